@@ -1,0 +1,90 @@
+#include "BinaryFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void BinaryWriter::putInt32(int32_t v) {
+    uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; i++) data.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+void BinaryWriter::putByte(uint8_t v) { data.push_back(v); }
+
+BinaryReader::BinaryReader(std::vector<uint8_t> bytes) : data(std::move(bytes)) {}
+
+bool BinaryReader::getInt32(int32_t& v) {
+    if (data.size() - pos < 4) return false;
+    uint32_t u = 0;
+    for (int i = 0; i < 4; i++) u |= static_cast<uint32_t>(data[pos + i]) << (8 * i);
+    pos += 4;
+    v = static_cast<int32_t>(u);
+    return true;
+}
+
+bool BinaryReader::getInt32(int& v, int lo, int hi) {
+    int32_t raw;
+    if (!getInt32(raw)) return false;
+    v = std::clamp<int>(raw, lo, hi);
+    return true;
+}
+
+bool BinaryReader::getByte(uint8_t& v) {
+    if (pos >= data.size()) return false;
+    v = data[pos++];
+    return true;
+}
+
+bool BinaryReader::getBool(bool& v) {
+    uint8_t b;
+    if (!getByte(b)) return false;
+    v = b != 0;
+    return true;
+}
+
+bool BinaryReader::skip(size_t n) {
+    if (data.size() - pos < n) return false;
+    pos += n;
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+namespace {
+
+void makeParentFolders(const std::string& path) {
+    for (size_t i = path.find('/', 1); i != std::string::npos; i = path.find('/', i + 1)) {
+        std::string dir = path.substr(0, i);
+        mkdir(dir.c_str(), 0755);
+    }
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+    makeParentFolders(path);
+    std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (fsync(fileno(f)) == 0 || errno == EINVAL) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#ifndef COMMON_BINARYFILE_H
+#define COMMON_BINARYFILE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Builds a file image of raw little-endian integers.
+class BinaryWriter {
+  public:
+    void putInt32(int32_t v);
+    void putByte(uint8_t v);
+    const std::vector<uint8_t>& bytes() const { return data; }
+
+  private:
+    std::vector<uint8_t> data;
+};
+
+// Reads a file image field by field. A field the image does not fully hold is
+// not read: the getter returns false and leaves the target as it was.
+class BinaryReader {
+  public:
+    explicit BinaryReader(std::vector<uint8_t> bytes);
+    bool getInt32(int32_t& v);
+    bool getInt32(int& v, int lo, int hi); // clamped into [lo, hi]
+    bool getByte(uint8_t& v);
+    bool getBool(bool& v);
+    bool skip(size_t n);
+    size_t offset() const { return pos; }
+    size_t size() const { return data.size(); }
+
+  private:
+    std::vector<uint8_t> data;
+    size_t pos = 0;
+};
+
+// The whole file, or nothing when it cannot be read.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Writes to a temporary file beside the target and renames it over the target,
+// so a crash leaves the old file or the new one. Creates the folder when missing.
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef COMMON_PICTURE_H
+#define COMMON_PICTURE_H
+
+#include <SDL.h>
+
+// Loads a PNG picture with pure blue (0, 0, 255) transparent. A picture that
+// does not load gives a small blank surface and one line on standard error, so
+// callers never hand a null surface to SDL.
+SDL_Surface* loadPicture(const char* path);
+
+// The same without a colour key.
+SDL_Surface* loadPictureOpaque(const char* path);
+
+// A BMP picture (the window icon), or nullptr when it does not load.
+SDL_Surface* loadBmpOrNull(const char* path);
+
+// A blank 32-bit surface of the given size, filled with the colour key.
+SDL_Surface* blankSurface(int w, int h);
+
+void freePicture(SDL_Surface* s);
+
+#endif

@@ -1,0 +1,64 @@
+#include "BinaryFile.h"
+#include "TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(BinaryFile, IntegersAreLittleEndian) {
+    BinaryWriter w;
+    w.putInt32(0x01020304);
+    w.putInt32(-2);
+    w.putByte(9);
+    std::vector<uint8_t> expected = {4, 3, 2, 1, 0xFE, 0xFF, 0xFF, 0xFF, 9};
+    EXPECT_EQ(w.bytes(), expected);
+
+    BinaryReader r(w.bytes());
+    int32_t a = 0, b = 0;
+    uint8_t c = 0;
+    EXPECT_TRUE(r.getInt32(a));
+    EXPECT_TRUE(r.getInt32(b));
+    EXPECT_TRUE(r.getByte(c));
+    EXPECT_EQ(a, 0x01020304);
+    EXPECT_EQ(b, -2);
+    EXPECT_EQ(c, 9);
+}
+
+TEST(BinaryFile, PartialFieldIsNotReadAndKeepsTarget) {
+    BinaryReader r({1, 0, 0, 0, 5, 6});
+    int32_t a = 0, b = 77;
+    EXPECT_TRUE(r.getInt32(a));
+    EXPECT_FALSE(r.getInt32(b));
+    EXPECT_EQ(b, 77);
+    uint8_t c = 0;
+    EXPECT_TRUE(r.getByte(c)); // the short tail still holds whole bytes
+    EXPECT_EQ(c, 5);
+    EXPECT_FALSE(r.skip(2));
+}
+
+TEST(BinaryFile, ClampedRead) {
+    BinaryWriter w;
+    w.putInt32(500);
+    w.putInt32(-9);
+    BinaryReader r(w.bytes());
+    int a = 0, b = 0;
+    r.getInt32(a, 0, 64);
+    r.getInt32(b, 0, 64);
+    EXPECT_EQ(a, 64);
+    EXPECT_EQ(b, 0);
+}
+
+TEST(BinaryFile, AtomicWriteCreatesFolderAndReplaces) {
+    TempDataDir dir;
+    std::string path = dir.path() + "/data/newfolder/f.dat";
+    ASSERT_TRUE(writeFileAtomically(path, {1, 2, 3}));
+    ASSERT_TRUE(writeFileAtomically(path, {4, 5}));
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(readWholeFile(path, back));
+    EXPECT_EQ(back, (std::vector<uint8_t>{4, 5}));
+    EXPECT_FALSE(dir.exists("data/newfolder/f.dat.tmp"));
+}
+
+TEST(BinaryFile, MissingFileReadsNothing) {
+    TempDataDir dir;
+    std::vector<uint8_t> back = {1};
+    EXPECT_FALSE(readWholeFile(dir.path() + "/absent", back));
+}
