@@ -1,0 +1,7 @@
+#include "Encyclopedie.h"
+
+Encyclopedie::Encyclopedie(Jeu* jeu) : gpJeu(jeu) { }
+
+Encyclopedie::~Encyclopedie() {}
+
+void Encyclopedie::draw(SDL_Surface*) {}

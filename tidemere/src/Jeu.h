@@ -1,0 +1,141 @@
+#ifndef JEU_H
+#define JEU_H
+
+#include "Personnage.h"
+
+#include <SDL.h>
+#include <string>
+
+class Audio;
+class Generique;
+class Keyboard;
+class Monde;
+class Joueur;
+class Texte;
+class Menu;
+class Statut;
+class Projectile;
+class Objet;
+class Caisse;
+class Ennemi;
+class Snipe;
+class Pnj;
+
+// The running game: the current zone, the game-wide flags, the camera, the
+// pending change of place, and everything that lives in a zone.
+class Jeu {
+  public:
+    explicit Jeu(Audio* audio);
+    ~Jeu();
+    Jeu(const Jeu&) = delete;
+    Jeu& operator=(const Jeu&) = delete;
+
+    void init(int slot);
+    void draw(SDL_Surface* screen);
+    void scrolling();
+    void finZone();
+    void teleporte(int n);
+    void ecrit(int id, bool a = true, bool b = true, int x = 8, int y = 152, int w = 304,
+               int h = 80);
+    void setText(bool v);
+    void setMenu(bool v);
+    void affiche(SDL_Surface* screen, std::string s, int x, int y);
+
+    void ajouteProjectile(int kind, Direction d, int x, int y, int v);
+    void ajouteObjet(int kind, int x, int y, int n, int flag);
+    void ajouteCaisse(int kind, int x, int y, int a, int b);
+    void ajouteEnnemi(int kind, int x, int y, bool f);
+    void ajoutePiege(int kind, int x, int y, bool f);
+    void ajoutePnj(int kind, int x, int y, int message, Direction d);
+    void ajouteSnipe(int kind, double a, double b, double c, double d);
+    void videListes();
+    void videListesOld();
+    void destroyListesOld();
+    void saveOldMap();
+    void restoreOldMap();
+    void replace();
+
+    // Zone kinds and eras, by zone number.
+    static bool isDehorsZone(int zone) { return zone < 46; }
+    static bool isGrotteZone(int zone) { return zone >= 61 && zone <= 78; }
+    bool isDehors() const { return isDehorsZone(zone); }
+    bool isDonjon();
+    bool isGrotte() const { return isGrotteZone(zone); }
+    int getEpoque();
+
+    Joueur* getJoueur() { return joueur; }
+    Monde* getMonde() { return monde; }
+    Audio* getAudio() { return audio; }
+    Texte* getTexte() { return texte; }
+    Statut* getStatut() { return statut; }
+    Menu* getMenuPause() { return menuPause; }
+    Generique* getGenerique() { return generique; }
+    Keyboard* getKeyboard() { return keyboard; }
+    Pnj* getPnj() { return pnj; }
+    Ennemi* getEnnemi() { return ennemi; }
+    Projectile* getProjectile() { return projectile; }
+    Caisse* getCaisse() { return caisse; }
+    SDL_Surface* getImageObjets() { return imageObjets; }
+    int getZone() const { return zone; }
+    void setZone(int z) { zone = z; }
+    bool getStop() const { return stop; }
+    void setStop(bool b) { stop = b; }
+    bool getTransition() const { return transition; }
+    void setTransition(bool b) { transition = b; }
+    bool getMenu() const { return menu; }
+    bool getText() const { return text; }
+    int getVueHorz() const { return vueHorz; }
+    void setVueHorz(int i) { vueHorz = i; }
+    int getVueVert() const { return vueVert; }
+    void setVueVert(int i) { vueVert = i; }
+    int getPhg(int i) const { return phg[i == 0 ? 0 : 1]; }
+    void setPhg(int x, int y) {
+        phg[0] = x;
+        phg[1] = y;
+    }
+    void setNewZone(int i) { newZone = i; }
+    void setNewX(int i) { newX = i; }
+    void setNewY(int i) { newY = i; }
+    void setNewDir(int i) { newDir = i; }
+    int getNewZone() const { return newZone; }
+    int getNewX() const { return newX; }
+    int getNewY() const { return newY; }
+    void setKeyboard(Keyboard* k) { keyboard = k; }
+    void setGenerique(Generique* g) { generique = g; }
+
+  private:
+    Audio* audio;
+    Generique* generique;
+    Keyboard* keyboard;
+    int zone;
+    bool stop;
+    bool transition;
+    bool menu;
+    bool text;
+    int vueHorz, vueVert;
+    int phg[2];
+    int newZone, newX, newY, newDir;
+    int oldZone;
+    Monde* monde;
+    Joueur* joueur;
+    Texte* texte;
+    Menu* menuPause;
+    Statut* statut;
+    Projectile* projectile;
+    Objet* objet;
+    Caisse* caisse;
+    Ennemi* ennemi;
+    Ennemi* piege;
+    Snipe* snipe;
+    Pnj* pnj;
+    Projectile* projectileOld;
+    Objet* objetOld;
+    Caisse* caisseOld;
+    Ennemi* ennemiOld;
+    Ennemi* piegeOld;
+    Snipe* snipeOld;
+    Pnj* pnjOld;
+    SDL_Surface* imageObjets;
+};
+
+#endif

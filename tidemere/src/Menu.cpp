@@ -1,0 +1,7 @@
+#include "Menu.h"
+
+Menu::Menu(Jeu* jeu) : gpJeu(jeu) { }
+
+Menu::~Menu() {}
+
+void Menu::draw(SDL_Surface*) {}

@@ -1,0 +1,7 @@
+#include "Texte.h"
+
+Texte::Texte(Jeu* jeu) : gpJeu(jeu) { }
+
+Texte::~Texte() {}
+
+void Texte::draw(SDL_Surface*) {}
