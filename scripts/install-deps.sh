@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
-  libgtest-dev libpng-dev libvorbis-dev libogg-dev
+  libgtest-dev libbenchmark-dev libpng-dev libvorbis-dev libogg-dev
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--play" ]; then
   # SDL_mixer plays MIDI through timidity's patches.

@@ -114,7 +114,7 @@ std::vector<std::string> Audio::tousLesFichiersMusique() {
 
 Audio::Audio()
     : actif(true), volumePrec(32), idMusique(0), idSpecial(0), sons(), musique(nullptr),
-      volume(32), volson(32), chargements(0) {
+      volume(32), volson(32), chargements(0), dernierSon(-1), nbSonsDemandes(0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         actif = false;
         return;
@@ -157,7 +157,10 @@ void Audio::freeSounds() {
 }
 
 void Audio::playSound(int id) {
-    if (!actif || id < 0 || id >= NB_SONS || !sons[id]) return;
+    if (id < 0 || id >= NB_SONS) return;
+    dernierSon = id;
+    nbSonsDemandes++;
+    if (!actif || !sons[id]) return;
     Mix_PlayChannel(-1, sons[id], 0);
 }
 

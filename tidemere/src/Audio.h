@@ -35,6 +35,10 @@ class Audio {
     int getIdSpecial() const { return idSpecial; }
     // How many tunes were loaded since start (a tune that plays on is not reloaded).
     int getChargements() const { return chargements; }
+    // The last sound asked for (-1 before the first) and how many were asked for,
+    // whether or not audio is available.
+    int getDernierSon() const { return dernierSon; }
+    int getNbSonsDemandes() const { return nbSonsDemandes; }
 
     // The file tables, shared with the data generator.
     static int plie(int id);
@@ -64,6 +68,8 @@ class Audio {
     int volume;
     int volson;
     int chargements;
+    int dernierSon;
+    int nbSonsDemandes;
 };
 
 #endif

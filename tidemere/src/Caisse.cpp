@@ -1,7 +1,11 @@
 #include "Caisse.h"
 
-Caisse::Caisse(Jeu* jeu, int type, int x, int y, int a, int b) : gpJeu(jeu) { (void)type; (void)x; (void)y; (void)a; (void)b; }
+Caisse::Caisse(Jeu* jeu, int type, int i, int j, int, int) : gpJeu(jeu), id(type) {
+    x = i;
+    y = j;
+}
 
 Caisse::~Caisse() {}
 
 void Caisse::draw(SDL_Surface*) {}
+void Caisse::revie() {}

@@ -2,19 +2,25 @@
 #define CAISSE_H
 
 #include "Personnage.h"
+
 #include <SDL.h>
 
 class Jeu;
 
+// A pushable block; kind 0 is a list head.
 class Caisse : public Personnage {
   public:
     Caisse(Jeu* jeu, int type, int x, int y, int a, int b);
     ~Caisse() override;
 
     void draw(SDL_Surface* screen);
+    void revie();
+    int getType() const { return id; }
+    Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 
   private:
     Jeu* gpJeu;
+    int id;
 };
 
 #endif

@@ -1,7 +1,9 @@
 #include "Carte.h"
 
-Carte::Carte(Jeu* jeu) : gpJeu(jeu) { }
+Carte::Carte(Jeu* jeu) : gpJeu(jeu) {}
 
 Carte::~Carte() {}
 
+void Carte::init() {}
+void Carte::moveLevel(Direction) {}
 void Carte::draw(SDL_Surface*) {}

@@ -7,13 +7,20 @@ class Jeu;
 
 class Encyclopedie {
   public:
-    Encyclopedie(Jeu* jeu);
+    explicit Encyclopedie(Jeu* jeu);
     ~Encyclopedie();
+    Encyclopedie(const Encyclopedie&) = delete;
+    Encyclopedie& operator=(const Encyclopedie&) = delete;
 
+    void init();
+    void setPage(int p);
+    void moveL();
+    void moveR();
     void draw(SDL_Surface* screen);
 
   private:
     Jeu* gpJeu;
+    int page;
 };
 
 #endif

@@ -1,7 +1,12 @@
 #include "Ennemi.h"
 
-Ennemi::Ennemi(Jeu* jeu, int type, int x, int y, bool p) : gpJeu(jeu) { (void)type; (void)x; (void)y; (void)p; }
+Ennemi::Ennemi(Jeu* jeu, int type, int i, int j, bool) : gpJeu(jeu), id(type) {
+    x = i;
+    y = j;
+}
 
 Ennemi::~Ennemi() {}
 
 void Ennemi::draw(SDL_Surface*) {}
+void Ennemi::drawSpecial(SDL_Surface*) {}
+void Ennemi::revie() {}

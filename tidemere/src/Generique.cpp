@@ -1,7 +1,713 @@
 #include "Generique.h"
 
-Generique::Generique(Jeu* jeu) : gpJeu(jeu) { }
+#include "Clock.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Keyboard.h"
+#include "Picture.h"
+#include "Texte.h"
 
-Generique::~Generique() {}
+#include <climits>
+#include <cstdio>
 
-void Generique::draw(SDL_Surface*) {}
+namespace {
+
+// The life maximum never exceeds 40 half-hearts: 20 hearts, two rows.
+const int MAX_COEURS = 20;
+
+const int NB_INTRO = 5;
+
+std::string deuxChiffres(long long v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+std::string heure(long long h, long long m, long long s) {
+    return deuxChiffres(h) + ":" + deuxChiffres(m) + ":" + deuxChiffres(s);
+}
+
+// Help lines and what the hero needs for each.
+enum Condition { TOUJOURS, OBJET, EPEE };
+struct LigneAide {
+    const char* texte;
+    Condition condition;
+    int objet;
+};
+const LigneAide LIGNES_AIDE[] = {
+    {"Read / Open / Speak: X", TOUJOURS, 0},
+    {"Confirm / Pass text: B", TOUJOURS, 0},
+    {"Move Arlen: DPAD", TOUJOURS, 0},
+    {"Run: Hold R and DPAD", OBJET, 10},
+    {"Use sword: A", EPEE, 0},
+    {"Spin attack: Hold A", EPEE, 0},
+    {"Item selection: B", TOUJOURS, 0},
+    {"Use selected object: Y", TOUJOURS, 0},
+    {"Carry: SELECT", OBJET, 8},
+    {"See the map: SELECT", TOUJOURS, 0},
+    {"See defeated monsters: SELECT", OBJET, 12},
+    {"See fishes: SELECT", OBJET, 28},
+    {"See barter items: SELECT", OBJET, 29},
+    {"Vael Arlen transformation: SELECT", OBJET, 14},
+    {"Look around: Hold L and DPAD", TOUJOURS, 0},
+    {"Save / Quit: MENU", TOUJOURS, 0},
+    {"Quit without saving: MENU, SELECT, R, L", TOUJOURS, 0},
+};
+const int LIGNES_PAR_PAGE = 7;
+
+const char* const TROCS[16][2] = {
+    {" BAG OF RICE", " BAGS OF RICE"},
+    {" JAR OF SPICES", " JARS OF SPICES"},
+    {" BAG OF OLIVES", " BAGS OF OLIVES"},
+    {" PEARL", " PEARLS"},
+    {" FEATHER", " FEATHERS"},
+    {" CHICKEN", " CHIKENS"},
+    {" TAPESTRY", " TAPESTRIES"},
+    {" AMULET", " AMULETS"},
+    {" PERFUME", " PERFUMES"},
+    {" MAGMA ROCK", " MAGMA ROCKS"},
+    {" FROSTY ROCK", " FROSTY ROCKS"},
+    {" PEPPER", " PEPPER"},
+    {" COGWHEEL", " COGWHEEL"},
+    {" GAUGE", " GAUGE"},
+    {" WHEEL", " WHEEL"},
+    {" ENERGY CORE", " ENERGY CORE"},
+};
+
+// Results: the six counts' maxima add up to this.
+const int TOTAL_RESULTATS = 530;
+
+// Exchange-chain items 17 to 20 and their full lengths.
+const int CHAINES[4][2] = {{17, 7}, {18, 7}, {19, 8}, {20, 7}};
+
+// Title by the completion percentage, highest threshold first.
+struct Palier {
+    int minimum;
+    const char* titre;
+};
+const Palier PALIERS[] = {
+    {95, "Perfectionist"}, {90, "Seliane Fan"}, {85, "Keyboard professional"},
+    {80, "Experienced"},   {INT_MIN, "Novice"},
+};
+
+// Results titles by two sibling flags, index (first set) + 2 * (second set).
+const char* const TITRES_100[4] = {"Hero of Quenth", "Hero of Valdoria", "Hero of Two Worlds",
+                                   "Legendary Hero"};
+const char* const TITRES_ULTIME[4] = {"Proud", "Sword Master", "Sword Master",
+                                      "Legendary Sword Master"};
+const char* const TITRES_VITESSE[4] = {"Marathon Runner of Quenth", "Valdoria Marathon Runner",
+                                       "Two Worlds Marathon Runner", "Legendary Marathon Runner"};
+
+// Rank boxes by the three games' flags, index 4 * caldrith + 2 * brenmoor + own.
+const char* const RANGS[3][8] = {
+    {"RANK : UNKNOWN", "RANK : Hero of Quenth", "RANK : Hero of Murnheim",
+     "RANK : Hero of Two Worlds", "RANK : Heros of Valdoria", "RANK : Heros of Valdoria",
+     "RANK : Hero of Two Worlds", "RANK : Legendary Hero"},
+    {"RANK : UNKNOWN", "RANK : Proud", "RANK : Bigheaded", "RANK : Sword Master", "RANK : Swanky",
+     "RANK : Sword Master", "RANK : Sword Master", "RANG : Legendary Sword Master"},
+    {"RANK : UNKNOWN", "RANK : Marathon Runner of Quenth", "RANK : Murnheim Marathon Runner",
+     "RANK : Two Worlds Marathon Runner", "RANK : Valdoria Marathon Runner",
+     "RANK : Valdoria Marathon Runner", "RANK : Two Worlds Marathon Runner",
+     "RANK : Legendary Marathon Runner"},
+};
+struct TexteBoite {
+    const char* texte;
+    int x, y;
+};
+struct BoiteRang {
+    int x, y, w, h;
+    int xTitre, yTitre;
+    TexteBoite lignes[3];
+};
+const BoiteRang BOITES_RANG[3] = {
+    {72,
+     96,
+     176,
+     48,
+     80,
+     104,
+     {{"100% complete the game.", 80, 120}, {nullptr, 0, 0}, {nullptr, 0, 0}}},
+    {64,
+     80,
+     208,
+     80,
+     72,
+     88,
+     {{"Complete the game not dead,", 72, 104},
+      {"with 12 hearts at the very most,", 72, 120},
+      {"and without buying a bottle.", 72, 136}}},
+    {48,
+     88,
+     224,
+     64,
+     56,
+     96,
+     {{"Complete the game in less than", 56, 112}, {"seven hours.", 56, 128}, {nullptr, 0, 0}}},
+};
+
+} // namespace
+
+Generique::Generique(Jeu* j)
+    : jeu(j), imageFin(nullptr), image(nullptr), imageArbre(nullptr), imageCurseur(nullptr),
+      imageNiveau(nullptr), imageFee(nullptr), imageCadres(nullptr), imageFond1(nullptr),
+      imageFond2(nullptr), imageIntro{}, anim(0), lastAnimTime(0) {
+    image = SDL_CreateRGBSurface(SDL_HWSURFACE, 320, 240, 32, 0, 0, 0, 0);
+    if (!image) {
+        image = blankSurface(320, 240);
+        if (image) SDL_SetColorKey(image, 0, 0);
+    }
+    imageCurseur = loadPicture("data/images/logos/curseur.png");
+    imageNiveau = loadPicture("data/images/logos/niveau.png");
+    imageFee = loadPictureOpaque("data/images/logos/fee.png");
+    imageCadres = loadPictureOpaque("data/images/logos/cadres.png");
+}
+
+Generique::~Generique() {
+    freePicture(imageFin);
+    freePicture(image);
+    freePicture(imageArbre);
+    freePicture(imageCurseur);
+    freePicture(imageNiveau);
+    freePicture(imageFee);
+    freePicture(imageCadres);
+    freePicture(imageFond1);
+    freePicture(imageFond2);
+    for (SDL_Surface* s : imageIntro)
+        freePicture(s);
+}
+
+void Generique::tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
+    if (!src || !image) return;
+    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(src, &s, image, &d);
+}
+
+void Generique::cadre(int x, int y, int w, int h) {
+    for (int j = y + 16; j < y + h - 16; j += 16)
+        for (int i = x + 16; i < x + w - 16; i += 16)
+            tuile(imageCadres, 16, 64, 16, 16, i, j);
+    for (int i = x + 16; i < x + w - 16; i += 16) {
+        tuile(imageCadres, 16, 48, 16, 16, i, y);
+        tuile(imageCadres, 16, 80, 16, 16, i, y + h - 16);
+    }
+    for (int j = y + 16; j < y + h - 16; j += 16) {
+        tuile(imageCadres, 0, 64, 16, 16, x, j);
+        tuile(imageCadres, 32, 64, 16, 16, x + w - 16, j);
+    }
+    tuile(imageCadres, 0, 48, 16, 16, x, y);
+    tuile(imageCadres, 32, 48, 16, 16, x + w - 16, y);
+    tuile(imageCadres, 0, 80, 16, 16, x, y + h - 16);
+    tuile(imageCadres, 32, 80, 16, 16, x + w - 16, y + h - 16);
+}
+
+void Generique::fond(int finBanniere) {
+    for (int y = 0; y <= 224; y += 16)
+        for (int x = 0; x <= 304; x += 16)
+            tuile(imageCadres, 16, 16, 16, 16, x, y);
+    for (int r = 0; r < 3; r++)
+        tuile(imageCadres, 0, 16 * r, 16, 16, 16, 16 * r);
+    for (int x = 32; x < finBanniere; x += 16) {
+        tuile(imageCadres, 16, 0, 16, 16, x, 0);
+        tuile(imageCadres, 16, 64, 16, 16, x, 16);
+        tuile(imageCadres, 16, 32, 16, 16, x, 32);
+    }
+    for (int r = 0; r < 3; r++)
+        tuile(imageCadres, 32, 16 * r, 16, 16, finBanniere, 16 * r);
+}
+
+void Generique::affiche(const std::string& s, int x, int y) {
+    if (jeu) jeu->affiche(image, s, x, y);
+}
+
+void Generique::pleinEcran(const char* chemin) {
+    SDL_Surface* s = loadPicture(chemin);
+    SDL_Rect d = {0, 0, 0, 0};
+    SDL_BlitSurface(s, nullptr, image, &d);
+    freePicture(s);
+}
+
+void Generique::initLogo() {
+    pleinEcran("data/images/logos/logo.png");
+}
+
+void Generique::initTitre() {
+    pleinEcran("data/images/logos/fond.png");
+    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
+    // Without a video mode (no display) the picture is kept as loaded.
+    if (SDL_Surface* converti = SDL_DisplayFormat(titre)) {
+        freePicture(titre);
+        titre = converti;
+    }
+    SDL_Rect d = {76, 53, 0, 0};
+    SDL_BlitSurface(titre, nullptr, image, &d);
+    freePicture(titre);
+}
+
+void Generique::initSelection() {
+    fond(128);
+    cadre(16, 48, 288, 32);
+    cadre(16, 96, 288, 32);
+    cadre(16, 144, 288, 32);
+    cadre(16, 192, 136, 32);
+    cadre(168, 192, 136, 32);
+    affiche("PLAYER SELECT", 40, 16);
+    affiche("1.", 44, 56);
+    affiche("2.", 44, 104);
+    affiche("3.", 44, 152);
+    affiche("OPTIONS", 63, 200);
+    affiche("RECORDS", 215, 200);
+
+    SDL_Surface* statut = loadPicture("data/images/statut/statut.png");
+    SDL_Surface* inventaire = loadPictureOpaque("data/images/statut/inventaire.png");
+    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+    Keyboard* keyboard = jeu ? jeu->getKeyboard() : nullptr;
+    for (int s = 0; s < 3; s++) {
+        // A hero without a game only reads its slot: the running game stays untouched.
+        Joueur* joueur = new Joueur(nullptr, s + 1);
+        bool present = joueur->getLoader();
+        if (present) resume(joueur, s, statut, inventaire, objets);
+        if (keyboard) keyboard->setSave(s, present ? 1 : 0);
+        delete joueur;
+    }
+    freePicture(statut);
+    freePicture(inventaire);
+    freePicture(objets);
+}
+
+void Generique::resume(Joueur* joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
+                       SDL_Surface* objets) {
+    if (joueur->getVie() > joueur->getVieMax()) joueur->setVie(joueur->getVieMax());
+    int vie = joueur->getVie();
+    int coeurs = joueur->getVieMax() / 2;
+    if (coeurs > MAX_COEURS) coeurs = MAX_COEURS;
+    for (int j = 0; j < coeurs; j++) {
+        int reste = vie - 2 * j;
+        int sx = reste >= 2 ? 141 : (reste == 1 ? 149 : 157);
+        tuile(statut, sx, 9, 7, 7, 64 + 8 * (j % 10), 57 + 48 * s + 8 * (j / 10));
+    }
+
+    int y = 56 + 48 * s;
+    if (joueur->nbCristaux() == 0) {
+        if (joueur->hasObjet(11)) {
+            for (int k = 0; k < 3; k++)
+                tuile(objets, joueur->hasMedaillon(k) ? 16 * k : 48, 32, 16, 16, 172 + 16 * k, y);
+            if (joueur->hasObjet(25)) tuile(objets, 80, 32, 16, 16, 228, y);
+            if (joueur->hasObjet(13)) tuile(inventaire, 0, 85, 16, 16, 252, y);
+        }
+    } else {
+        for (int k = 0; k < 7; k++)
+            tuile(inventaire, joueur->hasCristal(k) ? 16 : 32, 68, 16, 17, 158 + 16 * k, y);
+    }
+    if (joueur->getEnnemi(50)) tuile(objets, 128, 0, 17, 16, 280, y);
+}
+
+void Generique::initCharger() {
+    cadre(104, 84, 112, 72);
+    affiche("LOAD", 139, 93);
+    affiche("ERASE", 139, 113);
+    affiche("CANCEL", 139, 133);
+}
+
+void Generique::initEffacer() {
+    cadre(104, 84, 112, 72);
+    affiche("ERASE ?", 133, 93);
+    affiche("YES", 151, 113);
+    affiche("NO", 151, 133);
+}
+
+void Generique::initOption() {
+    fond(96);
+    cadre(16, 64, 288, 32);
+    cadre(16, 128, 288, 32);
+    cadre(16, 192, 136, 32);
+    affiche("OPTIONS", 40, 16);
+    affiche("MUSIC", 60, 72);
+    affiche("SOUNDS", 60, 136);
+    affiche("RETURN", 63, 200);
+    for (int y = 72; y <= 136; y += 64) {
+        tuile(imageCadres, 0, 96, 16, 16, 128, y);
+        for (int x = 144; x <= 256; x += 16)
+            tuile(imageCadres, 16, 96, 16, 16, x, y);
+        tuile(imageCadres, 32, 96, 16, 16, 264, y);
+    }
+}
+
+void Generique::initIntro() {
+    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
+    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
+    for (int i = 0; i < NB_INTRO; i++) {
+        if (imageIntro[i]) continue;
+        std::string nom = "data/images/logos/intro" + std::to_string(i + 1) + ".png";
+        imageIntro[i] = loadPicture(nom.c_str());
+    }
+    lastAnimTime = clockTicks();
+    anim = 0;
+    if (jeu) jeu->ecrit(1361, false, true, 32, 158, 256, 64);
+}
+
+void Generique::initNuit() {
+    pleinEcran("data/images/logos/nuit.png");
+    if (jeu) jeu->ecrit(1366, true, true, 8, 152, 304, 80);
+}
+
+void Generique::initPresent() {
+    pleinEcran("data/images/motifs/present.png");
+}
+void Generique::initPasse() {
+    pleinEcran("data/images/motifs/passe.png");
+}
+void Generique::initImageFin() {
+    pleinEcran("data/images/motifs/fin.png");
+}
+
+int Generique::compteObjets(Joueur* j) {
+    long long n = 0;
+    for (int i = 0; i <= 34; i++)
+        if ((i <= 15 || i >= 21) && j->hasObjet(i)) n++;
+    if (j->hasObjet(0) == 5) n++;
+    if (j->hasObjet(8) == 2) n++;
+    if (j->hasObjet(33) == 2) n++;
+    if (j->hasObjet(34) == 2) n++;
+    n += j->getBouclier();
+    for (int b = 0; b < 4; b++)
+        if (j->hasBouteille(b)) n++;
+    n += j->getEpee() - (j->getEpee() == 5 ? 1 : 0);
+    n += j->getTunique();
+    if (j->getMagieMax() > 32) n++;
+    n += (j->getFlecheMax() - 30) / 5;
+    n += (j->getBombeMax() - 10) / 2;
+    const int bourses[3] = {j->getRubisMax(), j->getMorkanMax(), j->getPieceMax()};
+    const int paliers[4] = {0, 99, 200, 500};
+    for (int b : bourses)
+        for (int p : paliers)
+            if (b > p) n++;
+    for (int k = 0; k < 3; k++)
+        n += (j->hasMelodie(k) ? 1 : 0) + (j->hasMedaillon(k) ? 1 : 0);
+    for (int k = 0; k < 7; k++)
+        if (j->hasCristal(k)) n++;
+    for (int d = 0; d < 15; d++)
+        for (int k = 0; k < 3; k++)
+            if (j->getCle(d, k)) n++;
+    return n > INT_MAX ? INT_MAX : (n < INT_MIN ? INT_MIN : static_cast<int>(n));
+}
+
+int Generique::compteTrocs(Joueur* j) {
+    long long n = 0;
+    for (int i = 0; i < 16; i++)
+        if (j->getTroc(i) >= 0) n++;
+    for (const auto& c : CHAINES) {
+        int v = j->hasObjet(c[0]);
+        n += v < 10 ? v : c[1];
+    }
+    return n > INT_MAX ? INT_MAX : (n < INT_MIN ? INT_MIN : static_cast<int>(n));
+}
+
+Generique::Score Generique::calculeScore(Joueur* j, const int rangs[9], int meilleurTemps) {
+    Score s{};
+    s.quarts = j->nbQuarts();
+    s.gemmes = j->getNbGemmes();
+    s.objets = compteObjets(j);
+    s.trocs = compteTrocs(j);
+    s.poissons = j->nbPoissons();
+    s.ennemis = j->nbEnnemis();
+    long long somme =
+        static_cast<long long>(s.quarts) + s.gemmes + s.objets + s.trocs + s.poissons + s.ennemis;
+    long long p = somme * 100 / TOTAL_RESULTATS;
+    s.pourcentage = p > INT_MAX ? INT_MAX : (p < INT_MIN ? INT_MIN : static_cast<int>(p));
+
+    long long t = static_cast<long long>(j->getTemps(2)) * 3600 +
+                  static_cast<long long>(j->getTemps(1)) * 60 + j->getTemps(0);
+    s.temps = t > INT_MAX ? INT_MAX : (t < INT_MIN ? INT_MIN : static_cast<int>(t));
+    s.nouveauTemps = s.temps < meilleurTemps || meilleurTemps == 0;
+
+    bool sansBouteille = true;
+    for (int b = 0; b < 4; b++)
+        if (j->hasBouteille(b)) sansBouteille = false;
+    s.drapeau = -1;
+    if (j->getMort() == 0 && sansBouteille && j->getVieMax() == 24) {
+        s.rang1 = TITRES_ULTIME[(rangs[1] ? 1 : 0) + (rangs[4] ? 2 : 0)];
+        s.drapeau = 7;
+    } else if (s.pourcentage == 100) {
+        s.rang1 = TITRES_100[(rangs[0] ? 1 : 0) + (rangs[3] ? 2 : 0)];
+        s.drapeau = 6;
+    } else if (s.pourcentage < 100) {
+        for (const Palier& pa : PALIERS)
+            if (s.pourcentage >= pa.minimum) {
+                s.rang1 = pa.titre;
+                break;
+            }
+    }
+
+    s.yVitesse = 190;
+    if (j->getMort() >= 100)
+        s.rang2 = "Living dead";
+    else if (j->getMort() >= 50)
+        s.rang2 = "Kamikaze";
+    if (!s.rang2.empty()) s.yVitesse = 210;
+
+    s.vitesse = s.temps <= 25200;
+    if (s.vitesse) s.rangVitesse = TITRES_VITESSE[(rangs[2] ? 1 : 0) + (rangs[5] ? 2 : 0)];
+    return s;
+}
+
+void Generique::initScore() {
+    freePicture(imageArbre);
+    imageArbre = loadPicture("data/images/logos/arbre.png");
+    for (int y = 0; y <= 192; y += 96)
+        for (int x = 0; x <= 288; x += 48) {
+            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(imageArbre, nullptr, image, &d);
+        }
+    if (!jeu || !jeu->getJoueur()) return;
+    Joueur* j = jeu->getJoueur();
+    Keyboard* k = jeu->getKeyboard();
+    int rangs[9] = {};
+    int meilleur = 0;
+    if (k) {
+        for (int i = 0; i < 9; i++)
+            rangs[i] = k->getRang(i);
+        meilleur = k->getTemps();
+    }
+    Score s = calculeScore(j, rangs, meilleur);
+    if (k) {
+        if (s.nouveauTemps) {
+            k->setTemps(s.temps);
+            k->saveP();
+        }
+        if (s.drapeau >= 0) {
+            k->setRang(s.drapeau);
+            k->saveP();
+        }
+        if (s.vitesse) {
+            k->setRang(8);
+            k->saveP();
+        }
+    }
+
+    affiche("RESULTS :", 136, 10);
+    affiche("Game time: " + heure(j->getTemps(2), j->getTemps(1), j->getTemps(0)), 10, 30);
+    affiche("Dead " + std::to_string(j->getMort()) + " times", 160, 30);
+    affiche("Pieces of heart: " + std::to_string(s.quarts) + " / 16", 10, 50);
+    affiche("Power Gems: " + std::to_string(s.gemmes) + " / 200", 160, 50);
+    affiche("Objects: " + std::to_string(s.objets) + " / 139", 10, 70);
+    affiche("Barter items: " + std::to_string(s.trocs) + " / 45", 160, 70);
+    affiche("Fishes: " + std::to_string(s.poissons) + " / 30", 10, 90);
+    affiche("Enemies: " + std::to_string(s.ennemis) + " / 100", 160, 90);
+    affiche("You complete the game with " + std::to_string(s.pourcentage) + "%, congratulations!",
+            10, 130);
+    affiche("RANK : ", 10, 170);
+    affiche(" - " + s.rang1, 52, 170);
+    if (!s.rang2.empty()) affiche(" - " + s.rang2, 52, 190);
+    if (s.vitesse) affiche(" - " + s.rangVitesse, 52, s.yVitesse);
+}
+
+void Generique::initRecord() {
+    fond(96);
+    cadre(128, 8, 176, 32);
+    for (int y = 48; y <= 144; y += 48) {
+        cadre(16, y, 144, 32);
+        cadre(176, y, 32, 32);
+        cadre(224, y, 32, 32);
+        cadre(272, y, 32, 32);
+    }
+    cadre(16, 192, 136, 32);
+    cadre(168, 192, 136, 32);
+
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    int b = k ? k->getTemps() : 0;
+    std::string temps = b < 360000 ? heure(b / 3600, (b % 3600) / 60, b % 60) : heure(99, 59, 59);
+    affiche("RECORDS", 40, 16);
+    affiche("BEST TIME : " + temps, 140, 16);
+    affiche("100% RANK", 44, 56);
+    affiche("ULTIMATE RANK", 44, 104);
+    affiche("SPEED RANK", 44, 152);
+    affiche("RETURN", 63, 200);
+    affiche("ERASE", 215, 200);
+
+    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+    for (int r = 0; r < 3; r++) {
+        int y = 56 + 48 * r;
+        bool a = k && k->getRang(r), bb = k && k->getRang(3 + r), c = k && k->getRang(6 + r);
+        tuile(objets, a ? 128 : 145, 0, 17, 16, 183, y);
+        tuile(objets, bb ? 128 : 145, 16, 17, 16, 232, y);
+        tuile(objets, 162, c ? 0 : 16, 16, 16, 280, y);
+    }
+    freePicture(objets);
+}
+
+void Generique::initRang(int ligne) {
+    if (ligne < 0 || ligne > 2) return;
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    int index = 0;
+    if (k)
+        index = (k->getRang(ligne) ? 4 : 0) + (k->getRang(3 + ligne) ? 2 : 0) +
+                (k->getRang(6 + ligne) ? 1 : 0);
+    const BoiteRang& b = BOITES_RANG[ligne];
+    cadre(b.x, b.y, b.w, b.h);
+    affiche(RANGS[ligne][index], b.xTitre, b.yTitre);
+    for (const TexteBoite& t : b.lignes)
+        if (t.texte) affiche(t.texte, t.x, t.y);
+}
+
+std::vector<std::string> Generique::lignesAide(Joueur* j) {
+    std::vector<std::string> lignes;
+    for (const LigneAide& l : LIGNES_AIDE) {
+        bool oui = l.condition == TOUJOURS || (l.condition == OBJET && j->hasObjet(l.objet)) ||
+                   (l.condition == EPEE && j->getEpee() != 0);
+        if (oui) lignes.push_back(l.texte);
+    }
+    return lignes;
+}
+
+bool Generique::initAide(unsigned int page) {
+    if (!jeu || !jeu->getJoueur()) return false;
+    std::vector<std::string> lignes = lignesAide(jeu->getJoueur());
+    unsigned int n = lignes.size();
+    unsigned int pages = (n + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE;
+    if (page >= pages) return false;
+
+    fond(96);
+    cadre(16, 56, 288, 128);
+    cadre(16, 200, 288, 32);
+    char texte[256];
+    std::snprintf(texte, sizeof(texte), "HELP %u/%u", page + 1, pages);
+    affiche(texte, 40, 16);
+    for (unsigned int i = 0; i < LIGNES_PAR_PAGE && page * LIGNES_PAR_PAGE + i < n; i++)
+        affiche(lignes[page * LIGNES_PAR_PAGE + i], 24, 64 + 16 * i);
+    const char* suite = page == 0
+                            ? "Next: Right"
+                            : (page == pages - 1 ? "Previous: Left" : "Next/Previous: Left/Right");
+    std::snprintf(texte, sizeof(texte), "%s - %s", "Return to the game: B", suite);
+    affiche(texte, 24, 208);
+    return true;
+}
+
+std::string Generique::texteTroc(int i, int n) {
+    if (i < 0 || i >= 16) return {};
+    return std::to_string(n) + TROCS[i][n >= 2 ? 1 : 0];
+}
+
+void Generique::initTroc() {
+    SDL_Surface* cadres = loadPicture("data/images/menu/cadrestroc.png");
+    SDL_Surface* garde = imageCadres;
+    imageCadres = cadres;
+    fond(112);
+    cadre(16, 48, 288, 176);
+    imageCadres = garde;
+    freePicture(cadres);
+
+    affiche("BARTER ITEMS", 35, 16);
+    Joueur* j = jeu ? jeu->getJoueur() : nullptr;
+    if (!j) return;
+    SDL_Surface* icones = jeu->getImageObjets();
+    for (int i = 0; i < 16; i++) {
+        int n = j->getTroc(i);
+        if (n < 0) continue;
+        int x = 44 + 136 * (i / 8), y = 58 + 20 * (i % 8);
+        tuile(icones, 16 * i, 153, 16, 16, x - 20, y);
+        affiche(texteTroc(i, n), x, y);
+    }
+}
+
+void Generique::draw(SDL_Surface* screen) {
+    SDL_Rect d = {0, 0, 0, 0};
+    SDL_BlitSurface(image, nullptr, screen, &d);
+}
+
+void Generique::curseur(SDL_Surface* screen, int x, int y) {
+    SDL_Rect s = {0, 0, 16, 21};
+    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(imageCurseur, &s, screen, &d);
+}
+
+void Generique::fee(SDL_Surface* screen, int x, int y) {
+    SDL_Rect s = {0, 0, 16, 16};
+    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(imageFee, &s, screen, &d);
+}
+
+void Generique::dialogue(SDL_Surface* screen) {
+    if (jeu && jeu->getTexte()) jeu->getTexte()->draw(screen);
+}
+
+void Generique::drawSelection(SDL_Surface* screen, int ligne, int colonne) {
+    draw(screen);
+    curseur(screen, 26 + 152 * colonne, 53 + 48 * ligne);
+}
+
+void Generique::drawRecord(SDL_Surface* screen, int ligne, int colonne) {
+    drawSelection(screen, ligne, colonne);
+}
+
+void Generique::drawCharger(SDL_Surface* screen, int ligne, int ligneVal) {
+    drawSelection(screen, ligne, 0);
+    fee(screen, 112, 93 + 20 * ligneVal);
+}
+
+void Generique::drawEffacerSave(SDL_Surface* screen, int ligne, int ligneVal) {
+    drawSelection(screen, ligne, 0);
+    fee(screen, 112, 113 + 20 * ligneVal);
+}
+
+void Generique::drawEffacer(SDL_Surface* screen, int ligneVal) {
+    drawRecord(screen, 3, 1);
+    fee(screen, 112, 113 + 20 * ligneVal);
+}
+
+void Generique::drawOption(SDL_Surface* screen, int ligne, int niveauMusique, int niveauSon) {
+    draw(screen);
+    curseur(screen, 26, 69 + 64 * ligne);
+    SDL_Rect s = {0, 0, 8, 16};
+    SDL_Rect d = {static_cast<Sint16>(136 + 16 * niveauMusique), 72, 0, 0};
+    SDL_BlitSurface(imageNiveau, &s, screen, &d);
+    d = {static_cast<Sint16>(136 + 16 * niveauSon), 136, 0, 0};
+    SDL_BlitSurface(imageNiveau, &s, screen, &d);
+}
+
+void Generique::drawIntro(SDL_Surface* screen, int n) {
+    if (clockTicks() > lastAnimTime + 40) {
+        lastAnimTime = clockTicks();
+        anim = anim >= 31 ? 0 : anim + 1;
+    }
+    // drawIntro before any initIntro has no pictures yet.
+    if (!imageFond1 || !imageFond2) return;
+    for (int y = 0; y <= 224; y += 16)
+        for (int x = 0; x <= 304; x += 16) {
+            int sx = 16 - anim % 16;
+            if (x >= 32 && x <= 272 && y >= 160 && y <= 208) sx += 32;
+            SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(anim % 16), 16, 16};
+            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(imageFond2, &s, screen, &d);
+        }
+    for (int y = 0; y <= 224; y += 32)
+        for (int x = 0; x <= 288; x += 32) {
+            int sx = anim;
+            if (x >= 32 && x <= 256 && (y == 160 || y == 192)) sx += 64;
+            SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(anim), 32, 32};
+            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(imageFond1, &s, screen, &d);
+        }
+    if (n < 0) n = 0;
+    if (n >= NB_INTRO) n = NB_INTRO - 1;
+    SDL_Rect s = {0, 0, 320, 111};
+    SDL_Rect d = {0, 17, 0, 0};
+    SDL_BlitSurface(imageIntro[n], &s, screen, &d);
+    dialogue(screen);
+}
+
+void Generique::drawDebut(SDL_Surface* screen) {
+    draw(screen);
+    dialogue(screen);
+}
+
+void Generique::drawToPresent(SDL_Surface* screen) {
+    draw(screen);
+    dialogue(screen);
+}
+
+void Generique::drawFin(SDL_Surface* screen) {
+    if (!imageFin) imageFin = loadPicture("data/images/logos/fin.png");
+    SDL_Rect d = {0, 0, 0, 0};
+    SDL_BlitSurface(imageFin, nullptr, screen, &d);
+    dialogue(screen);
+}

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <string>
+#include <vector>
 
 class Audio;
 class Generique;
@@ -54,6 +55,60 @@ class Jeu {
     void saveOldMap();
     void restoreOldMap();
     void replace();
+    void permuteBloc(int etat);
+    int existEnnemi(int kind);
+    void poule();
+
+    // Terrain, collision and interaction queries.
+    bool isMarchable(int x, int y, int pits, int water, int through, int forbid14);
+    bool isNotFull(int x, int y, int w, int h);
+    bool isNotFull(int x, int y, int w, int h, int pits, int water, int through);
+    bool isGlace(int x, int y, int w, int h);
+    bool hasVide(int x, int y, int w, int h);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isArlen(int x, int y, int w, int h);
+    bool isPnj(int x, int y, int w, int h, int listId);
+    bool isEnnemi(int x, int y, int w, int h, int listId, int kind = 0);
+    int nbEnnemis();
+    bool isDangereux(int x, int y);
+    int verifZoneJoueur(int x, int y, int w, int h, int mode);
+    int isRamassable(int x, int y, int niveau);
+    void ramasse();
+    int enleve();
+    void lire();
+    void trouve(int id);
+    int pousse(int x, int y, Direction d);
+    void testRamasse(int x, int y, int w, int h);
+    int getNbGemmes();
+    void testTapis();
+    void monteBarque(int x, int y);
+    void descendBarque(int x, int y);
+    void monteWagon(int x, int y);
+    void descendWagon();
+
+    // Damage, weapon hits and drops.
+    int testEpee(int x, int y, int w, int h, int kind, int force, Direction d);
+    int tueEnnemi(int x, int y, int kind, int force, Direction d);
+    int testDegat(int x, int y, int w, int h, int kind, int force, Direction d, int push);
+    int coupeBuisson(int x, int y, int kind);
+    void donneObjet(Ennemi* e);
+    int applatitBloc(int x, int y);
+    int coupeRideau(int x, int y);
+    int renvoieProj(int x, int y, Direction d);
+
+    // Scripted events.
+    void testFin();
+    void testAnim();
+    void testInterrupteur(int x, int y);
+    void ouvrePorteMaison(int x, int y);
+    void ouvrePorteDonjon(int x, int y);
+    void testTeleporteur(int x, int y);
+    void testInterrupteurEtoile(int x, int y);
+    int etteintTorche(int x, int y);
+    int allumeTorche(int x, int y);
+    int exploseMur(int x, int y);
+    int finTexte(int id);
 
     // Zone kinds and eras, by zone number.
     static bool isDehorsZone(int zone) { return zone < 46; }
@@ -65,6 +120,8 @@ class Jeu {
 
     Joueur* getJoueur() { return joueur; }
     Monde* getMonde() { return monde; }
+    // The world stores itself here before it loads its first zone.
+    void setMonde(Monde* m) { monde = m; }
     Audio* getAudio() { return audio; }
     Texte* getTexte() { return texte; }
     Statut* getStatut() { return statut; }
@@ -72,6 +129,9 @@ class Jeu {
     Generique* getGenerique() { return generique; }
     Keyboard* getKeyboard() { return keyboard; }
     Pnj* getPnj() { return pnj; }
+    Ennemi* getPiege() { return piege; }
+    Objet* getObjet() { return objet; }
+    Snipe* getSnipe() { return snipe; }
     Ennemi* getEnnemi() { return ennemi; }
     Projectile* getProjectile() { return projectile; }
     Caisse* getCaisse() { return caisse; }
@@ -104,6 +164,13 @@ class Jeu {
     void setGenerique(Generique* g) { generique = g; }
 
   private:
+    void playZoneMusic();
+    void ouvreTitre();
+    // Emptied chains wait here until the frame's drawing is over, so an actor
+    // that starts a zone change from its own step is not freed under its walker.
+    void jette(Listable* l);
+    void videJetes();
+
     Audio* audio;
     Generique* generique;
     Keyboard* keyboard;
@@ -136,6 +203,7 @@ class Jeu {
     Snipe* snipeOld;
     Pnj* pnjOld;
     SDL_Surface* imageObjets;
+    std::vector<Listable*> jetes;
 };
 
 #endif

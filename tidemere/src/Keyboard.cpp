@@ -1,15 +1,915 @@
 #include "Keyboard.h"
 
-Keyboard::Keyboard(Jeu* jeu, Carte* carte, Encyclopedie* encyclopedie, Poissons* poissons,
-                   SDL_Surface* screen, int m, bool e)
-    : gpJeu(jeu), gpCarte(carte), gpEncyclopedie(encyclopedie), gpPoissons(poissons),
-      gpScreen(screen), mode(m), etire(e) {}
+#include "Audio.h"
+#include "Battery.h"
+#include "BinaryFile.h"
+#include "Carte.h"
+#include "Clock.h"
+#include "Encyclopedie.h"
+#include "Generique.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Joystick.h"
+#include "Poissons.h"
+#include "TavikKeyboard.h"
+#include "Texte.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+bool tavik_batteryLow = false;
+Uint32 tavik_batteryTicks = 0;
+int tavik_batteryBlink = 0;
+int DPADCounters[4] = {0, 0, 0, 0};
+std::vector<SDLKey> fakeKeypresses;
+
+namespace {
+
+const char* const kSystemFile = "data/save/system.dat";
+// The sibling programs' files and where their rank flags land in rang.
+const struct {
+    const char* path;
+    int firstRang;
+} kSiblingFiles[] = {
+    {"../Seliane Corrindel/data/save/system.dat", 0},
+    {"../Seliane Bastovel/data/save/system.dat", 3},
+};
+
+const Uint32 kBatteryPeriod = 60000;
+const Uint32 kQuitChord = (1u << 4) | (1u << 5) | (1u << 8) | (1u << 9);
+const int kStickLimit = 16384;
+const int kStickDiagonalX = 11585;
+
+Uint32 buttons = 0;     // joystick buttons held, bit n for button n
+Uint32 buttonsPrev = 0; // stick pseudo-buttons at the previous sample
+
+// Joystick buttons that become one key each.
+const struct {
+    int button;
+    SDLKey key;
+} kButtonKeys[] = {
+    {0, SDLK_z},     {1, SDLK_SPACE},  {2, SDLK_RETURN}, {3, SDLK_x},
+    {4, SDLK_LCTRL}, {5, SDLK_LSHIFT}, {8, SDLK_ESCAPE},
+};
+
+// D-pad buttons 11 to 18 and the directions they hold (-1 none).
+const struct {
+    int button;
+    int dir1, dir2;
+} kDpadButtons[] = {
+    {11, DPAD_UP, -1},          {12, DPAD_DOWN, -1},         {13, DPAD_LEFT, -1},
+    {14, DPAD_RIGHT, -1},       {15, DPAD_UP, DPAD_LEFT},    {16, DPAD_UP, DPAD_RIGHT},
+    {17, DPAD_DOWN, DPAD_LEFT}, {18, DPAD_DOWN, DPAD_RIGHT},
+};
+
+// Stick pseudo-buttons in the order their changes are sent. xSign -1 asks
+// x < -xLimit, +1 asks x > xLimit, 0 no condition; ySign the same with kStickLimit.
+const struct {
+    int button;
+    int xSign, xLimit, ySign;
+} kStickButtons[] = {
+    {13, -1, kStickLimit, 0},
+    {14, 1, kStickLimit, 0},
+    {11, 0, 0, -1},
+    {12, 0, 0, 1},
+    {16, 1, kStickDiagonalX, -1},
+    {18, 1, kStickDiagonalX, 1},
+    {17, -1, kStickDiagonalX, 1},
+    {15, -1, kStickDiagonalX, -1},
+};
+
+// What main draws in each mode.
+enum Drawer {
+    D_NONE,
+    D_JEU,
+    D_GENERIQUE,
+    D_SELECTION,
+    D_OPTION,
+    D_CHARGER,
+    D_INTRO,
+    D_EFFACER_SAVE,
+    D_DEBUT,
+    D_FIN,
+    D_CARTE,
+    D_ENCYCLOPEDIE,
+    D_RECORD,
+    D_EFFACER,
+    D_POISSONS,
+    D_TO_PRESENT
+};
+const Drawer kDrawers[29] = {
+    D_JEU,       D_GENERIQUE,    D_GENERIQUE,  D_GENERIQUE,    D_SELECTION, D_NONE,
+    D_OPTION,    D_CHARGER,      D_INTRO,      D_EFFACER_SAVE, D_DEBUT,     D_FIN,
+    D_CARTE,     D_ENCYCLOPEDIE, D_GENERIQUE,  D_RECORD,       D_EFFACER,   D_GENERIQUE,
+    D_GENERIQUE, D_RECORD,       D_RECORD,     D_RECORD,       D_CARTE,     D_POISSONS,
+    D_GENERIQUE, D_GENERIQUE,    D_TO_PRESENT, D_TO_PRESENT,   D_GENERIQUE,
+};
+
+// Escape ends the program in these modes (and above the last one).
+const bool kEscapeQuits[29] = {
+    false, true,  true,  true,  true,  true,  true,  true,  false, true,
+    false, false, false, false, false, true,  true,  false, false, true,
+    true,  true,  false, false, false, false, false, false, false,
+};
+
+const std::vector<int> kArrows = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+const std::vector<int> kLeftRight = {SDLK_LEFT, SDLK_RIGHT};
+const std::vector<int> kUpDown = {SDLK_UP, SDLK_DOWN};
+const std::vector<int> kReturnOnly = {};
+
+// Keys besides RETURN that each screen mode uses: its latch clears once all are up.
+const std::vector<int>& modeKeys(int mode) {
+    static const std::vector<int> teleport = [] {
+        std::vector<int> v = kLeftRight;
+        for (int k = SDLK_1; k <= SDLK_9; k++)
+            v.push_back(k);
+        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
+            v.push_back(k);
+        return v;
+    }();
+    switch (mode) {
+    case 4:
+    case 6:
+    case 15:
+        return kArrows;
+    case 7:
+    case 9:
+    case 12:
+    case 16:
+        return kUpDown;
+    case 13:
+    case 17:
+    case 18:
+    case 23:
+    case 24:
+        return kLeftRight;
+    case 22:
+        return teleport;
+    default:
+        return kReturnOnly;
+    }
+}
+
+// Two-option choices: the first option's id; it and the next toggle.
+const int kChoicePairs[] = {
+    77,   80,   83,   86,   89,   92,   96,   99,   102,  107,  126,  129,  132,  135,  138,  141,
+    144,  147,  150,  159,  162,  165,  168,  171,  180,  191,  204,  215,  218,  220,  222,  228,
+    230,  232,  234,  240,  245,  251,  265,  268,  271,  273,  278,  281,  290,  299,  309,  351,
+    356,  368,  370,  376,  378,  380,  383,  387,  390,  393,  395,  398,  400,  403,  413,  415,
+    426,  433,  447,  451,  461,  464,  467,  470,  473,  506,  524,  530,  555,  561,  569,  576,
+    581,  586,  593,  600,  605,  614,  641,  643,  645,  647,  649,  678,  680,  688,  701,  706,
+    721,  728,  734,  740,  750,  752,  754,  756,  758,  767,  769,  780,  789,  823,  834,  859,
+    888,  896,  908,  916,  1048, 1085, 1114, 1120, 1126, 1132, 1139, 1141, 1145, 1154, 1158, 1162,
+    1166, 1170, 1174, 1178, 1182, 1186, 1190, 1194, 1198, 1202, 1206, 1210, 1214, 1218, 1222, 1226,
+    1230, 1234, 1238, 1242, 1246, 1250, 1254, 1258, 1262, 1266, 1270, 1274, 1278, 1282, 1286, 1290,
+    1294, 1298, 1302, 1306, 1310, 1314, 1327,
+};
+
+// Vertical menus: first and last option ids.
+const struct {
+    int first, last;
+} kChoiceMenus[] = {
+    {48, 49},   {50, 52},   {53, 56},   {57, 58},   {59, 60},   {61, 63},   {64, 66},   {199, 200},
+    {410, 412}, {421, 423}, {513, 516}, {564, 566}, {608, 610}, {675, 677}, {709, 711}, {764, 766},
+};
+
+// The id the marker moves to from id, or id itself when the arrows do nothing.
+int choiceMove(int id, bool left, bool right, bool up, bool down) {
+    if (left || right)
+        for (int f : kChoicePairs) {
+            if (id == f) return f + 1;
+            if (id == f + 1) return f;
+        }
+    for (const auto& m : kChoiceMenus)
+        if (id >= m.first && id <= m.last) {
+            if (down && id < m.last) return id + 1;
+            if (up && id > m.first) return id - 1;
+        }
+    return id;
+}
+
+bool held(const Uint8* keys, int k) {
+    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
+}
+
+} // namespace
+
+Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* s, int m, bool et)
+    : jeu(j), carte(c), encyclopedie(e), poissons(p), mode(m), screen(s), keyLatch(0), itemLatch(0),
+      liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
+      teleportLatch(0), fishLatch(0), barterLatch(0), ligne(0), colonne(0), save{0, 0, 0},
+      ligneOption(2), ligneRecord(3), colonneRecord(0), temps(0), rang{0, 0, 0, 0, 0, 0, 0, 0, 0},
+      ligneVal(0), intro(0), telep(0), etire(et) {
+    loadP();
+    loadOldP();
+    std::memset(keyState, 0, sizeof keyState);
+}
 
 Keyboard::~Keyboard() {}
 
+// ---- system file
+
+void Keyboard::saveP() {
+    Audio* audio = jeu->getAudio();
+    BinaryWriter w;
+    w.putInt32(audio->getVolume());
+    w.putInt32(audio->getVolson());
+    w.putInt32(temps);
+    w.putInt32(rang[6]);
+    w.putInt32(rang[7]);
+    w.putInt32(rang[8]);
+    writeFileAtomically(kSystemFile, w.bytes());
+}
+
+void Keyboard::loadP() {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(kSystemFile, bytes)) return;
+    BinaryReader r(bytes);
+    Audio* audio = jeu->getAudio();
+    int v = 0;
+    if (r.getInt32(v, 0, 64)) audio->setVolume(v);
+    if (r.getInt32(v, 0, 64)) audio->setVolson(v);
+    r.getInt32(temps);
+    for (int i = 6; i < 9; i++)
+        r.getInt32(rang[i]);
+}
+
+void Keyboard::loadOldP() {
+    for (const auto& f : kSiblingFiles) {
+        std::vector<uint8_t> bytes;
+        if (!readWholeFile(f.path, bytes)) continue;
+        BinaryReader r(bytes);
+        if (!r.skip(12)) continue;
+        for (int i = 0; i < 3; i++)
+            r.getInt32(rang[f.firstRang + i]);
+    }
+}
+
+// ---- input step
+
 int Keyboard::gererClavier() {
+    for (SDLKey k : fakeKeypresses)
+        pushKeyboardEvent(k, false);
+    fakeKeypresses.clear();
+
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (event.type == SDL_QUIT) return -1;
+    while (SDL_PollEvent(&event)) {
+        SDL_Event* e = eventFilter(jeu, &event);
+        if (!e) continue;
+        if (gTavikKeyboard.getActive() && gTavikKeyboard.handleSDLEvent(*e) == 1) continue;
+        switch (e->type) {
+        case SDL_KEYUP:
+            if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 0;
+            break;
+        case SDL_QUIT:
+            return -1;
+        case SDL_KEYDOWN:
+            if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 1;
+            if (pollKey(*e) == -1) return -1;
+            break;
+        default:
+            break;
+        }
+    }
+    pollKeys(keyState);
     return 0;
+}
+
+int Keyboard::pollKey(const SDL_Event& event) {
+    SDLKey sym = event.key.keysym.sym;
+    if (sym == SDLK_F1) {
+        if (mode == 0) {
+            mode = 17;
+            jeu->getGenerique()->initAide(0);
+            jeu->getAudio()->playSound(1);
+        }
+    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
+        return -1;
+    } else if (sym == SDLK_ESCAPE) {
+        if (mode < 0 || mode > 28 || kEscapeQuits[mode]) return -1;
+        if (mode == 0) {
+            Joueur* joueur = jeu->getJoueur();
+            if (!jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
+                jeu->ecrit(421, true, true, 8, 152, 304, 80);
+        }
+    }
+    return 0;
+}
+
+int Keyboard::attendEntreeOuTemps(Uint32 ms) {
+    Uint32 start = clockTicks();
+    while (clockTicks() - start < ms) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            SDL_Event* e = eventFilter(jeu, &event);
+            if (!e) continue;
+            if (e->type == SDL_QUIT) {
+                // Put it back so the frame loop still ends the program.
+                SDL_PushEvent(e);
+                return 0;
+            }
+            if (e->type == SDL_KEYUP) {
+                if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 0;
+            } else if (e->type == SDL_KEYDOWN) {
+                if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 1;
+                if (keyState[SDLK_RETURN]) return 1;
+            }
+        }
+        clockDelay(20);
+    }
+    return 0;
+}
+
+// ---- mode machine
+
+bool Keyboard::latch(const Uint8* keys, const std::vector<int>& used) {
+    if (!keyLatch) return false;
+    if (held(keys, SDLK_RETURN)) return true;
+    for (int k : used)
+        if (held(keys, k)) return true;
+    keyLatch = 0;
+    return false;
+}
+
+void Keyboard::pollKeys(Uint8* keys) {
+    if (mode == 0) {
+        pollKeysJeu(keys);
+        return;
+    }
+    if (mode < 0 || mode > 28 || mode == 5) return;
+    if (latch(keys, modeKeys(mode))) return;
+
+    Audio* audio = jeu->getAudio();
+    Generique* generique = jeu->getGenerique();
+    bool enter = held(keys, SDLK_RETURN);
+    bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
+    bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
+
+    switch (mode) {
+    case 1:
+        if (enter) {
+            mode = 2;
+            generique->initLogo();
+            audio->playSound(1);
+            keyLatch = 1;
+        }
+        break;
+    case 2:
+        if (enter) {
+            mode = 3;
+            generique->initTitre();
+            audio->playSound(1);
+            audio->playMusic(180);
+            keyLatch = 1;
+        }
+        break;
+    case 3:
+        if (enter) {
+            mode = 4;
+            colonne = 0;
+            generique->initSelection();
+            audio->playSound(1);
+            audio->playMusic(190);
+            keyLatch = 1;
+        }
+        break;
+    case 4:
+        if (up || down) {
+            ligne = up ? (ligne == 0 ? 3 : ligne - 1) : (ligne == 3 ? 0 : ligne + 1);
+            if (ligne != 3) colonne = 0;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if ((left || right) && ligne == 3) {
+            colonne = 1 - colonne;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            confirmSelection();
+            keyLatch = 1;
+        }
+        break;
+    case 6:
+        if (up || down) {
+            ligneOption = up ? (ligneOption == 0 ? 2 : ligneOption - 1)
+                             : (ligneOption == 2 ? 0 : ligneOption + 1);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (left || right) {
+            int step = left ? -8 : 8;
+            if (ligneOption == 0)
+                audio->setVolume(std::max(0, std::min(64, audio->getVolume() + step)));
+            else if (ligneOption == 1)
+                audio->setVolson(std::max(0, std::min(64, audio->getVolson() + step)));
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter && ligneOption == 2) {
+            mode = 4;
+            generique->initSelection();
+            audio->playSound(2);
+            saveP();
+            keyLatch = 1;
+        }
+        break;
+    case 7:
+        if (up || down) {
+            ligneVal = up ? (ligneVal == 0 ? 2 : ligneVal - 1) : (ligneVal == 2 ? 0 : ligneVal + 1);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            if (ligneVal == 0) {
+                mode = 0;
+                jeu->init(ligne + 1);
+            } else if (ligneVal == 1) {
+                mode = 9;
+                ligneVal = 1;
+                generique->initEffacer();
+                audio->playSound(1);
+            } else {
+                mode = 4;
+                generique->initSelection();
+                audio->playSound(2);
+            }
+            keyLatch = 1;
+        }
+        break;
+    case 8:
+        if (enter) {
+            Texte* texte = jeu->getTexte();
+            int avant = texte->getId();
+            if (!texte->suite()) {
+                mode = 10;
+                generique->initNuit();
+                audio->stopMusic();
+            } else if (texte->getId() != avant) {
+                intro++;
+            }
+            keyLatch = 1;
+        }
+        break;
+    case 9:
+        if (up || down) {
+            ligneVal = 1 - ligneVal;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            if (ligneVal == 0) {
+                std::string slot = "data/save/tdm" + std::to_string(ligne + 1) + ".dat";
+                std::remove(slot.c_str());
+                mode = 4;
+                generique->initSelection();
+                audio->playSound(2);
+            } else {
+                mode = 7;
+                generique->initCharger();
+                audio->playSound(1);
+            }
+            keyLatch = 1;
+        }
+        break;
+    case 10:
+        if (enter) {
+            if (jeu->getText()) jeu->setText(jeu->getTexte()->suite());
+            if (!jeu->getText()) {
+                mode = 0;
+                jeu->init(ligne + 1);
+                jeu->ecrit(1367, true, true, 8, 152, 304, 80);
+            }
+            keyLatch = 1;
+        }
+        break;
+    case 11:
+    case 26:
+    case 27:
+        if (enter) {
+            jeu->setText(jeu->getTexte()->suite());
+            keyLatch = 1;
+        }
+        break;
+    case 12:
+        if (enter) {
+            mode = 0;
+            audio->playSound(2);
+            keyLatch = 1;
+        } else if (up || down) {
+            carte->moveLevel(up ? N : S);
+            keyLatch = 1;
+        }
+        break;
+    case 13:
+    case 23:
+        if (enter) {
+            mode = 0;
+            audio->playSound(2);
+            keyLatch = 1;
+        } else if (left || right) {
+            audio->playSound(3);
+            if (mode == 13)
+                left ? encyclopedie->moveL() : encyclopedie->moveR();
+            else
+                left ? poissons->moveL() : poissons->moveR();
+            keyLatch = 1;
+        }
+        break;
+    case 14:
+        if (enter) {
+            mode = 2;
+            audio->playSound(1);
+            generique->initLogo();
+            keyLatch = 1;
+        }
+        break;
+    case 15:
+        if (up || down) {
+            colonneRecord = 0;
+            ligneRecord = up ? (ligneRecord == 0 ? 3 : ligneRecord - 1)
+                             : (ligneRecord == 3 ? 0 : ligneRecord + 1);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if ((left || right) && ligneRecord == 3) {
+            colonneRecord = 1 - colonneRecord;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            confirmRecord();
+            keyLatch = 1;
+        }
+        break;
+    case 16:
+        if (up || down) {
+            ligneVal = 1 - ligneVal;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            mode = 15;
+            if (ligneVal == 0) {
+                audio->playSound(2);
+                rang[8] = 0;
+                temps = 0;
+                rang[6] = 0;
+                rang[7] = 0;
+                saveP();
+            } else {
+                audio->playSound(1);
+            }
+            generique->initRecord();
+            keyLatch = 1;
+        }
+        break;
+    case 17:
+    case 18:
+    case 24:
+    case 25:
+        if (enter) {
+            mode = 0;
+            audio->playSound(2);
+            keyLatch = 1;
+        } else if (mode == 17 && right) {
+            mode = 18;
+            generique->initAide(1);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (mode == 18 && left) {
+            mode = 17;
+            generique->initAide(0);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (mode == 18 && right) {
+            if (generique->initAide(2)) {
+                mode = 24;
+                audio->playSound(3);
+                keyLatch = 1;
+            }
+        } else if (mode == 24 && left) {
+            mode = 18;
+            generique->initAide(1);
+            audio->playSound(3);
+            keyLatch = 1;
+        }
+        break;
+    case 19:
+    case 20:
+    case 21:
+        if (enter) {
+            mode = 15;
+            generique->initRecord();
+            audio->playSound(2);
+            keyLatch = 1;
+        }
+        break;
+    case 22: {
+        int digit = 0;
+        for (int d = 1; d <= 9 && !digit; d++)
+            if (held(keys, SDLK_0 + d) || held(keys, SDLK_KP0 + d)) digit = d;
+        if (left || right) {
+            telep = left ? (telep == 0 ? 8 : telep - 1) : (telep == 8 ? 0 : telep + 1);
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (digit) {
+            telep = digit - 1;
+            audio->playSound(3);
+            keyLatch = 1;
+        } else if (enter) {
+            mode = 0;
+            audio->playSound(5);
+            clockDelay(2500);
+            jeu->teleporte(telep);
+            keyLatch = 1;
+        }
+        break;
+    }
+    case 28:
+        if (enter) {
+            mode = 14;
+            audio->stopSpecial();
+            audio->stopMusic();
+            generique->initScore();
+            jeu->setZone(79);
+            if (Joueur* joueur = jeu->getJoueur()) {
+                joueur->setVie(joueur->getVieMax());
+                joueur->setXDep(152);
+                joueur->setYDep(72);
+                joueur->setDirDep(S);
+                joueur->save();
+            }
+            audio->playSound(2);
+            keyLatch = 1;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Keyboard::confirmSelection() {
+    Audio* audio = jeu->getAudio();
+    Generique* generique = jeu->getGenerique();
+    if (ligne < 3) {
+        if (!save[ligne]) {
+            mode = 8;
+            intro = 0;
+            generique->initIntro();
+            audio->playMusic(200);
+        } else {
+            mode = 7;
+            ligneVal = 0;
+            generique->initCharger();
+        }
+    } else if (colonne == 0) {
+        mode = 6;
+        ligneOption = 2;
+        generique->initOption();
+    } else {
+        mode = 15;
+        colonneRecord = 0;
+        ligneRecord = 3;
+        generique->initRecord();
+    }
+    audio->playSound(1);
+}
+
+void Keyboard::confirmRecord() {
+    Audio* audio = jeu->getAudio();
+    Generique* generique = jeu->getGenerique();
+    if (ligneRecord < 3) {
+        mode = 19 + ligneRecord;
+        generique->initRang(ligneRecord);
+        audio->playSound(1);
+    } else if (colonneRecord == 0) {
+        mode = 4;
+        generique->initSelection();
+        audio->playSound(2);
+    } else {
+        mode = 16;
+        ligneVal = 1;
+        generique->initEffacer();
+        audio->playSound(1);
+    }
+}
+
+// Play: for now the dialogue box, the pause menu and getting up after death.
+void Keyboard::pollKeysJeu(Uint8* keys) {
+    bool enter = held(keys, SDLK_RETURN);
+    bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
+    bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
+    bool arrow = up || down || left || right;
+    Texte* texte = jeu->getTexte();
+
+    if (enter && !keyLatch) {
+        Joueur* joueur = jeu->getJoueur();
+        if (joueur && joueur->getTypeAnim() == 24)
+            joueur->revie();
+        else if (!jeu->getStop() && !jeu->getMenu())
+            jeu->setMenu(true);
+        else if (jeu->getMenu())
+            jeu->setMenu(false);
+        else if (jeu->getText() && !jeu->getTransition())
+            jeu->setText(texte->suite());
+        keyLatch = 1;
+    }
+    if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
+
+    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
+        choiceLatch = 1;
+        int id = texte->getId();
+        int next = choiceMove(id, left, right, up, down);
+        if (next != id) {
+            texte->changeId(next);
+            jeu->getAudio()->playSound(3);
+        }
+    }
+    if (!enter && !arrow) choiceLatch = 0;
+}
+
+// ---- shell
+
+SDL_Surface* init(bool*) {
+    if (SDL_Init(SDL_INIT_VIDEO) == -1) {
+        std::printf("Could not load SDL : %s\n", SDL_GetError());
+        std::exit(-1);
+    }
+    std::atexit(SDL_Quit);
+    return SDL_SetVideoMode(320, 240, 0, 0);
+}
+
+void tavik_checkBattery(const char* device) {
+    Uint32 now = clockTicks();
+    if (now - tavik_batteryTicks < kBatteryPeriod) return;
+    tavik_batteryTicks = now;
+    tavik_batteryLow = batteryIsLow(device);
+}
+
+bool tavik_blinkShown() {
+    return (tavik_batteryBlink++ & 16) != 0;
+}
+
+void pushKeyboardEvent(SDLKey key, bool down) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.which = 0;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = 0;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = KMOD_NONE;
+    e.key.keysym.unicode = 0;
+    SDL_PushEvent(&e);
+}
+
+void doDPAD(DPADDir dir, bool down) {
+    static const SDLKey keys[4] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    if (down && DPADCounters[dir] == 1) pushKeyboardEvent(keys[dir], true);
+    if (!down && DPADCounters[dir] == 0) pushKeyboardEvent(keys[dir], false);
+}
+
+void PushAnalogEvent(int button, bool down) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.which = 0;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void UpdateAnalog() {
+    Sint16 x = 0, y = 0;
+    joystickPort().readStick(x, y);
+    Uint32 mask = 0;
+    for (const auto& s : kStickButtons) {
+        bool xOk = s.xSign == 0 || (s.xSign < 0 ? x < -s.xLimit : x > s.xLimit);
+        bool yOk = s.ySign == 0 || (s.ySign < 0 ? y < -kStickLimit : y > kStickLimit);
+        if (xOk && yOk) mask |= 1u << s.button;
+    }
+    if (mask != buttonsPrev)
+        for (const auto& s : kStickButtons) {
+            Uint32 bit = 1u << s.button;
+            if ((mask & bit) != (buttonsPrev & bit)) PushAnalogEvent(s.button, (mask & bit) != 0);
+        }
+    buttonsPrev = mask;
+}
+
+SDL_Event* eventFilter(Jeu*, SDL_Event* event) {
+    for (int& c : DPADCounters)
+        if (c < 0) c = 0;
+    UpdateAnalog();
+    if (event->type != SDL_JOYBUTTONDOWN && event->type != SDL_JOYBUTTONUP) return event;
+
+    int b = event->jbutton.button;
+    bool down = event->type == SDL_JOYBUTTONDOWN;
+    if (b < 32) {
+        if (down)
+            buttons |= 1u << b;
+        else
+            buttons &= ~(1u << b);
+    }
+    if (buttons == kQuitChord) {
+        SDL_Event quit;
+        std::memset(&quit, 0, sizeof quit);
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return nullptr;
+    }
+
+    for (const auto& k : kButtonKeys)
+        if (k.button == b) {
+            pushKeyboardEvent(k.key, down);
+            return nullptr;
+        }
+    for (const auto& d : kDpadButtons)
+        if (d.button == b) {
+            int step = down ? 1 : -1;
+            DPADCounters[d.dir1] += step;
+            if (d.dir2 >= 0) DPADCounters[d.dir2] += step;
+            doDPAD((DPADDir)d.dir1, down);
+            if (d.dir2 >= 0) doDPAD((DPADDir)d.dir2, down);
+            return nullptr;
+        }
+    if (b == 9) {
+        gTavikKeyboard.setActive(down);
+        if (!down && gTavikKeyboard.getKey() != SDLK_UNKNOWN) {
+            pushKeyboardEvent(gTavikKeyboard.getKey(), true);
+            fakeKeypresses.push_back(gTavikKeyboard.getKey());
+        }
+    }
+    return nullptr;
+}
+
+void resetShell() {
+    tavik_batteryLow = false;
+    tavik_batteryTicks = 0;
+    tavik_batteryBlink = 0;
+    for (int& c : DPADCounters)
+        c = 0;
+    fakeKeypresses.clear();
+    buttons = 0;
+    buttonsPrev = 0;
+    blinkTicks = 0;
+    gTavikKeyboard.reset();
+    addTavikKeys(gTavikKeyboard);
+}
+
+int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
+             Encyclopedie* encyclopedie, Poissons* poissons) {
+    int r = keyboard->gererClavier();
+    int mode = keyboard->getMode();
+    Generique* generique = jeu->getGenerique();
+    Audio* audio = jeu->getAudio();
+    switch (mode >= 0 && mode <= 28 ? kDrawers[mode] : D_NONE) {
+    case D_NONE:
+        break;
+    case D_JEU:
+        jeu->draw(screen);
+        break;
+    case D_GENERIQUE:
+        generique->draw(screen);
+        break;
+    case D_SELECTION:
+        generique->drawSelection(screen, keyboard->getLigne(), keyboard->getColonne());
+        break;
+    case D_OPTION:
+        generique->drawOption(screen, keyboard->getLigneOption(), audio->getVolume() / 8,
+                              audio->getVolson() / 8);
+        break;
+    case D_CHARGER:
+        generique->drawCharger(screen, keyboard->getLigne(), keyboard->getLigneVal());
+        break;
+    case D_INTRO:
+        generique->drawIntro(screen, keyboard->getIntro());
+        break;
+    case D_EFFACER_SAVE:
+        generique->drawEffacerSave(screen, keyboard->getLigne(), keyboard->getLigneVal());
+        break;
+    case D_DEBUT:
+        generique->drawDebut(screen);
+        break;
+    case D_FIN:
+        generique->drawFin(screen);
+        break;
+    case D_CARTE:
+        carte->draw(screen);
+        break;
+    case D_ENCYCLOPEDIE:
+        encyclopedie->draw(screen);
+        break;
+    case D_RECORD:
+        generique->drawRecord(screen, keyboard->getLigneRecord(), keyboard->getColonneRecord());
+        break;
+    case D_EFFACER:
+        generique->drawEffacer(screen, keyboard->getLigneVal());
+        break;
+    case D_POISSONS:
+        poissons->draw(screen);
+        break;
+    case D_TO_PRESENT:
+        generique->drawToPresent(screen);
+        break;
+    }
+    if (gTavikKeyboard.getActive()) gTavikKeyboard.draw(jeu, screen);
+    if (tavik_batteryLow && tavik_blinkShown()) jeu->affiche(screen, "BATT", 144, 220);
+    SDL_Flip(screen);
+    tavik_checkBattery();
+    return r;
 }

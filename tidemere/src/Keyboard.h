@@ -1,32 +1,118 @@
 #ifndef KEYBOARD_H
 #define KEYBOARD_H
 
+#include "Battery.h"
+
 #include <SDL.h>
+#include <vector>
 
 class Jeu;
 class Carte;
 class Encyclopedie;
 class Poissons;
 
-// Input and the mode machine.
+// Input and the mode machine: which screen is live, its cursors and keys, and
+// the system file.
 class Keyboard {
   public:
     Keyboard(Jeu* jeu, Carte* carte, Encyclopedie* encyclopedie, Poissons* poissons,
              SDL_Surface* screen, int mode, bool etire);
     ~Keyboard();
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
 
+    // The per-frame input step: -1 ends the program, 0 otherwise.
     int gererClavier();
+    // The keys that act on every key-down whatever the mode; -1 ends the program.
+    int pollKey(const SDL_Event& event);
+    // The current mode's key handler, once per frame.
+    void pollKeys(Uint8* keys);
+    // Holds a scene inside one frame: 1 when RETURN comes, 0 when the time is over.
+    int attendEntreeOuTemps(Uint32 ms);
+
+    void saveP();
+    void loadP();
+    void loadOldP();
+
     int getMode() const { return mode; }
     void setMode(int m) { mode = m; }
+    int getLigne() const { return ligne; }
+    int getColonne() const { return colonne; }
+    int getLigneOption() const { return ligneOption; }
+    int getLigneRecord() const { return ligneRecord; }
+    int getColonneRecord() const { return colonneRecord; }
+    int getLigneVal() const { return ligneVal; }
+    int getIntro() const { return intro; }
+    int getSave(int n) const { return save[n]; }
+    void setSave(int n, int s) { save[n] = s; }
+    int getTemps() const { return temps; }
+    void setTemps(int t) { temps = t; }
+    int getRang(int n) const { return rang[n]; }
+    void setRang(int n) { rang[n] = 1; }
+    int getTelep() const { return telep; }
+    void setTelep(int t) { telep = t; }
+    Carte* getCarte() { return carte; }
+
+    static const int NB_KEYS = 323;
+    Uint8* getKeyState() { return keyState; }
 
   private:
-    Jeu* gpJeu;
-    Carte* gpCarte;
-    Encyclopedie* gpEncyclopedie;
-    Poissons* gpPoissons;
-    SDL_Surface* gpScreen;
+    void pollKeysJeu(Uint8* keys);
+    // Clears keyLatch once RETURN and every listed key are up; true while it is set.
+    bool latch(const Uint8* keys, const std::vector<int>& used);
+    void confirmSelection();
+    void confirmRecord();
+
+    Jeu* jeu;
+    Carte* carte;
+    Encyclopedie* encyclopedie;
+    Poissons* poissons;
     int mode;
+    SDL_Surface* screen;
+    int keyLatch, itemLatch, liftLatch, swordLatch, choiceLatch, mapLatch, encyclopediaLatch,
+        vaelLatch, teleportLatch, fishLatch, barterLatch;
+    int ligne;
+    int colonne;
+    int save[3];
+    int ligneOption;
+    int ligneRecord;
+    int colonneRecord;
+    int temps;
+    int rang[9];
+    int ligneVal;
+    int intro;
+    int telep;
     bool etire;
+    Uint8 keyState[NB_KEYS];
 };
+
+// The shell around the mode machine: joystick and stick translation, the
+// battery mark and one frame of the main loop.
+enum DPADDir { DPAD_UP = 0, DPAD_DOWN = 1, DPAD_LEFT = 2, DPAD_RIGHT = 3 };
+
+extern bool tavik_batteryLow;
+extern Uint32 tavik_batteryTicks;
+extern int tavik_batteryBlink;
+extern int DPADCounters[4];
+extern std::vector<SDLKey> fakeKeypresses;
+
+SDL_Surface* init(bool* etire);
+// Reads the battery device at most once a minute.
+void tavik_checkBattery(const char* device = kBatteryDevice);
+// Steps the "BATT" blink of a low-battery frame: true when the mark shows.
+bool tavik_blinkShown();
+// Returns the event to handle, or nullptr when it was consumed or translated.
+SDL_Event* eventFilter(Jeu* jeu, SDL_Event* event);
+void pushKeyboardEvent(SDLKey key, bool down);
+void doDPAD(DPADDir dir, bool down);
+void PushAnalogEvent(int button, bool down);
+void UpdateAnalog();
+// Back to the state before start-up (tests run many shells in one process).
+void resetShell();
+
+// One frame without the pacing: input, drawing by mode, overlay, "BATT" mark,
+// flip and battery check. Returns the input step's result.
+int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
+             Encyclopedie* encyclopedie, Poissons* poissons);
 
 #endif

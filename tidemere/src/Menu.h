@@ -5,15 +5,21 @@
 
 class Jeu;
 
+// The pause menu.
 class Menu {
   public:
-    Menu(Jeu* jeu);
+    explicit Menu(Jeu* jeu);
     ~Menu();
 
     void draw(SDL_Surface* screen);
+    void menuIn();
+    void menuOut();
+    // Non-zero while the menu is shown or still sliding.
+    int getVal() const { return val; }
 
   private:
     Jeu* gpJeu;
+    int val;
 };
 
 #endif

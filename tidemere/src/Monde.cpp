@@ -1,7 +1,919 @@
 #include "Monde.h"
 
-Monde::Monde(Jeu* jeu) : gpJeu(jeu) { }
+#include "Clock.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Picture.h"
+#include "Pnj.h"
+#include "Projectile.h"
 
-Monde::~Monde() {}
+#include <SDL_gfxPrimitives.h>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
 
-void Monde::draw(SDL_Surface*) {}
+namespace {
+
+const int PIXELS = Monde::CELLS * 16;
+
+bool inCells(int i, int j) {
+    return i >= 0 && i < Monde::CELLS && j >= 0 && j < Monde::CELLS;
+}
+bool inQuarters(int i, int j) {
+    return i >= 0 && i < Monde::QUARTERS && j >= 0 && j < Monde::QUARTERS;
+}
+
+// Floor division and modulo, so negative cameras give whole pieces.
+int divSol(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int modSol(int a, int b) {
+    return a - divSol(a, b) * b;
+}
+
+// Ground animations: a stored value in [lo, hi] shows value + off[anim % period].
+struct AnimTuile {
+    int lo, hi, period;
+    int off[8];
+};
+
+const AnimTuile ANIM_SOL[] = {
+    {1, 1, 4, {127, 0, 128, 0}},
+    {425, 452, 3, {1, 2, 0}},
+    {457, 466, 3, {1, 2, 0}},
+    {540, 540, 3, {1, 2, 0}},
+    {543, 543, 3, {1, 2, 0}},
+    {1207, 1207, 3, {1, 2, 0}},
+    {1210, 1210, 3, {1, 2, 0}},
+    {1419, 1434, 3, {1, 2, 0}},
+    {1495, 1510, 3, {1, 2, 0}},
+    {1867, 1894, 3, {1, 2, 0}},
+    {1899, 1905, 3, {1, 2, 0}},
+    {4618, 4627, 3, {1, 2, 0}},
+    {1145, 1172, 3, {1, 2, 0}},
+    {1177, 1186, 3, {1, 2, 0}},
+    {1001, 1001, 4, {0, 1, 2, 1}},
+    {2077, 2077, 4, {0, 1, 2, 1}},
+    {2349, 2364, 4, {0, 1, 2, 1}},
+    {2080, 2092, 4, {0, 13, 26, 13}},
+    {3278, 3290, 4, {0, 13, 26, 13}},
+    {4775, 4787, 4, {0, 13, 26, 13}},
+    {5797, 5809, 4, {0, 13, 26, 13}},
+    {1943, 1955, 8, {13, 13, 26, 26, 13, 13, 0, 0}},
+    {3529, 3541, 8, {13, 13, 26, 26, 13, 13, 0, 0}},
+    {3417, 3417, 3, {0, 1, 2}},
+    {885, 885, 3, {0, 3231, 3232}},
+    {893, 893, 3, {0, 3231, 3232}},
+    {895, 895, 3, {0, 3231, 3232}},
+    {888, 888, 3, {0, 3230, 3231}},
+    {890, 890, 3, {0, 3230, 3231}},
+    {892, 892, 3, {0, 3230, 3231}},
+    {896, 896, 3, {0, 3232, 3233}},
+    {898, 898, 3, {0, 3232, 3233}},
+    {899, 899, 3, {0, 4132 - 899, 4133 - 899}},
+    {908, 908, 3, {0, 4134 - 908, 4135 - 908}},
+    {909, 909, 3, {0, 4136 - 909, 4137 - 909}},
+    {1652, 1653, 2, {0, 2}},
+    {5230, 5245, 3, {0, 1, 2}},
+};
+
+const AnimTuile ANIM_AIR[] = {
+    {760, 760, 3, {3, 5, 0}}, {762, 762, 3, {2, 4, 0}},   {2000, 2005, 2, {0, 10}},
+    {2007, 2008, 2, {0, 9}},  {1495, 1518, 3, {1, 2, 0}},
+};
+
+int anime(const AnimTuile* table, int n, int v, int s) {
+    for (int k = 0; k < n; k++) {
+        const AnimTuile& a = table[k];
+        if (v >= a.lo && v <= a.hi) return v + a.off[s % a.period];
+    }
+    return v;
+}
+
+// Edge tile of an opened pit by its floor sides (up 1, down 2, left 4, right
+// 8); 0 picks by the corners, -1 keeps the ground.
+const int BORD_VIDE[16] = {0,    5114, 5120, -1, 5116, 5113, 5119, -1,
+                           5118, 5115, 5121, -1, -1,   -1,   -1,   -1};
+
+struct Station {
+    int x, y;
+};
+const Station STATIONS_BARQUE[6] = {{1888, 768}, {1680, 464}, {1216, 864},
+                                    {800, 576},  {512, 912},  {208, 288}};
+
+SDL_Surface* surface32(int w, int h) {
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+}
+
+void blitEcran(SDL_Surface* src, SDL_Surface* screen) {
+    SDL_Rect dst = {0, 0, 0, 0};
+    SDL_BlitSurface(src, nullptr, screen, &dst);
+}
+
+// Forest picture of a shaded zone, or -1.
+int foretDeZone(int zone) {
+    switch (zone) {
+    case 6:
+        return 2;
+    case 21:
+        return 0;
+    case 36:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+Monde::Monde(Jeu* j)
+    : largeur(0), hauteur(0), nbAir(0), anim(0), animDessin(0), utile(0), jeu(j), transX(0),
+      transY(0), transCercle(0), transTemps(0), etageCompteur(0), construction(true), filtreX(0),
+      filtreY(0), derive(0), region{0, 0, 0, 0}, cur(new Layers()),
+      old(new Layers()), posAir{}, tampon{}, image{}, imageTransit(nullptr), imageNiveau(nullptr),
+      imageFond(nullptr), imageFond2(nullptr), imagePluie{},
+      imageTemps(nullptr), imageForet{}, imageNeige{}, imageJurassic(nullptr),
+      imageApocalypse(nullptr), imageBleu(nullptr), imageDeesses(nullptr), ticks(0) {
+    for (int i = 0; i < 7; i++) {
+        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
+        image[i] = loadPicture(f.c_str());
+    }
+    imageTransit = surface32(320, 240);
+    SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
+    imageNiveau = loadPicture("data/images/menu/level.png");
+    imageFond = loadPictureOpaque("data/images/motifs/fond.png");
+    imageFond2 = loadPictureOpaque("data/images/motifs/fond2.png");
+    for (int i = 0; i < 3; i++) {
+        std::string f = "data/images/motifs/pluie" + std::to_string(i + 1) + ".png";
+        imagePluie[i] = loadPicture(f.c_str());
+    }
+    imageForet[0] = loadPictureOpaque("data/images/motifs/foret.png");
+    imageForet[1] = loadPictureOpaque("data/images/motifs/foret2.png");
+    imageForet[2] = loadPictureOpaque("data/images/motifs/foret3.png");
+    for (int i = 0; i < 3; i++) {
+        std::string f = "data/images/motifs/neige" + std::to_string(i + 1) + ".png";
+        imageNeige[i] = loadPicture(f.c_str());
+    }
+    imageJurassic = loadPictureOpaque("data/images/motifs/jurassic.png");
+    imageApocalypse = loadPictureOpaque("data/images/motifs/apocalypse.png");
+    imageBleu = surface32(320, 240);
+    SDL_FillRect(imageBleu, nullptr, SDL_MapRGB(imageBleu->format, 0, 0, 255));
+    imageDeesses = loadPictureOpaque("data/images/motifs/deesses.png");
+    for (int i = 0; i < 3; i++)
+        SDL_SetAlpha(imageForet[i], SDL_SRCALPHA, 128);
+    SDL_SetAlpha(imageBleu, SDL_SRCALPHA, 128);
+
+    // Zone set-up reaches the world through the game object.
+    jeu->setMonde(this);
+    changeZone(jeu->getZone());
+    construction = false;
+}
+
+Monde::~Monde() {
+    for (SDL_Surface* s : image)
+        freePicture(s);
+    freePicture(imageTransit);
+    freePicture(imageNiveau);
+    freePicture(imageFond);
+    freePicture(imageFond2);
+    for (SDL_Surface* s : imagePluie)
+        freePicture(s);
+    if (imageTemps) freePicture(imageTemps);
+    for (SDL_Surface* s : imageForet)
+        freePicture(s);
+    for (SDL_Surface* s : imageNeige)
+        freePicture(s);
+    freePicture(imageJurassic);
+    freePicture(imageApocalypse);
+    freePicture(imageBleu);
+    freePicture(imageDeesses);
+}
+
+// ---- Cells ----
+
+int Monde::motifValue(int x, int y) {
+    int i = x / 16, j = y / 16;
+    return inCells(i, j) ? cur->motif[i][j] : 0;
+}
+
+int Monde::motifAirValue(int x, int y) {
+    int i = x / 16, j = y / 16;
+    return inCells(i, j) ? cur->air[i][j] : 0;
+}
+
+int Monde::murValue(int x, int y) {
+    int i = x / 8, j = y / 8;
+    return inQuarters(i, j) ? cur->mur[i][j] : 0;
+}
+
+int Monde::contenuValue(int x, int y) {
+    int i = x / 16, j = y / 16;
+    return inCells(i, j) ? cur->contenu[i][j] : 0;
+}
+
+int Monde::regionValue(int i) {
+    return (i >= 0 && i < 4) ? region[i] : 0;
+}
+
+void Monde::setRegion(int left, int top, int right, int bottom) {
+    region[0] = left;
+    region[1] = top;
+    region[2] = right;
+    region[3] = bottom;
+}
+
+void Monde::setValeur(int x, int y, int tile, int code) {
+    int i = x / 16, j = y / 16;
+    if (!inCells(i, j)) return;
+    cur->motif[i][j] = tile;
+    if (code == 999) return;
+    cur->mur[2 * i][2 * j] = code;
+    cur->mur[2 * i + 1][2 * j] = code;
+    cur->mur[2 * i][2 * j + 1] = code;
+    cur->mur[2 * i + 1][2 * j + 1] = code;
+}
+
+void Monde::setValeur(int x, int y, int tile, int upper, int code, int content) {
+    setValeur(x, y, tile, code);
+    int i = x / 16, j = y / 16;
+    if (!inCells(i, j)) return;
+    if (upper >= 0) cur->air[i][j] = upper;
+    if (content >= 0) cur->contenu[i][j] = content;
+}
+
+void Monde::setMap(int i, int j, int v) {
+    if (inCells(i, j)) cur->motif[i][j] = v;
+}
+
+void Monde::setAir(int i, int j, int v) {
+    if (inCells(i, j)) cur->air[i][j] = v;
+}
+
+void Monde::setMurs(int i, int j, int v) {
+    if (inQuarters(i, j)) cur->mur[i][j] = v;
+}
+
+void Monde::setContenu(int i, int j, int v) {
+    if (inCells(i, j)) cur->contenu[i][j] = v;
+}
+
+bool Monde::estVide(int i, int j) {
+    return inCells(i, j) && cur->mur[2 * i][2 * j] == -1;
+}
+
+void Monde::rempli(int i, int j, int w, int h) {
+    for (int a = i; a < i + w; a++)
+        for (int b = j; b < j + h; b++)
+            if (estVide(a, b)) setValeur(a * 16, b * 16, 5152, 0);
+}
+
+int Monde::bordVide(int i, int j) {
+    int cotes = (estVide(i, j - 1) ? 0 : 1) | (estVide(i, j + 1) ? 0 : 2) |
+                (estVide(i - 1, j) ? 0 : 4) | (estVide(i + 1, j) ? 0 : 8);
+    int t = BORD_VIDE[cotes];
+    if (t != 0) return t;
+    if (!estVide(i + 1, j + 1)) return 5122;
+    if (!estVide(i - 1, j + 1)) return 5123;
+    if (!estVide(i + 1, j - 1)) return 5124;
+    if (!estVide(i - 1, j - 1)) return 5125;
+    return 5117;
+}
+
+void Monde::vide(int i, int j, int w, int h) {
+    for (int a = i; a < i + w; a++)
+        for (int b = j; b < j + h; b++)
+            if (inCells(a, b) && cur->motif[a][b] == 5152) setValeur(a * 16, b * 16, 5152, -1);
+    for (int a = i; a < i + w; a++)
+        for (int b = j; b < j + h; b++) {
+            if (!estVide(a, b)) continue;
+            int t = bordVide(a, b);
+            if (t > 0) cur->motif[a][b] = t;
+        }
+}
+
+void Monde::barque(int station, bool visible) {
+    if (station < 1 || station > 5) station = 0;
+    int x = STATIONS_BARQUE[station].x, y = STATIONS_BARQUE[station].y;
+    if (!visible) {
+        for (int k = 0; k < 4; k++)
+            setValeur(x + 16 * (k % 2), y + 16 * (k / 2), 28, 0, 12, -1);
+        return;
+    }
+    setValeur(x, y, 1650, 0);
+    setValeur(x + 16, y, 1651, 0);
+    setValeur(x, y + 16, 1652, 0);
+    setValeur(x + 16, y + 16, 1653, 0);
+    setAir(x / 16, y / 16 + 1, 1656);
+    setAir(x / 16 + 1, y / 16 + 1, 1657);
+    int qx = x / 8, qy = y / 8;
+    for (int k = 0; k < 4; k++) {
+        setMurs(qx, qy + k, 2);
+        setMurs(qx + 3, qy + k, 2);
+        setMurs(qx + k, qy + 3, 2);
+    }
+}
+
+// ---- Map file ----
+
+void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
+    int v = 0;
+    if (!(in >> v)) return;
+    largeur = std::max(0, std::min(v, PIXELS));
+    if (!(in >> v)) return;
+    hauteur = std::max(0, std::min(v, PIXELS));
+    const int nx = largeur / 16, ny = hauteur / 16;
+    for (int i = 0; i < nx; i++)
+        for (int j = 0; j < ny; j++) {
+            if (!(in >> v)) return;
+            l.motif[i][j] = v;
+            for (int q = 0; q < 4; q++) {
+                if (!(in >> v)) return;
+                l.mur[2 * i + q % 2][2 * j + q / 2] = v;
+            }
+        }
+    for (int couche = 0; couche < 2; couche++) {
+        int n = 0;
+        if (!(in >> n)) return;
+        int(&dst)[CELLS][CELLS] = couche == 0 ? l.air : l.contenu;
+        for (int k = 0; k < n; k++) {
+            int i, j;
+            if (!(in >> i >> j >> v)) return;
+            if (inCells(i, j)) dst[i][j] = v;
+        }
+    }
+}
+
+void Monde::chargeMap(int zone) {
+    utile = 0;
+    setRegion(0, 0, 0, 0);
+    std::memset(cur.get(), 0, sizeof(Layers));
+    std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
+    if (in) litCarte(in, *cur, largeur, hauteur);
+    corrigeMap(zone);
+}
+
+void Monde::changeZone(int zone) {
+    chargeMap(zone);
+    initMatrice(zone);
+    detRegion(zone);
+    ticks = clockTicks();
+}
+
+// ---- Zone content: room rule only until the zone content is written ----
+
+void Monde::passage(int, int, int) {}
+
+int Monde::etage() {
+    return 0;
+}
+
+void Monde::replace() {}
+
+void Monde::permuteBlocs() {}
+
+void Monde::detRegion(int zone) {
+    if (Jeu::isDehorsZone(zone)) {
+        setRegion(0, 0, largeur, hauteur);
+    } else {
+        Joueur* j = jeu->getJoueur();
+        int left = (j->getX() / 320) * 320, top = (j->getY() / 240) * 240;
+        setRegion(left, top, left + 320, top + 240);
+    }
+    if (construction) return;
+    jeu->replace();
+    jeu->testAnim();
+}
+
+void Monde::initMatrice(int) {}
+
+void Monde::corrigeMap(int) {}
+
+// ---- Drawing ----
+
+void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
+    if (v < 0 || v >= 7000) return;
+    SDL_Surface* sheet = image[v / 1000];
+    int k = v % 1000;
+    SDL_Rect src = {static_cast<Sint16>(16 * (k % 40) + sx),
+                    static_cast<Sint16>(16 * (k / 40) + sy), static_cast<Uint16>(sw),
+                    static_cast<Uint16>(sh)};
+    SDL_Rect dst = {static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
+    SDL_BlitSurface(sheet, &src, screen, &dst);
+}
+
+// The piece of the screen grid at (x, y): the first column and row start
+// inside their tile.
+void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
+    int ox = x == 0 ? modSol(phg[0], 16) : 0;
+    int oy = y == 0 ? modSol(phg[1], 16) : 0;
+    drawTile(screen, v, ox, oy, 16 - ox, 16 - oy, x, y);
+}
+
+int Monde::animeSol(int v, int i, int j) {
+    const int s = anim;
+    if (v == 1000) {
+        if (inCells(i, j) && cur->contenu[i][j] >= 1 && !jeu->getStop()) cur->contenu[i][j]--;
+        return v;
+    }
+    if (v == 4673) return v + (jeu->getJoueur()->getChargeCafe() / 8) % 3;
+    return anime(ANIM_SOL, sizeof(ANIM_SOL) / sizeof(ANIM_SOL[0]), v, s);
+}
+
+int Monde::animeAir(int u) {
+    return anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), u, animDessin);
+}
+
+void Monde::drawSol(SDL_Surface* screen, int* phg) {
+    nbAir = 0;
+    const int zone = jeu->getZone();
+    if (zone <= 0) {
+        blitEcran(zone == -1 ? imageJurassic : imageApocalypse, screen);
+        return;
+    }
+    if (zone == 56 && region[0] == 2560 && region[1] == 960) {
+        blitEcran(imageDeesses, screen);
+        return;
+    }
+    if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(imageFond2, screen);
+    if (zone == 45) blitEcran(imageFond, screen);
+
+    const int ox = modSol(phg[0], 16), oy = modSol(phg[1], 16);
+    for (int y = 0; y <= 240; y += (y == 0 ? 16 - oy : 16)) {
+        for (int x = 0; x <= 320; x += (x == 0 ? 16 - ox : 16)) {
+            int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
+            int v = 0;
+            if (inCells(i, j)) {
+                v = cur->motif[i][j];
+                if (cur->air[i][j] >= 1 && nbAir < NB_AIR) {
+                    posAir[nbAir][0] = x;
+                    posAir[nbAir][1] = y;
+                    nbAir++;
+                }
+            }
+            drawPiece(screen, animeSol(v, i, j), x, y, phg);
+        }
+    }
+
+    animDessin = anim;
+    bool enTransition = jeu->getTransition() || transTemps > 0;
+    if (clockTicks() - ticks > 120 && (!jeu->getStop() || enTransition)) {
+        ticks = clockTicks();
+        anim = (anim + 1) % 60;
+        if (zone == 52) jeu->testTapis();
+    }
+}
+
+void Monde::drawAir(SDL_Surface* screen, int* phg) {
+    const int zone = jeu->getZone();
+    Joueur* joueur = jeu->getJoueur();
+
+    for (int k = 0; k < nbAir; k++) {
+        int x = posAir[k][0], y = posAir[k][1];
+        int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
+        if (!inCells(i, j)) continue;
+        int u = cur->air[i][j];
+        if (u <= 0) continue;
+        if (u == 4671) {
+            int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
+            SDL_Rect src = {static_cast<Sint16>((anim < 11 ? 496 : 464) + ox),
+                            static_cast<Sint16>(256 + oy), static_cast<Uint16>(16 - ox),
+                            static_cast<Uint16>(16 - oy)};
+            SDL_Rect dst = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(image[4], &src, screen, &dst);
+            if (anim == 23) {
+                cur->air[i][j] = 4672;
+                if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
+                    p->setAnimmax(7);
+                joueur->setImmo(false);
+            }
+            continue;
+        }
+        drawPiece(screen, animeAir(u), x, y, phg);
+    }
+
+    if ((zone == 3 || zone == 9) && joueur->getAvancement() <= 37)
+        blitEcran(imageNeige[anim % 3], screen);
+    if (zone == 40) blitEcran(imagePluie[anim % 3], screen);
+    drawForet(screen, phg);
+    if (jeu->isDehors() && joueur->getAvancement() >= 31 && joueur->getAvancement() <= 34 &&
+        jeu->getEpoque() == 1)
+        blitEcran(imageBleu, screen);
+    drawEtage(screen);
+    if (jeu->getTransition() && transCercle > 10) blitEcran(imageTransit, screen);
+    if (transTemps > 0 && imageTemps) blitEcran(imageTemps, screen);
+    pan55();
+}
+
+void Monde::drawForet(SDL_Surface* screen, int* phg) {
+    const int zone = jeu->getZone();
+    const int t = transX != 0 ? transX : transY;
+    const int q = (t < 0 ? -t : t) * 128 / 328;
+    int f = foretDeZone(zone);
+    int fx, fy;
+    if (f >= 0) {
+        if (zone == 36) {
+            derive += 0.5;
+            if (derive >= 256) derive -= 256;
+        }
+        if (t != 0) {
+            SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(q - 1));
+            fx = filtreX;
+            fy = filtreY;
+        } else {
+            fx = zone == 36 ? static_cast<int>(derive) + phg[0] : phg[0] / 2;
+            fy = zone == 36 ? static_cast<int>(derive) + phg[1] : phg[1] / 2;
+            fx = modSol(fx, 256);
+            fy = modSol(fy, 256);
+            filtreX = fx;
+            filtreY = fy;
+        }
+    } else {
+        int nz = jeu->getNewZone();
+        f = foretDeZone(nz);
+        if (t == 0 || f < 0) return;
+        SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(128 - q));
+        fx = std::max(0, jeu->getNewX() + jeu->getVueHorz() - 152);
+        fy = std::max(0, jeu->getNewY() + jeu->getVueVert() - 104);
+        if (nz == 36) {
+            fx += static_cast<int>(derive);
+            fy += static_cast<int>(derive);
+        } else {
+            fx /= 2;
+            fy /= 2;
+        }
+        fx = modSol(fx, 256);
+        fy = modSol(fy, 256);
+    }
+    SDL_Rect src = {static_cast<Sint16>(fx), static_cast<Sint16>(fy), 320, 240};
+    SDL_Rect dst = {0, 0, 0, 0};
+    SDL_BlitSurface(imageForet[f], &src, screen, &dst);
+}
+
+void Monde::drawEtage(SDL_Surface* screen) {
+    if (etageCompteur <= 0) return;
+    if (jeu->isDehors()) {
+        etageCompteur = 0;
+        return;
+    }
+    const int zone = jeu->getZone();
+    if ((zone == 46 && region[0] == 5440) ||
+        (zone == 53 && region[0] == 2880 && region[1] == 1200)) {
+        etageCompteur = 0;
+        return;
+    }
+    if (!jeu->getTransition() && !jeu->getStop()) etageCompteur--;
+    SDL_Rect src = {0, static_cast<Sint16>(32 - 16 * etage()), 32, 16};
+    SDL_Rect dst = {288, 0, 0, 0};
+    SDL_BlitSurface(imageNiveau, &src, screen, &dst);
+}
+
+void Monde::pan55() {
+    Joueur* j = jeu->getJoueur();
+    if (jeu->getZone() != 55 || !jeu->getStop() || jeu->getMenu() || region[0] != 640 ||
+        region[1] != 240)
+        return;
+    if (!(j->getX() > 960 && j->getX() < 1280 && j->getY() > 480 && j->getY() <= 719) ||
+        j->getCoeur(9) != 0)
+        return;
+    int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
+    if (cx < 960) jeu->setVueHorz(jeu->getVueHorz() + 2);
+    if (cx > 960) jeu->setVueHorz(jeu->getVueHorz() - 2);
+    if (cy > 480) jeu->setVueVert(jeu->getVueVert() - 2);
+    if (cy == 480) {
+        setRegion(960, 480, 1280, 720);
+        jeu->setStop(false);
+    }
+}
+
+// ---- Transitions ----
+
+void Monde::finScroll() {
+    Joueur* j = jeu->getJoueur();
+    bool dehors = jeu->isDehors();
+    if (!dehors) detRegion(jeu->getZone());
+    j->saveSemiEmpl();
+    if (dehors) jeu->finZone();
+    if (!jeu->getText()) jeu->setStop(false);
+    jeu->setTransition(false);
+}
+
+void Monde::cercle() {
+    Joueur* j = jeu->getJoueur();
+    SDL_FillRect(imageTransit, nullptr, SDL_MapRGB(imageTransit->format, 0, 0, 0));
+    if (transCercle >= 310 && transCercle <= 349) return;
+    int r = transCercle <= 320 ? 320 - transCercle : transCercle - 330;
+    int cx = j->getX() - jeu->getPhg(0) + 8, cy = j->getY() - jeu->getPhg(1) + 16;
+    filledEllipseRGBA(imageTransit, static_cast<Sint16>(cx), static_cast<Sint16>(cy),
+                      static_cast<Sint16>(r), static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
+}
+
+void Monde::copyScreen(SDL_Surface* screen) {
+    if (imageTemps) freePicture(imageTemps);
+    imageTemps = surface32(640, 480);
+    SDL_Rect dst = {0, 0, 0, 0};
+    SDL_BlitSurface(screen, nullptr, imageTemps, &dst);
+}
+
+void Monde::defilTransit(SDL_Surface* screen) {
+    Joueur* j = jeu->getJoueur();
+    int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
+
+    if (transX > 0) {
+        if (transX >= 324) j->setX(j->getX() + 8);
+        transX -= 8;
+        if (transX <= 0) {
+            transX = 0;
+            finScroll();
+            return;
+        }
+        cx += 8;
+    } else if (transX < 0) {
+        if (transX <= -308) j->setX(j->getX() - 8);
+        transX += 8;
+        if (transX >= 0) {
+            transX = 0;
+            finScroll();
+            return;
+        }
+        cx -= 8;
+    }
+    if (transY > 0) {
+        if (transY > 239) j->setY(j->getY() + 8);
+        transY -= 8;
+        if (transY <= 0) {
+            transY = 0;
+            finScroll();
+            return;
+        }
+        cy += 8;
+    } else if (transY < 0) {
+        if (transY <= -216) j->setY(j->getY() - 8);
+        transY += 8;
+        if (transY >= 0) {
+            transY = 0;
+            finScroll();
+            return;
+        }
+        cy -= 8;
+    }
+
+    if (transCercle > 0) {
+        transCercle += 10;
+        cercle();
+        if (transCercle == 330) {
+            jeu->finZone();
+            if (j->getTypeAnim() != 20 && j->getTypeAnim() != 24) j->setTypeAnim(0);
+            return;
+        }
+        if (transCercle > 649) {
+            jeu->testAnim();
+            if (!jeu->getText()) jeu->setStop(false);
+            jeu->setTransition(false);
+            transCercle = 0;
+            jeu->testFin();
+        }
+        cx = jeu->getPhg(0);
+        cy = jeu->getPhg(1);
+    }
+
+    if (transTemps > 0) {
+        if (!imageTemps) {
+            copyScreen(screen);
+            jeu->finZone();
+        }
+        transTemps += 5;
+        SDL_SetAlpha(imageTemps, SDL_SRCALPHA, static_cast<Uint8>((255 - transTemps) & 0xff));
+        if (transTemps > 255) {
+            jeu->testAnim();
+            if (!jeu->getText()) jeu->setStop(false);
+            transTemps = 0;
+            jeu->testFin();
+            SDL_Rect* b = j->getZoneBase()->getZone();
+            int bx = j->getX() + b->x, by = j->getY() + b->y;
+            bool arrive = jeu->getZone() > 0 && !jeu->isWater(bx, by, b->w, b->h) &&
+                          !jeu->isPnj(bx, by, b->w, b->h, 0) &&
+                          jeu->verifZoneJoueur(bx, by, b->w, b->h, 2);
+            if (!arrive) {
+                transitTempsRetour();
+                copyScreen(screen);
+            }
+        }
+        cx = jeu->getPhg(0);
+        cy = jeu->getPhg(1);
+    }
+
+    jeu->setPhg(cx, cy);
+}
+
+void Monde::transitSalle(Direction dir) {
+    Joueur* j = jeu->getJoueur();
+    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
+    jeu->setStop(true);
+    jeu->setTransition(true);
+    const int left = region[0], top = region[1], right = region[2], bottom = region[3];
+    switch (dir) {
+    case N:
+        transY = -248;
+        j->setY(j->getY() - 4);
+        setRegion((j->getX() / 320) * 320, top - 240, (j->getX() / 320) * 320 + 320, top);
+        break;
+    case S:
+        transY = 248;
+        j->setY(j->getY() + 20);
+        setRegion((j->getX() / 320) * 320, bottom, (j->getX() / 320) * 320 + 320, bottom + 240);
+        break;
+    case W:
+        transX = -328;
+        j->setX(j->getX() - 4);
+        setRegion(left - 320, (j->getY() / 240) * 240, left, (j->getY() / 240) * 240 + 240);
+        break;
+    case E:
+        transX = 328;
+        j->setX(j->getX() + 20);
+        setRegion(right, (j->getY() / 240) * 240, right + 320, (j->getY() / 240) * 240 + 240);
+        break;
+    }
+}
+
+void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
+    for (int i = 0; i < n; i++)
+        for (int jj = 0; jj < m; jj++) {
+            int a = cx / 16 + i, b = cy / 16 + jj;
+            bool in = inCells(a, b);
+            tampon[0][i + di][jj + dj] = in ? cur->motif[a][b] : 0;
+            tampon[1][i + di][jj + dj] = in ? cur->air[a][b] : 0;
+        }
+}
+
+void Monde::transitZone(int zone, int dx, int dy, Direction dir) {
+    Joueur* j = jeu->getJoueur();
+    if (j->getTypeAnim() == 26 || j->getTypeAnim() == 27) {
+        switch (dir) {
+        case N:
+            j->moveY(4);
+            j->setDirection(S);
+            break;
+        case S:
+            j->moveY(-4);
+            j->setDirection(N);
+            break;
+        case W:
+            j->moveX(4);
+            j->setDirection(E);
+            break;
+        case E:
+            j->moveX(-4);
+            j->setDirection(W);
+            break;
+        }
+        jeu->ecrit(254);
+        return;
+    }
+    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
+    const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
+    jeu->setStop(true);
+    jeu->setTransition(true);
+    jeu->videListes();
+    jeu->setNewZone(zone);
+    transX = transY = 0;
+    std::memset(tampon, 0, sizeof(tampon));
+
+    const int n = cx % 16 == 0 ? 20 : 21;
+    const int m = cy % 16 == 0 ? 15 : 16;
+    copieTampon(cx, cy, n, m, dir == W ? n : 0, dir == N ? m : 0);
+
+    chargeMap(zone);
+
+    int nx = cx - 320 * dx, ny = cy - 240 * dy;
+    switch (dir) {
+    case N:
+        ny -= 240;
+        break;
+    case S:
+        ny += 240;
+        break;
+    case W:
+        nx -= 320;
+        break;
+    case E:
+        nx += 320;
+        break;
+    }
+    copieTampon(nx, ny, n, m, dir == E ? n : 0, dir == S ? m : 0);
+
+    for (int i = 0; i < 42; i++)
+        for (int jj = 0; jj < 32; jj++) {
+            cur->motif[i][jj] = tampon[0][i][jj];
+            cur->air[i][jj] = tampon[1][i][jj];
+        }
+
+    const int hx = j->getX(), hy = j->getY();
+    int x = hx - cx + nx % 16, y = hy - cy + ny % 16;
+    int camX = nx % 16, camY = ny % 16;
+    int tx = hx - 320 * dx, ty = hy - 240 * dy;
+    switch (dir) {
+    case N:
+        x = x % 320;
+        y = y % 240 + 240;
+        transY = -248;
+        camY += cy % 16 == 0 ? 240 : 256;
+        ty = hy - 240 * dy - 36;
+        break;
+    case S:
+        x = x % 320;
+        y = y % 240 + 16;
+        transY = 248;
+        ty = hy - 240 * dy + 32;
+        break;
+    case W:
+        x = x % 320 + 316;
+        y = y % 240;
+        transX = -328;
+        camX += cx % 16 == 0 ? 320 : 336;
+        tx = hx - 320 * dx - 28;
+        break;
+    case E:
+        x = x % 320 + 20;
+        y = y % 240;
+        transX = 328;
+        tx = hx - 320 * dx + 28;
+        break;
+    }
+    j->setX(x);
+    j->setY(y);
+    jeu->setNewX(tx);
+    jeu->setNewY(ty);
+    jeu->setNewDir(-1);
+    jeu->setPhg(camX, camY);
+}
+
+void Monde::transitFull(int zone, int x, int y, int dir) {
+    jeu->setStop(true);
+    jeu->setTransition(true);
+    if (zone == jeu->getZone())
+        etageCompteur = 100;
+    else
+        jeu->videListes();
+    jeu->setNewZone(zone);
+    jeu->setNewX(x);
+    jeu->setNewY(y);
+    jeu->setNewDir(dir);
+    transCercle = 10;
+}
+
+void Monde::transitTemps(int zone, int x, int y, int dir) {
+    jeu->setStop(true);
+    if (imageTemps) freePicture(imageTemps);
+    imageTemps = nullptr;
+    saveOldMap();
+    jeu->setNewZone(zone);
+    jeu->setNewX(x);
+    jeu->setNewY(y);
+    jeu->setNewDir(dir);
+    transTemps = 10;
+}
+
+void Monde::transitTempsRetour() {
+    jeu->setStop(true);
+    restoreOldMap();
+    transTemps = 10;
+}
+
+void Monde::saveOldMap() {
+    *old = *cur;
+    jeu->saveOldMap();
+}
+
+void Monde::restoreOldMap() {
+    *cur = *old;
+    jeu->restoreOldMap();
+    jeu->getJoueur()->restoreOldEmpl();
+}
+
+void Monde::wagon(int station, bool visible) {
+    if (visible) {
+        int x = 464, y = 358;
+        if (station == 1) {
+            x = 792;
+            y = 342;
+        } else if (station == 2) {
+            x = 480;
+            y = 70;
+        }
+        jeu->ajouteProjectile(42, N, x, y, 0);
+        return;
+    }
+    for (Projectile* p = jeu->getProjectile() ? jeu->getProjectile()->getSuivant() : nullptr; p;
+         p = p->getSuivant())
+        if (p->getType() == 42) p->setVie(0);
+}
+
+void Monde::animCafe() {
+    Joueur* j = jeu->getJoueur();
+    j->boostCafe();
+    j->setImmo(true);
+    setAir(13, 5, 4671);
+    ticks = clockTicks();
+    anim = 0;
+}

@@ -1,7 +1,9 @@
 #include "Objet.h"
 
-Objet::Objet(Jeu* jeu, int x, int y, int type, int n, int flag) : gpJeu(jeu) { (void)x; (void)y; (void)type; (void)n; (void)flag; }
+Objet::Objet(Jeu* jeu, int i, int j, int type, int n, int f)
+    : gpJeu(jeu), x(i), y(j), id(type), num(n), flag(f) {}
 
 Objet::~Objet() {}
 
 void Objet::draw(SDL_Surface*) {}
+void Objet::revie() {}

@@ -2,19 +2,28 @@
 #define OBJET_H
 
 #include "Listable.h"
+
 #include <SDL.h>
 
 class Jeu;
 
+// A pickup lying on the map; kind 0 is a list head.
 class Objet : public Listable {
   public:
     Objet(Jeu* jeu, int x, int y, int type, int n, int flag);
     ~Objet() override;
 
     void draw(SDL_Surface* screen);
+    void revie();
+    int getType() const { return id; }
+    Objet* getSuivant() { return static_cast<Objet*>(suivant); }
 
   private:
     Jeu* gpJeu;
+    int x, y;
+    int id;
+    int num;
+    int flag;
 };
 
 #endif

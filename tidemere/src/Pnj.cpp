@@ -1,7 +1,11 @@
 #include "Pnj.h"
 
-Pnj::Pnj(Jeu* jeu, int type, int x, int y, int message) : gpJeu(jeu) { (void)type; (void)x; (void)y; (void)message; }
+Pnj::Pnj(Jeu* jeu, int type, int i, int j, int msg) : gpJeu(jeu), id(type), message(msg) {
+    x = i;
+    y = j;
+}
 
 Pnj::~Pnj() {}
 
 void Pnj::draw(SDL_Surface*) {}
+void Pnj::revie() {}

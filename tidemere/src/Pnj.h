@@ -2,19 +2,27 @@
 #define PNJ_H
 
 #include "Personnage.h"
+
 #include <SDL.h>
 
 class Jeu;
 
+// A non-player character; kind 0 is a list head.
 class Pnj : public Personnage {
   public:
     Pnj(Jeu* jeu, int type, int x, int y, int message);
     ~Pnj() override;
 
     void draw(SDL_Surface* screen);
+    void revie();
+    void setAnimmax(int i) { animMax = i; }
+    int getId() const { return id; }
+    Pnj* getSuivant() { return static_cast<Pnj*>(suivant); }
 
   private:
     Jeu* gpJeu;
+    int id;
+    int message;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Projectile.h"
 
-Projectile::Projectile(Jeu* jeu, int type, Direction d, int x, int y, int v) : gpJeu(jeu) { (void)type; (void)d; (void)x; (void)y; (void)v; }
+Projectile::Projectile(Jeu* jeu, int type, Direction d, int i, int j, int v)
+    : gpJeu(jeu), id(type), direction(d), x(i), y(j), vitesse(v), vie(1) {}
 
 Projectile::~Projectile() {}
 

@@ -1,6 +1,7 @@
 #include "Snipe.h"
 
-Snipe::Snipe(Jeu* jeu, int type, double x, double y, double dirx, double diry) : gpJeu(jeu) { (void)type; (void)x; (void)y; (void)dirx; (void)diry; }
+Snipe::Snipe(Jeu* jeu, int type, double a, double b, double c, double d)
+    : gpJeu(jeu), id(type), x(a), y(b), dirx(c), diry(d) {}
 
 Snipe::~Snipe() {}
 

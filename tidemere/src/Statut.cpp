@@ -1,6 +1,6 @@
 #include "Statut.h"
 
-Statut::Statut(Jeu* jeu) : gpJeu(jeu) { }
+Statut::Statut(Jeu* jeu) : gpJeu(jeu) {}
 
 Statut::~Statut() {}
 

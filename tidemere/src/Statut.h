@@ -5,9 +5,10 @@
 
 class Jeu;
 
+// The status bar.
 class Statut {
   public:
-    Statut(Jeu* jeu);
+    explicit Statut(Jeu* jeu);
     ~Statut();
 
     void draw(SDL_Surface* screen);

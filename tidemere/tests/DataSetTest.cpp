@@ -1,0 +1,416 @@
+// The generated placeholder data set: every file the program opens exists and
+// loads, maps have the right shape, and the generator is deterministic.
+#include "DataSet.h"
+#include "Audio.h"
+#include "BinaryFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+// The tests read the data set that the build wrote into the run folder, and
+// compare it with a second run of the generator.
+class DataSetTest : public testing::Test {
+  protected:
+    // A path as the program names it ("data/...") inside the run folder.
+    static std::string runPath(const std::string& dataPath) {
+        return std::string(TIDEMERE_RUN_DATA) + dataPath.substr(4);
+    }
+    static std::vector<uint8_t> read(const std::string& dataPath) {
+        std::vector<uint8_t> bytes;
+        readWholeFile(runPath(dataPath), bytes);
+        return bytes;
+    }
+    static bool exists(const std::string& dataPath) {
+        return std::filesystem::exists(runPath(dataPath));
+    }
+};
+
+bool hasChunk(const std::vector<uint8_t>& png, const char* type) {
+    for (size_t pos = 8; pos + 8 <= png.size();) {
+        uint32_t n =
+            uint32_t(png[pos]) << 24 | png[pos + 1] << 16 | png[pos + 2] << 8 | png[pos + 3];
+        if (std::equal(type, type + 4, png.begin() + long(pos) + 4)) return true;
+        pos += 12 + n;
+    }
+    return false;
+}
+
+Uint32 pixel(SDL_Surface* s, int x, int y) {
+    const Uint8* p =
+        static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 v = 0;
+    for (int k = 0; k < s->format->BytesPerPixel; k++)
+        v |= Uint32(p[k]) << (8 * k);
+    return v;
+}
+
+bool isBlue(SDL_Surface* s, int x, int y) {
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel(s, x, y), s->format, &r, &g, &b);
+    return r == 0 && g == 0 && b == 255;
+}
+
+TEST_F(DataSetTest, EveryPictureLoadsAtLeastAtItsSizeWithoutAlpha) {
+    int count = 0;
+    for (const Picture& p : kTidemere.pictures()) {
+        const std::string path = "data/" + p.path;
+        const std::string file = runPath(path);
+        SDL_Surface* s = p.look == Look::Icon ? SDL_LoadBMP(file.c_str()) : IMG_Load(file.c_str());
+        ASSERT_NE(s, nullptr) << path;
+        EXPECT_GE(s->w, p.w) << path;
+        EXPECT_GE(s->h, p.h) << path;
+        EXPECT_EQ(s->w % 16, 0) << path;
+        EXPECT_EQ(s->h % 16, 0) << path;
+        EXPECT_EQ(s->format->Amask, 0u) << path;
+        EXPECT_EQ(s->format->BytesPerPixel, 3) << path;
+        if (!p.keyed) { // shown without colour key: nothing may count on transparency
+            bool blue = false;
+            for (int y = 0; y < s->h && !blue; y++)
+                for (int x = 0; x < s->w && !blue; x++)
+                    blue = isBlue(s, x, y);
+            EXPECT_FALSE(blue) << path;
+        }
+        SDL_FreeSurface(s);
+        if (p.look != Look::Icon) {
+            std::vector<uint8_t> png = read(path);
+            ASSERT_GT(png.size(), 26u);
+            EXPECT_EQ(png[24], 8) << path; // bit depth
+            EXPECT_EQ(png[25], 2) << path; // colour type RGB
+            EXPECT_FALSE(hasChunk(png, "tRNS")) << path;
+            EXPECT_FALSE(hasChunk(png, "tIME")) << path;
+        }
+        count++;
+    }
+    EXPECT_GT(count, 450);
+    for (const char* f :
+         {"data/images/ennemi/ennemi141.png", "data/images/personnage/personnage114.png",
+          "data/images/motifs/image7.png", "data/images/carte/d15e-1.png",
+          "data/images/carte/nd1e2.png", "data/images/objet/projectiles19.png"})
+        EXPECT_TRUE(exists(f)) << f;
+}
+
+TEST_F(DataSetTest, WindowIconIsA32By32BmpOnBlack) {
+    SDL_Surface* s = SDL_LoadBMP(runPath("data/images/logos/flute.ico").c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 32);
+    EXPECT_EQ(s->h, 32);
+    EXPECT_EQ(pixel(s, 0, 0), SDL_MapRGB(s->format, 0, 0, 0));
+    int drawn = 0;
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 32; x++)
+            drawn += pixel(s, x, y) != SDL_MapRGB(s->format, 0, 0, 0);
+    EXPECT_GT(drawn, 40);
+    SDL_FreeSurface(s);
+}
+
+// Each glyph sits in its 8 by 16 cell, drawn within the cell's first 5 columns,
+// and the pixels between the cells stay transparent.
+TEST_F(DataSetTest, FontSheetHoldsEveryGlyphInItsCell) {
+    SDL_Surface* s = IMG_Load(runPath("data/images/texte/font.png").c_str());
+    ASSERT_NE(s, nullptr);
+    std::map<char, std::pair<int, int>> cells;
+    for (int n = 0; n < 26; n++) {
+        cells[char('A' + n)] = {n % 10 * 16 + 6, n / 10 * 16 + 2};
+        cells[char('a' + n)] = {n % 10 * 16 + 4, n / 10 * 16 + 52};
+    }
+    for (int n = 0; n < 10; n++)
+        cells[char('0' + n)] = {n % 5 * 16 + 3, n / 5 * 16 + 103};
+    const std::string row135 = "!?()':%", row151 = "@+=/<>";
+    const int x135[] = {3, 19, 35, 51, 67, 83, 101}, x151[] = {4, 20, 36, 52, 84, 100};
+    for (int k = 0; k < 7; k++)
+        cells[row135[k]] = {x135[k], 135};
+    for (int k = 0; k < 6; k++)
+        cells[row151[k]] = {x151[k], 151};
+    cells['-'] = {102, 34};
+    cells['.'] = {118, 34};
+    cells[','] = {134, 34};
+    ASSERT_EQ(cells.size(), 26u * 2 + 10 + 7 + 6 + 3);
+
+    std::vector<std::vector<bool>> inCell(s->w, std::vector<bool>(s->h, false));
+    for (const auto& [c, xy] : cells) {
+        int ink = 0;
+        for (int y = xy.second; y < xy.second + 16; y++)
+            for (int x = xy.first; x < xy.first + 8; x++) {
+                inCell[x][y] = true;
+                if (isBlue(s, x, y)) continue;
+                ink++;
+                EXPECT_LT(x - xy.first, 5) << "glyph '" << c << "' wider than 5 pixels";
+            }
+        EXPECT_GT(ink, 3) << "glyph '" << c << "'";
+    }
+    // The frame pieces of the dialogue box.
+    const int frame[][4] = {{103, 100, 8, 8},  {112, 100, 16, 8}, {129, 100, 8, 8},
+                            {103, 109, 8, 16}, {129, 109, 8, 16}, {103, 126, 8, 8},
+                            {112, 126, 16, 8}, {129, 126, 8, 8}};
+    for (const auto& f : frame) {
+        int ink = 0;
+        for (int y = f[1]; y < f[1] + f[3]; y++)
+            for (int x = f[0]; x < f[0] + f[2]; x++) {
+                inCell[x][y] = true;
+                ink += !isBlue(s, x, y);
+            }
+        EXPECT_GT(ink, 8) << f[0] << "," << f[1];
+    }
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            if (!inCell[x][y]) {
+                ASSERT_TRUE(isBlue(s, x, y)) << x << "," << y;
+            }
+    SDL_FreeSurface(s);
+}
+
+TEST_F(DataSetTest, EverySoundLoadsWithTheMixer) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GTEST_SKIP() << "no audio: " << Mix_GetError();
+    }
+    std::set<std::vector<uint8_t>> distinct;
+    for (int id = 0; id < Audio::NB_SONS; id++) {
+        Mix_Chunk* c = Mix_LoadWAV(runPath(Audio::fichierSon(id)).c_str());
+        ASSERT_NE(c, nullptr) << Audio::fichierSon(id) << ": " << Mix_GetError();
+        EXPECT_GT(c->alen, 44100u * 4 / 20) << id; // a twentieth of a second at least
+        Mix_FreeChunk(c);
+        distinct.insert(read(Audio::fichierSon(id)));
+    }
+    EXPECT_EQ(distinct.size(), size_t(Audio::NB_SONS));
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(DataSetTest, EveryTuneIsADistinctMidiFile) {
+    std::set<std::vector<uint8_t>> distinct;
+    const std::vector<std::string> tunes = Audio::tousLesFichiersMusique();
+    for (const std::string& t : tunes) {
+        std::vector<uint8_t> m = read(t);
+        ASSERT_GT(m.size(), 22u) << t;
+        EXPECT_EQ(std::string(m.begin(), m.begin() + 4), "MThd") << t;
+        EXPECT_EQ(std::string(m.begin() + 14, m.begin() + 18), "MTrk") << t;
+        const uint32_t len = uint32_t(m[18]) << 24 | m[19] << 16 | m[20] << 8 | m[21];
+        EXPECT_EQ(len + 22, m.size()) << t;
+        EXPECT_EQ(std::vector<uint8_t>(m.end() - 3, m.end()),
+                  (std::vector<uint8_t>{0xff, 0x2f, 0x00}))
+            << t;
+        distinct.insert(m);
+    }
+    EXPECT_EQ(distinct.size(), tunes.size());
+    EXPECT_GE(tunes.size(), 91u);
+}
+
+// A map file read the way the program reads it.
+struct ParsedMap {
+    int w = 0, h = 0;
+    std::vector<int> ground, walk; // per cell, [x * rows + y]; walk: top-left quarter
+    bool quartersAgree = true;
+    int upper = -1, content = -1;
+    std::vector<int> entries; // the upper and content triples, in order
+    bool trailing = false;
+    int rows() const { return h / 16; }
+    int at(int x, int y) const { return walk[size_t(x) * rows() + y]; }
+};
+
+// Whitespace-separated decimal integers, read in order; false at the end.
+class Numbers {
+  public:
+    explicit Numbers(const std::vector<uint8_t>& bytes)
+        : text(bytes.begin(), bytes.end()), p(text.c_str()) {}
+    bool next(int& v) {
+        char* end;
+        long x = std::strtol(p, &end, 10);
+        if (end == p) return false;
+        v = int(x);
+        p = end;
+        return true;
+    }
+
+  private:
+    std::string text;
+    const char* p;
+};
+
+ParsedMap parseMap(const std::vector<uint8_t>& bytes) {
+    Numbers in(bytes);
+    ParsedMap m;
+    if (!in.next(m.w) || !in.next(m.h)) return ParsedMap{};
+    for (int i = 0; i < (m.w / 16) * (m.h / 16); i++) {
+        int g, q[4];
+        if (!in.next(g) || !in.next(q[0]) || !in.next(q[1]) || !in.next(q[2]) || !in.next(q[3]))
+            return ParsedMap{};
+        m.ground.push_back(g);
+        m.walk.push_back(q[0]);
+        m.quartersAgree = m.quartersAgree && q[1] == q[0] && q[2] == q[0] && q[3] == q[0];
+    }
+    int n, a;
+    if (!in.next(n)) return ParsedMap{};
+    for (int i = 0; i < 3 * n; i++) {
+        if (!in.next(a)) return ParsedMap{};
+        m.entries.push_back(a);
+    }
+    m.upper = n;
+    if (!in.next(n)) return ParsedMap{};
+    for (int i = 0; i < 3 * n; i++) {
+        if (!in.next(a)) return ParsedMap{};
+        m.entries.push_back(a);
+    }
+    m.content = n;
+    m.trailing = in.next(a);
+    return m;
+}
+
+// Each map parsed once per test binary.
+const ParsedMap& mapOf(int zone) {
+    static std::map<int, ParsedMap> maps;
+    auto it = maps.find(zone);
+    if (it == maps.end()) {
+        std::vector<uint8_t> bytes;
+        readWholeFile(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map",
+                      bytes);
+        it = maps.emplace(zone, parseMap(bytes)).first;
+    }
+    return it->second;
+}
+
+TEST_F(DataSetTest, EveryMapParsesWithItsSize) {
+    const struct {
+        int zone, w, h;
+    } sizes[] = {{1, 1280, 960},   {11, 2240, 960},  {45, 2240, 960}, {46, 5760, 960},
+                 {55, 2240, 3600}, {60, 2560, 2400}, {68, 1600, 720}, {79, 320, 240},
+                 {137, 320, 1200}, {155, 3200, 1680}};
+    for (int zone = 1; zone <= 155; zone++) {
+        const ParsedMap& m = mapOf(zone);
+        ASSERT_GE(m.w, 320) << zone;
+        ASSERT_GE(m.h, 240) << zone;
+        EXPECT_EQ(m.w % 320, 0) << zone;
+        EXPECT_EQ(m.h % 240, 0) << zone;
+        EXPECT_LE(m.w, 6400) << zone;
+        EXPECT_LE(m.h, 6400) << zone;
+        EXPECT_TRUE(m.quartersAgree) << zone;
+        EXPECT_EQ(m.upper, 0) << zone;
+        EXPECT_EQ(m.content, 0) << zone;
+        EXPECT_FALSE(m.trailing) << zone;
+    }
+    for (const auto& s : sizes) {
+        EXPECT_EQ(mapOf(s.zone).w, s.w) << s.zone;
+        EXPECT_EQ(mapOf(s.zone).h, s.h) << s.zone;
+    }
+    // The three eras of a place share its size.
+    for (int zone = 1; zone <= 15; zone++) {
+        EXPECT_EQ(mapOf(zone).w, mapOf(zone + 15).w);
+        EXPECT_EQ(mapOf(zone).h, mapOf(zone + 30).h);
+    }
+}
+
+bool heroFree(const ParsedMap& m, int x, int y) {
+    for (int cx = x / 16; cx <= (x + 15) / 16; cx++)
+        for (int cy = y / 16; cy <= (y + 23) / 16 && cy < m.rows(); cy++)
+            if (m.at(cx, cy) != 0) return false;
+    return true;
+}
+
+TEST_F(DataSetTest, IndoorRoomsAreClosedExceptDoorwaysAndExits) {
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        const int cols = m.w / 16, rows = m.rows();
+        for (const Point& p : z.arrivals)
+            EXPECT_TRUE(heroFree(m, p.x, p.y)) << z.zone << " " << p.x << "," << p.y;
+        // Nothing walkable on the top row or the left column leads to negative
+        // coordinates, except the top doorways and side exits the zone has.
+        std::set<int> topGaps;
+        for (const Point& p : z.arrivals)
+            if (p.y < 48) topGaps.insert({p.x / 16, (p.x + 15) / 16});
+        for (int x = 0; x < cols; x++)
+            if (!topGaps.count(x)) {
+                EXPECT_NE(m.at(x, 0), 0) << z.zone << " top " << x;
+            }
+        const bool leftExit = !z.outerExits.empty();
+        for (int y = 0; y < rows; y++)
+            if (!(leftExit && y >= 6 && y <= 8)) {
+                EXPECT_NE(m.at(0, y), 0) << z.zone << " left " << y;
+            }
+        // Neighbouring screens are joined by their doorways.
+        for (int sx = 0; sx + 1 < cols / 20; sx++)
+            EXPECT_EQ(m.at(sx * 20 + 19, 7), 0) << z.zone;
+        for (int sy = 0; sy + 1 < rows / 15; sy++)
+            EXPECT_EQ(m.at(9, sy * 15 + 14), 0) << z.zone;
+        EXPECT_NE(m.at(5, 14 % rows), 0) << z.zone; // a wall away from any doorway
+    }
+    // The new game starts in zone 79 and leaves it by the bottom doorway.
+    const ParsedMap& home = mapOf(79);
+    EXPECT_TRUE(heroFree(home, 112, 56));
+    EXPECT_EQ(home.at(9, 14), 0);
+    EXPECT_EQ(home.at(10, 14), 0);
+    EXPECT_NE(home.at(8, 14), 0);
+    EXPECT_NE(home.at(11, 14), 0);
+    // Cave 68 is entered inside the wall between two screens: a way leads into the room.
+    const ParsedMap& cave = mapOf(68);
+    EXPECT_TRUE(heroFree(cave, 632, 680));
+    EXPECT_EQ(cave.at(38, 42), 0);
+}
+
+TEST_F(DataSetTest, OutdoorMapsAreOpenGroundWithWalledEdgeStretches) {
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        const int cols = m.w / 16, rows = m.rows();
+        int solid = 0;
+        for (int v : m.walk)
+            solid += v != 0;
+        EXPECT_GT(solid, 0) << z.zone;                       // some decoration
+        EXPECT_LT(solid, int(m.walk.size()) / 10) << z.zone; // mostly open ground
+        for (const EdgeWall& w : z.walls)
+            for (int k = w.from / 16; k <= w.to / 16; k++) {
+                const int x = w.edge == 'L' ? 0 : w.edge == 'R' ? cols - 1 : k;
+                const int y = w.edge == 'T' ? 0 : w.edge == 'B' ? rows - 1 : k;
+                EXPECT_NE(m.at(x, y), 0) << z.zone << " " << w.edge << " " << k;
+            }
+        for (const Point& p : z.clearPoints)
+            EXPECT_TRUE(heroFree(m, p.x, p.y)) << z.zone;
+    }
+    // Zone 4's left edge leads nowhere on its top four screens of cells; below it is open.
+    const ParsedMap& m = mapOf(4);
+    EXPECT_NE(m.at(0, 15), 0);
+    EXPECT_EQ(m.at(0, 16), 0);
+}
+
+// Special cells (a chest with its item, a spike tile above) go into the cell
+// records and the two counted lists.
+TEST(MapText, SpecialCellsFillTheUpperAndContentLists) {
+    ZoneMap z;
+    z.zone = 200;
+    z.w = 320;
+    z.h = 240;
+    z.arrivals = {Point{152, 200}};
+    z.special = {SpecialCell{5, 6, 303, 1, 0, 945}, SpecialCell{7, 4, 0, 0, 2001, 0}};
+    const std::string text = mapText(z, kTidemere.tiles);
+    const ParsedMap m = parseMap(std::vector<uint8_t>(text.begin(), text.end()));
+    ASSERT_EQ(m.w, 320);
+    EXPECT_EQ(m.ground[5 * 15 + 6], 303);
+    EXPECT_EQ(m.at(5, 6), 1);
+    EXPECT_EQ(m.at(7, 4), 0);
+    EXPECT_EQ(m.upper, 1);
+    EXPECT_EQ(m.content, 1);
+    EXPECT_EQ(m.entries, (std::vector<int>{7, 4, 2001, 5, 6, 945}));
+    EXPECT_FALSE(m.trailing);
+}
+
+// The generator run again gives the run folder's files byte for byte.
+TEST_F(DataSetTest, SecondRunGivesIdenticalFiles) {
+    std::set<std::string> paths;
+    for (const DataFile& f : buildDataSet(kTidemere)) {
+        EXPECT_TRUE(paths.insert(f.path).second) << "written twice: " << f.path;
+        EXPECT_TRUE(read("data/" + f.path) == f.bytes) << f.path;
+    }
+    EXPECT_GT(paths.size(), 700u);
+    EXPECT_TRUE(std::filesystem::is_directory(runPath("data/save")));
+}
+
+} // namespace

@@ -1,0 +1,492 @@
+#include "FakeClock.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Random.h"
+#include "TempDataDir.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const size_t TAILLE = 30394;
+const char* SLOT1 = "data/save/tdm1.dat";
+
+// Offsets of the slot file.
+enum : size_t {
+    TEMPS = 0,
+    ZONE = 4,
+    XDEP = 8,
+    YDEP = 12,
+    DIRDEP = 16,
+    VIE = 20,
+    VIEMAX = 24,
+    MAGIE = 28,
+    MAGIEMAX = 32,
+    FLECHE = 36,
+    BOMBE = 40,
+    FLECHEMAX = 44,
+    BOMBEMAX = 48,
+    RUBIS = 52,
+    PIECE = 56,
+    MORKAN = 60,
+    RUBISMAX = 64,
+    PIECEMAX = 68,
+    MORKANMAX = 72,
+    BOUCLIER = 76,
+    TUNIQUE = 80,
+    EPEE = 84,
+    MORT = 88,
+    BOOSTVIE = 92,
+    BOOSTMORKAN = 108,
+    AVANCEMENT = 112,
+    TUTORIEL = 116,
+    LAPIN = 120,
+    VAEL = 121,
+    SOLDE = 122,
+    GEMME = 126,
+    POSBARQUE = 130,
+    POSWAGON = 134,
+    POSRAILS = 138,
+    CAFEPAYE = 142,
+    LOUPS = 146,
+    COEUR = 150,
+    GEMMES = 266,
+    CRISTAL = 1066,
+    MELODIE = 1094,
+    MEDAILLON = 1106,
+    OBJETS = 1118,
+    BOUTEILLE = 1258,
+    ENNEMI = 1274,
+    POISSON = 1874,
+    TROC = 1994,
+    CLE = 2058,
+    COFFRE = 2298,
+    EXPLORE = 6394,
+};
+
+size_t cleAt(int d, int k) {
+    return CLE + 4 * (k * 15 + d);
+}
+size_t coffreAt(int i, int j) {
+    return COFFRE + 4 * (j * 16 + i);
+}
+size_t exploreAt(int d, int x, int y) {
+    return EXPLORE + 4 * ((y * 20 + x) * 15 + d);
+}
+
+int32_t get32(const std::vector<uint8_t>& b, size_t at) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; i++)
+        u |= uint32_t(b.at(at + i)) << (8 * i);
+    return int32_t(u);
+}
+
+void put32(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; i++)
+        b.at(at + i) = uint8_t(uint32_t(v) >> (8 * i));
+}
+
+// A slot in which every int field holds a value of its own (in range where
+// the load clamps), and whose explored-cell records follow the format's rule.
+std::vector<uint8_t> slotPlein() {
+    std::vector<uint8_t> b(TAILLE, 0);
+    const int32_t tete[] = {1234, 48,  640, 480, 2, 14, 20, 40, 48, 17, 8, 50, 20, 77, 88,
+                            99,   200, 300, 400, 3, 2,  4,  7,  1,  2,  3, 4,  5,  21, 9};
+    for (size_t i = 0; i < sizeof tete / sizeof tete[0]; i++)
+        put32(b, 4 * i, tete[i]);
+    b[LAPIN] = 1;
+    b[VAEL] = 1;
+    const int32_t milieu[] = {80, 11, 6, 5, 1, 3, 42};
+    for (size_t i = 0; i < 7; i++)
+        put32(b, SOLDE + 4 * i, milieu[i]);
+    int n = 1000;
+    for (size_t at = COEUR; at < CLE; at += 4)
+        put32(b, at, n++);
+    for (int i = 0; i < 4; i++)
+        put32(b, BOUTEILLE + 4 * i, i + 1);
+    for (size_t at = CLE; at < EXPLORE; at += 4)
+        put32(b, at, n++);
+    uint8_t flat[15 * 20 * 20];
+    for (int i = 0; i < 6000; i++)
+        flat[i] = uint8_t(i % 5 == 4);
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 20; x++)
+            for (int d = 0; d < 15; d++) {
+                int i = (d * 20 + x) * 20 + y;
+                for (int k = 0; k < 4; k++)
+                    b[exploreAt(d, x, y) + k] = i + k < 6000 ? flat[i + k] : 0;
+            }
+    return b;
+}
+
+class JoueurSaveTest : public testing::Test {
+  protected:
+    JoueurSaveTest() : jeu(nullptr) { jeu.setZone(79); }
+    std::unique_ptr<Joueur> charge(const std::vector<uint8_t>& octets) {
+        dir.write(SLOT1, octets);
+        return std::make_unique<Joueur>(&jeu, 1);
+    }
+    TempDataDir dir;
+    Jeu jeu;
+};
+
+TEST_F(JoueurSaveTest, NewGameFile) {
+    Joueur j(&jeu, 1);
+    EXPECT_FALSE(j.getLoader());
+    j.save();
+    std::vector<uint8_t> b = dir.read(SLOT1);
+    ASSERT_EQ(b.size(), TAILLE);
+    EXPECT_FALSE(dir.exists("data/save/tdm1.dat.tmp"));
+    const std::pair<size_t, int32_t> attendus[] = {
+        {TEMPS, 0},     {ZONE, 79},    {XDEP, 112},  {YDEP, 56},     {DIRDEP, 1},
+        {VIE, 6},       {VIEMAX, 6},   {MAGIE, 32},  {MAGIEMAX, 32}, {FLECHEMAX, 30},
+        {BOMBEMAX, 10}, {RUBISMAX, 0}, {TUNIQUE, 1}, {EPEE, 0},      {BOUCLIER, 0},
+        {CAFEPAYE, -1}, {SOLDE, 0},    {COEUR, 0},   {TROC - 4, 0},  {CLE, 0},
+    };
+    for (auto [at, v] : attendus)
+        EXPECT_EQ(get32(b, at), v) << "offset " << at;
+    EXPECT_EQ(b[LAPIN], 0);
+    EXPECT_EQ(b[VAEL], 0);
+    for (int i = 0; i < 16; i++)
+        EXPECT_EQ(get32(b, TROC + 4 * i), -1) << "troc " << i;
+    for (size_t at = CLE; at < TAILLE; at++)
+        ASSERT_EQ(b[at], 0) << "offset " << at;
+}
+
+TEST_F(JoueurSaveTest, FieldsAtTheirOffsets) {
+    Joueur j(&jeu, 1);
+    fakeClock().advance(65 * 1000 + 400);
+    jeu.setZone(52);
+    j.setX(300);
+    j.setY(400);
+    j.setDirection(E);
+    j.saveEmpl();
+    j.setX(0); // only the entry point is stored
+    j.setLapin(true);
+    j.setVael(true);
+    j.setPieceMax(500);
+    j.setMorkanMax(300);
+    j.setBoostMorkan(-4); // purse empty: stays 0
+    j.setBoostMorkan(12);
+    j.setCle(2, 3, 5);
+    j.setCle(14, 0, 6);
+    j.setCoffre(5, 10, 9);
+    j.setCoffre(15, 63, 8);
+    j.setExplore(3, 4, 5);
+    j.setExplore(0, 1, 0);
+    j.setExplore(14, 19, 19);
+    j.setTroc(2, 40);
+    j.trouveObjet(34, 3);
+    j.setBouteille(3, 4);
+    j.setEnnemi(149);
+    j.setPoisson(29);
+    j.trouveGemme(199);
+    j.setCoeur(28);
+    j.save();
+    std::vector<uint8_t> b = dir.read(SLOT1);
+    ASSERT_EQ(b.size(), TAILLE);
+    EXPECT_EQ(get32(b, TEMPS), 65);
+    EXPECT_EQ(get32(b, ZONE), 52);
+    EXPECT_EQ(get32(b, XDEP), 300);
+    EXPECT_EQ(get32(b, YDEP), 400);
+    EXPECT_EQ(get32(b, DIRDEP), 3);
+    EXPECT_EQ(get32(b, PIECEMAX), 500);
+    EXPECT_EQ(get32(b, BOOSTMORKAN), 12);
+    EXPECT_EQ(b[LAPIN], 1);
+    EXPECT_EQ(b[VAEL], 1);
+    EXPECT_EQ(get32(b, SOLDE), 0); // the ints after the two flags are not padded
+    EXPECT_EQ(get32(b, GEMME), 1);
+    EXPECT_EQ(get32(b, COEUR + 4 * 28), 1);
+    EXPECT_EQ(get32(b, GEMMES + 4 * 199), 1);
+    EXPECT_EQ(get32(b, OBJETS + 4 * 34), 3);
+    EXPECT_EQ(get32(b, BOUTEILLE + 4 * 3), 4);
+    EXPECT_EQ(get32(b, ENNEMI + 4 * 149), 1);
+    EXPECT_EQ(get32(b, POISSON + 4 * 29), 1);
+    EXPECT_EQ(get32(b, TROC + 4 * 2), 40);
+    EXPECT_EQ(get32(b, cleAt(2, 3)), 5);
+    EXPECT_EQ(get32(b, cleAt(14, 0)), 6);
+    EXPECT_EQ(get32(b, coffreAt(5, 10)), 9);
+    EXPECT_EQ(get32(b, coffreAt(15, 63)), 8);
+    // Explored cells: byte 0 is the cell, bytes 1-3 the cells after it in memory.
+    EXPECT_EQ(b[exploreAt(3, 4, 5)], 1);
+    EXPECT_EQ(b[exploreAt(3, 4, 4) + 1], 1);
+    EXPECT_EQ(b[exploreAt(3, 4, 2) + 3], 1);
+    EXPECT_EQ(b[exploreAt(3, 4, 5) + 1], 0);
+    EXPECT_EQ(b[exploreAt(0, 1, 0)], 1);
+    EXPECT_EQ(b[exploreAt(0, 0, 19) + 1], 1); // carries over into the next x
+    EXPECT_EQ(b[exploreAt(0, 0, 18) + 2], 1);
+    EXPECT_EQ(b[exploreAt(14, 19, 19)], 1);
+    EXPECT_EQ(b[exploreAt(14, 19, 18) + 1], 1);
+    for (int k = 1; k < 4; k++)
+        EXPECT_EQ(b[exploreAt(14, 19, 19) + k], 0); // past the end
+}
+
+TEST_F(JoueurSaveTest, FullSlotSurvivesLoadAndSave) {
+    std::vector<uint8_t> plein = slotPlein();
+    auto j = charge(plein);
+    EXPECT_TRUE(j->getLoader());
+    j->save();
+    EXPECT_EQ(dir.read(SLOT1), plein);
+}
+
+TEST_F(JoueurSaveTest, LoadPlacesEveryField) {
+    auto j = charge(slotPlein());
+    EXPECT_EQ(jeu.getZone(), 48);
+    EXPECT_EQ(j->getX(), 640);
+    EXPECT_EQ(j->getY(), 480);
+    EXPECT_EQ(j->getDirection(), W);
+    EXPECT_EQ(j->getXDep(), 640);
+    EXPECT_EQ(j->getDirDep(), W);
+    j->setX(0);
+    j->restoreSemiEmpl();
+    EXPECT_EQ(j->getX(), 640);
+    EXPECT_EQ(j->getVie(), 14);
+    EXPECT_EQ(j->getVieMax(), 20);
+    EXPECT_EQ(j->getMagieMax(), 48);
+    EXPECT_EQ(j->getMorkanMax(), 400);
+    EXPECT_EQ(j->getBouclier(), 3);
+    EXPECT_EQ(j->getTunique(), 2);
+    EXPECT_EQ(j->getEpee(), 4);
+    EXPECT_EQ(j->getMort(), 7);
+    EXPECT_EQ(j->getBoostVie(), 1);
+    EXPECT_EQ(j->getBoostMorkan(), 5);
+    EXPECT_EQ(j->getAvancement(), 21);
+    EXPECT_EQ(j->getTutoriel(), 9);
+    EXPECT_TRUE(j->isLapin());
+    EXPECT_TRUE(j->getVael());
+    EXPECT_EQ(j->getGemme(), 11);
+    EXPECT_EQ(j->getPosBarque(), 6);
+    EXPECT_EQ(j->getPosWagon(), 5);
+    EXPECT_EQ(j->getPosRails(), 1);
+    EXPECT_EQ(j->getCafePaye(), 3);
+    EXPECT_EQ(j->nbLoups(), 42);
+    EXPECT_EQ(j->getCoeur(0), 1000);
+    EXPECT_EQ(j->hasBouteille(3), 4);
+    EXPECT_EQ(j->getCle(0, 0), int(get32(slotPlein(), cleAt(0, 0))));
+    EXPECT_EQ(j->getCle(14, 3), int(get32(slotPlein(), cleAt(14, 3))));
+    EXPECT_EQ(j->getCoffre(15, 63), int(get32(slotPlein(), coffreAt(15, 63))));
+    EXPECT_EQ(j->getExplore(0, 0, 4), 1);
+    EXPECT_EQ(j->getExplore(0, 0, 3), 0);
+    EXPECT_EQ(j->getExplore(14, 19, 19), 1);
+    EXPECT_EQ(j->getDefense(), 3 + 1 + j->hasObjet(34) + 3);
+    EXPECT_EQ(j->getTemps(0), 1234 % 60);
+}
+
+TEST_F(JoueurSaveTest, RoundTripThroughSetters) {
+    {
+        Joueur a(&jeu, 2);
+        a.setVieMax(30);
+        a.setVie(17);
+        a.setMagieMax(64);
+        a.setMagie(10);
+        a.setFlecheMax(70);
+        a.setFleche(33);
+        a.setRubisMax(99);
+        a.setRubis(50);
+        a.setBoostRubis(60);
+        a.setEpee(3);
+        a.setTunique(3);
+        a.setBouclier(2);
+        a.setAvancement(12);
+        a.trouveMedaillon(1);
+        a.setMelodie(2, 1);
+        a.setTroc(15, 99);
+        a.payeCafe();
+        a.setPosRails(4);
+        jeu.setZone(130);
+        a.save();
+    }
+    jeu.setZone(79);
+    Joueur b(&jeu, 2);
+    EXPECT_TRUE(b.getLoader());
+    EXPECT_EQ(jeu.getZone(), 130);
+    EXPECT_EQ(b.getVieMax(), 30);
+    EXPECT_EQ(b.getVie(), 17);
+    EXPECT_EQ(b.getMagie(), 10);
+    EXPECT_EQ(b.getFleche(), 33);
+    EXPECT_EQ(b.getBoostRubis(), 49);
+    EXPECT_EQ(b.getEpee(), 3);
+    EXPECT_EQ(b.getBouclier(), 2);
+    EXPECT_EQ(b.getDefense(), 2 + 2);
+    EXPECT_EQ(b.hasMedaillon(1), 1);
+    EXPECT_EQ(b.hasMelodie(2), 1);
+    EXPECT_EQ(b.getTroc(15), 99);
+    EXPECT_EQ(b.getCafePaye(), 0);
+    EXPECT_EQ(b.getCafe(), -1); // not saved
+    EXPECT_EQ(b.getPosRails(), 4);
+}
+
+TEST_F(JoueurSaveTest, SlotsAreSeparateFiles) {
+    Joueur(&jeu, 3).save();
+    EXPECT_TRUE(dir.exists("data/save/tdm3.dat"));
+    EXPECT_FALSE(dir.exists(SLOT1));
+    EXPECT_FALSE(Joueur(&jeu, 1).getLoader());
+}
+
+TEST_F(JoueurSaveTest, PlayTimeSavedAndCapped) {
+    std::vector<uint8_t> b = slotPlein();
+    put32(b, TEMPS, 359990);
+    auto j = charge(b);
+    fakeClock().advance(10 * 1000);
+    EXPECT_EQ(j->getTemps(2), 99);
+    EXPECT_EQ(j->getTemps(1), 59);
+    EXPECT_EQ(j->getTemps(0), 59);
+    fakeClock().advance(3600 * 1000);
+    EXPECT_EQ(j->getTemps(0), 59);
+    j->save();
+    EXPECT_EQ(get32(dir.read(SLOT1), TEMPS), 359999);
+}
+
+TEST_F(JoueurSaveTest, EventFlagClearedInZone154) {
+    std::vector<uint8_t> b = slotPlein();
+    put32(b, coffreAt(15, 28), 1);
+    put32(b, ZONE, 154);
+    EXPECT_EQ(charge(b)->getCoffre(15, 28), 0);
+    put32(b, ZONE, 153);
+    EXPECT_EQ(charge(b)->getCoffre(15, 28), 1);
+}
+
+TEST_F(JoueurSaveTest, IndexFieldsClampedOnLoad) {
+    std::vector<uint8_t> b = slotPlein();
+    put32(b, ZONE, 9999);
+    put32(b, DIRDEP, -7);
+    put32(b, VIEMAX, 1000);
+    put32(b, MAGIEMAX, 0);
+    put32(b, RUBISMAX, -50);
+    put32(b, MORKANMAX, 5000);
+    put32(b, BOUCLIER, 99);
+    put32(b, TUNIQUE, 0);
+    put32(b, EPEE, -3);
+    put32(b, BOUTEILLE, 17);
+    put32(b, BOUTEILLE + 4, -2);
+    put32(b, VIE, 5000); // not an index: taken as it is
+    auto j = charge(b);
+    EXPECT_EQ(jeu.getZone(), 155);
+    EXPECT_EQ(j->getDirection(), N);
+    EXPECT_EQ(j->getVieMax(), 40);
+    EXPECT_EQ(j->getMagieMax(), 32);
+    EXPECT_EQ(j->getRubisMax(), 0);
+    EXPECT_EQ(j->getMorkanMax(), 999);
+    EXPECT_EQ(j->getBouclier(), 4);
+    EXPECT_EQ(j->getTunique(), 1);
+    EXPECT_EQ(j->getEpee(), 0);
+    EXPECT_EQ(j->hasBouteille(0), 4);
+    EXPECT_EQ(j->hasBouteille(1), 0);
+    EXPECT_EQ(j->getVie(), 5000);
+}
+
+TEST_F(JoueurSaveTest, ShortFileKeepsDefaultsPastItsEnd) {
+    const std::vector<uint8_t> plein = slotPlein();
+    struct Cas {
+        size_t longueur;
+        bool zoneLue, xLu, lapinLu, vaelLu, soldeLu, trocLu, dernierExplore;
+    };
+    const Cas cas[] = {
+        {0, false, false, false, false, false, false, false},
+        {7, false, false, false, false, false, false, false},
+        {8, true, false, false, false, false, false, false},
+        {11, true, false, false, false, false, false, false},
+        {121, true, true, true, false, false, false, false},
+        {125, true, true, true, true, false, false, false},
+        {126, true, true, true, true, true, false, false},
+        {2000, true, true, true, true, true, false, false},
+        {TAILLE - 1, true, true, true, true, true, true, false},
+        {TAILLE, true, true, true, true, true, true, true},
+    };
+    for (const Cas& c : cas) {
+        jeu.setZone(79);
+        std::vector<uint8_t> b(plein.begin(), plein.begin() + c.longueur);
+        auto j = charge(b);
+        SCOPED_TRACE(c.longueur);
+        EXPECT_TRUE(j->getLoader());
+        EXPECT_EQ(jeu.getZone(), c.zoneLue ? 48 : 79);
+        EXPECT_EQ(j->getX(), c.xLu ? 640 : 112);
+        EXPECT_EQ(j->getXDep(), j->getX());
+        EXPECT_EQ(j->isLapin(), c.lapinLu);
+        EXPECT_EQ(j->getVael(), c.vaelLu);
+        EXPECT_EQ(j->getSolde(), c.soldeLu ? 40 * j->nbEnnemis() - 80 : 40 * j->nbEnnemis());
+        EXPECT_EQ(j->getTroc(15), c.trocLu ? get32(plein, TROC + 60) : -1);
+        EXPECT_EQ(j->getExplore(14, 19, 19), c.dernierExplore ? plein[exploreAt(14, 19, 19)] : 0);
+        j->save(); // the game built from it goes on
+        EXPECT_EQ(dir.read(SLOT1).size(), TAILLE);
+    }
+}
+
+TEST_F(JoueurSaveTest, RandomBytesLoadSafely) {
+    for (int essai = 0; essai < 40; essai++) {
+        size_t n = essai < 20 ? TAILLE : size_t(randomDraw() % (TAILLE + 200));
+        std::vector<uint8_t> b(n);
+        for (uint8_t& o : b)
+            o = uint8_t(randomDraw());
+        auto j = charge(b);
+        SCOPED_TRACE(essai);
+        EXPECT_GE(jeu.getZone(), 1);
+        EXPECT_LE(jeu.getZone(), 155);
+        EXPECT_GE(j->getTunique(), 1);
+        EXPECT_LE(j->getTunique(), 4);
+        EXPECT_LE(j->getEpee(), 5);
+        EXPECT_LE(j->getBouclier(), 4);
+        EXPECT_LE(int(j->getDirection()), 3);
+        EXPECT_LE(j->getMagieMax(), 64);
+        // Sums and pending amounts over hostile values stay defined.
+        j->getSolde();
+        j->nbQuarts();
+        j->getTemps(0);
+        j->setBoostRubis(5);
+        j->setCoeur(20);
+        j->paye();
+        j->calculDef();
+        j->save();
+    }
+}
+
+TEST_F(JoueurSaveTest, BountyRemainderStaysOwed) {
+    jeu.setZone(5);
+    Joueur(&jeu, 1).save();
+    std::vector<uint8_t> b = dir.read(SLOT1);
+    put32(b, ENNEMI + 4, 1);
+    put32(b, SOLDE, 37);
+    put32(b, PIECEMAX, 999);
+    auto j = charge(b);
+    EXPECT_EQ(j->getSolde(), 3);
+    j->paye();
+    EXPECT_EQ(j->getBoostPiece(), 0);
+    EXPECT_EQ(j->getSolde(), 3);
+}
+
+TEST_F(JoueurSaveTest, GameStartsAtTheSavedEntryPoint) {
+    std::vector<uint8_t> b = slotPlein();
+    put32(b, ZONE, 20);
+    dir.write(SLOT1, b);
+    jeu.init(1);
+    ASSERT_NE(jeu.getJoueur(), nullptr);
+    EXPECT_EQ(jeu.getZone(), 20);
+    EXPECT_EQ(jeu.getJoueur()->getX(), 640);
+    EXPECT_EQ(jeu.getJoueur()->getY(), 480);
+    EXPECT_EQ(jeu.getJoueur()->getDirection(), W);
+    jeu.init(2); // a missing slot is a new game in the start zone
+    EXPECT_EQ(jeu.getZone(), 79);
+    EXPECT_FALSE(jeu.getJoueur()->getLoader());
+}
+
+TEST_F(JoueurSaveTest, DetachedHeroLeavesTheGameAlone) {
+    dir.write(SLOT1, slotPlein());
+    jeu.setZone(12);
+    {
+        Joueur apercu(nullptr, 1);
+        EXPECT_TRUE(apercu.getLoader());
+        EXPECT_EQ(apercu.getVieMax(), 20);
+        apercu.setVie(apercu.getVieMax());
+        apercu.setVie(0);
+        apercu.setEnnemi(3);
+        apercu.paye();
+    }
+    EXPECT_EQ(jeu.getZone(), 12);
+    Joueur(&jeu, 1);
+    EXPECT_EQ(jeu.getZone(), 48);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#ifndef DATAGEN_DATASET_H
+#define DATAGEN_DATASET_H
+
+#include "Raster.h"
+
+#include <string>
+#include <vector>
+
+// How a picture is drawn.
+enum class Look {
+    Cells,   // numbered cells, each a colour of its own with a thin outline
+    Figures, // numbered figures facing their cell's direction, on the transparent colour
+    Blades,  // sword strokes: a blade across each cell
+    Frames,  // 3 by 3 blocks of frame tiles (panels of menus)
+    Screen,  // a full-screen picture with its name written on it
+    Font,    // the dialogue font and its frame pieces
+    Tiles,   // a tile sheet: every tile with its value
+    Digits,  // the status bar's digit sheet
+    Labels,  // cells holding fixed texts (floor labels)
+    Rain,
+    Snow,
+    Shade, // forest shade, a pattern repeating every 256 pixels
+    Plan,  // a dungeon floor plan
+    Cover, // its unexplored cover
+    Icon,  // the window icon (BMP, black transparent)
+};
+
+struct Cell {
+    int x, y, w, h;
+    int facing = 1; // 0 up, 1 down, 2 left, 3 right
+};
+
+struct Picture {
+    std::string path; // below data/
+    int w = 0, h = 0; // the smallest size the program needs; rounded up to whole 16-pixel cells
+    Look look = Look::Cells;
+    bool keyed = true;        // false: the program loads it without colour key, so nothing is blue
+    std::vector<Cell> cells;  // empty: 16 by 16 cells over the whole picture
+    std::vector<Cell> frames; // Frames: top-left corners of 3 by 3 blocks of 16 by 16 tiles
+    std::vector<std::string> labels; // Labels: one text per cell
+    Rgb tint{0, 0, 0};               // Figures: body colour (black: per cell)
+    int firstTile = 0;               // Tiles: value of the sheet's first tile
+};
+
+// Cells of a regular grid appended to a picture; facing by column (columns % modulo
+// mapped through the layout) for figure sheets.
+void addGrid(Picture& p, int x0, int y0, int cw, int ch, int cols, int rows, int facingLayout = -1);
+
+enum class TileKind {
+    Plain,
+    Floor,
+    Grass,
+    Wall,
+    Tree,
+    Rock,
+    Pond,
+    DeepWater,
+    Ice,
+    Pit,
+    Bush,
+    Chest,
+    Torch,
+    Switch
+};
+
+struct EdgeWall {
+    char edge;    // 'L', 'R', 'T', 'B'
+    int from, to; // the hero's coordinate along the edge, pixels
+};
+
+struct Point {
+    int x, y;
+};
+
+// A special cell that scripted content expects on the map (chests, doors,
+// switches, torches, teleport pads, stairs). Written over the generated rooms.
+struct SpecialCell {
+    int cx, cy;
+    int ground, walk, upper, content;
+};
+
+struct ZoneMap {
+    int zone = 0;
+    int w = 0, h = 0; // pixels
+    bool outdoor = false;
+    std::vector<EdgeWall> walls;    // outdoors: edge stretches that must not be crossed
+    std::vector<Point> clearPoints; // outdoors: landing points kept free of decoration
+    std::vector<Point> arrivals;    // indoors: hero positions that must be free
+    std::vector<char> outerExits;   // indoors: sides of screen (0, 0) open to the outside
+    std::vector<SpecialCell> special;
+};
+
+// Ground tiles of the placeholder maps.
+struct MapTiles {
+    int floor, wall, grass, tree, rock, pond;
+};
+
+struct Sound {
+    std::string path; // below data/
+    int id;
+    bool noise;
+};
+
+// Everything a program reads from its data folder. brenmoor and caldrith are
+// added as further entries of the program table.
+struct Program {
+    const char* name;
+    std::vector<Picture> (*pictures)();
+    std::vector<Sound> (*sounds)();
+    std::vector<std::string> (*tunes)(); // paths below data/
+    std::vector<ZoneMap> (*maps)();
+    MapTiles tiles;
+    TileKind (*tileKind)(int value);
+};
+
+const Program* findProgram(const std::string& name);
+const std::vector<Program>& allPrograms();
+
+// One generated file: its path below data/ and its bytes.
+struct DataFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+
+// The whole data set of a program, in a fixed order, and its four parts.
+std::vector<DataFile> buildDataSet(const Program& prog);
+std::vector<DataFile> buildPictures(const Program& prog);
+std::vector<DataFile> buildSounds(const Program& prog);
+std::vector<DataFile> buildTunes(const Program& prog);
+std::vector<DataFile> buildMaps(const Program& prog);
+
+// Writes the data set below the given data folder and makes its save/ folder.
+// Returns false (with a line on standard error) when a file cannot be written.
+bool writeDataSet(const Program& prog, const std::string& dataDir);
+
+// The drawing of one picture (Drawing.cpp).
+Raster drawPicture(const Picture& p, const Program& prog);
+int roundUp16(int v);
+
+// The text of one map file (MapWriter.cpp).
+std::string mapText(const ZoneMap& z, const MapTiles& t);
+
+// The program tables.
+extern const Program kTidemere;
+
+#endif

@@ -1,0 +1,201 @@
+// Placeholder maps: outdoor land to walk around in, indoor screens as rooms
+// joined by doorways, every arrival point free.
+#include "DataSet.h"
+#include "SoundWriter.h"
+
+#include <algorithm>
+
+namespace {
+
+class Grid {
+  public:
+    Grid(int cols, int rows, int ground)
+        : c(cols), r(rows), g(size_t(cols) * rows, ground), m(g.size(), 0) {}
+    int cols() const { return c; }
+    int rows() const { return r; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < c && y < r; }
+    void set(int x, int y, int ground, int walk) {
+        if (!inside(x, y)) return;
+        g[idx(x, y)] = ground;
+        m[idx(x, y)] = walk;
+    }
+    int ground(int x, int y) const { return g[idx(x, y)]; }
+    int walk(int x, int y) const { return m[idx(x, y)]; }
+    bool free(int x, int y) const { return inside(x, y) && walk(x, y) == 0; }
+
+  private:
+    size_t idx(int x, int y) const { return size_t(x) * r + y; }
+    int c, r;
+    std::vector<int> g, m;
+};
+
+constexpr int kScreenCols = 20, kScreenRows = 15;
+
+struct CellBox {
+    int x0, y0, x1, y1;
+};
+
+// The cells under the hero standing at a point (his picture is 16 by 24).
+CellBox heroCells(Point p) {
+    return CellBox{p.x / 16, p.y / 16, (p.x + 15) / 16, (p.y + 23) / 16};
+}
+
+void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
+    // Decoration on a coarse grid, a few cells apart so the hero walks around it,
+    // and never near an edge (the edge exits) or a landing point.
+    Sequence rnd(uint32_t(z.zone) * 7919u + 17u);
+    auto nearLanding = [&](int x0, int y0, int x1, int y1) {
+        for (const Point& p : z.clearPoints) {
+            CellBox b = heroCells(p);
+            if (x1 >= b.x0 - 3 && x0 <= b.x1 + 3 && y1 >= b.y0 - 3 && y0 <= b.y1 + 3) return true;
+        }
+        return false;
+    };
+    for (int by = 3; by + 6 <= g.rows() - 3; by += 6)
+        for (int bx = 3; bx + 6 <= g.cols() - 3; bx += 6) {
+            const int roll = rnd.below(100);
+            const int x = bx + 1 + rnd.below(3), y = by + 1 + rnd.below(3);
+            const int size = roll >= 42 && roll < 52 ? 2 : 1;
+            if (roll >= 52 || nearLanding(x, y, x + size - 1, y + size - 1)) continue;
+            const int tileV = roll < 30 ? t.tree : roll < 42 ? t.rock : t.pond;
+            for (int j = 0; j < size; j++)
+                for (int i = 0; i < size; i++)
+                    g.set(x + i, y + j, tileV, 1);
+        }
+    for (const EdgeWall& w : z.walls) {
+        const int a = w.from / 16, b = w.to / 16;
+        for (int k = a; k <= b; k++) {
+            switch (w.edge) {
+            case 'L':
+                g.set(0, k, t.wall, 1);
+                break;
+            case 'R':
+                g.set(g.cols() - 1, k, t.wall, 1);
+                break;
+            case 'T':
+                g.set(k, 0, t.wall, 1);
+                break;
+            default:
+                g.set(k, g.rows() - 1, t.wall, 1);
+                break;
+            }
+        }
+    }
+}
+
+void indoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
+    const int sc = g.cols() / kScreenCols, sr = g.rows() / kScreenRows;
+    for (int x = 0; x < g.cols(); x++)
+        for (int y = 0; y < g.rows(); y++) {
+            const int lx = x % kScreenCols, ly = y % kScreenRows;
+            if (lx < 2 || lx >= kScreenCols - 2 || ly < 2 || ly >= kScreenRows - 2)
+                g.set(x, y, t.wall, 1);
+        }
+    auto open = [&](int x, int y) { g.set(x, y, t.floor, 0); };
+    for (int i = 0; i < sc; i++)
+        for (int j = 0; j < sr; j++) {
+            if (i + 1 < sc)
+                for (int y = j * kScreenRows + 6; y <= j * kScreenRows + 8; y++)
+                    for (int x = i * kScreenCols + 18; x <= i * kScreenCols + 21; x++)
+                        open(x, y);
+            if (j + 1 < sr)
+                for (int x = i * kScreenCols + 9; x <= i * kScreenCols + 10; x++)
+                    for (int y = j * kScreenRows + 13; y <= j * kScreenRows + 16; y++)
+                        open(x, y);
+        }
+    for (char side : z.outerExits) {
+        if (side == 'L')
+            for (int y = 6; y <= 8; y++)
+                open(0, y), open(1, y);
+        else if (side == 'T')
+            for (int x = 9; x <= 10; x++)
+                open(x, 0), open(x, 1);
+    }
+    for (const Point& p : z.arrivals) {
+        CellBox b = heroCells(p);
+        b.x1 = std::min(b.x1, g.cols() - 1);
+        b.y1 = std::min(b.y1, g.rows() - 1);
+        bool joined = false; // does the spot already touch free floor?
+        for (int x = b.x0 - 1; x <= b.x1 + 1; x++)
+            for (int y = b.y0 - 1; y <= b.y1 + 1; y++) {
+                const bool inBox = x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+                const bool corner = (x < b.x0 || x > b.x1) && (y < b.y0 || y > b.y1);
+                if (!corner && g.free(x, y) && !inBox) joined = true;
+                if (inBox && g.free(x, y)) joined = true;
+            }
+        for (int x = b.x0; x <= b.x1; x++)
+            for (int y = b.y0; y <= b.y1; y++)
+                open(x, y);
+        const int screenTop = p.y / 240 * kScreenRows, ly = p.y % 240;
+        if (ly >=
+            176) // a bottom doorway: the gap runs through the wall, out of the map on its last row
+            for (int x = b.x0; x <= b.x1; x++)
+                for (int y = b.y1; y < screenTop + kScreenRows; y++)
+                    open(x, y);
+        if (ly < 48)
+            for (int x = b.x0; x <= b.x1; x++)
+                for (int y = screenTop; y <= b.y0; y++)
+                    open(x, y);
+        if (!joined) // a spot inside a wall: dig towards the nearer room
+            for (int y = b.y0; y <= b.y1; y++) {
+                int left = b.x0 - 1, right = b.x1 + 1;
+                while (left >= 0 && !g.free(left, y) && b.x0 - left <= 6)
+                    left--;
+                while (right < g.cols() && !g.free(right, y) && right - b.x1 <= 6)
+                    right++;
+                if (left >= 0 && g.free(left, y))
+                    for (int x = left + 1; x < b.x0; x++)
+                        open(x, y);
+                else if (right < g.cols() && g.free(right, y))
+                    for (int x = b.x1 + 1; x < right; x++)
+                        open(x, y);
+            }
+    }
+}
+
+void append(std::string& out, int v) {
+    out += std::to_string(v);
+}
+
+} // namespace
+
+std::string mapText(const ZoneMap& z, const MapTiles& t) {
+    Grid g(z.w / 16, z.h / 16, z.outdoor ? t.grass : t.floor);
+    if (z.outdoor)
+        outdoor(g, z, t);
+    else
+        indoor(g, z, t);
+    std::vector<SpecialCell> upper, content;
+    for (const SpecialCell& s : z.special) {
+        g.set(s.cx, s.cy, s.ground, s.walk);
+        if (s.upper > 0) upper.push_back(s);
+        if (s.content != 0) content.push_back(s);
+    }
+    std::string out;
+    out.reserve(size_t(g.cols()) * g.rows() * 12 + 32);
+    append(out, z.w);
+    out += ' ';
+    append(out, z.h);
+    out += '\n';
+    for (int x = 0; x < g.cols(); x++)
+        for (int y = 0; y < g.rows(); y++) {
+            append(out, g.ground(x, y));
+            const int m = g.walk(x, y);
+            for (int q = 0; q < 4; q++) {
+                out += ' ';
+                append(out, m);
+            }
+            out += '\n';
+        }
+    append(out, int(upper.size()));
+    out += '\n';
+    for (const SpecialCell& s : upper)
+        out += std::to_string(s.cx) + " " + std::to_string(s.cy) + " " + std::to_string(s.upper) +
+               "\n";
+    append(out, int(content.size()));
+    out += '\n';
+    for (const SpecialCell& s : content)
+        out += std::to_string(s.cx) + " " + std::to_string(s.cy) + " " + std::to_string(s.content) +
+               "\n";
+    return out;
+}
