@@ -8,23 +8,55 @@ TEST(AudioTables, ZoneFoldingAndFiles) {
         int id;
         const char* file;
     } cases[] = {
-        {1, "PlaineP"},  {2, "PlaineP"},   {9, "PlaineP"},   {14, "PlaineP"},  {3, "VilleCP"},
-        {5, "PlaineP"},  {20, "Plaine"},   {29, "Chateau"},  {39, "Ombre"},    {44, "Ombre"},
-        {33, "VilleF"},  {62, "Cave"},     {78, "Cave"},     {79, "Home"},     {80, "Bar"},
-        {136, "Bar"},    {91, "Potion"},   {147, "Maire"},   {152, "Epee"},    {219, "Epee"},
-        {56, "Titre"},   {180, "Titre"},   {190, "Selection"}, {199, "Nuit"},  {200, "Debut"},
-        {218, "probleme"}, {83, "Maison"}, {149, "Magasin"}, {155, "ChateauF"}, {119, "Cafe"},
+        {1, "PlaineP"},    {2, "PlaineP"}, {9, "PlaineP"},     {14, "PlaineP"},   {3, "VilleCP"},
+        {5, "PlaineP"},    {20, "Plaine"}, {29, "Chateau"},    {39, "Ombre"},     {44, "Ombre"},
+        {33, "VilleF"},    {62, "Cave"},   {78, "Cave"},       {79, "Home"},      {80, "Bar"},
+        {136, "Bar"},      {91, "Potion"}, {147, "Maire"},     {152, "Epee"},     {219, "Epee"},
+        {56, "Titre"},     {180, "Titre"}, {190, "Selection"}, {199, "Nuit"},     {200, "Debut"},
+        {218, "probleme"}, {83, "Maison"}, {149, "Magasin"},   {155, "ChateauF"}, {119, "Cafe"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Audio::fichierMusique(Audio::plie(c.id)), std::string("data/music/") + c.file + ".mid")
+        EXPECT_EQ(Audio::fichierMusique(Audio::plie(c.id)),
+                  std::string("data/music/") + c.file + ".mid")
             << c.id;
 }
 
-TEST(AudioTables, EveryZoneHasAFileAndFoldingIsStable) {
+TEST(AudioTables, EveryZonePlaysItsTune) {
+    // Zones 1 to 155 in order.
+    const char* const expected[155] = {
+        "PlaineP",   "PlaineP",    "VilleCP",   "TerresS",   "PlaineP",   "BoisPerdus",
+        "PlaineP",   "PlaineP",    "PlaineP",   "VillageMP", "LacP",      "DesertP",
+        "Brisvale",  "PlaineP",    "MontP",     "Foret",     "Plaine",    "Cite",
+        "Chateau",   "Plaine",     "Marrel",    "Plaine",    "Cimetiere", "Plaine",
+        "VillageM",  "Lac",        "Desert",    "VillageO",  "Chateau",   "Mont",
+        "Ombre",     "Ombre",      "VilleF",    "Ombre",     "Ombre",     "BoisPerdusF",
+        "Cascades",  "CimetiereF", "Ombre",     "VillageMF", "LacF",      "DesertF",
+        "VillageOF", "Ombre",      "MontF",     "Courage",   "Sagesse",   "Force",
+        "Abysses",   "PyramideF",  "PyramideP", "Pellor",    "Air",       "Glace",
+        "Feu",       "Titre",      "DFinal",    "Casino",    "Gemme",     "DestinationF",
+        "Cave",      "Cave",       "Cave",      "Cave",      "Cave",      "Cave",
+        "Cave",      "Cave",       "Cave",      "Cave",      "Cave",      "Cave",
+        "Cave",      "Cave",       "Cave",      "Cave",      "Cave",      "Cave",
+        "Home",      "Bar",        "Magasin",   "Magasin",   "Maison",    "Magasin",
+        "Potion",    "Maison",     "Maison",    "Maison",    "Jeu",       "Maison",
+        "Potion",    "Maison",     "Maison",    "Magasin",   "Maire",     "Maison",
+        "Maison",    "Magasin",    "Magasin",   "Maison",    "Magasin",   "Bar",
+        "Maison",    "Maison",     "Maire",     "Maire",     "Magasin",   "Magasin",
+        "Magasin",   "Maison",     "Maison",    "Magasin",   "Maison",    "Maison",
+        "Maison",    "Maison",     "Magasin",   "Magasin",   "Cafe",      "Potion",
+        "Maison",    "Magasin",    "Maison",    "Maison",    "Maison",    "Maison",
+        "Maison",    "Magasin",    "Magasin",   "Maison",    "Maire",     "Potion",
+        "Maison",    "Maison",     "Maison",    "Bar",       "Maison",    "Maison",
+        "Maire",     "Maison",     "Maison",    "Magasin",   "Magasin",   "Sages",
+        "Maison",    "Maison",     "Maire",     "Magasin",   "Magasin",   "Opera",
+        "Epee",      "Epee",       "Epee",      "Prison",    "ChateauF",
+    };
     for (int zone = 1; zone <= 155; zone++) {
         int f = Audio::plie(zone);
-        EXPECT_EQ(Audio::plie(f), f) << zone; // the special tune's end replays a folded id
-        EXPECT_FALSE(Audio::fichierMusique(f).empty());
+        EXPECT_EQ(Audio::plie(f), f) << zone; // the end of a special tune replays a folded id
+        EXPECT_EQ(Audio::fichierMusique(f),
+                  std::string("data/music/") + expected[zone - 1] + ".mid")
+            << zone;
     }
 }
 
@@ -84,7 +116,8 @@ TEST_F(AudioTest, VolumesAreKeptAndSoundsNeverCrash) {
     a.setVolson(8);
     EXPECT_EQ(a.getVolume(), 48);
     EXPECT_EQ(a.getVolson(), 8);
-    for (int id : {-1, 0, 43, 44, 1000}) a.playSound(id);
+    for (int id : {-1, 0, 43, 44, 1000})
+        a.playSound(id);
     a.replayMusic();
     a.stopMusic();
 }
