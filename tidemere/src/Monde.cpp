@@ -521,8 +521,8 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
             fx = filtreX;
             fy = filtreY;
         } else {
-            fx = zone == 36 ? static_cast<int>(derive) + phg[0] : phg[0] / 2;
-            fy = zone == 36 ? static_cast<int>(derive) + phg[1] : phg[1] / 2;
+            fx = zone == 36 ? static_cast<int>(derive + phg[0]) : phg[0] / 2;
+            fy = zone == 36 ? static_cast<int>(derive + phg[1]) : phg[1] / 2;
             fx = modSol(fx, 256);
             fy = modSol(fy, 256);
             filtreX = fx;

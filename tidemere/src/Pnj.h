@@ -16,6 +16,7 @@ class Pnj : public Personnage {
     void draw(SDL_Surface* screen);
     void revie();
     void setAnimmax(int i) { animMax = i; }
+    int getAnimmax() const { return animMax; }
     int getId() const { return id; }
     Pnj* getSuivant() { return static_cast<Pnj*>(suivant); }
 

@@ -8,14 +8,14 @@
 #include "Keyboard.h"
 #include "Picture.h"
 #include "Poissons.h"
+#include "Random.h"
 #include "TavikKeyboard.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <ctime>
 
 int main(int, char**) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
     bool etire = false;
     SDL_Surface* screen = init(&etire);
     SDL_WM_SetCaption("Aurelin", nullptr);

@@ -254,8 +254,13 @@ TEST_F(Input, EscapeAltF4AndF1ByMode) {
         EXPECT_EQ(kb.pollKey(keyEvent(SDLK_F4, true, KMOD_LALT)), -1) << mode;
         EXPECT_EQ(kb.pollKey(keyEvent(SDLK_F4, true, KMOD_RALT)), -1) << mode;
         EXPECT_EQ(kb.pollKey(keyEvent(SDLK_F4, true)), 0) << mode;
+        int sounds = world.audio.getNbSonsDemandes();
         EXPECT_EQ(kb.pollKey(keyEvent(SDLK_F1, true)), 0);
         EXPECT_EQ(kb.getMode(), mode == 0 ? 17 : mode);
+        EXPECT_EQ(world.audio.getNbSonsDemandes() - sounds, mode == 0 ? 1 : 0) << mode;
+        if (mode == 0) {
+            EXPECT_EQ(world.audio.getDernierSon(), 1);
+        }
     }
 }
 

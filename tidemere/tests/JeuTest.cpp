@@ -1,9 +1,12 @@
+#include "Audio.h"
 #include "Ennemi.h"
 #include "MondeTestSupport.h"
 #include "Objet.h"
 #include "Pnj.h"
 #include "Projectile.h"
 #include "Texte.h"
+
+#include <functional>
 
 class JeuCore : public JeuFixture {
   protected:
@@ -161,4 +164,108 @@ TEST(JeuPlay, EntersPlayInZone79AndDrawsIt) {
     jeu.draw(ecran.get());
     EXPECT_EQ(pixelAt(ecran.get(), 3, 200), couleurTuile(5, 3));
     EXPECT_EQ(pixelAt(ecran.get(), 318, 2), couleurTuile(5, 14));
+}
+
+TEST_F(JeuCore, ClosingADialogueInTwoRoomsOfZone56LeavesTheGameStopped) {
+    struct Cas {
+        int zone, x, y, epee;
+        bool stop;
+    } cas[] = {{56, 2600, 100, 4, true},  {56, 2600, 100, 5, false}, {56, 2600, 1000, 5, true},
+               {56, 2600, 500, 0, false}, {56, 2300, 100, 0, false}, {55, 2600, 1000, 0, false}};
+    for (const Cas& c : cas) {
+        joueur()->setEpee(c.epee);
+        jeu->setZone(c.zone);
+        place(c.x, c.y);
+        jeu->setText(true);
+        jeu->setText(false);
+        EXPECT_FALSE(jeu->getText());
+        EXPECT_EQ(jeu->getStop(), c.stop) << c.zone << " " << c.x << "," << c.y << " " << c.epee;
+    }
+}
+
+class JeuMusique : public JeuFixture {
+  protected:
+    std::unique_ptr<Audio> audio;
+    void SetUp() override {
+        audio.reset(new Audio());
+        if (!audio->isActif()) GTEST_SKIP() << "no audio device";
+    }
+    void TearDown() override { jeu.reset(); }
+    void demarreAvec() {
+        jeu.reset(new Jeu(audio.get()));
+        jeu->init(1);
+    }
+    void va(int zone, int x = 100, int y = 100) {
+        jeu->setNewZone(zone);
+        jeu->setNewX(x);
+        jeu->setNewY(y);
+        jeu->setNewDir(-1);
+        jeu->finZone();
+    }
+};
+
+TEST_F(JeuMusique, ZoneTuneByTheFirstMatchingRule) {
+    using Etat = std::function<void(Joueur*)>;
+    const Etat crise = [](Joueur* j) {
+        for (int c : {0, 1, 2})
+            j->setCristal(c);
+        j->trouveObjet(20, 6);
+    };
+    const Etat bestiaire = [](Joueur* j) { // 87 kinds recorded
+        for (int k = 1; j->nbEnnemis() < 87; k++)
+            j->setEnnemi(k);
+    };
+    struct Cas {
+        int zone;
+        Etat etat;
+        int musique;
+    } cas[] = {
+        {18, [](Joueur* j) { j->setEpee(0); }, 218},
+        {18, [](Joueur* j) { j->trouveObjet(13, 1); }, 18},
+        {19, [](Joueur* j) { j->setEpee(1); }, 19},
+        {19, [](Joueur* j) { j->setEpee(5); }, 218},
+        {19, [](Joueur* j) { j->setEpee(5), j->setEnnemi(50); }, 19},
+        {18, [](Joueur* j) { j->setEpee(5); }, 18},
+        {19, [](Joueur* j) { j->setAvancement(32); }, 218},
+        {137, crise, 218},
+        {137, [&](Joueur* j) { crise(j), j->trouveObjet(20, 5); }, 137},
+        {137, [&](Joueur* j) { crise(j), j->setCristal(3); }, 137},
+        {4, [](Joueur* j) { j->setCoffre(15, 2, 1); }, 219},
+        {4, [](Joueur*) {}, 4},
+        {17, [](Joueur* j) { j->setAvancement(31); }, 199},
+        {80, [](Joueur* j) { j->setAvancement(34); }, 199},
+        {17, [](Joueur* j) { j->setAvancement(35); }, 17},
+        {2, [](Joueur* j) { j->setAvancement(32); }, 2},
+        {10, crise, 218},
+        {10, [](Joueur*) {}, 10},
+        {111, bestiaire, 218},
+        {114, bestiaire, 218},
+        {124, bestiaire, 218},
+        {111, [](Joueur* j) { j->setEnnemi(1); }, 111},
+    };
+    for (const Cas& c : cas) {
+        demarreAvec();
+        c.etat(joueur());
+        jeu->setText(false);
+        va(c.zone);
+        EXPECT_EQ(audio->getIdMusique(), Audio::plie(c.musique)) << c.zone << " " << c.musique;
+    }
+}
+
+TEST_F(JeuMusique, PseudoZonesPlayNothingAndZone19EndsASpecialTuneOnceTheSwordIsFull) {
+    demarreAvec();
+    const int avant = audio->getIdMusique(), charges = audio->getChargements();
+    va(0);
+    va(-1);
+    EXPECT_EQ(audio->getIdMusique(), avant);
+    EXPECT_EQ(audio->getChargements(), charges);
+
+    joueur()->setEpee(5);
+    joueur()->setEnnemi(50);
+    audio->playSpecial(5);
+    va(18);
+    EXPECT_TRUE(audio->isSpecial());
+    va(19);
+    EXPECT_FALSE(audio->isSpecial());
+    EXPECT_EQ(audio->getIdMusique(), Audio::plie(19));
 }

@@ -51,8 +51,8 @@ inline Rgb couleurTuile(int k, int px) {
             static_cast<uint8_t>(10 * (k / 40) + 1)};
 }
 
-// Writes data/images/motifs/image1.png (a BMP; the loader reads it by content).
-inline void ecritPlanche(const TempDataDir& dir) {
+// Writes data/images/motifs/image<n>.png (a BMP; the loader reads it by content).
+inline void ecritPlanche(const TempDataDir& dir, int n = 1) {
     SurfacePtr s = makeScreen(640, 400);
     for (int k = 0; k < 1000; k++)
         for (int px = 0; px < 16; px++) {
@@ -61,8 +61,7 @@ inline void ecritPlanche(const TempDataDir& dir) {
                           static_cast<Sint16>(16 * (k / 40)), 1, 16};
             SDL_FillRect(s.get(), &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
         }
-    std::string path = dir.path() + "/data/images/motifs/image1.png";
-    std::string mk = dir.path() + "/data/images/motifs";
+    std::string path = dir.path() + "/data/images/motifs/image" + std::to_string(n) + ".png";
     dir.write("data/images/motifs/.keep", std::string());
     SDL_SaveBMP(s.get(), path.c_str());
 }

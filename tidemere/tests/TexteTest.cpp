@@ -88,54 +88,79 @@ TEST_F(TexteBox, BoxTooSmallForALetterDoesNotHang) {
     EXPECT_GT(box.getTexteAffiche().size(), 0u);
 }
 
-TEST_F(TexteBox, OneLetterEvery30msAndSpacesComeWithTheNextLetter) {
+TEST_F(TexteBox, OneLetterEvery30msOneBlipEachAndNoneForSpaces) {
     auto screen = makeScreen();
-    box.setTexte(1, 8, 152, 304, 80, true, true, 30); // "Trade item*..."
-    EXPECT_EQ(box.getAffiches(), 0);
-    std::string page = box.getTexteAffiche();
-    fakeClock().advance(31);
-    box.draw(screen.get());
-    EXPECT_EQ(box.getAffiches(), 1);
-    box.draw(screen.get()); // no time passed
-    EXPECT_EQ(box.getAffiches(), 1);
-    int frames = 0;
-    while (!box.isFinished() && frames < 1000) {
-        fakeClock().advance(20);
-        int before = box.getAffiches();
-        box.draw(screen.get());
-        int shown = box.getAffiches() - before;
-        if (shown > 0) {
-            EXPECT_NE(page[box.getAffiches() - 1], ' ') << "a step ends on a letter";
-            for (int k = before; k < box.getAffiches() - 1; k++)
-                EXPECT_EQ(page[k], ' ');
-        }
-        frames++;
-    }
-    int nonSpaces = 0;
+    box.setTexte(421, 8, 152, 304, 80, true, true, 30); // ends with spaces
+    const std::string page = box.getTexteAffiche();
+    ASSERT_EQ(page.back(), ' ');
+    int letters = 0;
     for (char c : page)
-        nonSpaces += c != ' ';
-    // One letter every second frame of 20 ms.
-    EXPECT_NEAR(frames, 2 * (nonSpaces - 1), 2);
+        letters += c != ' ';
+
+    // More than 30 ms must have passed since the last letter.
+    fakeClock().advance(30);
+    box.draw(screen.get());
+    EXPECT_EQ(box.getAffiches(), 0);
+    fakeClock().advance(1);
+    box.draw(screen.get());
+    EXPECT_EQ(box.getAffiches(), 18); // the spaces before the first letter come with it
+    box.setTexte(421, 8, 152, 304, 80, true, true, 30);
+
+    int frames = 0, steps = 0, blips = 0;
+    while (!box.isFinished() && frames < 2000) {
+        fakeClock().advance(20);
+        frames++;
+        int before = box.getAffiches();
+        int sounds = audio.getNbSonsDemandes();
+        box.draw(screen.get());
+        int after = box.getAffiches();
+        int played = audio.getNbSonsDemandes() - sounds;
+        if (after == before) {
+            EXPECT_EQ(played, 0) << frames;
+            continue;
+        }
+        steps++;
+        EXPECT_EQ(frames % 2, 0) << "a step every 40 ms with 20 ms frames";
+        for (int k = before; k < after - 1; k++)
+            EXPECT_EQ(page[k], ' ') << "only spaces before the letter";
+        bool letter = page[after - 1] != ' ';
+        EXPECT_EQ(played, letter ? 1 : 0) << frames;
+        if (letter) {
+            EXPECT_EQ(audio.getDernierSon(), 0);
+        }
+        blips += played;
+    }
+    EXPECT_EQ(blips, letters);
+    EXPECT_EQ(steps, letters + 1); // the trailing spaces come alone, silently
+    EXPECT_EQ(frames, 2 * steps);
 }
 
 TEST_F(TexteBox, ReturnCompletesThenPagesThenEnds) {
     box.setTexte(1364, 32, 158, 256, 64, false, true, 30); // overflow, then a fixed second page
     ASSERT_TRUE(box.hasNext());
     EXPECT_FALSE(box.isFinished());
-    EXPECT_TRUE(box.suite()); // typing page shown whole
+    int sounds = audio.getNbSonsDemandes();
+    EXPECT_TRUE(box.suite()); // typing page shown whole, silently
     EXPECT_TRUE(box.isFinished());
-    EXPECT_TRUE(box.suite()); // next page starts typing
+    EXPECT_EQ(audio.getNbSonsDemandes(), sounds);
+
+    EXPECT_TRUE(box.suite()); // overflow page starts typing
+    EXPECT_EQ(audio.getDernierSon(), 17);
     EXPECT_EQ(box.getAffiches(), 0);
     EXPECT_EQ(box.getId(), 1364);
-    box.suite();
     while (box.getId() == 1364) {
+        box.suite();
+        ASSERT_TRUE(box.isFinished());
         ASSERT_TRUE(box.suite());
-        if (!box.isFinished()) box.suite();
+        EXPECT_EQ(audio.getDernierSon(), 17);
     }
-    EXPECT_EQ(box.getId(), 1365);
+    EXPECT_EQ(box.getId(), 1365); // the follow-up id after the pages
     box.suite();
     EXPECT_FALSE(box.hasNext());
+    sounds = audio.getNbSonsDemandes();
     EXPECT_FALSE(box.suite()); // last page: the outcome closes the dialogue
+    EXPECT_EQ(audio.getDernierSon(), 18);
+    EXPECT_EQ(audio.getNbSonsDemandes(), sounds + 1);
 }
 
 TEST_F(TexteBox, FixedSecondPageAndFollowUpId) {
@@ -143,9 +168,11 @@ TEST_F(TexteBox, FixedSecondPageAndFollowUpId) {
     EXPECT_EQ(box.getTexteAffiche(), "You caught a pondreel!");
     EXPECT_TRUE(box.isFinished());
     EXPECT_TRUE(box.suite());
+    EXPECT_EQ(audio.getDernierSon(), 17);
     EXPECT_EQ(box.getTexteAffiche(), "It had no effect...");
     EXPECT_TRUE(box.isFinished()); // typewriter off: whole page at once
     EXPECT_FALSE(box.suite());
+    EXPECT_EQ(audio.getDernierSon(), 18);
 
     box.setTexte(1361, 32, 158, 256, 64, false, false, 30);
     EXPECT_EQ(box.getIdSuiv(), 1362);
@@ -161,17 +188,25 @@ TEST_F(TexteBox, ChangeIdKeepsTheLettersShown) {
     box.changeId(422);
     EXPECT_EQ(box.getId(), 422);
     EXPECT_TRUE(box.isFinished());
+    int sounds = audio.getNbSonsDemandes();
+    auto screen = makeScreen();
+    fakeClock().advance(100);
+    box.draw(screen.get());
+    EXPECT_EQ(audio.getNbSonsDemandes(), sounds); // no typing blips
     EXPECT_NE(box.getTexteAffiche().find("SAVE AND QUIT"), std::string::npos);
 
     box.setTexte(421, 8, 152, 304, 80, true, true, 30);
-    auto screen = makeScreen();
     fakeClock().advance(31);
     box.draw(screen.get());
     int shown = box.getAffiches();
+    ASSERT_GT(shown, 0);
     box.changeId(1367);
-    EXPECT_EQ(box.getAffiches(), shown);
-    box.changeId(1366);
-    EXPECT_LE(box.getAffiches(), (int)box.getTexteAffiche().size());
+    EXPECT_EQ(box.getAffiches(), shown); // typing goes on where it was
+
+    box.setTexte(421, 8, 152, 304, 80, true, false, 30);
+    box.changeId(1367); // a shorter page: lowered to its length
+    EXPECT_EQ(box.getAffiches(), (int)box.getTexteAffiche().size());
+    EXPECT_TRUE(box.isFinished());
 }
 
 TEST_F(TexteBox, IdZeroAndUnknownIdsChangeNothing) {
