@@ -167,6 +167,41 @@ TEST_F(DataSetTest, FontSheetHoldsEveryGlyphInItsCell) {
     SDL_FreeSurface(s);
 }
 
+// Screens lay panels out of the 16 by 16 tiles of a 3 by 3 frame block: corners,
+// edges repeated, the inside repeated. Laid out so, every block must give one
+// clean frame: each ring of the border one colour all round (no stubs where the
+// corners meet the edges), and an even inside.
+TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
+    int blocks = 0;
+    for (const Picture& p : kTidemere.pictures()) {
+        if (p.look != Look::Frames) continue;
+        SDL_Surface* s = IMG_Load(runPath("data/" + p.path).c_str());
+        ASSERT_NE(s, nullptr) << p.path;
+        for (const FrameBlock& f : p.frames) {
+            const int cols = 5, rows = 4, W = cols * 16, H = rows * 16;
+            auto source = [](int k, int n) { return k == 0 ? 0 : k == n - 1 ? 2 : 1; };
+            std::map<int, std::set<Uint32>> rings;
+            for (int y = 0; y < H; y++)
+                for (int x = 0; x < W; x++) {
+                    const int sx = f.x + 16 * source(x / 16, cols) + x % 16;
+                    const int sy = f.y + 16 * source(y / 16, rows) + y % 16;
+                    const bool centre =
+                        sx - f.x >= 16 && sx - f.x < 32 && sy - f.y >= 16 && sy - f.y < 32;
+                    if (f.banner && centre) continue; // the screen backdrop, not the panel
+                    const int t = std::min(std::min(x, y), std::min(W - 1 - x, H - 1 - y));
+                    if (t >= 1) rings[std::min(t, 5)].insert(pixel(s, sx, sy));
+                }
+            for (const auto& [t, colours] : rings)
+                EXPECT_EQ(colours.size(), 1u)
+                    << p.path << " block " << f.x << "," << f.y << " ring " << t;
+            EXPECT_NE(*rings[2].begin(), *rings[5].begin()) << p.path; // a visible border
+            blocks++;
+        }
+        SDL_FreeSurface(s);
+    }
+    EXPECT_GE(blocks, 7);
+}
+
 TEST_F(DataSetTest, EverySoundLoadsWithTheMixer) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) != 0) {

@@ -12,6 +12,7 @@ enum class Look {
     Figures, // numbered figures facing their cell's direction, on the transparent colour
     Blades,  // sword strokes: a blade across each cell
     Frames,  // 3 by 3 blocks of frame tiles (panels of menus)
+    Pattern, // seamless scrolling layers: the left half outside, the right half behind a window
     Screen,  // a full-screen picture with its name written on it
     Font,    // the dialogue font and its frame pieces
     Tiles,   // a tile sheet: every tile with its value
@@ -25,21 +26,43 @@ enum class Look {
     Icon,  // the window icon (BMP, black transparent)
 };
 
+// How one cell of a sheet is drawn.
+enum class CellStyle {
+    Numbered, // a colour of its own, a thin outline and its index
+    Outline,  // a cursor: only a thick outline
+    MarkOn,   // a rank mark that is won: a gold medal
+    MarkOff,  // one that is not: an empty grey ring
+    RailLeft, // the volume rail: its left end, middle and right end
+    RailMiddle,
+    RailRight,
+    Knob,    // the volume knob
+    Pointer, // the menu cursor: an arrow pointing right
+};
+
 struct Cell {
     int x, y, w, h;
     int facing = 1; // 0 up, 1 down, 2 left, 3 right
+    CellStyle style = CellStyle::Numbered;
+};
+
+// A 3 by 3 block of 16 by 16 frame tiles. A banner block's centre tile is the
+// screen backdrop rather than the inside of a panel.
+struct FrameBlock {
+    int x, y;
+    bool banner = false;
 };
 
 struct Picture {
     std::string path; // below data/
     int w = 0, h = 0; // the smallest size the program needs; rounded up to whole 16-pixel cells
     Look look = Look::Cells;
-    bool keyed = true;        // false: the program loads it without colour key, so nothing is blue
-    std::vector<Cell> cells;  // empty: 16 by 16 cells over the whole picture
-    std::vector<Cell> frames; // Frames: top-left corners of 3 by 3 blocks of 16 by 16 tiles
+    bool keyed = true;       // false: the program loads it without colour key, so nothing is blue
+    std::vector<Cell> cells; // empty: 16 by 16 cells over the whole picture
+    std::vector<FrameBlock> frames;  // Frames: the 3 by 3 blocks of frame tiles
     std::vector<std::string> labels; // Labels: one text per cell
     Rgb tint{0, 0, 0};               // Figures: body colour (black: per cell)
     int firstTile = 0;               // Tiles: value of the sheet's first tile
+    int period = 16;                 // Pattern: the scroll period, pixels
 };
 
 // Cells of a regular grid appended to a picture; facing by column (columns % modulo

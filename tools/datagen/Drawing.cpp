@@ -78,11 +78,77 @@ void label(Raster& r, const Cell& c, int index, Rgb back) {
     r.smallText(c.x + 1, c.y + 1, s, labelColour(back));
 }
 
-void plainCell(Raster& r, const Cell& c, int index, Rgb col) {
-    if (c.facing < 0) { // a cursor: only its outline, two pixels thick
+// The colours of the menu panels.
+const Rgb kPanel{44, 52, 104}, kBorderLight{232, 220, 164}, kBorderDark{16, 16, 40};
+
+// The screen backdrop behind the panels: darker than a panel, with a faint
+// diagonal weave that repeats every 16 pixels so the tiles join seamlessly.
+Rgb backdrop(int x, int y) {
+    return (x + y) % 8 == 0 ? Rgb{40, 46, 80} : Rgb{26, 30, 58};
+}
+
+void markCell(Raster& r, const Cell& c, bool won) {
+    const int cx = c.x + c.w / 2, cy = c.y + c.h / 2, rad = std::min(c.w, c.h) / 2 - 1;
+    if (won) {
+        r.disc(cx, cy, rad, Rgb{120, 84, 16});
+        r.disc(cx, cy, rad - 1, Rgb{248, 200, 48});
+        r.disc(cx - 1, cy - 1, rad / 3, Rgb{255, 244, 180});
+    } else {
+        r.disc(cx, cy, rad, Rgb{110, 110, 120});
+        r.disc(cx, cy, rad - 2, Rgb{52, 52, 60});
+    }
+}
+
+void railCell(Raster& r, const Cell& c, CellStyle style) {
+    r.fill(c.x, c.y, c.w, c.h, kPanel);
+    const int top = c.y + c.h / 2 - 2;
+    r.fill(c.x, top, c.w, 1, kBorderDark);
+    r.fill(c.x, top + 1, c.w, 2, Rgb{96, 100, 140});
+    r.fill(c.x, top + 3, c.w, 1, kBorderLight);
+    if (style == CellStyle::RailLeft) r.fill(c.x + 2, c.y + 3, 2, c.h - 6, kBorderLight);
+    if (style == CellStyle::RailRight) r.fill(c.x + c.w - 4, c.y + 3, 2, c.h - 6, kBorderLight);
+}
+
+void knobCell(Raster& r, const Cell& c) {
+    r.fill(c.x + 1, c.y + 1, c.w - 2, c.h - 2, Rgb{236, 236, 244});
+    r.outline(c.x, c.y, c.w, c.h, kBorderDark);
+    r.fill(c.x + 2, c.y + c.h / 2 - 1, c.w - 4, 2, Rgb{200, 60, 60});
+}
+
+// On a sheet without colour key the arrow sits on the panel colour.
+void pointerCell(Raster& r, const Cell& c, bool keyed) {
+    if (!keyed) r.fill(c.x, c.y, c.w, c.h, kPanel);
+    const int cy = c.y + c.h / 2, n = c.w / 2;
+    for (int i = 0; i < n; i++) { // a triangle whose tip points right, outlined dark
+        const int half = n - 1 - i;
+        r.fill(c.x + 2 + i, cy - half - 1, 1, 2 * half + 3, kBorderDark);
+        if (i > 0 && half > 0) r.fill(c.x + 2 + i, cy - half, 1, 2 * half + 1, Rgb{252, 236, 120});
+    }
+}
+
+void plainCell(Raster& r, const Cell& c, int index, Rgb col, bool keyed = true) {
+    switch (c.style) {
+    case CellStyle::Outline:
         r.outline(c.x, c.y, c.w, c.h, col);
         r.outline(c.x + 1, c.y + 1, c.w - 2, c.h - 2, col);
         return;
+    case CellStyle::MarkOn:
+    case CellStyle::MarkOff:
+        markCell(r, c, c.style == CellStyle::MarkOn);
+        return;
+    case CellStyle::RailLeft:
+    case CellStyle::RailMiddle:
+    case CellStyle::RailRight:
+        railCell(r, c, c.style);
+        return;
+    case CellStyle::Knob:
+        knobCell(r, c);
+        return;
+    case CellStyle::Pointer:
+        pointerCell(r, c, keyed);
+        return;
+    case CellStyle::Numbered:
+        break;
     }
     r.fill(c.x, c.y, c.w, c.h, col);
     if (c.w > 2 && c.h > 2) r.outline(c.x, c.y, c.w, c.h, darker(col));
@@ -148,24 +214,51 @@ void bladeCell(Raster& r, const Cell& c, int index) {
     if (Raster::smallWidth(s) + 1 <= c.w && c.h >= 12) r.smallText(c.x, c.y, s, Rgb{240, 220, 60});
 }
 
-// A 3 by 3 block of 16 by 16 tiles: corners, edges and the filling of a panel.
-void frameBlock(Raster& r, int fx, int fy, bool keyed) {
-    const Rgb fillC{44, 52, 104}, light{232, 220, 164}, dark{16, 16, 40};
-    r.fill(fx, fy, 48, 48, fillC);
-    for (int k = 0; k < 48; k++) {
-        for (int t = 0; t < 4; t++) {
-            Rgb c = t == 0 || t == 3 ? dark : light;
-            r.put(fx + k, fy + 1 + t, c);
-            r.put(fx + k, fy + 42 + t, c);
-            r.put(fx + 1 + t, fy + k, c);
-            r.put(fx + 42 + t, fy + k, c);
+// A 3 by 3 block of 16 by 16 tiles: corners, edges and the inside of a panel.
+// Every pixel takes its look from its distance to the block's outer side, so a
+// corner tile turns the border round its corner and an edge tile borders only
+// its own side: any panel laid out from these tiles is one clean frame.
+void frameBlock(Raster& r, const FrameBlock& f, bool keyed) {
+    for (int y = 0; y < 48; y++)
+        for (int x = 0; x < 48; x++) {
+            const int t = std::min(std::min(x, y), std::min(47 - x, 47 - y));
+            Rgb c = kPanel;
+            if (t == 0 || (f.banner && x >= 16 && x < 32 && y >= 16 && y < 32)) {
+                if (t == 0 && keyed) {
+                    r.clear(f.x + x, f.y + y, 1, 1, kKey); // what lies behind shows round it
+                    continue;
+                }
+                c = backdrop(x, y);
+            } else if (t <= 4) {
+                c = t == 1 || t == 4 ? kBorderDark : kBorderLight;
+            }
+            r.put(f.x + x, f.y + y, c);
         }
-    }
-    if (!keyed) return;
-    r.clear(fx, fy, 1, 1, kKey); // rounded corners show what lies behind
-    r.clear(fx + 47, fy, 1, 1, kKey);
-    r.clear(fx, fy + 47, 1, 1, kKey);
-    r.clear(fx + 47, fy + 47, 1, 1, kKey);
+}
+
+// Two seamless layers side by side, each repeating every `period` pixels: the
+// left one fills the screen, the right one lies behind the text window and is
+// kept dark so the white letters read. The keyed sheet is an upper layer of
+// sparse motifs; the opaque one a lower layer of soft checks.
+void scrollLayers(Raster& r, const Picture& p) {
+    const int P = p.period, half = r.width() / 2;
+    for (int y = 0; y < r.height(); y++)
+        for (int x = 0; x < r.width(); x++) {
+            const bool window = x >= half;
+            const int lx = x % P, ly = y % P;
+            if (p.keyed) {
+                const int d = std::abs(lx - P / 2) + std::abs(ly - P / 2);
+                if (!window && d <= P / 8)
+                    r.put(x, y, d == P / 8 ? Rgb{120, 200, 220} : Rgb{236, 248, 255});
+                else if (window && d == 0)
+                    r.put(x, y, Rgb{96, 104, 150});
+            } else {
+                const bool check = (lx < P / 2) != (ly < P / 2);
+                Rgb c = window ? (check ? Rgb{22, 26, 52} : Rgb{30, 34, 64})
+                               : (check ? Rgb{64, 128, 136} : Rgb{84, 152, 156});
+                r.put(x, y, c);
+            }
+        }
 }
 
 void fontSheet(Raster& r) {
@@ -334,8 +427,10 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     // Top and left edge darker, so the grid of a map reads as tiles.
     r.fill(x, y, 16, 1, darker(base));
     r.fill(x, y, 1, 16, darker(base));
+    // The number in a soft ink: readable up close, yet it does not fight with the
+    // letters of a dialogue box drawn over the map.
     std::string s = std::to_string(value);
-    Rgb ink = labelColour(base);
+    Rgb ink = mix(base, labelColour(base), 9, 20);
     r.smallText(x + 1, y + 2, s, ink);
 }
 
@@ -357,7 +452,8 @@ void screen(Raster& r, const Picture& p) {
     }
     std::string name = p.path.substr(p.path.find('/') + 1);
     int scale = Raster::textWidth(name, 2) <= W - 24 ? 2 : 1;
-    int tx = (W - Raster::textWidth(name, scale)) / 2, ty = (H - 9 * scale) / 2;
+    // Near the top, where the title plate and the text windows leave it visible.
+    int tx = (W - Raster::textWidth(name, scale)) / 2, ty = std::min(24, (H - 9 * scale) / 2);
     r.text(tx + 1, ty + 1, name, kInk, scale);
     r.text(tx, ty, name, kWhite, scale);
 }
@@ -423,7 +519,7 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     switch (p.look) {
     case Look::Cells:
         for (size_t i = 0; i < q.cells.size(); i++)
-            plainCell(r, q.cells[i], int(i), cellColour(p.path, int(i)));
+            plainCell(r, q.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
         break;
     case Look::Figures:
         for (size_t i = 0; i < q.cells.size(); i++) {
@@ -437,9 +533,12 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         break;
     case Look::Frames:
         for (size_t i = 0; i < p.cells.size(); i++)
-            plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)));
-        for (const Cell& f : p.frames)
-            frameBlock(r, f.x, f.y, p.keyed);
+            plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+        for (const FrameBlock& f : p.frames)
+            frameBlock(r, f, p.keyed);
+        break;
+    case Look::Pattern:
+        scrollLayers(r, p);
         break;
     case Look::Screen:
         screen(r, p);

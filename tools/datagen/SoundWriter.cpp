@@ -182,8 +182,8 @@ std::vector<uint8_t> midiTune(const std::string& name) {
         putVarLen(track, e.delta);
         track.insert(track.end(), e.bytes.begin(), e.bytes.end());
     }
-    std::vector<uint8_t> out = {'M', 'T', 'h', 'd', 0,   0,   0,   6,   0,
-                                0,   0,   1,   0,   ticksPerBeat, 'M', 'T', 'r', 'k'};
+    std::vector<uint8_t> out = {'M', 'T', 'h', 'd',          0,   0,   0,   6,  0, 0,
+                                0,   1,   0,   ticksPerBeat, 'M', 'T', 'r', 'k'};
     putBig32(out, uint32_t(track.size()));
     out.insert(out.end(), track.begin(), track.end());
     return out;

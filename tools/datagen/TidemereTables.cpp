@@ -264,7 +264,26 @@ Picture labels(const std::string& path) {
 
 Picture panels(const std::string& path, int w, int h, bool keyed) {
     Picture p = pic(path, w, h, Look::Frames, keyed);
-    p.frames = {Cell{0, 0, 48, 48}, Cell{0, 48, 48, 48}};
+    p.frames = {FrameBlock{0, 0, true}, FrameBlock{0, 48}};
+    return p;
+}
+
+// The status bar's equipment sheet: equipment rows, the rank marks of the
+// records screen (won, then not won), the stats icons and the money row.
+Picture statusObjects() {
+    Picture p = pic("images/statut/objets.png", 194, 64, Look::Cells, false);
+    addGrid(p, 0, 0, 16, 16, 8, 2);
+    addGrid(p, 0, 32, 16, 16, 7, 1);
+    p.cells.push_back(Cell{128, 0, 17, 16, 1, CellStyle::MarkOn});
+    p.cells.push_back(Cell{145, 0, 17, 16, 1, CellStyle::MarkOff});
+    p.cells.push_back(Cell{128, 16, 17, 16, 1, CellStyle::MarkOn});
+    p.cells.push_back(Cell{145, 16, 17, 16, 1, CellStyle::MarkOff});
+    p.cells.push_back(Cell{162, 0, 16, 16, 1, CellStyle::MarkOn});
+    p.cells.push_back(Cell{162, 16, 16, 16, 1, CellStyle::MarkOff});
+    p.cells.push_back(Cell{178, 0, 16, 16});
+    p.cells.push_back(Cell{178, 16, 16, 16});
+    addGrid(p, 112, 32, 12, 12, 3, 1);
+    addGrid(p, 0, 48, 16, 16, 12, 1);
     return p;
 }
 
@@ -272,8 +291,9 @@ void addTidemereFront(std::vector<Picture>& v) {
     v.push_back(pic("images/texte/font.png", 158, 167, Look::Font));
     v.push_back(grid(pic("images/menu/coeur.png", 80, 16), 16, 16));
     Picture bord = pic("images/menu/bord.png", 112, 48, Look::Frames);
-    bord.frames = {Cell{0, 0, 48, 48}};
-    bord.cells = {Cell{48, 0, 32, 32, -1}, Cell{80, 0, 32, 32, -1}};
+    bord.frames = {FrameBlock{0, 0}};
+    bord.cells = {Cell{48, 0, 32, 32, 1, CellStyle::Outline},
+                  Cell{80, 0, 32, 32, 1, CellStyle::Outline}};
     v.push_back(bord);
     v.push_back(labels("images/menu/level.png"));
     Picture cadres = panels("images/menu/cadres.png", 48, 192, false);
@@ -292,20 +312,26 @@ void addTidemereFront(std::vector<Picture>& v) {
     addGrid(inv, 0, 0, 16, 17, 3, 9);
     addGrid(inv, 0, 153, 16, 16, 3, 1);
     v.push_back(inv);
-    v.push_back(pic("images/statut/objets.png", 194, 64, Look::Cells, false));
+    v.push_back(statusObjects());
 
     v.push_back(pic("images/logos/logo.png", 320, 240, Look::Screen, false));
     v.push_back(pic("images/logos/fond.png", 320, 240, Look::Screen, false));
     v.push_back(pic("images/logos/titre.png", 240, 176, Look::Screen, true));
-    v.push_back(withCells(pic("images/logos/curseur.png", 16, 21), {{0, 0, 16, 21}}));
-    v.push_back(withCells(pic("images/logos/niveau.png", 8, 16), {{0, 0, 8, 16}}));
+    v.push_back(withCells(pic("images/logos/curseur.png", 16, 21),
+                          {{0, 0, 16, 21, 1, CellStyle::Pointer}}));
     v.push_back(
-        withCells(pic("images/logos/fee.png", 16, 16, Look::Cells, false), {{0, 0, 16, 16}}));
+        withCells(pic("images/logos/niveau.png", 8, 16), {{0, 0, 8, 16, 1, CellStyle::Knob}}));
+    v.push_back(withCells(pic("images/logos/fee.png", 16, 16, Look::Cells, false),
+                          {{0, 0, 16, 16, 1, CellStyle::Pointer}}));
     Picture lc = panels("images/logos/cadres.png", 48, 112, false);
-    lc.cells = {Cell{0, 96, 16, 16}, Cell{16, 96, 16, 16}, Cell{32, 96, 16, 16}};
+    lc.cells = {Cell{0, 96, 16, 16, 1, CellStyle::RailLeft},
+                Cell{16, 96, 16, 16, 1, CellStyle::RailMiddle},
+                Cell{32, 96, 16, 16, 1, CellStyle::RailRight}};
     v.push_back(lc);
-    v.push_back(grid(pic("images/logos/fond1.png", 128, 64), 32, 32));
-    v.push_back(grid(pic("images/logos/fond2.png", 64, 32, Look::Cells, false), 16, 16));
+    Picture upper = pic("images/logos/fond1.png", 128, 64, Look::Pattern);
+    upper.period = 32;
+    v.push_back(upper);
+    v.push_back(pic("images/logos/fond2.png", 64, 32, Look::Pattern, false));
     for (int i = 1; i <= 5; i++)
         v.push_back(
             pic("images/logos/intro" + std::to_string(i) + ".png", 320, 111, Look::Screen, false));
