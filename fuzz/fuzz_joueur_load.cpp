@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the hero as a save slot: the load must stay inside
-// the file image and leave every index-like field usable.
+// Feeds arbitrary bytes to the hero as its save slot: the load must stay inside
+// the file image and leave every index-like field in range, and the hero built
+// from it must still play and give a whole slot image.
 #include "Jeu.h"
 #include "Joueur.h"
 
@@ -7,26 +8,35 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+const char* const SLOT = "data/save/tdm1.dat";
+
+// One working folder for the whole process, made on the first run: the slot
+// file is the only thing written per input. In memory when the machine has a
+// memory file system, so no run waits for a disk.
 struct Dossier {
     Dossier() {
-        char modele[] = "/tmp/fuzzjoueur.XXXXXX";
-        const char* d = mkdtemp(modele);
+        char enMemoire[] = "/dev/shm/fuzzjoueur.XXXXXX";
+        char surDisque[] = "/tmp/fuzzjoueur.XXXXXX";
+        const char* d = mkdtemp(enMemoire);
+        if (!d) d = mkdtemp(surDisque);
         if (!d || chdir(d) != 0) std::abort();
         racine = d;
-        std::string data = racine + "/data", save = data + "/save";
+        std::string data = racine + "/data";
         mkdir(data.c_str(), 0755);
-        mkdir(save.c_str(), 0755);
+        mkdir((data + "/save").c_str(), 0755);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO);
-        // Small stand-ins for the hero's sheets, so each run loads real
-        // pictures instead of reporting missing ones (the loader reads by content).
+        // Small stand-ins for the hero's sheets, so no run reports missing
+        // pictures (the loader reads by content, so BMP bytes serve).
         std::string arlen = data + "/images";
         mkdir(arlen.c_str(), 0755);
         arlen += "/arlen";
@@ -47,32 +57,84 @@ struct Dossier {
     std::string racine;
 };
 
+void ecrit(const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(SLOT, "wb");
+    if (!f) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+void exige(bool ok) {
+    if (!ok) std::abort();
+}
+
+bool dans(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
 } // namespace
+
+// A slot is 30,394 bytes: unless told otherwise, inputs of any length up to a
+// little past its end are tried from the first run on, so every field and
+// every cut through the file is reached (the default 4,096 bytes, grown
+// slowly, would never get past the keys).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char maxLen[] = "-max_len=30500";
+    static char lenControl[] = "-len_control=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    auto donne = [&](const char* prefixe) {
+        for (int i = 1; i < *argc; i++)
+            if (std::strncmp((*argv)[i], prefixe, std::strlen(prefixe)) == 0) return true;
+        return false;
+    };
+    if (!donne("-max_len=")) args.insert(args.begin() + 1, maxLen);
+    if (!donne("-len_control=")) args.insert(args.begin() + 1, lenControl);
+    *argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Dossier dossier;
     static Jeu* jeu = new Jeu(nullptr);
-    FILE* f = std::fopen("data/save/tdm1.dat", "wb");
-    if (!f) return 0;
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
 
+    ecrit(data, size);
     jeu->setZone(79);
     Joueur j(jeu, 1);
-    if (jeu->getZone() < 1 || jeu->getZone() > 155) std::abort();
-    if (j.getTunique() < 1 || j.getTunique() > 4 || j.getEpee() < 0 || j.getEpee() > 5 ||
-        j.getBouclier() < 0 || j.getBouclier() > 4 || j.getDirection() < 0 || j.getDirection() > 3)
-        std::abort();
+    exige(j.getLoader());
+    exige(dans(jeu->getZone(), 1, 155));
+    exige(dans(j.getTunique(), 1, 4) && dans(j.getEpee(), 0, 5) && dans(j.getBouclier(), 0, 4) &&
+          dans(j.getDirection(), 0, 3));
+    exige(dans(j.getVieMax(), 6, 40) && dans(j.getMagieMax(), 32, 64));
+    for (int m :
+         {j.getFlecheMax(), j.getBombeMax(), j.getRubisMax(), j.getPieceMax(), j.getMorkanMax()})
+        exige(dans(m, 0, 999));
     for (int i = 0; i < 4; i++)
-        if (j.hasBouteille(i) < 0 || j.hasBouteille(i) > 4) std::abort();
+        exige(dans(j.hasBouteille(i), 0, 4));
+    exige(j.getBoostVie() >= 0);
+
+    // What a save would write, built in memory: the file writing itself does
+    // not depend on the slot and would only wait for the disk.
+    exige(j.octetsSlot().size() == size_t(Joueur::TAILLE_SAUVEGARDE));
+
+    // A hero from a hostile slot still plays: sums over its arrays, the bounty
+    // and the pending amounts stay defined.
     j.getSolde();
     j.nbEnnemis();
     j.nbQuarts();
+    j.nbCristaux();
+    j.nbPoissons();
+    j.getNbGemmes();
     j.getTemps(2);
     j.getCle();
+    j.getForce();
     j.paye();
     j.setCoeur(13);
+    j.trouveGemme(0);
     j.setBoostPiece(1);
-    j.save();
+    j.setBoostRubis(-1);
+    j.setBoostMorkan(1);
     return 0;
 }

@@ -138,6 +138,10 @@ int Joueur::tempsSecondes() const {
 }
 
 void Joueur::save() {
+    writeFileAtomically(fichier(numero), octetsSlot());
+}
+
+std::vector<uint8_t> Joueur::octetsSlot() const {
     BinaryWriter out;
     out.putInt32(tempsSecondes());
     out.putInt32(zoneCourante());
@@ -190,7 +194,7 @@ void Joueur::save() {
                 for (int k = 0; k < 4; k++)
                     out.putByte(i + k < total ? plat[i + k] : 0);
             }
-    writeFileAtomically(fichier(numero), out.bytes());
+    return out.bytes();
 }
 
 void Joueur::load() {
@@ -591,32 +595,25 @@ int Joueur::getSolde() const {
 
 void Joueur::paye() {
     if (!jeu) return;
-    long long solde = getSolde();
-    switch (jeu->getEpoque()) {
-    case 0: {
-        long long room = static_cast<long long>(pieceMax) - piece - boostPiece;
-        long long n = std::max(0LL, std::min(room, solde / 4));
-        soldePaye = sature(soldePaye + 4 * n);
-        boostPiece = sature(boostPiece + n);
-        break;
-    }
-    case 1: {
-        long long room = static_cast<long long>(rubisMax) - rubis - boostRubis;
-        long long n = std::max(0LL, std::min(room, solde));
-        soldePaye = sature(soldePaye + n);
-        boostRubis = sature(boostRubis + n);
-        break;
-    }
-    case 2: {
-        long long room = static_cast<long long>(morkanMax) - morkan - boostMorkan;
-        long long n = std::max(0LL, std::min(room, solde / 2));
-        soldePaye = sature(soldePaye + 2 * n);
-        boostMorkan = sature(boostMorkan + n);
-        break;
-    }
-    default:
-        break;
-    }
+    // The currency of each era and how many bounty units make one of its pieces.
+    struct Monnaie {
+        int Joueur::*courant;
+        int Joueur::*max;
+        int Joueur::*attente;
+        int unites;
+    };
+    static const Monnaie monnaies[] = {
+        {&Joueur::piece, &Joueur::pieceMax, &Joueur::boostPiece, 4},
+        {&Joueur::rubis, &Joueur::rubisMax, &Joueur::boostRubis, 1},
+        {&Joueur::morkan, &Joueur::morkanMax, &Joueur::boostMorkan, 2},
+    };
+    int epoque = jeu->getEpoque();
+    if (!dans(epoque, 3)) return;
+    const Monnaie& m = monnaies[epoque];
+    long long room = static_cast<long long>(this->*m.max) - this->*m.courant - this->*m.attente;
+    long long n = std::min(room, static_cast<long long>(getSolde() / m.unites));
+    soldePaye = sature(soldePaye + m.unites * n);
+    this->*m.attente = sature(this->*m.attente + n);
 }
 
 void Joueur::boostChargeCafe() {

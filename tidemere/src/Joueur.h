@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Jeu;
 class Bouclier;
@@ -48,6 +49,8 @@ class Joueur : public Personnage {
     // Save slot.
     void save();
     void load();
+    // The slot file's bytes for the hero as it stands: what save() writes.
+    std::vector<uint8_t> octetsSlot() const;
     bool getLoader() const { return loader; }
     static std::string fichier(int numero); // "data/save/tdm<N>.dat"
     int getNumero() const { return numero; }

@@ -5,6 +5,8 @@
 #include "TempDataDir.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -233,46 +235,98 @@ TEST_F(JoueurSaveTest, FullSlotSurvivesLoadAndSave) {
 }
 
 TEST_F(JoueurSaveTest, LoadPlacesEveryField) {
-    auto j = charge(slotPlein());
+    const std::vector<uint8_t> plein = slotPlein();
+    auto j = charge(plein);
     EXPECT_EQ(jeu.getZone(), 48);
     EXPECT_EQ(j->getX(), 640);
     EXPECT_EQ(j->getY(), 480);
     EXPECT_EQ(j->getDirection(), W);
     EXPECT_EQ(j->getXDep(), 640);
+    EXPECT_EQ(j->getYDep(), 480);
     EXPECT_EQ(j->getDirDep(), W);
     j->setX(0);
     j->restoreSemiEmpl();
     EXPECT_EQ(j->getX(), 640);
-    EXPECT_EQ(j->getVie(), 14);
-    EXPECT_EQ(j->getVieMax(), 20);
-    EXPECT_EQ(j->getMagieMax(), 48);
-    EXPECT_EQ(j->getMorkanMax(), 400);
-    EXPECT_EQ(j->getBouclier(), 3);
-    EXPECT_EQ(j->getTunique(), 2);
-    EXPECT_EQ(j->getEpee(), 4);
-    EXPECT_EQ(j->getMort(), 7);
-    EXPECT_EQ(j->getBoostVie(), 1);
-    EXPECT_EQ(j->getBoostMorkan(), 5);
-    EXPECT_EQ(j->getAvancement(), 21);
-    EXPECT_EQ(j->getTutoriel(), 9);
     EXPECT_TRUE(j->isLapin());
     EXPECT_TRUE(j->getVael());
-    EXPECT_EQ(j->getGemme(), 11);
-    EXPECT_EQ(j->getPosBarque(), 6);
-    EXPECT_EQ(j->getPosWagon(), 5);
-    EXPECT_EQ(j->getPosRails(), 1);
-    EXPECT_EQ(j->getCafePaye(), 3);
-    EXPECT_EQ(j->nbLoups(), 42);
-    EXPECT_EQ(j->getCoeur(0), 1000);
-    EXPECT_EQ(j->hasBouteille(3), 4);
-    EXPECT_EQ(j->getCle(0, 0), int(get32(slotPlein(), cleAt(0, 0))));
-    EXPECT_EQ(j->getCle(14, 3), int(get32(slotPlein(), cleAt(14, 3))));
-    EXPECT_EQ(j->getCoffre(15, 63), int(get32(slotPlein(), coffreAt(15, 63))));
+
+    // Each getter against the int stored at its offset.
+    struct Champ {
+        size_t at;
+        std::function<int(const Joueur&)> get;
+    };
+    auto f = [](int (Joueur::*g)() const) { return [g](const Joueur& x) { return (x.*g)(); }; };
+    const Champ champs[] = {
+        {VIE, f(&Joueur::getVie)},
+        {VIEMAX, f(&Joueur::getVieMax)},
+        {MAGIE, f(&Joueur::getMagie)},
+        {MAGIEMAX, f(&Joueur::getMagieMax)},
+        {FLECHE, f(&Joueur::getFleche)},
+        {BOMBE, f(&Joueur::getBombe)},
+        {FLECHEMAX, f(&Joueur::getFlecheMax)},
+        {BOMBEMAX, f(&Joueur::getBombeMax)},
+        {RUBIS, f(&Joueur::getRubis)},
+        {PIECE, f(&Joueur::getPiece)},
+        {MORKAN, f(&Joueur::getMorkan)},
+        {RUBISMAX, f(&Joueur::getRubisMax)},
+        {PIECEMAX, f(&Joueur::getPieceMax)},
+        {MORKANMAX, f(&Joueur::getMorkanMax)},
+        {BOUCLIER, f(&Joueur::getBouclier)},
+        {TUNIQUE, f(&Joueur::getTunique)},
+        {EPEE, f(&Joueur::getEpee)},
+        {MORT, f(&Joueur::getMort)},
+        {BOOSTVIE, f(&Joueur::getBoostVie)},
+        {BOOSTVIE + 4, f(&Joueur::getBoostMagie)},
+        {BOOSTVIE + 8, f(&Joueur::getBoostRubis)},
+        {BOOSTVIE + 12, f(&Joueur::getBoostPiece)},
+        {BOOSTMORKAN, f(&Joueur::getBoostMorkan)},
+        {AVANCEMENT, f(&Joueur::getAvancement)},
+        {TUTORIEL, f(&Joueur::getTutoriel)},
+        {GEMME, [](const Joueur& x) { return x.getGemme(); }},
+        {POSBARQUE, f(&Joueur::getPosBarqueOld)},
+        {POSBARQUE, f(&Joueur::getPosBarque)},
+        {POSWAGON, f(&Joueur::getPosWagonOld)},
+        {POSWAGON, f(&Joueur::getPosWagon)},
+        {POSRAILS, f(&Joueur::getPosRails)},
+        {CAFEPAYE, f(&Joueur::getCafePaye)},
+        {LOUPS, f(&Joueur::nbLoups)},
+        {COEUR, [](const Joueur& x) { return x.getCoeur(0); }},
+        {COEUR + 4 * 28, [](const Joueur& x) { return x.getCoeur(28); }},
+        {GEMMES, [](const Joueur& x) { return x.getGemme(0); }},
+        {GEMMES + 4 * 199, [](const Joueur& x) { return x.getGemme(199); }},
+        {MELODIE + 8, [](const Joueur& x) { return x.getMelodie(2); }},
+        {OBJETS, [](const Joueur& x) { return x.hasObjet(0); }},
+        {OBJETS + 4 * 34, [](const Joueur& x) { return x.hasObjet(34); }},
+        {BOUTEILLE, [](const Joueur& x) { return x.hasBouteille(0); }},
+        {BOUTEILLE + 12, [](const Joueur& x) { return x.hasBouteille(3); }},
+        {ENNEMI + 4, [](const Joueur& x) { return x.getEnnemi(1); }},
+        {ENNEMI + 4 * 149, [](const Joueur& x) { return x.getEnnemi(149); }},
+        {POISSON, [](const Joueur& x) { return x.getPoisson(0); }},
+        {POISSON + 4 * 29, [](const Joueur& x) { return x.getPoisson(29); }},
+        {TROC, [](const Joueur& x) { return x.getTroc(0); }},
+        {TROC + 4 * 15, [](const Joueur& x) { return x.getTroc(15); }},
+        {cleAt(0, 0), [](const Joueur& x) { return x.getCle(0, 0); }},
+        {cleAt(14, 0), [](const Joueur& x) { return x.getCle(14, 0); }},
+        {cleAt(0, 3), [](const Joueur& x) { return x.getCle(0, 3); }},
+        {cleAt(14, 3), [](const Joueur& x) { return x.getCle(14, 3); }},
+        {coffreAt(0, 0), [](const Joueur& x) { return x.getCoffre(0, 0); }},
+        {coffreAt(15, 0), [](const Joueur& x) { return x.getCoffre(15, 0); }},
+        {coffreAt(0, 63), [](const Joueur& x) { return x.getCoffre(0, 63); }},
+        {coffreAt(15, 63), [](const Joueur& x) { return x.getCoffre(15, 63); }},
+    };
+    for (const Champ& c : champs)
+        EXPECT_EQ(c.get(*j), get32(plein, c.at)) << "offset " << c.at;
+    int cristaux = 0;
+    for (int i = 0; i < 7; i++)
+        cristaux += get32(plein, CRISTAL + 4 * i);
+    EXPECT_EQ(j->nbCristaux(), cristaux);
+
     EXPECT_EQ(j->getExplore(0, 0, 4), 1);
     EXPECT_EQ(j->getExplore(0, 0, 3), 0);
     EXPECT_EQ(j->getExplore(14, 19, 19), 1);
     EXPECT_EQ(j->getDefense(), 3 + 1 + j->hasObjet(34) + 3);
     EXPECT_EQ(j->getTemps(0), 1234 % 60);
+    EXPECT_EQ(j->getTemps(1), 1234 / 60);
 }
 
 TEST_F(JoueurSaveTest, RoundTripThroughSetters) {
@@ -324,6 +378,16 @@ TEST_F(JoueurSaveTest, SlotsAreSeparateFiles) {
     EXPECT_TRUE(dir.exists("data/save/tdm3.dat"));
     EXPECT_FALSE(dir.exists(SLOT1));
     EXPECT_FALSE(Joueur(&jeu, 1).getLoader());
+}
+
+TEST_F(JoueurSaveTest, UnwritableSlotIsSkippedSilently) {
+    std::filesystem::remove_all("data/save");
+    dir.write("data/save", std::string("not a folder"));
+    Joueur j(&jeu, 1);
+    testing::internal::CaptureStderr();
+    j.save();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(dir.read("data/save").size(), 12u);
 }
 
 TEST_F(JoueurSaveTest, PlayTimeSavedAndCapped) {
@@ -470,6 +534,30 @@ TEST_F(JoueurSaveTest, GameStartsAtTheSavedEntryPoint) {
     jeu.init(2); // a missing slot is a new game in the start zone
     EXPECT_EQ(jeu.getZone(), 79);
     EXPECT_FALSE(jeu.getJoueur()->getLoader());
+}
+
+TEST_F(JoueurSaveTest, GameStartsFromAShortOrHostileSlot) {
+    const std::vector<uint8_t> plein = slotPlein();
+    std::vector<uint8_t> hasard(TAILLE);
+    for (uint8_t& o : hasard)
+        o = uint8_t(randomDraw());
+    const std::vector<uint8_t> slots[] = {
+        {},
+        std::vector<uint8_t>(plein.begin(), plein.begin() + 10),
+        std::vector<uint8_t>(plein.begin(), plein.begin() + 2000),
+        hasard,
+    };
+    for (const std::vector<uint8_t>& b : slots) {
+        SCOPED_TRACE(b.size());
+        dir.write(SLOT1, b);
+        jeu.init(1);
+        ASSERT_NE(jeu.getJoueur(), nullptr);
+        ASSERT_NE(jeu.getMonde(), nullptr);
+        EXPECT_TRUE(jeu.getJoueur()->getLoader());
+        EXPECT_GE(jeu.getZone(), 1);
+        EXPECT_LE(jeu.getZone(), 155);
+        EXPECT_EQ(jeu.getJoueur()->getXDep(), jeu.getJoueur()->getX());
+    }
 }
 
 TEST_F(JoueurSaveTest, DetachedHeroLeavesTheGameAlone) {

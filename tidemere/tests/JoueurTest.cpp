@@ -1,12 +1,15 @@
 #include "Joueur.h"
+#include "Audio.h"
 #include "FakeClock.h"
 #include "Jeu.h"
 #include "Monde.h"
+#include "Projectile.h"
 #include "TempDataDir.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,11 +65,14 @@ TEST_F(JoueurTest, SettersKeepTheirRanges) {
     auto none = [](Joueur&) {};
     auto bombs10 = [](Joueur& j) { j.setBombeMax(10); };
     auto purse99 = [](Joueur& j) { j.setRubisMax(99); };
+    auto lowMagic = [](Joueur& j) { j.setMagie(5); };
     const Clamp cases[] = {
         {"vieMax high", none, &Joueur::setVieMax, &Joueur::getVieMax, 100, 40},
         {"vieMax low", none, &Joueur::setVieMax, &Joueur::getVieMax, 2, 6},
-        {"magieMax low", none, &Joueur::setMagieMax, &Joueur::getMagie, 20, 32},
-        {"magieMax high", none, &Joueur::setMagieMax, &Joueur::getMagie, 80, 64},
+        {"magieMax low", none, &Joueur::setMagieMax, &Joueur::getMagieMax, 20, 32},
+        {"magieMax high", none, &Joueur::setMagieMax, &Joueur::getMagieMax, 80, 64},
+        {"magieMax refills", lowMagic, &Joueur::setMagieMax, &Joueur::getMagie, 20, 32},
+        {"magieMax refills high", lowMagic, &Joueur::setMagieMax, &Joueur::getMagie, 80, 64},
         {"magie above max", none, &Joueur::setMagie, &Joueur::getMagie, 50, 32},
         {"magie negative", none, &Joueur::setMagie, &Joueur::getMagie, -3, 0},
         {"vie above max", none, &Joueur::setVie, &Joueur::getVie, 9, 6},
@@ -173,6 +179,76 @@ TEST_F(JoueurTest, DeathStartsDeathAnimation) {
     hero->mortel();
     EXPECT_EQ(hero->getVie(), 0);
     EXPECT_EQ(hero->getBoostVie(), 5); // mortel adds nothing to the refill
+}
+
+std::vector<int> projectiles(Jeu& jeu) {
+    std::vector<int> kinds;
+    for (Projectile* p = jeu.getProjectile(); p; p = p->getSuivant())
+        kinds.push_back(p->getType());
+    return kinds;
+}
+
+TEST_F(JoueurTest, ShipwreckOnlyWhenDyingInTheBoat) {
+    hero->setVie(0);
+    EXPECT_TRUE(projectiles(jeu).empty());
+    for (int anim : {26, 27}) {
+        Joueur j(&jeu, 2);
+        j.setTypeAnim(anim);
+        j.setVie(0);
+        EXPECT_EQ(j.getTypeAnim(), 24);
+    }
+    EXPECT_EQ(projectiles(jeu), (std::vector<int>{41, 41}));
+}
+
+TEST_F(JoueurTest, FormChangesMakeTheirPuffs) {
+    hero->setLapin(true);  // becomes a rabbit: puff
+    hero->setLapin(true);  // already one: nothing
+    hero->setLapin(false); // back: puff
+    hero->setVael(false);  // unchanged: nothing
+    hero->setVael(true);
+    hero->geler();
+    hero->geler(); // already frozen: no second block
+    EXPECT_EQ(projectiles(jeu), (std::vector<int>{16, 16, 17, 19}));
+    EXPECT_EQ(hero->getGel(), 30);
+}
+
+// A game with the sound player, to hear what the hero asks for.
+class JoueurSonTest : public testing::Test {
+  protected:
+    JoueurSonTest() : jeu(&audio), hero(&jeu, 1) {}
+    TempDataDir dir;
+    Audio audio;
+    Jeu jeu;
+    Joueur hero;
+};
+
+TEST_F(JoueurSonTest, LowLifeWarnsOnEveryCall) {
+    struct Cas {
+        int vieMax, vie;
+        bool warns;
+    };
+    const Cas cas[] = {
+        {6, 1, true},    {6, 2, false},   {8, 1, true},  {40, 12, true},
+        {40, 13, false}, {40, 40, false}, {6, 9, false}, {6, 0, false},
+    };
+    for (const Cas& c : cas) {
+        hero.setVieMax(c.vieMax);
+        for (int fois = 1; fois <= 2; fois++) {
+            int avant = audio.getNbSonsDemandes();
+            hero.setVie(c.vie);
+            EXPECT_EQ(audio.getNbSonsDemandes() - avant, c.warns ? 1 : 0)
+                << c.vieMax << " " << c.vie;
+            if (c.warns) {
+                EXPECT_EQ(audio.getDernierSon(), 32);
+            }
+        }
+    }
+}
+
+TEST_F(JoueurSonTest, DeathPlaysItsTune) {
+    if (!audio.isActif()) GTEST_SKIP() << "no audio device";
+    hero.setVie(0);
+    EXPECT_EQ(audio.getIdSpecial(), 2);
 }
 
 TEST_F(JoueurTest, DefenceAndForce) {
