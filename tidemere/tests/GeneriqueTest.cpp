@@ -39,6 +39,10 @@ const Rgb MARQUE_50 = {140, 70, 0};
 const Rgb RANG_OUI = {250, 200, 200};
 const Rgb RANG_NON = {60, 60, 0};
 const Rgb TROC = {0, 120, 60};
+const Rgb MEDAILLON_OUI = {1, 1, 1};
+const Rgb MEDAILLON_NON = {2, 2, 2};
+const Rgb OBJET_25 = {3, 3, 3};
+const Rgb INSTRUMENT = {4, 4, 4};
 
 // Each 16 by 16 tile of the frame sheet gets its own colour.
 Rgb couleurTuile(int sx, int sy) {
@@ -99,10 +103,12 @@ void ecritImages() {
     picture("data/images/statut/inventaire.png", 48, 169, [](SDL_Surface* s) {
         fill(s, 16, 68, 16, 17, CRISTAL_OUI);
         fill(s, 32, 68, 16, 17, CRISTAL_NON);
+        fill(s, 0, 85, 16, 16, INSTRUMENT);
     });
     picture("data/images/statut/objets.png", 194, 64, [](SDL_Surface* s) {
-        fill(s, 0, 32, 48, 16, {1, 1, 1}); // owned medallions
-        fill(s, 48, 32, 16, 16, {2, 2, 2});
+        fill(s, 0, 32, 48, 16, MEDAILLON_OUI);
+        fill(s, 48, 32, 16, 16, MEDAILLON_NON);
+        fill(s, 80, 32, 16, 16, OBJET_25);
         fill(s, 128, 0, 17, 16, MARQUE_50);
         fill(s, 162, 0, 16, 16, RANG_OUI);
         fill(s, 162, 16, 16, 16, RANG_NON);
@@ -293,6 +299,42 @@ TEST_F(Ecrans, SlotSummariesDrawHeartsAndIconsAndMarkPresentSlots) {
     EXPECT_EQ(at(280 + 8, 56 + 96 + 8), MARQUE_50);
     EXPECT_NE(at(280 + 8, 56 + 8), MARQUE_50);
     EXPECT_NE(at(158 + 8, 56 + 8), CRISTAL_NON); // no crystals, no map: no icons
+}
+
+TEST_F(Ecrans, SlotSummaryWithTheWorldMapShowsMedallionsUntilTheFirstCrystal) {
+    Slot().objet(11, 1).medaillon(1).objet(25, 1).objet(13, 1).ecrit(1);
+    Slot().objet(11, 1).medaillon(0).objet(13, 1).cristal(0).ecrit(2);
+    Slot().objet(11, 1).ennemi(50).ecrit(3);
+    Slot().vie(2, 12).ecrit(4); // the running game, at low life
+    monter();
+    jeu->init(4);
+    Joueur* enJeu = jeu->getJoueur();
+    int sons = audio->getNbSonsDemandes();
+    generique->initSelection();
+    generique->draw(screen.get());
+
+    auto icone = [&](int s, int x) { return at(x + 8, 56 + 48 * s + 8); };
+    EXPECT_EQ(icone(0, 172), MEDAILLON_NON);
+    EXPECT_EQ(icone(0, 188), MEDAILLON_OUI);
+    EXPECT_EQ(icone(0, 204), MEDAILLON_NON);
+    EXPECT_EQ(icone(0, 228), OBJET_25);
+    EXPECT_EQ(icone(0, 252), INSTRUMENT);
+    EXPECT_NE(icone(0, 280), MARQUE_50);
+    // One crystal: the seven crystal places and nothing of the map row.
+    EXPECT_EQ(icone(1, 158), CRISTAL_OUI);
+    for (int k = 1; k < 7; k++)
+        EXPECT_EQ(icone(1, 158 + 16 * k), CRISTAL_NON) << k;
+    EXPECT_NE(at(158 - 4, 56 + 48 + 8), CRISTAL_NON);
+    // Nothing owned but the map: empty medallion places, no item 25, no instrument.
+    EXPECT_EQ(icone(2, 172), MEDAILLON_NON);
+    EXPECT_NE(icone(2, 228), OBJET_25);
+    EXPECT_NE(icone(2, 252), INSTRUMENT);
+    EXPECT_EQ(icone(2, 280), MARQUE_50);
+
+    // The slot heroes leave the running game alone.
+    EXPECT_EQ(jeu->getJoueur(), enJeu);
+    EXPECT_EQ(enJeu->getVie(), 2);
+    EXPECT_EQ(audio->getNbSonsDemandes(), sons);
 }
 
 TEST_F(Ecrans, SlotSummaryOfManyOrAbsurdHeartsStaysOnTwoRows) {

@@ -103,6 +103,32 @@ TEST_F(ZoneScroll, HeroCrossesTheEastEdgeAndLandsInTheNextZoneWithItsMapDrawn) {
     EXPECT_EQ(monde()->regionValue(2), 640);
 }
 
+TEST_F(ZoneScroll, EachDirectionTakesItsFramesAndPlacesTheHeroInTheNewZone) {
+    struct Cas {
+        int zone, dx, dy;
+        Direction dir;
+        int x, y; // hero before, in zone 7 (640 by 480)
+        int frames;
+        int nx, ny; // hero after, in the new zone
+    } cas[] = {
+        {8, 2, 0, E, 612, 300, 41, 612 - 640 + 28, 300},
+        {5, -2, 0, W, 4, 300, 41, 4 + 640 - 28, 300},
+        {12, 0, 2, S, 300, 460, 31, 300, 460 - 480 + 32},
+        {2, 0, -2, N, 300, 4, 31, 300, 4 + 480 - 36},
+    };
+    for (const Cas& c : cas) {
+        carte(c.zone, carteUnie(640, 480, 3));
+        va(7, c.x, c.y);
+        jeu->scrolling();
+        monde()->transitZone(c.zone, c.dx, c.dy, c.dir);
+        EXPECT_EQ(joue(), c.frames) << c.dir;
+        EXPECT_EQ(jeu->getZone(), c.zone);
+        EXPECT_EQ(joueur()->getX(), c.nx) << c.dir;
+        EXPECT_EQ(joueur()->getY(), c.ny) << c.dir;
+        EXPECT_EQ(monde()->motifValue(0, 0), 3) << c.dir; // the strip is gone
+    }
+}
+
 TEST_F(ZoneScroll, RefusedWhileTheHeroIsInAnimation26Or27) {
     joueur()->setTypeAnim(26);
     joueur()->setDirection(E);
