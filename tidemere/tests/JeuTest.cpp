@@ -15,13 +15,6 @@ class JeuCore : public JeuFixture {
         carte(28, carteUnie(1600, 1200, 3));
         demarre();
     }
-    void va(int zone, int x = 100, int y = 100) {
-        jeu->setNewZone(zone);
-        jeu->setNewX(x);
-        jeu->setNewY(y);
-        jeu->setNewDir(-1);
-        jeu->finZone();
-    }
 };
 
 TEST_F(JeuCore, InitStartsInZone79WithEmptyListsAndNoSnapshot) {
@@ -194,13 +187,6 @@ class JeuMusique : public JeuFixture {
     void demarreAvec() {
         jeu.reset(new Jeu(audio.get()));
         jeu->init(1);
-    }
-    void va(int zone, int x = 100, int y = 100) {
-        jeu->setNewZone(zone);
-        jeu->setNewX(x);
-        jeu->setNewY(y);
-        jeu->setNewDir(-1);
-        jeu->finZone();
     }
 };
 

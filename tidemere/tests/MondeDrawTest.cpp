@@ -13,12 +13,9 @@ class MondeDraw : public JeuFixture {
         dir.write("data/images/" + nom + ".keep", std::string()); // makes the folder
         writeBmp((dir.path() + "/data/images/" + nom).c_str(), w, h, c);
     }
+    // Zone titles open texts; these tests look at the world alone.
     void va(int zone, int x = 100, int y = 100) {
-        jeu->setNewZone(zone);
-        jeu->setNewX(x);
-        jeu->setNewY(y);
-        jeu->setNewDir(-1);
-        jeu->finZone();
+        JeuFixture::va(zone, x, y);
         jeu->setText(false);
     }
 };

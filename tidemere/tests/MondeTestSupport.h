@@ -82,6 +82,14 @@ class JeuFixture : public ::testing::Test {
     }
     Monde* monde() { return jeu->getMonde(); }
     Joueur* joueur() { return jeu->getJoueur(); }
+    // The second step of a change of place, keeping the hero's facing.
+    void va(int zone, int x = 100, int y = 100) {
+        jeu->setNewZone(zone);
+        jeu->setNewX(x);
+        jeu->setNewY(y);
+        jeu->setNewDir(-1);
+        jeu->finZone();
+    }
     // Moves the hero inside zone 79's room and recomputes it.
     void place(int x, int y) {
         joueur()->setX(x);

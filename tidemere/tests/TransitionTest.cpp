@@ -14,11 +14,7 @@ class Transition : public JeuFixture {
         return n;
     }
     void va(int zone, int x, int y) {
-        jeu->setNewZone(zone);
-        jeu->setNewX(x);
-        jeu->setNewY(y);
-        jeu->setNewDir(-1);
-        jeu->finZone();
+        JeuFixture::va(zone, x, y);
         ASSERT_EQ(jeu->getZone(), zone);
     }
 };
