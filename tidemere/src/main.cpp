@@ -23,6 +23,7 @@ int main(int, char**) {
     if (SDL_Surface* icon = loadBmpOrNull("data/images/logos/flute.ico")) {
         SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 0, 0, 0));
         SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon); // the window keeps its own copy
     }
     SDL_ShowCursor(SDL_DISABLE);
     joystickPort().open();
