@@ -8,17 +8,26 @@
 
 void BinaryWriter::putInt32(int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; i++) data.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    for (int i = 0; i < 4; i++)
+        data.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-void BinaryWriter::putByte(uint8_t v) { data.push_back(v); }
+void BinaryWriter::putByte(uint8_t v) {
+    data.push_back(v);
+}
 
 BinaryReader::BinaryReader(std::vector<uint8_t> bytes) : data(std::move(bytes)) {}
 
+bool BinaryReader::take(size_t n) {
+    ok = ok && data.size() - pos >= n;
+    return ok;
+}
+
 bool BinaryReader::getInt32(int32_t& v) {
-    if (data.size() - pos < 4) return false;
+    if (!take(4)) return false;
     uint32_t u = 0;
-    for (int i = 0; i < 4; i++) u |= static_cast<uint32_t>(data[pos + i]) << (8 * i);
+    for (int i = 0; i < 4; i++)
+        u |= static_cast<uint32_t>(data[pos + i]) << (8 * i);
     pos += 4;
     v = static_cast<int32_t>(u);
     return true;
@@ -32,7 +41,7 @@ bool BinaryReader::getInt32(int& v, int lo, int hi) {
 }
 
 bool BinaryReader::getByte(uint8_t& v) {
-    if (pos >= data.size()) return false;
+    if (!take(1)) return false;
     v = data[pos++];
     return true;
 }
@@ -45,7 +54,7 @@ bool BinaryReader::getBool(bool& v) {
 }
 
 bool BinaryReader::skip(size_t n) {
-    if (data.size() - pos < n) return false;
+    if (!take(n)) return false;
     pos += n;
     return true;
 }
@@ -56,7 +65,8 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
     uint8_t buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;

@@ -18,7 +18,8 @@ class BinaryWriter {
 };
 
 // Reads a file image field by field. A field the image does not fully hold is
-// not read: the getter returns false and leaves the target as it was.
+// not read: the getter returns false and leaves the target as it was, and so
+// does every later getter, so no field is ever taken from a shifted offset.
 class BinaryReader {
   public:
     explicit BinaryReader(std::vector<uint8_t> bytes);
@@ -29,10 +30,14 @@ class BinaryReader {
     bool skip(size_t n);
     size_t offset() const { return pos; }
     size_t size() const { return data.size(); }
+    bool good() const { return ok; }
 
   private:
+    bool take(size_t n); // false, for good, once n bytes are not left
+
     std::vector<uint8_t> data;
     size_t pos = 0;
+    bool ok = true;
 };
 
 // The whole file, or nothing when it cannot be read.

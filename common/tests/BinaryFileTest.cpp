@@ -28,10 +28,13 @@ TEST(BinaryFile, PartialFieldIsNotReadAndKeepsTarget) {
     EXPECT_TRUE(r.getInt32(a));
     EXPECT_FALSE(r.getInt32(b));
     EXPECT_EQ(b, 77);
-    uint8_t c = 0;
-    EXPECT_TRUE(r.getByte(c)); // the short tail still holds whole bytes
-    EXPECT_EQ(c, 5);
-    EXPECT_FALSE(r.skip(2));
+    // The short tail holds whole bytes, but reading has stopped: a later field
+    // must not be taken from a shifted offset.
+    uint8_t c = 9;
+    EXPECT_FALSE(r.getByte(c));
+    EXPECT_EQ(c, 9);
+    EXPECT_FALSE(r.skip(0));
+    EXPECT_FALSE(r.good());
 }
 
 TEST(BinaryFile, ClampedRead) {

@@ -45,26 +45,6 @@ const int BOUCLIER_MAX = 4;
 const int BOUTEILLE_MAX = 4;
 const int MAX_MUNITIONS = 999;
 
-// Reads the slot's fields in order. The first field the file does not fully
-// hold ends the reading, so no later field is taken from a shifted offset.
-class Lecteur {
-  public:
-    explicit Lecteur(std::vector<uint8_t> octets) : in(std::move(octets)) {}
-    bool lit(int& v) { return ok && (ok = in.getInt32(v)); }
-    bool lit(int& v, int lo, int hi) { return ok && (ok = in.getInt32(v, lo, hi)); }
-    bool lit(bool& v) { return ok && (ok = in.getBool(v)); }
-    bool litOctet(uint8_t& v) {
-        int32_t rec;
-        if (!lit(rec)) return false;
-        v = static_cast<uint8_t>(rec & 0xFF);
-        return true;
-    }
-
-  private:
-    BinaryReader in;
-    bool ok = true;
-};
-
 } // namespace
 
 Joueur::Joueur(Jeu* j, int n)
@@ -200,71 +180,73 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
 void Joueur::load() {
     std::vector<uint8_t> octets;
     if (!readWholeFile(fichier(numero), octets)) return;
-    Lecteur in(std::move(octets));
+    BinaryReader in(std::move(octets));
 
     int zoneLue = 0;
     bool zoneOk = false;
     int dir = direction;
-    in.lit(temps);
-    zoneOk = in.lit(zoneLue, ZONE_MIN, ZONE_MAX);
-    in.lit(x);
-    in.lit(y);
-    if (in.lit(dir, N, E)) direction = static_cast<Direction>(dir);
-    in.lit(vie);
-    in.lit(vieMax, 6, 40);
-    in.lit(magie);
-    in.lit(magieMax, 32, 64);
-    in.lit(fleche);
-    in.lit(bombe);
-    in.lit(flecheMax, 0, MAX_MUNITIONS);
-    in.lit(bombeMax, 0, MAX_MUNITIONS);
-    in.lit(rubis);
-    in.lit(piece);
-    in.lit(morkan);
-    in.lit(rubisMax, 0, MAX_MUNITIONS);
-    in.lit(pieceMax, 0, MAX_MUNITIONS);
-    in.lit(morkanMax, 0, MAX_MUNITIONS);
-    in.lit(bouclier, 0, BOUCLIER_MAX);
-    in.lit(tunique, 1, TUNIQUE_MAX);
-    in.lit(epee, 0, EPEE_MAX);
+    in.getInt32(temps);
+    zoneOk = in.getInt32(zoneLue, ZONE_MIN, ZONE_MAX);
+    in.getInt32(x);
+    in.getInt32(y);
+    if (in.getInt32(dir, N, E)) direction = static_cast<Direction>(dir);
+    in.getInt32(vie);
+    in.getInt32(vieMax, 6, 40);
+    in.getInt32(magie);
+    in.getInt32(magieMax, 32, 64);
+    in.getInt32(fleche);
+    in.getInt32(bombe);
+    in.getInt32(flecheMax, 0, MAX_MUNITIONS);
+    in.getInt32(bombeMax, 0, MAX_MUNITIONS);
+    in.getInt32(rubis);
+    in.getInt32(piece);
+    in.getInt32(morkan);
+    in.getInt32(rubisMax, 0, MAX_MUNITIONS);
+    in.getInt32(pieceMax, 0, MAX_MUNITIONS);
+    in.getInt32(morkanMax, 0, MAX_MUNITIONS);
+    in.getInt32(bouclier, 0, BOUCLIER_MAX);
+    in.getInt32(tunique, 1, TUNIQUE_MAX);
+    in.getInt32(epee, 0, EPEE_MAX);
     for (int* v : {&mort, &boostVie, &boostMagie, &boostRubis, &boostPiece, &boostMorkan,
                    &avancement, &tutoriel})
-        in.lit(*v);
-    in.lit(lapin);
-    in.lit(vael);
+        in.getInt32(*v);
+    in.getBool(lapin);
+    in.getBool(vael);
     for (int* v :
          {&soldePaye, &gemme, &posBarqueOld, &posWagonOld, &posRails, &cafePaye, &nbLoupsTues})
-        in.lit(*v);
+        in.getInt32(*v);
     for (int& v : coeur)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : gemmes)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : cristal)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : melodie)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : medaillon)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : objets)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : bouteille)
-        in.lit(v, 0, BOUTEILLE_MAX);
+        in.getInt32(v, 0, BOUTEILLE_MAX);
     for (int& v : ennemi)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : poisson)
-        in.lit(v);
+        in.getInt32(v);
     for (int& v : troc)
-        in.lit(v);
+        in.getInt32(v);
     for (int k = 0; k < NB_CLES; k++)
         for (int d = 0; d < NB_DONJONS; d++)
-            in.lit(cle[d][k]);
+            in.getInt32(cle[d][k]);
     for (int j = 0; j < NB_COFFRES; j++)
         for (int i = 0; i < NB_GROUPES; i++)
-            in.lit(coffre[i][j]);
+            in.getInt32(coffre[i][j]);
     for (int yy = 0; yy < EXPLORE_H; yy++)
         for (int xx = 0; xx < EXPLORE_W; xx++)
             for (int d = 0; d < NB_DONJONS; d++) {
-                in.litOctet(explore[d][xx][yy]);
+                // Byte 0 of each record is the cell; the other three repeat its neighbours.
+                int32_t record;
+                if (in.getInt32(record)) explore[d][xx][yy] = static_cast<uint8_t>(record & 0xFF);
             }
 
     if (zoneOk) {
