@@ -15,24 +15,22 @@ Rgb Raster::at(int x, int y) const {
     return Rgb{px[i], px[i + 1], px[i + 2]};
 }
 
-void Raster::put(int x, int y, Rgb c) {
+void Raster::store(int x, int y, Rgb c) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    if (c == kKey) c = Rgb{16, 16, 240};
     size_t i = (size_t(y) * w + x) * 3;
     px[i] = c.r;
     px[i + 1] = c.g;
     px[i + 2] = c.b;
 }
 
+void Raster::put(int x, int y, Rgb c) {
+    store(x, y, c == kKey ? Rgb{16, 16, 240} : c);
+}
+
 void Raster::clear(int x, int y, int cw, int ch, Rgb c) {
     for (int j = y; j < y + ch; j++)
-        for (int i = x; i < x + cw; i++) {
-            if (i < 0 || j < 0 || i >= w || j >= h) continue;
-            size_t k = (size_t(j) * w + i) * 3;
-            px[k] = c.r;
-            px[k + 1] = c.g;
-            px[k + 2] = c.b;
-        }
+        for (int i = x; i < x + cw; i++)
+            store(i, j, c);
 }
 
 void Raster::fill(int x, int y, int cw, int ch, Rgb c) {

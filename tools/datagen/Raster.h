@@ -42,6 +42,7 @@ class Raster {
     std::vector<uint8_t> bmp() const;
 
   private:
+    void store(int x, int y, Rgb c); // clipped, the colour as given
     int w, h;
     std::vector<uint8_t> px;
 };
