@@ -1,6 +1,7 @@
 #include "Generique.h"
 
 #include "Clock.h"
+#include "FrameTiles.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
@@ -175,44 +176,15 @@ Generique::~Generique() {
 }
 
 void Generique::tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
-    if (!src || !image) return;
-    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
-                  static_cast<Uint16>(h)};
-    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(src, &s, image, &d);
+    blitPart(src, sx, sy, w, h, image, x, y);
 }
 
 void Generique::cadre(int x, int y, int w, int h) {
-    for (int j = y + 16; j < y + h - 16; j += 16)
-        for (int i = x + 16; i < x + w - 16; i += 16)
-            tuile(imageCadres, 16, 64, 16, 16, i, j);
-    for (int i = x + 16; i < x + w - 16; i += 16) {
-        tuile(imageCadres, 16, 48, 16, 16, i, y);
-        tuile(imageCadres, 16, 80, 16, 16, i, y + h - 16);
-    }
-    for (int j = y + 16; j < y + h - 16; j += 16) {
-        tuile(imageCadres, 0, 64, 16, 16, x, j);
-        tuile(imageCadres, 32, 64, 16, 16, x + w - 16, j);
-    }
-    tuile(imageCadres, 0, 48, 16, 16, x, y);
-    tuile(imageCadres, 32, 48, 16, 16, x + w - 16, y);
-    tuile(imageCadres, 0, 80, 16, 16, x, y + h - 16);
-    tuile(imageCadres, 32, 80, 16, 16, x + w - 16, y + h - 16);
+    drawFrame(imageCadres, image, x, y, w, h);
 }
 
 void Generique::fond(int finBanniere) {
-    for (int y = 0; y <= 224; y += 16)
-        for (int x = 0; x <= 304; x += 16)
-            tuile(imageCadres, 16, 16, 16, 16, x, y);
-    for (int r = 0; r < 3; r++)
-        tuile(imageCadres, 0, 16 * r, 16, 16, 16, 16 * r);
-    for (int x = 32; x < finBanniere; x += 16) {
-        tuile(imageCadres, 16, 0, 16, 16, x, 0);
-        tuile(imageCadres, 16, 64, 16, 16, x, 16);
-        tuile(imageCadres, 16, 32, 16, 16, x, 32);
-    }
-    for (int r = 0; r < 3; r++)
-        tuile(imageCadres, 32, 16 * r, 16, 16, finBanniere, 16 * r);
+    drawBackdrop(imageCadres, image, finBanniere);
 }
 
 void Generique::affiche(const std::string& s, int x, int y) {

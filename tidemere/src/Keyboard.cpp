@@ -721,6 +721,35 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
         }
     }
     if (!enter && !arrow) choiceLatch = 0;
+
+    pollScreenKeys(keys);
+}
+
+// The map (p) and the fish book (l) from play.
+void Keyboard::pollScreenKeys(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    if (!joueur) return;
+    Audio* audio = jeu->getAudio();
+    const bool libre = !jeu->getStop() && joueur->getVie() > 0;
+
+    if (!held(keys, SDLK_p)) mapLatch = 0;
+    if (held(keys, SDLK_p) && !mapLatch && (joueur->hasObjet(11) || jeu->isDonjon()) &&
+        (jeu->isDehors() || jeu->isDonjon()) && libre) {
+        mode = 12;
+        audio->playSound(1);
+        carte->init();
+        mapLatch = 1;
+    }
+
+    if (!held(keys, SDLK_l)) fishLatch = 0;
+    if (held(keys, SDLK_l) && !fishLatch && joueur->hasObjet(28) && joueur->nbPoissons() != 0 &&
+        !joueur->getImmo() && libre) {
+        mode = 23;
+        audio->playSound(1);
+        poissons->setPage(0);
+        poissons->init();
+        fishLatch = 1;
+    }
 }
 
 // ---- shell

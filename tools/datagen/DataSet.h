@@ -24,6 +24,7 @@ enum class Look {
     Plan,  // a dungeon floor plan
     Cover, // its unexplored cover
     Icon,  // the window icon (BMP, black transparent)
+    WorldMap, // the map screen's plan of an era's outdoor zones
 };
 
 // How one cell of a sheet is drawn.
@@ -37,6 +38,7 @@ enum class CellStyle {
     RailRight,
     Knob,    // the volume knob
     Pointer, // the menu cursor: an arrow pointing right
+    Fish,    // a fish of the fish book (its id from its place on the pickup sheet)
 };
 
 struct Cell {
@@ -159,6 +161,10 @@ bool writeDataSet(const Program& prog, const std::string& dataDir);
 // The drawing of one picture (Drawing.cpp).
 Raster drawPicture(const Picture& p, const Program& prog);
 int roundUp16(int v);
+
+// The map screen's pictures (MapSheets.cpp).
+void drawWorldMap(Raster& r, const Picture& p, const Program& prog);
+void drawFishCell(Raster& r, const Cell& c);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);

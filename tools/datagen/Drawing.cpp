@@ -147,6 +147,9 @@ void plainCell(Raster& r, const Cell& c, int index, Rgb col, bool keyed = true) 
     case CellStyle::Pointer:
         pointerCell(r, c, keyed);
         return;
+    case CellStyle::Fish:
+        drawFishCell(r, c);
+        return;
     case CellStyle::Numbered:
         break;
     }
@@ -590,6 +593,9 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         break;
     case Look::Icon:
         icon(r);
+        break;
+    case Look::WorldMap:
+        drawWorldMap(r, p, prog);
         break;
     }
     return r;

@@ -342,7 +342,7 @@ void addTidemereFront(std::vector<Picture>& v) {
 
     for (const char* m : {"1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "4-1", "4-2"})
         v.push_back(
-            pic(std::string("images/carte/monde") + m + ".png", 320, 240, Look::Screen, false));
+            pic(std::string("images/carte/monde") + m + ".png", 320, 240, Look::WorldMap, false));
     v.push_back(pic("images/carte/donjon.png", 320, 240, Look::Screen, false));
     v.push_back(labels("images/carte/level.png"));
     v.push_back(labels("images/carte/level2.png"));
@@ -361,6 +361,12 @@ void addTidemereFront(std::vector<Picture>& v) {
 void addTidemereObjects(std::vector<Picture>& v) {
     Picture objets = pic("images/objet/objets.png", 256, 169);
     addGrid(objets, 0, 0, 16, 17, 16, 10);
+    const struct {
+        int y, w, n;
+    } fish[] = {{102, 16, 15}, {119, 24, 10}, {136, 32, 5}}; // the fish book's ids 0 to 29
+    for (const auto& f : fish)
+        for (int k = 0; k < f.n; k++)
+            objets.cells.push_back(Cell{k * f.w, f.y, f.w, 16, 1, CellStyle::Fish});
     v.push_back(objets);
     v.push_back(pic("images/objet/troc.png", 112, 128));
     v.push_back(pic("images/objet/gemmes.png", 144, 64));

@@ -1,0 +1,60 @@
+#include "FrameTiles.h"
+
+#include <algorithm>
+
+void blitPart(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {
+    if (!sheet || !dst) return;
+    if (sx < 0) {
+        w += sx;
+        x -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        y -= sy;
+        sy = 0;
+    }
+    w = std::min(w, sheet->w - sx);
+    h = std::min(h, sheet->h - sy);
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(sheet, &s, dst, &d);
+}
+
+void drawFrame(SDL_Surface* tiles, SDL_Surface* dst, int x, int y, int w, int h) {
+    auto tile = [&](int sx, int sy, int dx, int dy) { blitPart(tiles, sx, sy, 16, 16, dst, dx, dy); };
+    for (int j = y + 16; j < y + h - 16; j += 16)
+        for (int i = x + 16; i < x + w - 16; i += 16)
+            tile(16, 64, i, j);
+    for (int i = x + 16; i < x + w - 16; i += 16) {
+        tile(16, 48, i, y);
+        tile(16, 80, i, y + h - 16);
+    }
+    for (int j = y + 16; j < y + h - 16; j += 16) {
+        tile(0, 64, x, j);
+        tile(32, 64, x + w - 16, j);
+    }
+    tile(0, 48, x, y);
+    tile(32, 48, x + w - 16, y);
+    tile(0, 80, x, y + h - 16);
+    tile(32, 80, x + w - 16, y + h - 16);
+}
+
+void drawBackdrop(SDL_Surface* tiles, SDL_Surface* dst, int bannerEnd) {
+    if (!dst) return;
+    auto tile = [&](int sx, int sy, int dx, int dy) { blitPart(tiles, sx, sy, 16, 16, dst, dx, dy); };
+    for (int y = 0; y < dst->h; y += 16)
+        for (int x = 0; x < dst->w; x += 16)
+            tile(16, 16, x, y);
+    for (int r = 0; r < 3; r++)
+        tile(0, 16 * r, 16, 16 * r);
+    for (int x = 32; x < bannerEnd; x += 16) {
+        tile(16, 0, x, 0);
+        tile(16, 64, x, 16);
+        tile(16, 32, x, 32);
+    }
+    for (int r = 0; r < 3; r++)
+        tile(32, 16 * r, bannerEnd, 16 * r);
+}
