@@ -592,5 +592,6 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         icon(r);
         break;
     }
+    drawMenuSheets(r, p);
     return r;
 }
