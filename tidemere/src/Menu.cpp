@@ -45,8 +45,8 @@ struct Cle {
     bool inventaire;
     int x, y;
 };
-const Cle CLES[4] = {{25, false, 80, 32}, {26, false, 96, 32}, {27, false, 160, 32},
-                     {14, true, 16, 85}};
+const Cle CLES[4] = {
+    {25, false, 80, 32}, {26, false, 96, 32}, {27, false, 160, 32}, {14, true, 16, 85}};
 
 // Equipment icons held as items.
 struct Equipement {
@@ -117,8 +117,7 @@ void Menu::draw(SDL_Surface* screen) {
 
 // Pictures leaving by the left or the top are cut at the screen's edge, and
 // dropped once at most a pixel of them would show.
-void Menu::pose(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* screen, int x,
-                int y) {
+void Menu::pose(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* screen, int x, int y) {
     if (x <= -15 || y <= -15 || !src || w <= 0 || h <= 0) return;
     if (sx < 0 || sy < 0 || sx > src->w - w || sy > src->h - h) return;
     if (x < 0) {

@@ -51,8 +51,7 @@ class Menu {
     void drawCurseur(SDL_Surface* screen);
 
     void cadre(SDL_Surface* screen, int x, int y, int w, int h);
-    void pose(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* screen, int x,
-              int y);
+    void pose(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* screen, int x, int y);
     bool gemmesRestantes();
 
     SDL_Surface* imageBord;

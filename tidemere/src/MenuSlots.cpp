@@ -10,10 +10,10 @@ struct Fixe {
     const char* nom;
 };
 const Fixe FIXES[] = {
-    {1, 1, 16, 0, "GRAPPLE"},       {2, 2, 32, 0, "BOMBS"},
-    {3, 21, 0, 136, "FIRE ARROWS"}, {4, 3, 0, 17, "FIRE ROD"},
-    {5, 4, 16, 17, "ICE ROD"},      {6, 5, 32, 17, "LANTERN"},
-    {7, 22, 16, 136, "ICE ARROWS"}, {8, 6, 0, 34, "MAGIC HAMMER"},
+    {1, 1, 16, 0, "GRAPPLE"},          {2, 2, 32, 0, "BOMBS"},
+    {3, 21, 0, 136, "FIRE ARROWS"},    {4, 3, 0, 17, "FIRE ROD"},
+    {5, 4, 16, 17, "ICE ROD"},         {6, 5, 32, 17, "LANTERN"},
+    {7, 22, 16, 136, "ICE ARROWS"},    {8, 6, 0, 34, "MAGIC HAMMER"},
     {9, 13, 0, 85, "FLUTE OF QUENTH"}, {11, 23, 32, 136, "LIGHT ARROWS"},
 };
 
@@ -23,23 +23,30 @@ struct Chaine {
     const char* noms[8];
 };
 const Chaine CHAINES[4] = {
-    {3, 17, {"RED GEMSTONE", "ANVIL", "HORSESHOE", "JEWEL", "LETTER", "WEDDING RING", "HAMMER",
-             nullptr}},
-    {7, 18, {"BLUE GEMSTONE", "OLD BOOT", "HEAVY HAMMER", "LITTLE BELL", "AXE", "ROPE",
-             "BRIDGE'S PLAN", nullptr}},
-    {11, 19, {"YELLOW GEMSTONE", "BOTTLE OF WINE", "GOLD DUST", "MAGIC MIRROR", "SPOON", "SKULL",
-              "IOU", "SAW"}},
-    {15, 20, {"GREEN GEMSTONE", "CHART", "BROOM", "MARMELADE POT", "CROISSANT", "BEER", "NAILS",
-              nullptr}},
+    {3,
+     17,
+     {"RED GEMSTONE", "ANVIL", "HORSESHOE", "JEWEL", "LETTER", "WEDDING RING", "HAMMER", nullptr}},
+    {7,
+     18,
+     {"BLUE GEMSTONE", "OLD BOOT", "HEAVY HAMMER", "LITTLE BELL", "AXE", "ROPE", "BRIDGE'S PLAN",
+      nullptr}},
+    {11,
+     19,
+     {"YELLOW GEMSTONE", "BOTTLE OF WINE", "GOLD DUST", "MAGIC MIRROR", "SPOON", "SKULL", "IOU",
+      "SAW"}},
+    {15,
+     20,
+     {"GREEN GEMSTONE", "CHART", "BROOM", "MARMELADE POT", "CROISSANT", "BEER", "NAILS", nullptr}},
 };
 
 struct Bouteille {
     int x, y;
     const char* nom;
 };
-const Bouteille BOUTEILLES[4] = {
-    {0, 68, "EMPTY BOTTLE"}, {0, 51, "RED POTION"}, {16, 51, "GREEN POTION"},
-    {32, 51, "BLUE POTION"}};
+const Bouteille BOUTEILLES[4] = {{0, 68, "EMPTY BOTTLE"},
+                                 {0, 51, "RED POTION"},
+                                 {16, 51, "GREEN POTION"},
+                                 {32, 51, "BLUE POTION"}};
 
 const char* const CANNES[3] = {"FISHING ROD", "SUPER FISHING ROD", "MEGA FISHING ROD"};
 
@@ -75,7 +82,9 @@ Menu::ContenuSlot Menu::contenuSlot(const Joueur& j, int slot, bool barre) {
         if (v == 0) return c;
         const bool fee = barre ? v != 2 : v == 5;
         ajoute(c, INVENTAIRE, fee ? 0 : 16, fee ? 0 : 102, 16, 17,
-               v == 2 ? "BOW" : v == 5 ? "FAIRY BOW" : nullptr);
+               v == 2   ? "BOW"
+               : v == 5 ? "FAIRY BOW"
+                        : nullptr);
     } else if (slot == 10) {
         const int v = j.hasObjet(15);
         if (v > 0)

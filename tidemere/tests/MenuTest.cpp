@@ -1,7 +1,7 @@
+#include "Menu.h"
 #include "FeuillesTestSupport.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
-#include "Menu.h"
 #include "MondeTestSupport.h"
 
 #include <functional>
@@ -161,10 +161,10 @@ TEST_F(PauseMenu, SlotNamesAndIcons) {
         EXPECT_TRUE(nomVu(c.nom)) << c.quoi;
         Source s = icone(c.slot);
         if (c.feuille == 0) {
-            EXPECT_FALSE(montre(ecran.get(), 32 + 32 * (c.slot % 4), 32 + 32 * (c.slot / 4), 16,
-                                17, INVENTAIRE) ||
-                         montre(ecran.get(), 32 + 32 * (c.slot % 4), 32 + 32 * (c.slot / 4), 16,
-                                17, TROC))
+            EXPECT_FALSE(
+                montre(ecran.get(), 32 + 32 * (c.slot % 4), 32 + 32 * (c.slot / 4), 16, 17,
+                       INVENTAIRE) ||
+                montre(ecran.get(), 32 + 32 * (c.slot % 4), 32 + 32 * (c.slot / 4), 16, 17, TROC))
                 << c.quoi;
         } else {
             EXPECT_EQ(s.feuille, c.feuille) << c.quoi;
@@ -260,8 +260,8 @@ TEST_F(PauseKeys, ArrowsWrapAroundTheGrid) {
     ASSERT_TRUE(world.jeu.getMenu());
     struct Cas {
         int de, key, vers;
-    } cas[] = {{3, SDLK_RIGHT, 0}, {1, SDLK_UP, 13},   {14, SDLK_DOWN, 2}, {0, SDLK_LEFT, 3},
-               {5, SDLK_RIGHT, 6}, {5, SDLK_LEFT, 4},  {5, SDLK_UP, 1},    {5, SDLK_DOWN, 9},
+    } cas[] = {{3, SDLK_RIGHT, 0},  {1, SDLK_UP, 13},  {14, SDLK_DOWN, 2}, {0, SDLK_LEFT, 3},
+               {5, SDLK_RIGHT, 6},  {5, SDLK_LEFT, 4}, {5, SDLK_UP, 1},    {5, SDLK_DOWN, 9},
                {12, SDLK_LEFT, 15}, {15, SDLK_DOWN, 3}};
     for (const Cas& c : cas) {
         joueur().setObjet(c.de);

@@ -1,8 +1,8 @@
+#include "Statut.h"
 #include "FakeClock.h"
 #include "FeuillesTestSupport.h"
 #include "Joueur.h"
 #include "MondeTestSupport.h"
-#include "Statut.h"
 
 class Barre : public JeuFixture {
   protected:
@@ -24,16 +24,20 @@ TEST_F(Barre, NumbersShowTheirLargestValueAndHighlightAtTheMaximum) {
     struct Cas {
         int val, max, nb;
         const char* vu;
-    } cas[] = {{5, -1, 1, "5"},      {7, 7, 2, "07*"},    {42, 99, 3, "042"},
-               {1234, -1, 3, "999"}, {123, -1, 2, "99"},  {-7, -1, 2, "00"},
-               {10, -1, 1, "9"},     {1000, 1000, 3, "999*"}, {8, -1, 0, "8"},
-               {8, -1, 7, "008"}};
+    } cas[] = {{5, -1, 1, "5"},    {7, 7, 2, "07*"},  {42, 99, 3, "042"}, {1234, -1, 3, "999"},
+               {123, -1, 2, "99"}, {-7, -1, 2, "00"}, {10, -1, 1, "9"},   {1000, 1000, 3, "999*"},
+               {8, -1, 0, "8"},    {8, -1, 7, "008"}};
     for (const Cas& c : cas) {
         fillSurface(ecran.get(), {1, 2, 3});
         statut()->drawNombre(ecran.get(), c.val, c.max, 40, 100, c.nb);
         std::string vu = c.vu;
         EXPECT_EQ(nombre(40, 100, int(vu.size()) - (vu.back() == '*' ? 1 : 0)), vu) << c.val;
-        EXPECT_EQ(sourceA(ecran.get(), 40 + 8 * (c.nb <= 1 ? 1 : c.nb > 3 ? 3 : c.nb), 100).feuille,
+        EXPECT_EQ(sourceA(ecran.get(),
+                          40 + 8 * (c.nb <= 1  ? 1
+                                    : c.nb > 3 ? 3
+                                               : c.nb),
+                          100)
+                      .feuille,
                   0)
             << "one digit too many for " << c.val;
     }
@@ -153,11 +157,11 @@ TEST_F(Barre, HeartsMagicAndSelectedItem) {
     joueur()->setVieMax(40);
     joueur()->setVie(3);
     dessine();
-    EXPECT_EQ(sourceA(ecran.get(), 233, 19).x, 141);           // full
-    EXPECT_EQ(sourceA(ecran.get(), 241, 19).x, 149);           // half
-    EXPECT_EQ(sourceA(ecran.get(), 249, 19).x, 157);           // empty
-    EXPECT_EQ(sourceA(ecran.get(), 233 + 72, 27).x, 157);      // the twentieth heart
-    EXPECT_EQ(sourceA(ecran.get(), 233, 35).feuille, 0);       // no third row
+    EXPECT_EQ(sourceA(ecran.get(), 233, 19).x, 141);      // full
+    EXPECT_EQ(sourceA(ecran.get(), 241, 19).x, 149);      // half
+    EXPECT_EQ(sourceA(ecran.get(), 249, 19).x, 157);      // empty
+    EXPECT_EQ(sourceA(ecran.get(), 233 + 72, 27).x, 157); // the twentieth heart
+    EXPECT_EQ(sourceA(ecran.get(), 233, 35).feuille, 0);  // no third row
 
     joueur()->trouveObjet(5, 1); // the lantern shows the gauge
     joueur()->setMagieMax(64);
@@ -167,7 +171,7 @@ TEST_F(Barre, HeartsMagicAndSelectedItem) {
     EXPECT_EQ(sourceA(ecran.get(), 14, 40).x, 124);
     EXPECT_EQ(sourceA(ecran.get(), 14, 40).y, 8);
     EXPECT_EQ(sourceA(ecran.get(), 14, 49).y, 17);
-    EXPECT_EQ(sourceA(ecran.get(), 14, 39).x, 4); // the frame above the fill
+    EXPECT_EQ(sourceA(ecran.get(), 14, 39).x, 4);   // the frame above the fill
     EXPECT_EQ(sourceA(ecran.get(), 10, 10).x, 186); // the mark of the larger gauge
 
     joueur()->setBouteille(3, 1);

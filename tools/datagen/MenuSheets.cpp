@@ -248,9 +248,8 @@ std::vector<Placement> equipement() {
     v.push_back({178, 16, 16, 16, bouclier(kGold)});
     const Rgb medaillons[3] = {kRed, kGreen, kBlue};
     for (int m = 0; m < 3; m++)
-        v.push_back({16 * m, 32, 16, 16, [c = medaillons[m]](Raster& r, int x, int y) {
-                         piece(r, x, y, 8, 8, 6, c);
-                     }});
+        v.push_back({16 * m, 32, 16, 16,
+                     [c = medaillons[m]](Raster& r, int x, int y) { piece(r, x, y, 8, 8, 6, c); }});
     v.push_back({48, 32, 16, 16, [](Raster& r, int x, int y) {
                      r.disc(x + 8, y + 8, 6, kGrey);
                      r.disc(x + 8, y + 8, 4, kBack);
@@ -288,13 +287,13 @@ std::vector<Placement> equipement() {
     const Rgb bourses[3] = {kGreen, kGold, Rgb{200, 140, 60}};
     for (int b = 0; b < 3; b++)
         for (int c = 0; c < 4; c++)
-            v.push_back({64 * b + 16 * c, 48, 16, 16,
-                         [col = bourses[b], c](Raster& r, int x, int y) {
-                             r.fill(x + 3, y + 5, 10, 9, kWood);
-                             r.fill(x + 5, y + 3, 6, 2, kWood);
-                             for (int k = 0; k <= c; k++)
-                                 r.fill(x + 4 + 2 * k, y + 8, 1, 4, col);
-                         }});
+            v.push_back(
+                {64 * b + 16 * c, 48, 16, 16, [col = bourses[b], c](Raster& r, int x, int y) {
+                     r.fill(x + 3, y + 5, 10, 9, kWood);
+                     r.fill(x + 5, y + 3, 6, 2, kWood);
+                     for (int k = 0; k <= c; k++)
+                         r.fill(x + 4 + 2 * k, y + 8, 1, 4, col);
+                 }});
     return v;
 }
 
@@ -390,8 +389,7 @@ std::vector<Placement> barre() {
 std::vector<Placement> coeurs() {
     std::vector<Placement> v;
     for (int q = 0; q < 5; q++)
-        v.push_back(
-            {16 * q, 0, 16, 16, [q](Raster& r, int x, int y) { coeur(r, x, y, q); }});
+        v.push_back({16 * q, 0, 16, 16, [q](Raster& r, int x, int y) { coeur(r, x, y, q); }});
     return v;
 }
 
