@@ -39,3 +39,14 @@ SDL_Surface* loadBmpOrNull(const char* path) {
 void freePicture(SDL_Surface* s) {
     if (s) SDL_FreeSurface(s);
 }
+
+bool blitSheet(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {
+    if (!src || !dst || w <= 0 || h <= 0 || sx < 0 || sy < 0) return false;
+    if (sx > src->w - w || sy > src->h - h) return false;
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;
+    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(src, &s, dst, &d);
+    return true;
+}

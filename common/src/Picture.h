@@ -19,4 +19,9 @@ SDL_Surface* blankSurface(int w, int h);
 
 void freePicture(SDL_Surface* s);
 
+// Blits the w by h picture at (sx, sy) of a sheet to (x, y), but only when that
+// rectangle lies wholly inside the sheet: a source chosen by a counter or a
+// saved value never shows a neighbour's pixels. Returns whether it drew.
+bool blitSheet(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y);
+
 #endif

@@ -34,3 +34,21 @@ TEST(Picture, MissingBmpIsNull) {
     TempDataDir dir;
     EXPECT_EQ(loadBmpOrNull("data/images/logos/flute.ico"), nullptr);
 }
+
+TEST(Picture, SheetBlitDrawsOnlyRectanglesInsideTheSheet) {
+    auto sheet = makeScreen(32, 16);
+    fillSurface(sheet.get(), {200, 10, 10});
+    auto screen = makeScreen();
+    struct Cas {
+        int sx, sy, w, h;
+        bool drawn;
+    } cas[] = {{0, 0, 16, 16, true},  {16, 0, 16, 16, true},  {17, 0, 16, 16, false},
+               {0, 1, 16, 16, false}, {-1, 0, 8, 8, false},   {0, -1, 8, 8, false},
+               {0, 0, 0, 8, false},   {40000, 0, 8, 8, false}};
+    for (const Cas& c : cas) {
+        fillSurface(screen.get(), {1, 2, 3});
+        EXPECT_EQ(blitSheet(sheet.get(), c.sx, c.sy, c.w, c.h, screen.get(), 4, 4), c.drawn)
+            << c.sx << "," << c.sy;
+        EXPECT_EQ(pixelAt(screen.get(), 4, 4) == (Rgb{200, 10, 10}), c.drawn) << c.sx;
+    }
+}

@@ -430,7 +430,10 @@ int Jeu::pousse(int, int, Direction) {
 }
 void Jeu::testRamasse(int, int, int, int) {}
 int Jeu::getNbGemmes() {
-    return 0;
+    int n = 0;
+    for (Objet* o = objet ? objet->getSuivant() : nullptr; o; o = o->getSuivant())
+        if (o->getType() == 17) n++;
+    return n;
 }
 void Jeu::testTapis() {}
 void Jeu::monteBarque(int, int) {}

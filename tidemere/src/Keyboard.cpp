@@ -10,6 +10,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Joystick.h"
+#include "Menu.h"
 #include "Poissons.h"
 #include "TavikKeyboard.h"
 #include "Texte.h"
@@ -722,7 +723,25 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     }
     if (!enter && !arrow) choiceLatch = 0;
 
+    pollMenuGrid(keys);
     pollScreenKeys(keys);
+}
+
+// The pause menu's slot grid: 4 rows of 4, each arrow wrapping within its row or column.
+void Keyboard::pollMenuGrid(Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    if (!jeu->getMenu() || !joueur || !Menu::selectionMobile(*joueur) || keyLatch) return;
+    const SDLKey fleches[4] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    for (int k = 0; k < 4; k++) {
+        if (!held(keys, fleches[k])) continue;
+        const int s = joueur->getObjet();
+        const int col = s % 4, lig = s / 4;
+        const int suivant[4] = {col == 0 ? s + 3 : s - 1, col == 3 ? s - 3 : s + 1,
+                                lig == 0 ? s + 12 : s - 4, lig == 3 ? s - 12 : s + 4};
+        joueur->setObjet(suivant[k]);
+        if (jeu->getAudio()) jeu->getAudio()->playSound(3);
+        keyLatch = 1;
+    }
 }
 
 // The map (p) and the fish book (l) from play.

@@ -58,6 +58,7 @@ class Keyboard {
 
   private:
     void pollKeysJeu(Uint8* keys);
+    void pollMenuGrid(Uint8* keys);
     void pollScreenKeys(const Uint8* keys);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
     bool latch(const Uint8* keys, const std::vector<int>& used);

@@ -4,17 +4,49 @@
 #include <SDL.h>
 
 class Jeu;
+class Joueur;
 
-// The status bar.
+// The status bar over play: magic and the selected item, the counters, the
+// hearts and the boss gauge. It owns the digit sheet and lends the barter and
+// gem sheets.
 class Statut {
   public:
     explicit Statut(Jeu* jeu);
     ~Statut();
+    Statut(const Statut&) = delete;
+    Statut& operator=(const Statut&) = delete;
 
     void draw(SDL_Surface* screen);
+    // Values outside what the digits can show draw the nearest value they can.
+    void drawNombre(SDL_Surface* screen, int val, int max, int x, int y, int nb);
+    void drawSeparateur(SDL_Surface* screen, int x, int y, int hl);
+
+    bool getJauge() const { return jauge; }
+    void setJauge(bool b) { jauge = b; }
+    void setValJauge(int i) { valJauge = i; }
+    void setMaxJauge(int i) { maxJauge = i; }
+
+    SDL_Surface* getImageTroc() { return imageTroc; }
+    SDL_Surface* getImageGemmes() { return imageGemmes; }
 
   private:
+    void drawBoss(SDL_Surface* screen);
+    void drawItems(SDL_Surface* screen);
+    void drawVie(SDL_Surface* screen);
+    void drawMagie(SDL_Surface* screen);
+    void drawCompteurs(SDL_Surface* screen, Joueur* joueur);
+    void pose(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
+
+    SDL_Surface* image;
+    SDL_Surface* imageChiffres;
+    SDL_Surface* imageInventaire;
+    SDL_Surface* imageTroc;
+    SDL_Surface* imageGemmes;
     Jeu* gpJeu;
+    bool jauge;
+    int valJauge;
+    int maxJauge;
+    int posJauge;
 };
 
 #endif

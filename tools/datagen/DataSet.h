@@ -160,6 +160,8 @@ bool writeDataSet(const Program& prog, const std::string& dataDir);
 
 // The drawing of one picture (Drawing.cpp).
 Raster drawPicture(const Picture& p, const Program& prog);
+// Pictograms over the status bar and pause menu sheets (MenuSheets.cpp).
+void drawMenuSheets(Raster& r, const Picture& p);
 int roundUp16(int v);
 
 // The map screen's pictures (MapSheets.cpp).

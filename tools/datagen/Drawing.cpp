@@ -598,5 +598,6 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         drawWorldMap(r, p, prog);
         break;
     }
+    drawMenuSheets(r, p);
     return r;
 }
