@@ -24,6 +24,11 @@ enum class Look {
     Plan,  // a dungeon floor plan
     Cover, // its unexplored cover
     Icon,  // the window icon (BMP, black transparent)
+    // The hero's sheets (HeroSheets.cpp).
+    HeroBody,   // every pose block, a figure per facing and frame, in the tint's tunic
+    HeroSword,  // stroke and spin blades with their hilts
+    HeroShield, // the shield's four views, one per cell (cell facing = view)
+    HeroSpin,   // the sparks of the spin's sweep, one per cell
 };
 
 // How one cell of a sheet is drawn.
@@ -159,6 +164,9 @@ bool writeDataSet(const Program& prog, const std::string& dataDir);
 // The drawing of one picture (Drawing.cpp).
 Raster drawPicture(const Picture& p, const Program& prog);
 int roundUp16(int v);
+
+// The hero's sheets (HeroSheets.cpp), for the Hero... looks.
+void drawHeroSheet(Raster& r, const Picture& p);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);

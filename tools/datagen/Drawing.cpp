@@ -591,6 +591,12 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Icon:
         icon(r);
         break;
+    case Look::HeroBody:
+    case Look::HeroSword:
+    case Look::HeroShield:
+    case Look::HeroSpin:
+        drawHeroSheet(r, p);
+        break;
     }
     return r;
 }
