@@ -49,7 +49,8 @@ void blitInside(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* t
     long long x1 = std::min<long long>(static_cast<long long>(sx) + w, sheet->w);
     long long y1 = std::min<long long>(static_cast<long long>(sy) + h, sheet->h);
     if (x1 <= x0 || y1 <= y0) return;
-    long long dx = static_cast<long long>(x) + (x0 - sx), dy = static_cast<long long>(y) + (y0 - sy);
+    long long dx = static_cast<long long>(x) + (x0 - sx),
+              dy = static_cast<long long>(y) + (y0 - sy);
     // SDL keeps target places in 16 bits: anything that far out lies off the target anyway.
     if (dx + (x1 - x0) <= 0 || dy + (y1 - y0) <= 0 || dx >= target->w || dy >= target->h) return;
     SDL_Rect src{static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),

@@ -849,14 +849,78 @@ struct LigneBarque {
     bool proue; // the bow piece over the hero
 };
 const LigneBarque BARQUES[] = {
-    {N, {188, 34}, 0, 32, 37, -8, 0, {288, 4, 16, 20}, 0, -3,
-     {368, 0}, {102, -50}, {16, 0}, 17, {0, 0}, 0, false, false},
-    {S, {188, 34}, 37, 32, 41, -8, -9, {352, 2, 16, 17}, 0, 2,
-     {384, -112}, {196, -168}, {16, 0}, 15, {0, 0}, 4, false, true},
-    {W, {188, 35}, 98, 35, 20, -5, 7, {336, 1, 16, 16}, 0, 0,
-     {333, 67}, {25, 0}, {19, -3}, 17, {-3, 3}, -1, true, false},
-    {E, {188, 35}, 78, 35, 20, -14, 7, {304, 1, 16, 16}, 0, 0,
-     {304, 80}, {25, 0}, {19, -3}, 17, {0, 0}, -1, true, false},
+    {N,
+     {188, 34},
+     0,
+     32,
+     37,
+     -8,
+     0,
+     {288, 4, 16, 20},
+     0,
+     -3,
+     {368, 0},
+     {102, -50},
+     {16, 0},
+     17,
+     {0, 0},
+     0,
+     false,
+     false},
+    {S,
+     {188, 34},
+     37,
+     32,
+     41,
+     -8,
+     -9,
+     {352, 2, 16, 17},
+     0,
+     2,
+     {384, -112},
+     {196, -168},
+     {16, 0},
+     15,
+     {0, 0},
+     4,
+     false,
+     true},
+    {W,
+     {188, 35},
+     98,
+     35,
+     20,
+     -5,
+     7,
+     {336, 1, 16, 16},
+     0,
+     0,
+     {333, 67},
+     {25, 0},
+     {19, -3},
+     17,
+     {-3, 3},
+     -1,
+     true,
+     false},
+    {E,
+     {188, 35},
+     78,
+     35,
+     20,
+     -14,
+     7,
+     {304, 1, 16, 16},
+     0,
+     0,
+     {304, 80},
+     {25, 0},
+     {19, -3},
+     17,
+     {0, 0},
+     -1,
+     true,
+     false},
 };
 const Boite PROUE{202, 62, 4, 3};
 const int BARQUE_RAME_DX = 70;
@@ -1041,7 +1105,8 @@ void Joueur::drawBaguette(SDL_Surface* screen) {
     const PlacesBaguette* pl = parDirection(BAGUETTES, direction);
     auto dessineBaguette = [&]() {
         if (pl && a >= 0 && a < 3)
-            blitInside(imageObjets, sx, sy, 14, 14, screen, X + pl->frame[a].dx, Y + pl->frame[a].dy);
+            blitInside(imageObjets, sx, sy, 14, 14, screen, X + pl->frame[a].dx,
+                       Y + pl->frame[a].dy);
     };
     // Held up facing away, the rod is behind the hero.
     const BouclierBras* b = parDirection(BOUCLIERS_BAGUETTE, direction);
@@ -1082,7 +1147,8 @@ void Joueur::drawBarque(SDL_Surface* screen) {
         barque();
         heros();
     }
-    if (l->proue) blitInside(imageObjets, PROUE.x, PROUE.y, PROUE.w, PROUE.h, screen, X + 6, Y + 16);
+    if (l->proue)
+        blitInside(imageObjets, PROUE.x, PROUE.y, PROUE.w, PROUE.h, screen, X + 6, Y + 16);
 }
 
 void Joueur::drawEpee(SDL_Surface* screen) {
@@ -1092,8 +1158,8 @@ void Joueur::drawEpee(SDL_Surface* screen) {
         dessineBouclier(screen, 20, Xs + 16, Y + BOUCLIER_EPEE_HAUT_Y[anim], 4, E);
     dessineHeros(screen, 64 + CELL_W * direction, CELL_H * anim, CELL_W, CELL_H, Xs, Y);
     if (direction == S && ok)
-        dessineBouclier(screen, 16, Xs + BOUCLIER_EPEE_BAS[anim].dx,
-                        Y + BOUCLIER_EPEE_BAS[anim].dy, 4, W);
+        dessineBouclier(screen, 16, Xs + BOUCLIER_EPEE_BAS[anim].dx, Y + BOUCLIER_EPEE_BAS[anim].dy,
+                        4, W);
     const bool grande = grandeLame();
     const int s = grande ? 20 : 14;
     int dx, dy;
@@ -1121,7 +1187,7 @@ void Joueur::drawTrouve(SDL_Surface* screen) {
     if (!jeu || !imageTrouvee(trouve, zoneCourante(), img)) return;
     SDL_Surface* feuille = jeu->getImageObjets();
     if (img.feuille != FeuilleTrouve::Objets)
-        feuille = !jeu->getStatut() ? nullptr
+        feuille = !jeu->getStatut()                    ? nullptr
                   : img.feuille == FeuilleTrouve::Troc ? jeu->getStatut()->getImageTroc()
                                                        : jeu->getStatut()->getImageGemmes();
     blitInside(feuille, img.source.x, img.source.y, img.source.w, img.source.h, screen, X + img.dx,

@@ -35,10 +35,10 @@ bool brasTendus(int id);
 
 // Spin attack.
 struct PoseSpin {
-    Boite heros;        // on the hero sheet, drawn at the hero's place
-    Boite lame;         // on the sword sheet
-    int lameX, lameY;   // from the hero's place
-    bool lameDerriere;  // the blade is drawn before the hero
+    Boite heros;       // on the hero sheet, drawn at the hero's place
+    Boite lame;        // on the sword sheet
+    int lameX, lameY;  // from the hero's place
+    bool lameDerriere; // the blade is drawn before the hero
 };
 const int SPIN_DERNIERE_POSE = 26; // later frames show the standing hero
 const int SPIN_DERNIERE_FRAME = 30;

@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-const Rgb BACK{1, 2, 3}, BODY{200, 0, 0}, STANDING{0, 200, 0}, SHIELD{0, 0, 200}, BLADE{200, 200, 0};
+const Rgb BACK{1, 2, 3}, BODY{200, 0, 0}, STANDING{0, 200, 0}, SHIELD{0, 0, 200},
+    BLADE{200, 200, 0};
 
 // Sheets of one colour each, so a pixel tells which sheet was drawn there.
 // The hero's standing cell facing down has a colour of its own.
@@ -46,18 +47,51 @@ class JoueurDessinTest : public testing::Test {
         Joueur& j = *hero;
         SDL_Surface* s = screen.get();
         switch (j.typeAnim) {
-        case 0: case 1: j.drawImmoMarche(s); break;
-        case 2: j.drawEpee(s); break;
-        case 3: j.drawSpin(s); break;
-        case 4: case 15: j.drawFlotte(s); break;
-        case 5: j.drawArc(s); break;
-        case 6: case 10: j.drawGrappin(s); break;
-        case 8: case 9: case 11: j.drawBaguette(s); break;
-        case 16: case 17: case 18: case 19: case 21: j.drawSouleve(s); break;
-        case 22: j.drawPousse(s); break;
-        case 23: j.drawChute(s); break;
-        case 26: case 27: j.drawBarque(s); break;
-        default: break;
+        case 0:
+        case 1:
+            j.drawImmoMarche(s);
+            break;
+        case 2:
+            j.drawEpee(s);
+            break;
+        case 3:
+            j.drawSpin(s);
+            break;
+        case 4:
+        case 15:
+            j.drawFlotte(s);
+            break;
+        case 5:
+            j.drawArc(s);
+            break;
+        case 6:
+        case 10:
+            j.drawGrappin(s);
+            break;
+        case 8:
+        case 9:
+        case 11:
+            j.drawBaguette(s);
+            break;
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 21:
+            j.drawSouleve(s);
+            break;
+        case 22:
+            j.drawPousse(s);
+            break;
+        case 23:
+            j.drawChute(s);
+            break;
+        case 26:
+        case 27:
+            j.drawBarque(s);
+            break;
+        default:
+            break;
         }
     }
     bool grandeLame() const { return hero->grandeLame(); }
@@ -77,11 +111,11 @@ TEST(SwordBoxes, ByFacingFrameAndSize) {
         Boite want;
     };
     const Case cases[] = {
-        {E, 2, true, {12, 0, 24, 20}},    {N, 0, false, {9, 7, 14, 6}},
-        {N, 4, true, {-14, -6, 16, 22}},  {S, 1, false, {-6, 12, 14, 14}},
-        {S, 4, true, {16, 15, 14, 13}},   {W, 3, false, {-12, 13, 14, 10}},
-        {W, 2, true, {-20, 0, 24, 20}},   {E, 0, false, {12, 1, 6, 12}},
-        {E, 5, true, {0, 0, 0, 0}},       {E, -1, false, {0, 0, 0, 0}},
+        {E, 2, true, {12, 0, 24, 20}},   {N, 0, false, {9, 7, 14, 6}},
+        {N, 4, true, {-14, -6, 16, 22}}, {S, 1, false, {-6, 12, 14, 14}},
+        {S, 4, true, {16, 15, 14, 13}},  {W, 3, false, {-12, 13, 14, 10}},
+        {W, 2, true, {-20, 0, 24, 20}},  {E, 0, false, {12, 1, 6, 12}},
+        {E, 5, true, {0, 0, 0, 0}},      {E, -1, false, {0, 0, 0, 0}},
         {4, 2, true, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -202,8 +236,12 @@ TEST(FoundItems, TableLookups) {
         ImageTrouvee img;
         if (!imageTrouvee(id, 46, img)) continue;
         n++;
-        const int w = img.feuille == FeuilleTrouve::Objets ? 256 : img.feuille == FeuilleTrouve::Troc ? 112 : 144;
-        const int h = img.feuille == FeuilleTrouve::Objets ? 169 : img.feuille == FeuilleTrouve::Troc ? 128 : 64;
+        const int w = img.feuille == FeuilleTrouve::Objets ? 256
+                      : img.feuille == FeuilleTrouve::Troc ? 112
+                                                           : 144;
+        const int h = img.feuille == FeuilleTrouve::Objets ? 169
+                      : img.feuille == FeuilleTrouve::Troc ? 128
+                                                           : 64;
         EXPECT_LE(img.source.x + img.source.w, w) << id;
         EXPECT_LE(img.source.y + img.source.h, h) << id;
     }

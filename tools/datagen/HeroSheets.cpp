@@ -21,7 +21,20 @@ int pointingOf(int facing) {
 }
 
 enum class Pose {
-    Walk, Stroke, Spin, Hurt, Charge, Bow, HoldOut, Rod, Swim, Lift, Push, Rabbit, Stretch, Raise
+    Walk,
+    Stroke,
+    Spin,
+    Hurt,
+    Charge,
+    Bow,
+    HoldOut,
+    Rod,
+    Swim,
+    Lift,
+    Push,
+    Rabbit,
+    Stretch,
+    Raise
 };
 
 struct Region {
@@ -32,13 +45,13 @@ struct Region {
 
 // The pose blocks of the hero sheet: column = facing (0 up, 1 down, 2 left, 3 right).
 const Region kRegions[] = {
-    {0, 0, 16, 24, 4, 9, Pose::Walk, 0},       {64, 0, 16, 24, 4, 5, Pose::Stroke, 0},
-    {64, 120, 16, 24, 4, 3, Pose::Spin, 0},    {64, 192, 16, 24, 4, 1, Pose::Hurt, 0},
-    {128, 0, 16, 24, 4, 5, Pose::Charge, 0},   {128, 120, 16, 24, 4, 3, Pose::Bow, 0},
+    {0, 0, 16, 24, 4, 9, Pose::Walk, 0},        {64, 0, 16, 24, 4, 5, Pose::Stroke, 0},
+    {64, 120, 16, 24, 4, 3, Pose::Spin, 0},     {64, 192, 16, 24, 4, 1, Pose::Hurt, 0},
+    {128, 0, 16, 24, 4, 5, Pose::Charge, 0},    {128, 120, 16, 24, 4, 3, Pose::Bow, 0},
     {128, 192, 16, 24, 4, 1, Pose::HoldOut, 0}, {192, 0, 16, 24, 4, 3, Pose::Rod, 0},
-    {192, 72, 16, 24, 2, 5, Pose::Swim, 0},    {272, 0, 16, 24, 2, 7, Pose::Lift, 0},
-    {352, 0, 16, 24, 4, 5, Pose::Push, 0},     {352, 120, 16, 24, 4, 3, Pose::Rabbit, 0},
-    {256, 24, 16, 24, 1, 1, Pose::Stretch, 0}, {256, 48, 16, 24, 1, 1, Pose::Raise, 0},
+    {192, 72, 16, 24, 2, 5, Pose::Swim, 0},     {272, 0, 16, 24, 2, 7, Pose::Lift, 0},
+    {352, 0, 16, 24, 4, 5, Pose::Push, 0},      {352, 120, 16, 24, 4, 3, Pose::Rabbit, 0},
+    {256, 24, 16, 24, 1, 1, Pose::Stretch, 0},  {256, 48, 16, 24, 1, 1, Pose::Raise, 0},
     {352, 192, 16, 24, 1, 1, Pose::Raise, 0},
 };
 
@@ -48,8 +61,10 @@ struct WideCell {
     Pose pose;
 };
 const WideCell kWide[] = {
-    {224, 72, 5, 2, Pose::Swim}, {248, 72, 5, 3, Pose::Swim},
-    {304, 0, 7, 2, Pose::Lift},  {328, 0, 7, 3, Pose::Lift},
+    {224, 72, 5, 2, Pose::Swim},
+    {248, 72, 5, 3, Pose::Swim},
+    {304, 0, 7, 2, Pose::Lift},
+    {328, 0, 7, 3, Pose::Lift},
 };
 
 void arm(Raster& r, int x, int y, int p, int len) {
@@ -75,11 +90,14 @@ void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, 
         const int legTop = bodyTop + bodyH, legBottom = y + h - 2;
         int step = pose == Pose::Walk || pose == Pose::Rabbit || pose == Pose::Lift ? frame % 4 : 0;
         int a = step == 1 ? -2 : step == 3 ? 2 : 0;
-        r.line(cx - 2 + lean, legTop, cx - 2 + lean + (f >= 2 ? a : 0), legBottom - (f < 2 ? a : 0) / 2, kBoot);
-        r.line(cx + 1 + lean, legTop, cx + 1 + lean - (f >= 2 ? a : 0), legBottom + (f < 2 ? a : 0) / 2, kBoot);
+        r.line(cx - 2 + lean, legTop, cx - 2 + lean + (f >= 2 ? a : 0),
+               legBottom - (f < 2 ? a : 0) / 2, kBoot);
+        r.line(cx + 1 + lean, legTop, cx + 1 + lean - (f >= 2 ? a : 0),
+               legBottom + (f < 2 ? a : 0) / 2, kBoot);
     }
     r.fill(cx - 4 + lean, bodyTop, 8, bodyH, body);
-    r.outline(cx - 4 + lean, bodyTop, 8, bodyH, Rgb{uint8_t(body.r / 2), uint8_t(body.g / 2), uint8_t(body.b / 2)});
+    r.outline(cx - 4 + lean, bodyTop, 8, bodyH,
+              Rgb{uint8_t(body.r / 2), uint8_t(body.g / 2), uint8_t(body.b / 2)});
     // A belt marks the front of the body.
     if (f != 0) r.fill(cx - 3 + lean, bodyTop + bodyH - 3, 6, 1, kBoot);
 
@@ -114,7 +132,8 @@ void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, 
         break;
     }
     case Pose::Stroke: {
-        static const int P[4][5] = {{2, 1, 0, 7, 6}, {6, 5, 4, 3, 2}, {0, 7, 6, 5, 4}, {0, 1, 2, 3, 4}};
+        static const int P[4][5] = {
+            {2, 1, 0, 7, 6}, {6, 5, 4, 3, 2}, {0, 7, 6, 5, 4}, {0, 1, 2, 3, 4}};
         arm(r, f == 2 ? lx : rx, sy, P[f & 3][std::min(frame, 4)], 5);
         break;
     }
@@ -215,7 +234,8 @@ void blade(Raster& r, int x, int y, int s, int p) {
 void heroSword(Raster& r, bool large) {
     const int s = large ? 20 : 14, spin = large ? 14 : 12;
     // The stroke sweeps from one side of the facing to the other; row 5 is held out.
-    static const int kStroke[4][5] = {{2, 1, 0, 7, 6}, {6, 5, 4, 3, 2}, {0, 7, 6, 5, 4}, {0, 1, 2, 3, 4}};
+    static const int kStroke[4][5] = {
+        {2, 1, 0, 7, 6}, {6, 5, 4, 3, 2}, {0, 7, 6, 5, 4}, {0, 1, 2, 3, 4}};
     for (int d = 0; d < 4; d++) {
         for (int f = 0; f < 5; f++)
             blade(r, s * d, s * f, s, kStroke[d][f]);

@@ -392,7 +392,8 @@ void addTidemereObjects(std::vector<Picture>& v) {
 void addTidemereHero(std::vector<Picture>& v) {
     const Rgb tunics[] = {{64, 160, 72}, {72, 96, 200}, {200, 64, 56}, {160, 72, 184}};
     for (int n = 1; n <= 4; n++) {
-        Picture p = pic("images/arlen/arlen" + std::to_string(n) + ".png", 416, 216, Look::HeroBody);
+        Picture p =
+            pic("images/arlen/arlen" + std::to_string(n) + ".png", 416, 216, Look::HeroBody);
         p.tint = tunics[n - 1];
         v.push_back(p);
     }
@@ -400,7 +401,8 @@ void addTidemereHero(std::vector<Picture>& v) {
     vael.tint = Rgb{88, 40, 96};
     v.push_back(vael);
     auto sword = [&](const std::string& name, bool large) {
-        v.push_back(pic("images/arlen/" + name, large ? 108 : 80, large ? 120 : 84, Look::HeroSword));
+        v.push_back(
+            pic("images/arlen/" + name, large ? 108 : 80, large ? 120 : 84, Look::HeroSword));
     };
     for (int n = 1; n <= 5; n++)
         sword("epee" + std::to_string(n) + ".png", n > 1);
@@ -421,17 +423,17 @@ void addTidemereHero(std::vector<Picture>& v) {
     shield("bouclierVael.png", 10, 11, 11);
     v.push_back(pic("images/arlen/objets.png", 328, 128));
     v.push_back(withCells(pic("images/arlen/spin.png", 66, 22, Look::HeroSpin), {{0, 0, 8, 8},
-                                                                 {0, 8, 8, 8},
-                                                                 {8, 0, 14, 14},
-                                                                 {22, 0, 14, 14},
-                                                                 {36, 0, 16, 16},
-                                                                 {52, 0, 14, 14},
-                                                                 {10, 14, 8, 8},
-                                                                 {25, 14, 7, 7},
-                                                                 {18, 14, 7, 7},
-                                                                 {0, 16, 5, 5},
-                                                                 {5, 16, 5, 5},
-                                                                 {33, 15, 1, 1}}));
+                                                                                 {0, 8, 8, 8},
+                                                                                 {8, 0, 14, 14},
+                                                                                 {22, 0, 14, 14},
+                                                                                 {36, 0, 16, 16},
+                                                                                 {52, 0, 14, 14},
+                                                                                 {10, 14, 8, 8},
+                                                                                 {25, 14, 7, 7},
+                                                                                 {18, 14, 7, 7},
+                                                                                 {0, 16, 5, 5},
+                                                                                 {5, 16, 5, 5},
+                                                                                 {33, 15, 1, 1}}));
     v.push_back(grid(pic("images/arlen/exploLapin.png", 112, 28), 28, 28));
     v.push_back(grid(pic("images/arlen/exploVael.png", 112, 28), 28, 28));
     v.push_back(grid(pic("images/arlen/gel.png", 126, 36), 42, 36));
