@@ -1,30 +1,13 @@
 #include "FrameTiles.h"
 
+#include "Picture.h"
+
 #include <algorithm>
 
-void blitPart(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {
-    if (!sheet || !dst) return;
-    if (sx < 0) {
-        w += sx;
-        x -= sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        h += sy;
-        y -= sy;
-        sy = 0;
-    }
-    w = std::min(w, sheet->w - sx);
-    h = std::min(h, sheet->h - sy);
-    if (w <= 0 || h <= 0) return;
-    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
-                  static_cast<Uint16>(h)};
-    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(sheet, &s, dst, &d);
-}
-
 void drawFrame(SDL_Surface* tiles, SDL_Surface* dst, int x, int y, int w, int h) {
-    auto tile = [&](int sx, int sy, int dx, int dy) { blitPart(tiles, sx, sy, 16, 16, dst, dx, dy); };
+    auto tile = [&](int sx, int sy, int dx, int dy) {
+        blitInside(tiles, sx, sy, 16, 16, dst, dx, dy);
+    };
     for (int j = y + 16; j < y + h - 16; j += 16)
         for (int i = x + 16; i < x + w - 16; i += 16)
             tile(16, 64, i, j);
@@ -44,7 +27,9 @@ void drawFrame(SDL_Surface* tiles, SDL_Surface* dst, int x, int y, int w, int h)
 
 void drawBackdrop(SDL_Surface* tiles, SDL_Surface* dst, int bannerEnd) {
     if (!dst) return;
-    auto tile = [&](int sx, int sy, int dx, int dy) { blitPart(tiles, sx, sy, 16, 16, dst, dx, dy); };
+    auto tile = [&](int sx, int sy, int dx, int dy) {
+        blitInside(tiles, sx, sy, 16, 16, dst, dx, dy);
+    };
     for (int y = 0; y < dst->h; y += 16)
         for (int x = 0; x < dst->w; x += 16)
             tile(16, 16, x, y);

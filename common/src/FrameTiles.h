@@ -3,10 +3,6 @@
 
 #include <SDL.h>
 
-// Copies the part (sx, sy, w, h) of a sheet to (x, y) of dst. Only the part
-// that lies inside the sheet is read, whatever the rectangle asks for.
-void blitPart(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y);
-
 // The front-end tile sheet: backdrop (16, 16), banner tiles in the 3 by 3
 // block at (0, 0), frame tiles in the 3 by 3 block at (0, 48).
 // A w by h panel of frame tiles at (x, y).

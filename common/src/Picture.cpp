@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 
 SDL_Surface* blankSurface(int w, int h) {
@@ -40,13 +41,27 @@ void freePicture(SDL_Surface* s) {
     if (s) SDL_FreeSurface(s);
 }
 
+void blitInside(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* target, int x,
+                int y) {
+    if (!sheet || !target || w <= 0 || h <= 0) return;
+    // Wide sums: a rectangle built from a runaway counter may hold any int.
+    long long x0 = std::max<long long>(sx, 0), y0 = std::max<long long>(sy, 0);
+    long long x1 = std::min<long long>(static_cast<long long>(sx) + w, sheet->w);
+    long long y1 = std::min<long long>(static_cast<long long>(sy) + h, sheet->h);
+    if (x1 <= x0 || y1 <= y0) return;
+    long long dx = static_cast<long long>(x) + (x0 - sx),
+              dy = static_cast<long long>(y) + (y0 - sy);
+    // SDL keeps target places in 16 bits: anything that far out lies off the target anyway.
+    if (dx + (x1 - x0) <= 0 || dy + (y1 - y0) <= 0 || dx >= target->w || dy >= target->h) return;
+    SDL_Rect src{static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),
+                 static_cast<Uint16>(y1 - y0)};
+    SDL_Rect dst{static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
+    SDL_BlitSurface(sheet, &src, target, &dst);
+}
+
 bool blitSheet(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {
     if (!src || !dst || w <= 0 || h <= 0 || sx < 0 || sy < 0) return false;
     if (sx > src->w - w || sy > src->h - h) return false;
-    if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;
-    SDL_Rect s = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
-                  static_cast<Uint16>(h)};
-    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(src, &s, dst, &d);
+    blitInside(src, sx, sy, w, h, dst, x, y);
     return true;
 }

@@ -19,6 +19,12 @@ SDL_Surface* blankSurface(int w, int h);
 
 void freePicture(SDL_Surface* s);
 
+// Copies the part of the source rectangle (sx, sy, w, h) that lies inside the
+// sheet to (x, y) on the target, each pixel where it would be unclipped.
+// Nothing is read outside the sheet, whatever the rectangle holds; a null
+// surface draws nothing.
+void blitInside(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* target, int x,
+                int y);
 // Blits the w by h picture at (sx, sy) of a sheet to (x, y), but only when that
 // rectangle lies wholly inside the sheet: a source chosen by a counter or a
 // saved value never shows a neighbour's pixels. Returns whether it drew.

@@ -90,7 +90,7 @@ const Marque kMarqueLapin = {14, 0, 16, 15, 8, 9};
 // The mark with its top-left corner at (x, y); the sheet is loaded for each use.
 void dessineMarque(SDL_Surface* dst, const Marque& m, int x, int y) {
     SDL_Surface* arlen = loadPicture("data/images/carte/arlen.png");
-    blitPart(arlen, m.sx, m.sy, m.w, m.h, dst, x, y);
+    blitInside(arlen, m.sx, m.sy, m.w, m.h, dst, x, y);
     freePicture(arlen);
 }
 
@@ -382,7 +382,7 @@ Carte::~Carte() {
 }
 
 void Carte::colle(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
-    blitPart(src, sx, sy, w, h, image, x, y);
+    blitInside(src, sx, sy, w, h, image, x, y);
 }
 
 void Carte::collePicture(const char* path, int x, int y) {
@@ -521,7 +521,7 @@ void Carte::moveLevel(Direction dir) {
 
 void Carte::draw(SDL_Surface* screen) {
     if (!screen) return;
-    blitPart(image, 0, 0, 320, 240, screen, 0, 0);
+    blitInside(image, 0, 0, 320, 240, screen, 0, 0);
     Keyboard* k = jeu->getKeyboard();
     if (!k || k->getMode() != 22) return;
     const int telep = k->getTelep();

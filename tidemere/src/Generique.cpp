@@ -176,7 +176,7 @@ Generique::~Generique() {
 }
 
 void Generique::tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y) {
-    blitPart(src, sx, sy, w, h, image, x, y);
+    blitInside(src, sx, sy, w, h, image, x, y);
 }
 
 void Generique::cadre(int x, int y, int w, int h) {

@@ -2,10 +2,13 @@
 
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Bouclier.h"
 #include "Clock.h"
 #include "Jeu.h"
+#include "JoueurTables.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Statut.h"
 
 #include <algorithm>
 #include <climits>
@@ -87,8 +90,7 @@ Joueur::Joueur(Jeu* j, int n)
 }
 
 Joueur::~Joueur() {
-    // The shield sprite belongs to the shield drawing, which is not built yet:
-    // spriteBouclier is never set, so there is nothing to delete here.
+    delete spriteBouclier;
     freePicture(imageEpee);
     freePicture(imageSpin);
     freePicture(imageObjets);
@@ -381,10 +383,14 @@ void Joueur::setTunique(int n) {
 }
 
 void Joueur::setBouclier(int n) {
-    // The shield sprite (its picture and drawing level) comes with the shield
-    // drawing; until then only the level and the defence change.
+    delete spriteBouclier;
+    spriteBouclier = nullptr;
     bouclier = n;
     calculDef();
+    if (n <= 0) return;
+    std::string nom = vael ? "data/images/arlen/bouclierVael.png"
+                           : "data/images/arlen/bouclier" + std::to_string(n) + ".png";
+    spriteBouclier = new Bouclier(loadPicture(nom.c_str()), vael ? 10 : n);
 }
 
 void Joueur::setVael(bool b) {
@@ -735,24 +741,485 @@ void Joueur::finPeche() {}
 int Joueur::selectionPoisson() {
     return 8;
 }
-bool Joueur::collisionEpee() {
-    return false;
-}
-void Joueur::drawImmoMarche(SDL_Surface*) {}
-void Joueur::drawEpee(SDL_Surface*) {}
-void Joueur::drawFlotte(SDL_Surface*) {}
-void Joueur::drawArc(SDL_Surface*) {}
-void Joueur::drawGrappin(SDL_Surface*) {}
-void Joueur::drawBaguette(SDL_Surface*) {}
-void Joueur::drawSouleve(SDL_Surface*) {}
-void Joueur::drawTouche(SDL_Surface*) {}
-void Joueur::drawPousse(SDL_Surface*) {}
-void Joueur::drawChute(SDL_Surface*) {}
-void Joueur::drawMort(SDL_Surface*) {}
-void Joueur::drawBarque(SDL_Surface*) {}
 void Joueur::drawCharge(SDL_Surface*) {}
 void Joueur::drawBoire(SDL_Surface*) {}
 void Joueur::drawPeche(SDL_Surface*) {}
 void Joueur::drawWagon(SDL_Surface*) {}
-void Joueur::drawTrouve(SDL_Surface*) {}
-void Joueur::drawSpin(SDL_Surface*) {}
+
+// ------------------------------------------------------------------ drawing
+
+namespace {
+
+const int CELL_W = 16, CELL_H = 24;
+const int SHIELD_H = 10;
+
+// Shield lift (pixels up) by walking frame 0 to 8.
+const int LEVE_BOUCLIER_COTE[] = {0, 1, 2, 1, 0, 1, 2, 1, 0};
+const int LEVE_BOUCLIER_DOS[] = {0, 1, 2, 0, 0, 1, 0, 2, 0};
+const int LEVE_BOUCLIER_FACE[] = {0, 0, 1, 3, 2, 0, 1, 3, 2};
+const int NB_FRAMES_MARCHE = 9;
+
+// Where the shield sits behind the standing or walking hero (not facing down).
+struct BouclierDos {
+    int direction;
+    int dx, dy, w, sx;
+    const int* leve;
+};
+const BouclierDos BOUCLIERS_DOS[] = {
+    {N, 9, 9, 8, 0, LEVE_BOUCLIER_DOS},
+    {W, -3, 8, 4, 16, LEVE_BOUCLIER_COTE},
+    {E, 15, 8, 4, 20, LEVE_BOUCLIER_COTE},
+};
+
+// Shield on the arm while the hero holds something out, facing up or down.
+struct BouclierBras {
+    int direction;
+    int dx, dy, sx, side;
+};
+const BouclierBras BOUCLIERS_GRAPPIN[] = {{N, 16, 9, 20, E}, {S, -4, 10, 16, W}};
+const BouclierBras BOUCLIERS_BAGUETTE[] = {{N, 15, 9, 20, E}, {S, -4, 10, 16, W}};
+
+// Shield during the stroke, by frame.
+const int BOUCLIER_EPEE_HAUT_Y[] = {12, 10, 8, 9, 10};
+struct PlaceBouclier {
+    int dx, dy;
+};
+const PlaceBouclier BOUCLIER_EPEE_BAS[] = {{-3, 4}, {-3, 7}, {-4, 9}, {-4, 9}, {-4, 9}};
+
+// The grapple's handle in the hero's hand (none facing up).
+struct Poignee {
+    int direction;
+    Boite source;
+    int dx, dy;
+};
+const Poignee POIGNEES[] = {
+    {W, {56, 82, 8, 4}, -7, 14},
+    {E, {56, 86, 8, 4}, 15, 14},
+    {S, {56, 74, 4, 8}, 6, 17},
+};
+
+// The rod's place by facing and frame 0 to 2.
+struct PlacesBaguette {
+    int direction;
+    PlaceBouclier frame[3];
+};
+const PlacesBaguette BAGUETTES[] = {
+    {N, {{-2, -5}, {-2, -2}, {-2, 2}}},
+    {S, {{10, -3}, {10, 10}, {9, 20}}},
+    {W, {{0, -1}, {-8, 4}, {-10, 14}}},
+    {E, {{8, -1}, {13, 4}, {12, 14}}},
+};
+
+// The bow at stage k: (cx + kx k, cy + ky k) from the hero.
+struct PlaceArc {
+    int direction;
+    bool avant; // drawn before the hero
+    int cx, kx, cy, ky;
+};
+const PlaceArc ARCS[] = {
+    {N, true, -2, -3, 7, 3},
+    {S, false, 10, -8, 10, 5},
+    {W, false, -1, -2, 11, -4},
+    {E, false, 4, 8, 11, -4},
+};
+
+// The rabbit's shrinking fall, frames 0 to 3.
+struct ChuteLapin {
+    int sx, w, dx;
+};
+const ChuteLapin CHUTES_LAPIN[] = {{272, 22, -3}, {294, 17, -1}, {311, 13, 1}, {324, 8, 4}};
+
+// The boat: its picture (source x + pas a, 70 further right while rowing), the
+// hero sitting still and rowing (each value + its step times a).
+struct Pas {
+    int v, pas;
+    int at(int a) const { return v + pas * a; }
+};
+struct LigneBarque {
+    int direction;
+    Pas bx;
+    int by, bw, bh, bdx, bdy;
+    Boite assis;
+    int adx, ady;
+    Pas rsx, rsy, rw;
+    int rh;
+    Pas rdx;
+    int rdy;
+    bool herosDabord;
+    bool proue; // the bow piece over the hero
+};
+const LigneBarque BARQUES[] = {
+    {N,
+     {188, 34},
+     0,
+     32,
+     37,
+     -8,
+     0,
+     {288, 4, 16, 20},
+     0,
+     -3,
+     {368, 0},
+     {102, -50},
+     {16, 0},
+     17,
+     {0, 0},
+     0,
+     false,
+     false},
+    {S,
+     {188, 34},
+     37,
+     32,
+     41,
+     -8,
+     -9,
+     {352, 2, 16, 17},
+     0,
+     2,
+     {384, -112},
+     {196, -168},
+     {16, 0},
+     15,
+     {0, 0},
+     4,
+     false,
+     true},
+    {W,
+     {188, 35},
+     98,
+     35,
+     20,
+     -5,
+     7,
+     {336, 1, 16, 16},
+     0,
+     0,
+     {333, 67},
+     {25, 0},
+     {19, -3},
+     17,
+     {-3, 3},
+     -1,
+     true,
+     false},
+    {E,
+     {188, 35},
+     78,
+     35,
+     20,
+     -14,
+     7,
+     {304, 1, 16, 16},
+     0,
+     0,
+     {304, 80},
+     {25, 0},
+     {19, -3},
+     17,
+     {0, 0},
+     -1,
+     true,
+     false},
+};
+const Boite PROUE{202, 62, 4, 3};
+const int BARQUE_RAME_DX = 70;
+
+template <typename T, size_t N> const T* parDirection(const T (&t)[N], int direction) {
+    for (const T& e : t)
+        if (e.direction == direction) return &e;
+    return nullptr;
+}
+
+int leve(const int* table, int f) {
+    return f >= 0 && f < NB_FRAMES_MARCHE ? table[f] : 0;
+}
+
+} // namespace
+
+int Joueur::ecranX() const {
+    return jeu ? x - jeu->getPhg(0) : x;
+}
+
+int Joueur::ecranY() const {
+    return jeu ? y - jeu->getPhg(1) : y;
+}
+
+bool Joueur::grandeLame() const {
+    return epee > 1 || vael;
+}
+
+bool Joueur::montreBouclier() const {
+    return bouclier > 0 && !lapin && spriteBouclier;
+}
+
+void Joueur::dessineBouclier(SDL_Surface* screen, int sx, int bx, int by, int bw, int side) {
+    if (montreBouclier())
+        spriteBouclier->draw(screen, sx, 0, new ZoneRect(bx, by, bw, SHIELD_H), side);
+}
+
+void Joueur::dessineHeros(SDL_Surface* screen, int sx, int sy, int sw, int sh, int dx, int dy) {
+    blitInside(image, sx, sy, sw, sh, screen, dx, dy);
+}
+
+void Joueur::drawImmoMarche(SDL_Surface* screen) {
+    drawImmoMarche(screen, (anim + 1) / 2);
+}
+
+void Joueur::drawImmoMarche(SDL_Surface* screen, int f) {
+    const int X = ecranX(), Y = ecranY();
+    if (lapin && f > 0) f = 1 + ((f - 1) / 2) % 2;
+    if (const BouclierDos* b = parDirection(BOUCLIERS_DOS, direction))
+        dessineBouclier(screen, b->sx, X + b->dx, Y + b->dy - leve(b->leve, f), b->w, direction);
+    if (lapin)
+        dessineHeros(screen, 352 + CELL_W * direction, 120 + CELL_H * f, CELL_W, CELL_H, X, Y);
+    else
+        dessineHeros(screen, CELL_W * direction, CELL_H * f, CELL_W, CELL_H, X, Y);
+    if (direction == S) dessineBouclier(screen, 8, X, Y + 14 - leve(LEVE_BOUCLIER_FACE, f), 8, S);
+}
+
+void Joueur::drawPousse(SDL_Surface* screen) {
+    static const int DX[] = {0, 0, -1, 1}, DY[] = {-1, 1, 0, 0};
+    const int f = anim / 3;
+    dessineHeros(screen, 352 + CELL_W * direction, CELL_H * f, CELL_W, CELL_H,
+                 ecranX() + DX[direction], ecranY() + DY[direction]);
+}
+
+void Joueur::drawTouche(SDL_Surface* screen) {
+    dessineHeros(screen, 64 + CELL_W * direction, 192, CELL_W, CELL_H, ecranX(), ecranY());
+}
+
+void Joueur::drawMort(SDL_Surface* screen) {
+    dessineHeros(screen, 192, 200, 24, 16, ecranX() - 4, ecranY() + 8);
+}
+
+void Joueur::drawChute(SDL_Surface* screen) {
+    const int f = anim / 3, X = ecranX(), Y = ecranY();
+    if (lapin && f >= 0 && f < 4) {
+        const ChuteLapin& c = CHUTES_LAPIN[f];
+        dessineHeros(screen, c.sx, 172, c.w, 22, X + c.dx, Y + 5);
+        return;
+    }
+    dessineHeros(screen, 216 + 22 * f, 194, 22, 22, X - 3, Y + 5);
+}
+
+void Joueur::drawFlotte(SDL_Surface* screen) {
+    const int f = anim / 3;
+    int sx = 192 + CELL_W * direction, sy = 72 + CELL_H * f, sw = CELL_W, dx = ecranX();
+    if (typeAnim == 4) sy += 48;
+    if (sy == 192) sy = 144;
+    if (direction == W) {
+        sw = 24;
+        dx -= 1;
+    } else if (direction == E) {
+        sx = 248;
+        sw = 24;
+        dx -= 7;
+    }
+    dessineHeros(screen, sx, sy, sw, CELL_H, dx, ecranY());
+}
+
+void Joueur::drawSouleve(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const bool cote = direction == W || direction == E;
+    const int dehors = direction == W ? -1 : 1;
+    int f = anim / 3;
+    if (typeAnim == 19) f = ((f + 1) % 4 + 4) % 4;
+    int sx = 272 + CELL_W * direction, sw = CELL_W, dx = X;
+    if (direction == W) sw = 24;
+    if (direction == E) {
+        sx = 328;
+        sw = 24;
+        dx -= 8;
+    }
+    int sy = CELL_H * f;
+    switch (typeAnim) {
+    case 16:
+        if (f == 2) sy = 0;
+        break;
+    case 18:
+        sy = 48;
+        break;
+    case 19:
+        sy += 48;
+        if (f == 2 && cote) dx += dehors;
+        break;
+    case 21:
+        sy = 144;
+        break;
+    default:
+        break;
+    }
+    dessineHeros(screen, sx, sy, sw, CELL_H, dx, Y);
+
+    // Only a carried object of a known kind has a picture.
+    if (objetPorte < 1 || objetPorte > 9) return;
+    int ox = 112, oy = 16 * (objetPorte - 1);
+    if (objetPorte == 9) {
+        ox = 96;
+        oy = 112;
+    }
+    int px = X, py = Y - 8;
+    if (!cote) {
+        if (f % 2 != 0) py += 1;
+    } else {
+        if (f == 1 || f == 3) py += 1;
+        if (f == 2) py += 2;
+        px += 2 * dehors;
+    }
+    blitInside(imageObjets, ox, oy, 16, 16, screen, px, py);
+}
+
+void Joueur::drawArc(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const int a = (anim + 1) / 2, k = (a + 1) / 2;
+    const PlaceArc* arc = parDirection(ARCS, direction);
+    auto dessineArc = [&]() {
+        if (arc)
+            blitInside(imageObjets, 16 * direction, 16 * k, 16, 16, screen,
+                       X + arc->cx + arc->kx * k, Y + arc->cy + arc->ky * k);
+    };
+    if (arc && arc->avant) dessineArc();
+    dessineHeros(screen, 128 + CELL_W * direction, 120 + CELL_H * a, CELL_W, CELL_H, X, Y);
+    if (arc && !arc->avant) dessineArc();
+}
+
+void Joueur::drawGrappin(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const BouclierBras* b = parDirection(BOUCLIERS_GRAPPIN, direction);
+    if (b && direction == N) dessineBouclier(screen, b->sx, X + b->dx, Y + b->dy, 4, b->side);
+    dessineHeros(screen, 128 + CELL_W * direction, 192, CELL_W, CELL_H, X, Y);
+    if (b && direction != N) dessineBouclier(screen, b->sx, X + b->dx, Y + b->dy, 4, b->side);
+    if (typeAnim != 6) return;
+    if (const Poignee* p = parDirection(POIGNEES, direction))
+        blitInside(imageObjets, p->source.x, p->source.y, p->source.w, p->source.h, screen,
+                   X + p->dx, Y + p->dy);
+}
+
+void Joueur::drawBaguette(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const int a = (anim + 1) / 2;
+    int sx = 14 * direction, sy = 32 + 14 * a;
+    if (typeAnim == 9) sx += 56;
+    if (typeAnim == 11) sy = 74 + 14 * a;
+    const PlacesBaguette* pl = parDirection(BAGUETTES, direction);
+    auto dessineBaguette = [&]() {
+        if (pl && a >= 0 && a < 3)
+            blitInside(imageObjets, sx, sy, 14, 14, screen, X + pl->frame[a].dx,
+                       Y + pl->frame[a].dy);
+    };
+    // Held up facing away, the rod is behind the hero.
+    const BouclierBras* b = parDirection(BOUCLIERS_BAGUETTE, direction);
+    if (direction == N) dessineBaguette();
+    if (b && direction == N) dessineBouclier(screen, b->sx, X + b->dx, Y + b->dy, 4, b->side);
+    dessineHeros(screen, 192 + CELL_W * direction, CELL_H * a, CELL_W, CELL_H, X, Y);
+    if (b && direction != N) dessineBouclier(screen, b->sx, X + b->dx, Y + b->dy, 4, b->side);
+    if (direction != N) dessineBaguette();
+
+    if (typeAnim == 11 && a == 2 && jeu) {
+        Boite b = boiteMarteau(direction);
+        jeu->testEpee(x + b.x, y + b.y, b.w, b.h, 8, 3, direction);
+    }
+}
+
+void Joueur::drawBarque(SDL_Surface* screen) {
+    const LigneBarque* l = parDirection(BARQUES, direction);
+    if (!l) return;
+    const int X = ecranX(), Y = ecranY();
+    const int a = anim / 4;
+    const bool rame = typeAnim == 26;
+    auto barque = [&]() {
+        blitInside(imageObjets, l->bx.at(a) + (rame ? BARQUE_RAME_DX : 0), l->by, l->bw, l->bh,
+                   screen, X + l->bdx, Y + l->bdy);
+    };
+    auto heros = [&]() {
+        if (rame)
+            dessineHeros(screen, l->rsx.at(a), l->rsy.at(a), l->rw.at(a), l->rh, X + l->rdx.at(a),
+                         Y + l->rdy);
+        else
+            dessineHeros(screen, l->assis.x, l->assis.y, l->assis.w, l->assis.h, X + l->adx,
+                         Y + l->ady);
+    };
+    if (l->herosDabord) {
+        heros();
+        barque();
+    } else {
+        barque();
+        heros();
+    }
+    if (l->proue)
+        blitInside(imageObjets, PROUE.x, PROUE.y, PROUE.w, PROUE.h, screen, X + 6, Y + 16);
+}
+
+void Joueur::drawEpee(SDL_Surface* screen) {
+    const int Xs = ecranX() + decalageEpee(direction, anim), Y = ecranY();
+    const bool ok = anim >= 0 && anim < 5;
+    if (direction == N && ok)
+        dessineBouclier(screen, 20, Xs + 16, Y + BOUCLIER_EPEE_HAUT_Y[anim], 4, E);
+    dessineHeros(screen, 64 + CELL_W * direction, CELL_H * anim, CELL_W, CELL_H, Xs, Y);
+    if (direction == S && ok)
+        dessineBouclier(screen, 16, Xs + BOUCLIER_EPEE_BAS[anim].dx, Y + BOUCLIER_EPEE_BAS[anim].dy,
+                        4, W);
+    const bool grande = grandeLame();
+    const int s = grande ? 20 : 14;
+    int dx, dy;
+    if (placeLame(direction, anim, grande, dx, dy))
+        blitInside(imageEpee, s * direction, s * anim, s, s, screen, Xs + dx, Y + dy);
+    collisionEpee();
+}
+
+bool Joueur::collisionEpee() {
+    if (!jeu) return false;
+    Boite b = boiteEpee(direction, anim, grandeLame());
+    return jeu->testEpee(x + b.x, y + b.y, b.w, b.h, 0, getForce(), direction) != 0;
+}
+
+void Joueur::drawTrouve(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const bool tendus = brasTendus(trouve);
+    if (lapin)
+        dessineHeros(screen, 352, 192, CELL_W, CELL_H, X, Y);
+    else
+        dessineHeros(screen, 256, tendus ? 24 : 48, CELL_W, CELL_H, X, Y);
+    if (!tendus) dessineBouclier(screen, 16, X, Y + 12, 4, W);
+
+    ImageTrouvee img;
+    if (!jeu || !imageTrouvee(trouve, zoneCourante(), img)) return;
+    SDL_Surface* feuille = jeu->getImageObjets();
+    if (img.feuille != FeuilleTrouve::Objets)
+        feuille = !jeu->getStatut()                    ? nullptr
+                  : img.feuille == FeuilleTrouve::Troc ? jeu->getStatut()->getImageTroc()
+                                                       : jeu->getStatut()->getImageGemmes();
+    blitInside(feuille, img.source.x, img.source.y, img.source.w, img.source.h, screen, X + img.dx,
+               Y + img.dy);
+}
+
+void Joueur::drawSpin(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    const bool grande = grandeLame();
+    PoseSpin p;
+    if (poseSpin(direction, anim, grande, p)) {
+        auto lame = [&]() {
+            blitInside(imageEpee, p.lame.x, p.lame.y, p.lame.w, p.lame.h, screen, X + p.lameX,
+                       Y + p.lameY);
+        };
+        if (p.lameDerriere) lame();
+        dessineHeros(screen, p.heros.x, p.heros.y, p.heros.w, p.heros.h, X, Y);
+        if (!p.lameDerriere) lame();
+    } else {
+        drawImmoMarche(screen, 0);
+    }
+
+    MorceauSpin m[SPIN_MAX_MORCEAUX];
+    const int n = morceauxSpin(direction, anim, grande, m);
+    int px = 0, py = 0;
+    for (int i = 0; i < n; i++) {
+        px += m[i].dx;
+        py += m[i].dy;
+        blitInside(imageSpin, m[i].source.x, m[i].source.y, m[i].source.w, m[i].source.h, screen,
+                   X + px, Y + py);
+        if (jeu)
+            jeu->testEpee(x + px, y + py, m[i].source.w, m[i].source.h, 1, 2 * getForce(),
+                          m[i].dir);
+    }
+}

@@ -260,8 +260,12 @@ class Joueur : public Personnage {
     bool collisionEpee();
 
   private:
+    // The drawing tests reach the pose drawers and the animation frame.
+    friend class JoueurDessinTest;
+
     // Pose drawers, run by draw().
     void drawImmoMarche(SDL_Surface* screen);
+    void drawImmoMarche(SDL_Surface* screen, int frame);
     void drawEpee(SDL_Surface* screen);
     void drawFlotte(SDL_Surface* screen);
     void drawArc(SDL_Surface* screen);
@@ -279,6 +283,14 @@ class Joueur : public Personnage {
     void drawWagon(SDL_Surface* screen);
     void drawTrouve(SDL_Surface* screen);
     void drawSpin(SDL_Surface* screen);
+
+    // Drawing helpers: the screen place, the blade size, the shield.
+    int ecranX() const;
+    int ecranY() const;
+    bool grandeLame() const;
+    bool montreBouclier() const;
+    void dessineBouclier(SDL_Surface* screen, int sx, int bx, int by, int bw, int side);
+    void dessineHeros(SDL_Surface* screen, int sx, int sy, int sw, int sh, int dx, int dy);
 
     int zoneCourante() const;
     void jouerSon(int id);

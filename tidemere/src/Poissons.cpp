@@ -73,7 +73,7 @@ Poissons::~Poissons() {
 }
 
 void Poissons::draw(SDL_Surface* screen) {
-    blitPart(image, 0, 0, 320, 240, screen, 0, 0);
+    blitInside(image, 0, 0, 320, 240, screen, 0, 0);
 }
 
 void Poissons::init() {
@@ -136,9 +136,9 @@ void Poissons::cadre(int x, int y, int id) {
     const Joueur* joueur = jeu->getJoueur();
     for (const auto& t : kTailles)
         if (id >= t.premier && id <= t.dernier) {
-            blitPart(imageCadres, t.boiteX, t.boiteY, t.boiteW, t.boiteH, image, x, y);
+            blitInside(imageCadres, t.boiteX, t.boiteY, t.boiteW, t.boiteH, image, x, y);
             if (joueur && joueur->getPoisson(id))
-                blitPart(jeu->getImageObjets(), t.imageW * (id - t.premier), t.imageY, t.imageW,
+                blitInside(jeu->getImageObjets(), t.imageW * (id - t.premier), t.imageY, t.imageW,
                          t.imageH, image, x + 8, y + 8);
         }
 }

@@ -25,6 +25,11 @@ enum class Look {
     Cover, // its unexplored cover
     Icon,  // the window icon (BMP, black transparent)
     WorldMap, // the map screen's plan of an era's outdoor zones
+    // The hero's sheets (HeroSheets.cpp).
+    HeroBody,   // every pose block, a figure per facing and frame, in the tint's tunic
+    HeroSword,  // stroke and spin blades with their hilts
+    HeroShield, // the shield's four views, one per cell (cell facing = view)
+    HeroSpin,   // the sparks of the spin's sweep, one per cell
 };
 
 // How one cell of a sheet is drawn.
@@ -167,6 +172,8 @@ int roundUp16(int v);
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);
 void drawFishCell(Raster& r, const Cell& c);
+// The hero's sheets (HeroSheets.cpp), for the Hero... looks.
+void drawHeroSheet(Raster& r, const Picture& p);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);

@@ -597,6 +597,12 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::WorldMap:
         drawWorldMap(r, p, prog);
         break;
+    case Look::HeroBody:
+    case Look::HeroSword:
+    case Look::HeroShield:
+    case Look::HeroSpin:
+        drawHeroSheet(r, p);
+        break;
     }
     drawMenuSheets(r, p);
     return r;

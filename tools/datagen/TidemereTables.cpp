@@ -399,50 +399,47 @@ void addTidemereHero(std::vector<Picture>& v) {
     const Rgb tunics[] = {{64, 160, 72}, {72, 96, 200}, {200, 64, 56}, {160, 72, 184}};
     for (int n = 1; n <= 4; n++) {
         Picture p =
-            grid(pic("images/arlen/arlen" + std::to_string(n) + ".png", 416, 216, Look::Figures),
-                 16, 24, 0);
+            pic("images/arlen/arlen" + std::to_string(n) + ".png", 416, 216, Look::HeroBody);
         p.tint = tunics[n - 1];
         v.push_back(p);
     }
-    Picture vael = grid(pic("images/arlen/vaelarlen.png", 416, 216, Look::Figures), 16, 24, 0);
+    Picture vael = pic("images/arlen/vaelarlen.png", 416, 216, Look::HeroBody);
     vael.tint = Rgb{88, 40, 96};
     v.push_back(vael);
     auto sword = [&](const std::string& name, bool large) {
-        Picture p = pic("images/arlen/" + name, large ? 108 : 80, large ? 120 : 84, Look::Blades);
-        const int s = large ? 20 : 14, spin = large ? 14 : 12;
-        addGrid(p, 0, 0, s, s, 4, 6);
-        addGrid(p, 4 * s, 0, spin, spin, 2, 4);
-        v.push_back(p);
+        v.push_back(
+            pic("images/arlen/" + name, large ? 108 : 80, large ? 120 : 84, Look::HeroSword));
     };
     for (int n = 1; n <= 5; n++)
         sword("epee" + std::to_string(n) + ".png", n > 1);
     sword("epeeVael.png", true);
-    auto shield = [&](const std::string& name, int w, int h) {
-        const int a = w / 3, side = (w - 2 * a) / 2; // up, down, then the two narrow side views
-        v.push_back(
-            withCells(pic("images/arlen/" + name, w, h), {{0, 0, a, h},
-                                                          {a, 0, a, h},
-                                                          {2 * a, 0, side, h},
-                                                          {2 * a + side, 0, w - 2 * a - side, h}}));
+    // Views up, down, left, right; the bigger shields are wider and taller, the
+    // side views a little less tall than the face.
+    auto shield = [&](const std::string& name, int face, int h, int side) {
+        v.push_back(withCells(pic("images/arlen/" + name, 2 * face + 8, h, Look::HeroShield),
+                              {{0, 0, face, h, 0},
+                               {face, 0, face, h, 1},
+                               {2 * face, 0, 4, side, 2},
+                               {2 * face + 4, 0, 4, side, 3}}));
     };
-    shield("bouclier1.png", 24, 10);
-    shield("bouclier2.png", 30, 12);
-    shield("bouclier3.png", 34, 15);
-    shield("bouclier4.png", 34, 15);
-    shield("bouclierVael.png", 28, 11);
+    shield("bouclier1.png", 8, 10, 10);
+    shield("bouclier2.png", 11, 12, 12);
+    shield("bouclier3.png", 13, 15, 14);
+    shield("bouclier4.png", 13, 15, 14);
+    shield("bouclierVael.png", 10, 11, 11);
     v.push_back(pic("images/arlen/objets.png", 328, 128));
-    v.push_back(withCells(pic("images/arlen/spin.png", 66, 22), {{0, 0, 8, 8},
-                                                                 {0, 8, 8, 8},
-                                                                 {8, 0, 14, 14},
-                                                                 {22, 0, 14, 14},
-                                                                 {36, 0, 16, 16},
-                                                                 {52, 0, 14, 14},
-                                                                 {10, 14, 8, 8},
-                                                                 {25, 14, 7, 7},
-                                                                 {18, 14, 7, 7},
-                                                                 {0, 16, 5, 5},
-                                                                 {5, 16, 5, 5},
-                                                                 {33, 15, 1, 1}}));
+    v.push_back(withCells(pic("images/arlen/spin.png", 66, 22, Look::HeroSpin), {{0, 0, 8, 8},
+                                                                                 {0, 8, 8, 8},
+                                                                                 {8, 0, 14, 14},
+                                                                                 {22, 0, 14, 14},
+                                                                                 {36, 0, 16, 16},
+                                                                                 {52, 0, 14, 14},
+                                                                                 {10, 14, 8, 8},
+                                                                                 {25, 14, 7, 7},
+                                                                                 {18, 14, 7, 7},
+                                                                                 {0, 16, 5, 5},
+                                                                                 {5, 16, 5, 5},
+                                                                                 {33, 15, 1, 1}}));
     v.push_back(grid(pic("images/arlen/exploLapin.png", 112, 28), 28, 28));
     v.push_back(grid(pic("images/arlen/exploVael.png", 112, 28), 28, 28));
     v.push_back(grid(pic("images/arlen/gel.png", 126, 36), 42, 36));
