@@ -14,6 +14,11 @@
 
 namespace {
 
+int borne(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// A facing usable as an index of the per-facing tables.
+int face(Direction d) { return d >= N && d <= E ? d : S; }
+
 bool parmi(int v, std::initializer_list<int> l) {
     for (int i : l)
         if (v == i) return true;
@@ -350,6 +355,7 @@ void Ennemi::IAImp() {
                     special2 = d == 3 ? (x <= 2061 ? 2 : 3) : 2;
             }
         }
+        if (special2 < 1 || special2 > 3) return;
         const int arret = STATION_ARRET[special2 - 1];
         if (x < arret) {
             direction = E;
@@ -525,7 +531,7 @@ void Ennemi::tire() {
         }
     static const int VX[4] = {0, 0, -4, 4}, VY[4] = {-4, 4, 0, 0};
     if (s) son(s);
-    jeu->ajouteSnipe(shot, ox, oy, VX[direction], VY[direction]);
+    jeu->ajouteSnipe(shot, ox, oy, VX[face(direction)], VY[face(direction)]);
 }
 
 void Ennemi::vitesseVisee(double dx, double dy, double& vx, double& vy) {
@@ -764,8 +770,6 @@ const Dessous DESSOUS[] = {
     {85, 0, 2, 28, 12, 6, 2, 22},
 };
 
-int borne(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 } // namespace
 
 void Ennemi::draw(SDL_Surface* screen) {
@@ -819,12 +823,12 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
     int sx = 0, sy = 0;
     switch (disposition) {
     case 0:
-        sx = direction * w;
+        sx = face(direction) * w;
         sy = f * h;
         break;
     case 1: sx = f * w; break;
     case 2:
-        sx = (direction % 2) * w;
+        sx = (face(direction) % 2) * w;
         sy = f * h;
         break;
     default: break;
@@ -869,7 +873,7 @@ void Ennemi::drawArme(SDL_Surface* screen) {
     for (const Arme& a : ARMES)
         if (parmi(id, {a.kinds[0], a.kinds[1], a.kinds[2], a.kinds[3]})) {
             const SDL_Rect* r = z->getZone();
-            blitBorne(screen, a.sx[direction], a.sy[direction], r->w, r->h,
+            blitBorne(screen, a.sx[face(direction)], a.sy[face(direction)], r->w, r->h,
                       x + r->x - jeu->getPhg(0), y + r->y - jeu->getPhg(1));
             return;
         }
@@ -974,7 +978,7 @@ void Ennemi::ajuste() {
                                     {0, 0, 50, 36, 9, 36, 32, 26},
                                     {4, 0, 26, 30, 6, 30, 39, 32},
                                     {20, 0, 26, 30, 5, 30, 39, 32}};
-        const int* g = G[direction];
+        const int* g = G[face(direction)];
         cadre(a, g[0], g[1], g[2], g[3]);
         cadre(a2, g[4], g[5], g[6], g[7]);
         cadre(v, g[4], g[5], g[6], g[7]);
