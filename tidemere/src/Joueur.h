@@ -280,6 +280,17 @@ class Joueur : public Personnage {
     void drawTrouve(SDL_Surface* screen);
     void drawSpin(SDL_Surface* screen);
 
+    // Animation types, frames and poses.
+    struct TypeAnim;
+    static const TypeAnim* typeTable(int t);
+    void dessinePose(SDL_Surface* screen);
+    // The update step; false while the hero is still frozen.
+    bool etape();
+    void noyade();
+    void chute();
+    // A guarded move along one axis.
+    void deplace(bool horizontal, int d, int n);
+
     int zoneCourante() const;
     void jouerSon(int id);
     void ajoutePuff(int kind, Direction d, int px, int py);
