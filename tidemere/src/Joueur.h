@@ -204,6 +204,9 @@ class Joueur : public Personnage {
     void setTrouve(int i) { trouve = i; }
     int getTrouve() const { return trouve; }
     int getTypeAnim() const { return typeAnim; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    int getAnimRetour() const { return animRetour; }
     int getCharge() const { return charge; }
     void chargeSpin();
     void dechargeSpin() { charge = 0; }
