@@ -23,7 +23,7 @@ Jeu::Jeu(Audio* a)
       statut(nullptr), projectile(nullptr), objet(nullptr), caisse(nullptr), ennemi(nullptr),
       piege(nullptr), snipe(nullptr), pnj(nullptr), projectileOld(nullptr), objetOld(nullptr),
       caisseOld(nullptr), ennemiOld(nullptr), piegeOld(nullptr), snipeOld(nullptr), pnjOld(nullptr),
-      imageObjets(loadPicture("data/images/objet/objets.png")) {
+      imageObjets(loadPicture("data/images/objet/objets.png")), repousse(false) {
     texte = new Texte(this);
 }
 
@@ -377,45 +377,232 @@ int Jeu::existEnnemi(int) {
 }
 void Jeu::poule() {}
 
-bool Jeu::isMarchable(int, int, int, int, int, int) {
+bool Jeu::isMarchable(int x, int y, int pits, int water, int through, int forbid14) {
+    if (x < monde->regionValue(0) || x >= monde->regionValue(2) || y < monde->regionValue(1) ||
+        y >= monde->regionValue(3))
+        return false;
+    if (through) return true;
+    for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant())
+        if (c->getVie() != 0 && x >= c->getX() && x < c->getX() + 16 && y >= c->getY() &&
+            y < c->getY() + 16)
+            return false;
+    switch (monde->murValue(x, y)) {
+    case 0:
+    case 13:
+        return true;
+    case 14:
+        return !forbid14;
+    case -1:
+        return pits != 0;
+    case 12:
+        return water || pits;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// True when every pixel of the box passes.
+template <class Test> bool partout(int x, int y, int w, int h, Test test) {
+    for (int i = x; i < x + w; i++)
+        for (int j = y; j < y + h; j++)
+            if (!test(i, j)) return false;
     return true;
 }
-bool Jeu::isNotFull(int, int, int, int) {
+
+bool chevauche(int x, int y, int w, int h, int bx, int by, int bw, int bh) {
+    return x < bx + bw && bx < x + w && y < by + bh && by < y + h;
+}
+
+bool chevauche(int x, int y, int w, int h, Personnage* p) {
+    const SDL_Rect* b = p->getZoneBase()->getZone();
+    return chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h);
+}
+
+} // namespace
+
+bool Jeu::isNotFull(int x, int y, int w, int h) {
+    return partout(x, y, w, h, [this](int i, int j) { return isMarchable(i, j, 1, 1, 0, 0); });
+}
+
+bool Jeu::isNotFull(int x, int y, int w, int h, int pits, int water, int through) {
+    if (!partout(x, y, w, h,
+                 [this, through](int i, int j) { return isMarchable(i, j, 1, 1, through, 0); }))
+        return false;
+    if (isVide(x, y, w, h) && !pits && !through) return false;
+    if (isWater(x, y, w, h)) return pits || water || through;
     return true;
 }
-bool Jeu::isNotFull(int, int, int, int, int, int, int) {
-    return true;
+
+bool Jeu::isGlace(int x, int y, int w, int h) {
+    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
+    return !partout(x, y, w, h, [this, right, bottom](int i, int j) {
+        return !(i > 0 && i < right && j > 0 && j < bottom && monde->murValue(i, j) == 13);
+    });
 }
-bool Jeu::isGlace(int, int, int, int) {
+
+bool Jeu::hasVide(int x, int y, int w, int h) {
+    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
+    return !partout(x, y, w, h, [this, right, bottom](int i, int j) {
+        return !(i > 0 && i < right && j > 0 && j < bottom && monde->murValue(i, j) == -1);
+    });
+}
+
+bool Jeu::isVide(int x, int y, int w, int h) {
+    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
+    return partout(x, y, w, h, [this, right, bottom](int i, int j) {
+        return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == -1;
+    });
+}
+
+bool Jeu::isWater(int x, int y, int w, int h) {
+    const int right = monde->getLargeur(), bottom = monde->getHauteur();
+    return partout(x, y, w, h, [this, right, bottom](int i, int j) {
+        return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == 12;
+    });
+}
+
+bool Jeu::isArlen(int x, int y, int w, int h) {
+    return joueur->getVie() > 0 && chevauche(x, y, w, h, joueur);
+}
+
+bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
+    for (Pnj* p = pnj ? pnj->getSuivant() : nullptr; p; p = p->getSuivant())
+        if (p->getVie() >= 1 && p->getListId() != listId && chevauche(x, y, w, h, p)) return true;
     return false;
 }
-bool Jeu::hasVide(int, int, int, int) {
+
+bool Jeu::isEnnemi(int x, int y, int w, int h, int listId, int kind) {
+    for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getVie() >= 1 && e->getListId() != listId && (kind == 0 || e->getEnnId() == kind) &&
+            chevauche(x, y, w, h, e))
+            return true;
     return false;
 }
-bool Jeu::isVide(int, int, int, int) {
-    return false;
-}
-bool Jeu::isWater(int, int, int, int) {
-    return false;
-}
-bool Jeu::isArlen(int, int, int, int) {
-    return false;
-}
-bool Jeu::isPnj(int, int, int, int, int) {
-    return false;
-}
-bool Jeu::isEnnemi(int, int, int, int, int, int) {
-    return false;
-}
+
 int Jeu::nbEnnemis() {
     return 0;
 }
-bool Jeu::isDangereux(int, int) {
-    return false;
+
+bool Jeu::isDangereux(int x, int y) {
+    // The push-back moves the hero through the move check, which asks here
+    // again: those nested asks see no danger, so one touch is one hit.
+    if (repousse || joueur->getInvincible() > 0 || joueur->getVie() <= 0) return false;
+    struct Point {
+        int dx, dy;
+    };
+    static const Point haut[] = {{2, 0}, {10, 0}, {17, 0}, {2, 8}, {10, 8}, {17, 8}};
+    static const Point coins[] = {{0, 0}, {15, 0}, {0, 15}, {15, 15}};
+    static const int sols[] = {830, 1761, 1519, 1006};
+    bool barriere = false, sol = false;
+    for (const Point& p : haut) {
+        int v = monde->motifAirValue(x + p.dx, y + p.dy);
+        barriere = barriere || (v >= 2001 && v <= 2004);
+    }
+    if (!barriere)
+        for (const Point& p : coins)
+            sol = sol || std::find(std::begin(sols), std::end(sols),
+                                   monde->motifValue(x + p.dx, y + p.dy)) != std::end(sols);
+    if (!barriere && !sol) return false;
+
+    if (audio) audio->playSound(33);
+    const int defense = joueur->getDefense();
+    const int plein = barriere ? 8 : 4, reduit = barriere ? 4 : 2;
+    joueur->setVie(joueur->getVie() - (defense == 0 ? plein : std::max(1, reduit / defense)));
+    joueur->setTypeAnim(20);
+    repousse = true;
+    if (barriere) {
+        joueur->setInvincible(0);
+        joueur->setDirection(N);
+        for (int i = 0; i < 8; i++)
+            joueur->moveY(2, 2);
+    } else {
+        // Away from the facing, which is kept.
+        for (int i = 0; i < 8; i++)
+            switch (joueur->getDirection()) {
+            case N:
+                joueur->moveY(2, 2);
+                break;
+            case S:
+                joueur->moveY(-2, 2);
+                break;
+            case W:
+                joueur->moveX(2, 2);
+                break;
+            case E:
+                joueur->moveX(-2, 2);
+                break;
+            }
+    }
+    repousse = false;
+    testFin();
+    return true;
 }
-int Jeu::verifZoneJoueur(int, int, int, int, int) {
-    return 1;
+
+namespace {
+
+// Corner sliding: a blocked straight move whose group of probes is free moves
+// the hero 2 pixels round the corner. Probe (ax, bx, ay, by) is the pixel
+// (x + ax * w + bx, y + ay * h + by) of the attempted box.
+struct Glissade {
+    Direction move;
+    int sonde[4][4];
+    int dx, dy;
+};
+
+const Glissade GLISSADES[] = {
+    {N, {{0, -2, 0, 0}, {0, -2, 1, -1}, {0, 0, 0, 0}, {0, 7, 0, 0}}, -2, 0},
+    {N, {{0, 8, 0, 0}, {1, -1, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, -1}}, 2, 0},
+    {S, {{0, -2, 0, 0}, {0, -2, 1, -1}, {0, 0, 1, -1}, {0, 7, 1, -1}}, -2, 0},
+    {S, {{0, 8, 1, -1}, {1, -1, 1, -1}, {1, 1, 0, 0}, {1, 1, 1, -1}}, 2, 0},
+    {W, {{0, 0, 0, -2}, {1, -1, 0, -2}, {0, 0, 0, 0}, {0, 0, 0, 7}}, 0, -2},
+    {W, {{0, 0, 0, 8}, {0, 0, 1, -1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2},
+    {E, {{0, 0, 0, -2}, {1, -1, 0, -2}, {1, -1, 0, 0}, {1, -1, 0, 7}}, 0, -2},
+    {E, {{1, -1, 0, 8}, {1, -1, 1, -1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2},
+};
+
+} // namespace
+
+int Jeu::verifZoneJoueur(int x, int y, int w, int h, int mode) {
+    monteBarque(x, y);
+    descendBarque(x, y);
+    monteWagon(x, y);
+    ouvrePorteMaison(x + 8, y);
+    ouvrePorteDonjon(x, y);
+    testInterrupteur(x + 8, y + 4);
+    testInterrupteurEtoile(x + 8, y + 8);
+    testTeleporteur(x + 8, y + 8);
+    if (isDangereux(x, y)) return 0;
+    if (isNotFull(x, y, w, h)) return 1;
+
+    const SDL_Rect* b = joueur->getZoneBase()->getZone();
+    const int hx = joueur->getX() + b->x, hy = joueur->getY() + b->y;
+    if ((x != hx && y != hy) || mode != 1) return 0;
+    Direction move;
+    if (y < hy)
+        move = N;
+    else if (y > hy)
+        move = S;
+    else if (x < hx)
+        move = W;
+    else if (x > hx)
+        move = E;
+    else
+        return 0;
+    if (joueur->getDirection() != move) return 0;
+    for (const Glissade& g : GLISSADES) {
+        if (g.move != move) continue;
+        bool libre = true;
+        for (const auto& p : g.sonde)
+            libre = libre && isMarchable(x + p[0] * w + p[1], y + p[2] * h + p[3], 1, 1, 0, 0);
+        if (!libre) continue;
+        if (g.dx) joueur->moveX(g.dx);
+        if (g.dy) joueur->moveY(g.dy);
+    }
+    return 0;
 }
+
 int Jeu::isRamassable(int, int, int) {
     return 0;
 }
@@ -435,7 +622,10 @@ int Jeu::getNbGemmes() {
         if (o->getType() == 17) n++;
     return n;
 }
-void Jeu::testTapis() {}
+void Jeu::testTapis() {
+    // Enemies ride the belts once they can move.
+    joueur->testTapis();
+}
 void Jeu::monteBarque(int, int) {}
 void Jeu::descendBarque(int, int) {}
 void Jeu::monteWagon(int, int) {}
@@ -464,7 +654,130 @@ int Jeu::renvoieProj(int, int, Direction) {
     return 0;
 }
 
-void Jeu::testFin() {}
+namespace {
+
+// The edges of the outdoor maps. Left and top edges fire below 6, right and
+// bottom ones above the threshold; a comparison splits an edge by the other
+// coordinate (y for the sides, x for the top and bottom).
+struct Bord {
+    int zone;
+    Direction bord;
+    int seuil;
+    char cmp; // 0, '<' or '>'
+    int val;
+    int cible;
+};
+
+const Bord BORDS[] = {
+    {1, N, 6, 0, 0, 13}, {1, E, 1256, 0, 0, 2},
+    {2, W, 6, 0, 0, 1}, {2, N, 6, 0, 0, 14}, {2, E, 936, 0, 0, 3}, {2, S, 932, 0, 0, 12},
+    {3, W, 6, '>', 479, 2}, {3, W, 6, '<', 480, 14}, {3, N, 6, 0, 0, 4},
+    {3, E, 1256, '<', 480, 5}, {3, E, 1256, '>', 479, 9}, {3, S, 1412, 0, 0, 11},
+    {4, W, 6, 0, 0, 14}, {4, N, 6, 0, 0, 8}, {4, E, 1256, 0, 0, 5}, {4, S, 932, 0, 0, 3},
+    {5, W, 6, '>', 959, 3}, {5, W, 6, '<', 960, 4}, {5, N, 6, 0, 0, 7}, {5, E, 936, 0, 0, 6},
+    {5, S, 1412, 0, 0, 9},
+    {6, W, 6, 0, 0, 5}, {6, N, 6, 0, 0, 7}, {6, S, 1412, 0, 0, 9},
+    {7, W, 6, 0, 0, 8}, {7, S, 692, '<', 960, 5}, {7, S, 692, '>', 959, 6},
+    {8, E, 1256, 0, 0, 7}, {8, S, 692, 0, 0, 4},
+    {9, W, 6, 0, 0, 3}, {9, N, 6, '<', 960, 5}, {9, N, 6, '>', 959, 6},
+    {9, S, 932, '>', 959, 10}, {9, S, 932, '<', 960, 11},
+    {10, W, 6, 0, 0, 11}, {10, N, 6, 0, 0, 9},
+    {11, W, 6, 0, 0, 12}, {11, N, 6, '<', 1280, 3}, {11, N, 6, '>', 1279, 9},
+    {11, E, 2216, 0, 0, 10},
+    {12, N, 6, '>', 1279, 2}, {12, E, 2216, 0, 0, 11},
+    {13, N, 6, 0, 0, 15}, {13, E, 1256, 0, 0, 14}, {13, S, 1172, 0, 0, 1},
+    {14, W, 6, 0, 0, 13}, {14, N, 6, 0, 0, 15}, {14, E, 936, '<', 720, 4},
+    {14, E, 936, '>', 719, 3}, {14, S, 1172, 0, 0, 2},
+    {15, S, 932, '<', 960, 13},
+
+    {16, N, 6, 0, 0, 28}, {16, E, 1256, 0, 0, 17},
+    {17, W, 6, 0, 0, 16}, {17, N, 6, 0, 0, 29}, {17, E, 936, 0, 0, 18}, {17, S, 932, 0, 0, 27},
+    {18, W, 6, '>', 480, 17}, {18, N, 6, 0, 0, 19}, {18, E, 1256, '<', 480, 20},
+    {18, E, 1256, '>', 479, 24}, {18, S, 1412, 0, 0, 26},
+    {19, W, 6, 0, 0, 29}, {19, N, 6, 0, 0, 23}, {19, E, 1256, 0, 0, 20}, {19, S, 932, 0, 0, 18},
+    {20, W, 6, '>', 959, 18}, {20, W, 6, '<', 960, 19}, {20, N, 6, 0, 0, 22},
+    {20, E, 936, 0, 0, 21}, {20, S, 1412, 0, 0, 24},
+    {21, W, 6, 0, 0, 20}, {21, N, 6, 0, 0, 22}, {21, S, 1412, 0, 0, 24},
+    {22, W, 6, 0, 0, 23}, {22, S, 692, '<', 960, 20}, {22, S, 692, '>', 959, 21},
+    {23, E, 1256, 0, 0, 22}, {23, S, 692, 0, 0, 19},
+    {24, W, 6, 0, 0, 18}, {24, N, 6, '<', 960, 20}, {24, N, 6, '>', 959, 21},
+    {24, S, 932, '>', 959, 25}, {24, S, 932, '<', 960, 26},
+    {25, W, 6, 0, 0, 26}, {25, N, 6, 0, 0, 24},
+    {26, W, 6, 0, 0, 27}, {26, N, 6, '<', 1280, 18}, {26, N, 6, '>', 1279, 24},
+    {26, E, 2216, 0, 0, 25},
+    {27, N, 6, '>', 1279, 17}, {27, E, 2216, 0, 0, 26},
+    {28, N, 6, 0, 0, 30}, {28, E, 1256, 0, 0, 29}, {28, S, 1172, 0, 0, 16},
+    {29, W, 6, 0, 0, 28}, {29, E, 936, '<', 720, 19}, {29, S, 1172, 0, 0, 17},
+    {30, S, 932, '<', 960, 28},
+
+    {31, N, 6, 0, 0, 43}, {31, E, 1256, 0, 0, 32},
+    {32, W, 6, 0, 0, 31}, {32, N, 6, 0, 0, 44}, {32, E, 936, 0, 0, 33}, {32, S, 932, 0, 0, 42},
+    {33, W, 6, '>', 480, 32}, {33, N, 6, 0, 0, 34}, {33, E, 1256, '<', 480, 35},
+    {33, E, 1256, '>', 479, 39}, {33, S, 1412, 0, 0, 41},
+    {34, W, 6, 0, 0, 44}, {34, N, 6, 0, 0, 38}, {34, E, 1256, 0, 0, 35}, {34, S, 932, 0, 0, 33},
+    {35, W, 6, '>', 959, 33}, {35, W, 6, '<', 960, 34}, {35, N, 6, 0, 0, 37},
+    {35, E, 936, 0, 0, 36}, {35, S, 1412, 0, 0, 39},
+    {36, W, 6, 0, 0, 35}, {36, N, 6, 0, 0, 37},
+    {37, S, 692, '<', 960, 35}, {37, S, 692, '>', 959, 36},
+    {38, S, 692, 0, 0, 34},
+    {39, W, 6, 0, 0, 33}, {39, N, 6, '<', 960, 35}, {39, S, 932, '>', 959, 40},
+    {39, S, 932, '<', 960, 41},
+    {40, W, 6, 0, 0, 41}, {40, N, 6, 0, 0, 39},
+    {41, W, 6, 0, 0, 42}, {41, N, 6, '<', 1280, 33}, {41, N, 6, '>', 1279, 39},
+    {41, E, 2216, 0, 0, 40},
+    {42, N, 6, '>', 1279, 32}, {42, E, 2216, 0, 0, 41},
+    {43, N, 6, 0, 0, 45}, {43, E, 1256, 0, 0, 44}, {43, S, 1172, 0, 0, 31},
+    {44, W, 6, 0, 0, 43}, {44, E, 936, '<', 720, 34}, {44, S, 1172, 0, 0, 32},
+    {45, S, 932, '<', 960, 43},
+};
+
+// Origin of each outdoor map on its era's grid of 320 by 240 screens, by (zone - 1) % 15.
+const int ORIGINES[15][2] = {{0, 9},  {4, 9},  {7, 7},  {7, 3},  {11, 3}, {14, 3}, {11, 0}, {7, 0},
+                             {11, 9}, {14, 13}, {7, 13}, {0, 13}, {0, 4},  {4, 4},  {0, 0}};
+
+bool franchit(const Bord& b, int x, int y) {
+    const bool cote = b.bord == W || b.bord == E;
+    int c = cote ? x : y;
+    bool dehors = (b.bord == W || b.bord == N) ? c < b.seuil : c > b.seuil;
+    int autre = cote ? y : x;
+    if (b.cmp == '<') return dehors && autre < b.val;
+    if (b.cmp == '>') return dehors && autre > b.val;
+    return dehors;
+}
+
+} // namespace
+
+void Jeu::testFin() {
+    if (transition || !monde) return;
+    const int x = joueur->getX(), y = joueur->getY();
+    testRamasse(x, y + 8, 16, 16);
+    if (isWater(x, y + 8, 16, 16)) {
+        joueur->bigPlouf();
+    } else {
+        joueur->antiPlouf();
+        if (joueur->getTypeAnim() == 15 || joueur->getTypeAnim() == 4) joueur->setTypeAnim(0);
+    }
+    if (isVide(x, y + 8, 16, 16)) {
+        if (audio) audio->playSound(12);
+        joueur->setTypeAnim(23);
+    }
+    if (isDehors()) {
+        for (const Bord& b : BORDS) {
+            if (b.zone != zone || !franchit(b, joueur->getX(), joueur->getY())) continue;
+            const int* de = ORIGINES[(zone - 1) % 15];
+            const int* vers = ORIGINES[(b.cible - 1) % 15];
+            monde->transitZone(b.cible, vers[0] - de[0], vers[1] - de[1], b.bord);
+            // One scroll at a time, even in a map's corner.
+            if (transition) break;
+        }
+        return;
+    }
+    const int hx = joueur->getX(), hy = joueur->getY();
+    if (hy < monde->regionValue(1) + 6) monde->transitSalle(N);
+    if (!transition && hy > monde->regionValue(3) - 28) monde->transitSalle(S);
+    if (!transition && hx < monde->regionValue(0) + 6) monde->transitSalle(W);
+    if (!transition && hx > monde->regionValue(2) - 24) monde->transitSalle(E);
+}
 void Jeu::testAnim() {}
 void Jeu::testInterrupteur(int, int) {}
 void Jeu::ouvrePorteMaison(int, int) {}

@@ -204,6 +204,7 @@ class Jeu {
     Pnj* pnjOld;
     SDL_Surface* imageObjets;
     std::vector<Listable*> jetes;
+    bool repousse; // a danger tile is pushing the hero back
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "JoueurTables.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Pnj.h"
 #include "Statut.h"
 
 #include <algorithm>
@@ -697,37 +698,509 @@ Uint32 Joueur::getTimeC() const {
     return clockTicks() - debutChrono;
 }
 
-// ------------------------------------- animation, movement, actions, drawing
-// The animation machine, the movement rules, the actions and the drawing come
-// later; until then these keep the hero's state coherent and do nothing else.
+// ------------------------------------------------- animation and update step
+
+// One row per animation type: frames, what starting it does, and its pose.
+struct Joueur::TypeAnim {
+    int animMax;
+    int animRetour; // -1: the animation ends after its last frame
+    bool epee;      // only with a sword
+    bool sansCharge;
+    int lacher; // -1 keeps the carried object, else what lance() is given
+    bool invincible;
+    int son;
+    void (Joueur::*action)();
+    void (Joueur::*dessin)(SDL_Surface*);
+};
+
+const Joueur::TypeAnim* Joueur::typeTable(int t) {
+    using J = Joueur;
+    static const TypeAnim types[] = {
+        {0, 0, false, false, -1, false, 0, nullptr, nullptr},                     // 0 standing
+        {16, 1, false, false, -1, false, 0, nullptr, nullptr},                    // 1 walking
+        {4, -1, true, false, -1, false, 0, nullptr, &J::drawEpee},                // 2 sword
+        {30, -1, true, false, -1, false, 0, nullptr, &J::drawSpin},               // 3 spin
+        {11, 0, false, false, -1, false, 0, nullptr, &J::drawFlotte},             // 4 swimming
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawArc},                // 5 bow
+        {0, 0, false, false, -1, false, 0, &J::tireGrappin, &J::drawGrappin},     // 6 grapple
+        {0, 0, false, false, -1, false, 0, &J::poseBombe, nullptr},               // 7 bomb
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 8 fire rod
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 9 ice rod
+        {0, 0, false, false, -1, false, 0, &J::tireLanterne, &J::drawGrappin},    // 10 lantern
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 11 slot 8
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawBoire},               // 12 music
+        {8, -1, false, false, -1, false, 0, nullptr, &J::drawBoire},              // 13 drinking
+        {16, -1, false, true, 0, true, 0, nullptr, nullptr},                      // 14 drowning
+        {5, 0, false, true, 0, false, 0, nullptr, &J::drawFlotte},                // 15 floating
+        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},             // 16 too heavy
+        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},             // 17 lifting
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},             // 18 carrying
+        {11, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},            // 19 carrying on
+        {9, -1, false, true, 0, true, 0, nullptr, &J::drawTouche},                // 20 hurt
+        {2, -1, false, false, 8, false, 35, nullptr, &J::drawSouleve},            // 21 throwing
+        {15, 0, false, true, -1, false, 0, nullptr, &J::drawPousse},              // 22 pushing
+        {17, -1, false, true, 0, true, 0, nullptr, &J::drawChute},                // 23 falling
+        {0, 0, false, true, -1, false, 0, nullptr, &J::drawMort},                 // 24 dead
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawPeche},               // 25 fishing
+        {7, 0, false, false, -1, false, 0, nullptr, &J::drawBarque},              // 26 rowing
+        {7, 0, false, true, 0, false, 0, nullptr, &J::drawBarque},                // 27 boat still
+        {0, 0, false, true, 0, false, 0, nullptr, &J::drawWagon},                 // 28 mine cart
+    };
+    return dans(t, static_cast<int>(sizeof types / sizeof types[0])) ? &types[t] : nullptr;
+}
 
 void Joueur::setTypeAnim(int t) {
-    typeAnim = t;
+    if (t == 13) {
+        // Only the four bottles hold a potion; any other slot reads as empty.
+        int c = hasBouteille(objet - 12);
+        bool viepleine = vie == vieMax, magiepleine = magie == magieMax;
+        if ((c == 2 && viepleine) || (c == 3 && magiepleine) || (c == 4 && viepleine && magiepleine)) {
+            if (jeu) jeu->ecrit(420, true, true, 8, 152, 304, 80);
+            return;
+        }
+    }
+    if (vie <= 0 && t != 20) {
+        typeAnim = 24;
+        pousse = 0;
+        animRetour = 0;
+        animMax = 0;
+        charge = 0;
+    } else if (t == 20) {
+        if (typeAnim == 26 || typeAnim == 27) {
+            invincible = 1;
+            return;
+        }
+        typeAnim = 20;
+        animRetour = -1;
+        animMax = 9;
+        invincible = 1;
+        charge = 0;
+        if (lapin) ajoutePuff(16, direction, x - 6, y - 1);
+        lance(0);
+        lapin = false;
+        pousse = 0;
+    } else {
+        typeAnim = t;
+        const TypeAnim* r = typeTable(t);
+        if (r && !(r->epee && epee == 0)) {
+            animMax = (t == 1 && charge > 0) ? 8 : r->animMax;
+            animRetour = r->animRetour;
+            if (t == 1)
+                objetPorte = 0;
+            else
+                pousse = 0;
+            if (r->sansCharge) charge = 0;
+            if (r->invincible) invincible = 1;
+            if (r->lacher >= 0) lance(r->lacher);
+            if (r->son) jouerSon(r->son);
+            if (r->action) (this->*r->action)();
+        }
+    }
+    anim = animRetour < 0 ? 0 : animRetour;
 }
-void Joueur::draw(SDL_Surface*) {}
+
+namespace {
+
+// One unit of a pending change goes into or out of its purse.
+template <class Set> void verse(int& attente, int courant, Set set) {
+    if (attente > 0) {
+        set(courant + 1);
+        attente--;
+    } else if (attente < 0) {
+        set(courant - 1);
+        attente++;
+    }
+}
+
+} // namespace
+
+void Joueur::draw(SDL_Surface* screen) {
+    Monde* monde = jeu ? jeu->getMonde() : nullptr;
+    if (!monde) return;
+    const int zone = jeu->getZone();
+    if (zone == 56 && epee <= 4 && monde->regionValue(0) == 2560 && monde->regionValue(1) == 0 &&
+        immo && jeu->getStop()) {
+        Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr;
+        if (p && p->getVie() == 3) {
+            clockDelay(500);
+            jouerSon(5);
+            clockDelay(2000);
+            immo = false;
+            if (jeu->getAudio()) jeu->getAudio()->playSpecial(3);
+            x = 2712;
+            y = 1080;
+            direction = N;
+            lapin = false;
+            monde->detRegion(56);
+            jeu->ecrit(983, true, true, 8, 152, 304, 80);
+        }
+    }
+    glisser();
+    if (invisible) return;
+    dessinePose(screen);
+    if (!jeu->getStop() && (clockTicks() > ticks + 40 || typeAnim == 3)) {
+        if (!etape()) return;
+    }
+    if (zone == 58 && boostMorkan != 0 && jeu->nbEnnemis() > 0 && monde->regionValue(0) == 960 &&
+        monde->regionValue(1) == 480 && clockTicks() > ticks + 40 && jeu->getText()) {
+        ticks = clockTicks();
+        verse(boostMorkan, morkan, [this](int v) { setMorkan(v); });
+    }
+    if (typeAnim == 0 || typeAnim == 1) {
+        xDernier = x;
+        yDernier = y;
+    }
+}
+
+void Joueur::dessinePose(SDL_Surface* screen) {
+    if (typeAnim == 0 || typeAnim == 1) {
+        if (charge > 0 && !lapin)
+            drawCharge(screen);
+        else if (trouve == 0 || objetPorte != 0)
+            drawImmoMarche(screen);
+        else
+            drawTrouve(screen);
+        return;
+    }
+    const TypeAnim* r = typeTable(typeAnim);
+    if (!r || !r->dessin) return;
+    // A dead hero sinks out of sight in water and in a hole.
+    if (typeAnim == 24 && (jeu->isWater(x, y + 8, 16, 16) || jeu->isVide(x, y + 8, 16, 16)))
+        return;
+    (this->*r->dessin)(screen);
+}
+
+bool Joueur::etape() {
+    ticks = clockTicks();
+    if (gel > 1) {
+        gel--;
+        if (gel > 1) return false;
+        degeler();
+    }
+    if (ivre > 0) ivre--;
+    anim++;
+    if (anim > animMax) anim = animRetour;
+    const bool fin = anim < 0; // a one-shot animation has just played its last frame
+    if (typeAnim == 5 && fin && fleche >= 1) tireFleche();
+    if ((typeAnim == 8 || typeAnim == 9) && fin) tireMagie();
+    if (typeAnim == 11 && anim == 4) jouerSon(30);
+    if (typeAnim == 14 && fin) noyade();
+    if (typeAnim == 23 && fin) chute();
+    if (typeAnim == 17 && fin) setTypeAnim(18);
+    if (anim < 0) {
+        setTypeAnim(0);
+        if (jeu->isWater(x, y + 8, 16, 16)) {
+            plouf = 0;
+            bigPlouf();
+        }
+        if (vie <= 0) setTypeAnim(24);
+    }
+    if (typeAnim == 2 && anim == 1) jouerSon(22);
+    if (charge > 0 && charge <= 20 && typeAnim != 2) {
+        charge++;
+        if (charge == 20) jouerSon(23);
+    }
+    if (typeAnim == 3 && anim == 10) jouerSon(24);
+    if (typeAnim == 17 && anim == 4) objetPorte = jeu->enleve();
+    if (typeAnim == 13 && anim == 6) boit();
+    if (pousse > 0) {
+        pousse++;
+        if (pousse == 10) setTypeAnim(22);
+    }
+    if (typeAnim == 22 && anim == 14) {
+        // The point just in front of the hero, by facing.
+        static const int devant[4][2] = {{8, 0}, {8, 32}, {-8, 16}, {24, 16}};
+        jeu->pousse(x + devant[direction][0], y + devant[direction][1], direction);
+        pousse = 0;
+        setTypeAnim(0);
+    }
+    if (invincible > 0) {
+        invincible++;
+        if (invincible > 39) invincible = 0;
+    }
+    if (boostVie > 0 && vie > 0) {
+        boostVie--;
+        if (vie % 2 == 1 && vie < vieMax) jouerSon(15);
+        setVie(vie + 1);
+        if (vie >= vieMax) boostVie = 0;
+    }
+    if (boostMagie > 0 && vie > 0) {
+        setMagie(magie + 1);
+        boostMagie--;
+        if (magie >= magieMax) boostMagie = 0;
+    }
+    verse(boostRubis, rubis, [this](int v) { setRubis(v); });
+    verse(boostPiece, piece, [this](int v) { setPiece(v); });
+    verse(boostMorkan, morkan, [this](int v) { setMorkan(v); });
+    if (vie > 0 && ++compteurRecharge >= 100) {
+        if (objets[31]) setFleche(fleche + 1);
+        if (objets[32]) setBombe(bombe + 1);
+        if (bouclier == 4) setBoostVie(1);
+        if (tunique == 4) setBoostMagie(4);
+        compteurRecharge = 0;
+    }
+    return true;
+}
+
+void Joueur::noyade() {
+    setVie(vie - 1);
+    if (vie <= 0) {
+        setTypeAnim(24);
+        return;
+    }
+    plouf = 0;
+    x = histX[NB_HIST - 1];
+    y = histY[NB_HIST - 1];
+    invincible = 1;
+    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+}
+
+namespace {
+
+// Where a hole leads to a lower floor. The room is the left bound of the
+// current room; the target position is a fixed point, an offset, or an offset
+// by the floor the room lies on.
+enum class Arrivee { POINT, DECALE, ETAGE };
+
+struct Chute {
+    int zone;
+    int salleMin, salleMax; // room in [salleMin, salleMax)
+    int cible;
+    Arrivee arrivee;
+    int dx, dy;
+    bool jauge;      // hides the boss gauge
+    int passage[3];  // opened when a special tune was playing; kind -1: none
+};
+
+const int TOUTES = INT_MIN, FIN = INT_MAX;
+
+const Chute CHUTES[] = {
+    {21, TOUTES, FIN, 63, Arrivee::POINT, 104, 96, false, {0, 0, -1}},
+    {26, TOUTES, FIN, 47, Arrivee::POINT, 2712, 304, false, {0, 0, -1}},
+    {27, TOUTES, FIN, 67, Arrivee::POINT, 152, 344, false, {0, 0, -1}},
+    {48, TOUTES, 4480, 48, Arrivee::DECALE, 2240, 0, false, {0, 0, -1}},
+    {50, TOUTES, 2880, 50, Arrivee::ETAGE, 0, 0, false, {0, 0, -1}},
+    {51, TOUTES, 2880, 51, Arrivee::ETAGE, 0, 0, false, {0, 0, -1}},
+    {52, TOUTES, 2880, 52, Arrivee::ETAGE, 0, 0, true, {0, 0, -1}},
+    {53, 1280, FIN, 53, Arrivee::DECALE, -1280, 0, true, {100, 21, 1}},
+    {53, TOUTES, 1280, 53, Arrivee::DECALE, 1280, 960, true, {100, 21, 1}},
+    {54, TOUTES, FIN, 54, Arrivee::DECALE, 1920, 0, false, {0, 0, -1}},
+    {59, TOUTES, FIN, 59, Arrivee::DECALE, -1280, 0, true, {279, 45, 0}},
+    {78, 1, FIN, 78, Arrivee::DECALE, -960, 0, false, {0, 0, -1}},
+};
+
+// Falls that do not lead anywhere hurt twice as much in these zones.
+const int CHUTES_DURES[] = {48, 55, 68, 155};
+
+} // namespace
+
+void Joueur::chute() {
+    Monde* monde = jeu->getMonde();
+    const int zone = jeu->getZone();
+    const int salle = monde->regionValue(0);
+    for (const Chute& c : CHUTES) {
+        if (c.zone != zone || salle < c.salleMin || salle >= c.salleMax) continue;
+        // The boss gauge is the status bar's; it has none to hide yet.
+        Audio* audio = jeu->getAudio();
+        if (c.passage[2] >= 0 && audio && audio->isSpecial()) {
+            audio->stopSpecial();
+            monde->passage(c.passage[0], c.passage[1], c.passage[2]);
+        }
+        int cx = c.dx, cy = c.dy;
+        if (c.arrivee == Arrivee::DECALE) {
+            cx = x + c.dx;
+            cy = y + c.dy;
+        } else if (c.arrivee == Arrivee::ETAGE) {
+            cx = x + (salle == 0 ? 640 : salle < 1280 ? 1280 : 1920);
+            cy = y;
+        }
+        invisible = true;
+        monde->transitFull(c.cible, cx, cy, -1);
+        return;
+    }
+    const bool dure = std::find(std::begin(CHUTES_DURES), std::end(CHUTES_DURES), zone) !=
+                      std::end(CHUTES_DURES);
+    const int base = dure ? 4 : 2;
+    const int degats = defense == 0 ? 2 * base : std::max(1, base / defense);
+    setVie(vie - degats);
+    if (vie <= 0) {
+        setTypeAnim(24);
+        return;
+    }
+    invincible = 1;
+    restoreSemiEmpl();
+}
+
+// ----------------------------------------------------------------- movement
+
 void Joueur::moveX(int dx) {
     if (immo) return;
     pas = std::abs(dx);
+    // The coffee machine's treadmill turns steps to the right into charge.
+    if (zoneCourante() == 119 && y == 72 && x > 103 && x <= 112 && dx > 0 && cafe >= 0 &&
+        cafe <= 16 && chargeCafe >= 0) {
+        for (int i = 0; i < dx; i++)
+            boostChargeCafe();
+        return;
+    }
     x += dx;
 }
+
 void Joueur::moveY(int dy) {
     if (immo) return;
     pas = std::abs(dy);
     y += dy;
 }
-void Joueur::moveX(int dx, int) {
-    moveX(dx);
+
+void Joueur::moveX(int dx, int n) {
+    deplace(true, dx, n);
 }
-void Joueur::moveY(int dy, int) {
-    moveY(dy);
+
+void Joueur::moveY(int dy, int n) {
+    deplace(false, dy, n);
 }
+
+void Joueur::deplace(bool horizontal, int d, int n) {
+    if (immo) return;
+    Monde* monde = jeu ? jeu->getMonde() : nullptr;
+    if (!monde) return;
+    const int p = (horizontal ? x : y) + d;
+    const int debut = monde->regionValue(horizontal ? 0 : 1);
+    const int fin = monde->regionValue(horizontal ? 2 : 3);
+    if (!(debut < p && p + 16 < fin)) return;
+    const SDL_Rect* b = zoneBase->getZone();
+    const int bx = x + b->x + (horizontal ? d : 0), by = y + b->y + (horizontal ? 0 : d);
+    if (jeu->isPnj(bx, by, b->w, b->h, 0)) return;
+    if (jeu->verifZoneJoueur(bx, by, b->w, b->h, n)) {
+        if (horizontal)
+            moveX(d);
+        else
+            moveY(d);
+        pousse = 0;
+        return;
+    }
+    if (!jeu->isGlace(x, y + 8, 16, 16) && !jeu->isWater(x, y + 8, 16, 16) && pousse == 0 &&
+        charge == 0 && objetPorte == 0 && !lapin && n == 1 && typeAnim != 20)
+        pousse = 1;
+}
+
 bool Joueur::verifZone() {
-    return true;
+    if (!jeu || !jeu->getMonde()) return false;
+    const SDL_Rect* b = zoneBase->getZone();
+    return jeu->isNotFull(x + b->x, y + b->y, b->w, b->h);
 }
-void Joueur::glisser() {}
-void Joueur::testTapis() {}
-void Joueur::restoreEmpl() {}
-void Joueur::revie() {}
+
+void Joueur::glisser() {
+    if (!jeu || !jeu->getMonde() || jeu->getStop()) return;
+    if ((typeAnim != 0 && typeAnim != 1) || !jeu->isGlace(x, y, 16, 16)) {
+        glisseVitesse = 0;
+        glisseElan = 0;
+        return;
+    }
+    // Direction codes by the signs of the movement: [dy + 1][dx + 1].
+    static const int codes[3][3] = {{1, 2, 3}, {4, 0, 5}, {6, 7, 8}};
+    auto signe = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+    const int precedent = glisseDir;
+    glisseDir = codes[signe(y - yDernier) + 1][signe(x - xDernier) + 1];
+    if (glisseElan == 0) {
+        if (glisseDir == precedent) {
+            glisseVitesse = std::min(glisseVitesse + 4, 64);
+            return;
+        }
+        glisseDirOld = precedent;
+        glisseElan = glisseVitesse;
+    }
+    if (glisseElan > 3) {
+        glisseElan -= 4;
+        const int p = pas;
+        const int c = glisseDirOld;
+        if (c == 1 || c == 4 || c == 6) moveX(-p, 2);
+        if (c == 3 || c == 5 || c == 8) moveX(p, 2);
+        if (c == 1 || c == 2 || c == 3) moveY(-p, 2);
+        if (c == 6 || c == 7 || c == 8) moveY(p, 2);
+        jeu->testFin();
+    }
+}
+
+void Joueur::testTapis() {
+    if (typeAnim == 17 || typeAnim == 23) return;
+    Monde* monde = jeu ? jeu->getMonde() : nullptr;
+    if (!monde) return;
+    struct Tapis {
+        int tuile;
+        bool horizontal;
+        int d;
+    };
+    static const Tapis tapis[] = {{5230, false, -2}, {5234, false, 2}, {5238, true, -2}, {5242, true, 2}};
+    static const int points[6][2] = {{0, 8}, {8, 8}, {15, 8}, {0, 22}, {8, 22}, {15, 22}};
+    const int ox = x, oy = y;
+    auto avance = [this](const Tapis& t) {
+        if (t.horizontal)
+            moveX(t.d, 2);
+        else
+            moveY(t.d, 2);
+    };
+    const int sous = monde->motifValue(x + 8, y + 20);
+    if (sous >= 5230 && sous <= 5245) {
+        // Only the belts themselves move; the tiles between are their animation.
+        for (const Tapis& t : tapis)
+            if (t.tuile == sous) avance(t);
+    } else {
+        for (const Tapis& t : tapis)
+            for (const auto& pt : points)
+                if (monde->motifValue(x + pt[0], y + pt[1]) == t.tuile) {
+                    avance(t);
+                    break;
+                }
+    }
+    if (x != ox || y != oy) jeu->testFin();
+}
+
+void Joueur::restoreEmpl() {
+    x = xDep;
+    y = yDep;
+    direction = dirDep;
+    invincible = 1;
+    plouf = 0;
+    setTypeAnim(0);
+    if (!jeu || !jeu->getMonde()) return;
+    jeu->videListes();
+    jeu->getMonde()->changeZone(jeu->getZone());
+    jeu->testFin();
+}
+
+void Joueur::revie() {
+    Audio* audio = jeu ? jeu->getAudio() : nullptr;
+    if (audio) audio->stopSpecial();
+    visible();
+    if (audio && avancement == 67 && zoneCourante() == 9) audio->playSpecial(1);
+    x = xDep;
+    y = yDep;
+    direction = dirDep;
+    mort = sature(mort + 1LL);
+    vie = vieMax;
+    invincible = 1;
+    plouf = 0;
+    boostVie = 0;
+    boostMagie = 0;
+    if (compteurVisible) {
+        razCompteurType();
+        compteurVisible = false;
+        compteur = 0;
+        compteurEnn = 0;
+    }
+    if (objets[24] || !jeu || jeu->getEpoque() != 2) lapin = false;
+    setTypeAnim(0);
+    if (!jeu || !jeu->getMonde()) return;
+    jeu->videListes();
+    jeu->getMonde()->changeZone(jeu->getZone());
+    jeu->testFin();
+}
+
+// ------------------------------------------------ actions, drawing
+// The actions and the pose drawing come later; until then these keep the
+// hero's state coherent and do nothing else.
+
 void Joueur::lance(int) {}
 void Joueur::tireFleche() {}
 void Joueur::tireMagie() {}

@@ -204,6 +204,9 @@ class Joueur : public Personnage {
     void setTrouve(int i) { trouve = i; }
     int getTrouve() const { return trouve; }
     int getTypeAnim() const { return typeAnim; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    int getAnimRetour() const { return animRetour; }
     int getCharge() const { return charge; }
     void chargeSpin();
     void dechargeSpin() { charge = 0; }
@@ -291,6 +294,16 @@ class Joueur : public Personnage {
     bool montreBouclier() const;
     void dessineBouclier(SDL_Surface* screen, int sx, int bx, int by, int bw, int side);
     void dessineHeros(SDL_Surface* screen, int sx, int sy, int sw, int sh, int dx, int dy);
+    // Animation types, frames and poses.
+    struct TypeAnim;
+    static const TypeAnim* typeTable(int t);
+    void dessinePose(SDL_Surface* screen);
+    // The update step; false while the hero is still frozen.
+    bool etape();
+    void noyade();
+    void chute();
+    // A guarded move along one axis.
+    void deplace(bool horizontal, int d, int n);
 
     int zoneCourante() const;
     void jouerSon(int id);

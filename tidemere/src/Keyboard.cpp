@@ -11,6 +11,7 @@
 #include "Joueur.h"
 #include "Joystick.h"
 #include "Menu.h"
+#include "Monde.h"
 #include "Poissons.h"
 #include "TavikKeyboard.h"
 #include "Texte.h"
@@ -692,6 +693,8 @@ void Keyboard::confirmRecord() {
 
 // Play: for now the dialogue box, the pause menu and getting up after death.
 void Keyboard::pollKeysJeu(Uint8* keys) {
+    // No key acts while the era changes, not even RETURN.
+    if (jeu->getMonde() && jeu->getMonde()->isChangeTemps()) return;
     bool enter = held(keys, SDLK_RETURN);
     bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
     bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
@@ -723,8 +726,18 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     }
     if (!enter && !arrow) choiceLatch = 0;
 
+    Joueur* joueur = jeu->getJoueur();
+    if (!joueur) return;
+    marche(keys);
+    epee(keys);
     pollMenuGrid(keys);
+    // The item and the lift keys come here.
+    const int type = joueur->getTypeAnim();
+    if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
+        !joueur->getImmo() && marcheLibre(type))
+        jeu->lire();
     pollScreenKeys(keys);
+    // The monster book, the demon form and its return and the barter list join the screen keys.
 }
 
 // The pause menu's slot grid: 4 rows of 4, each arrow wrapping within its row or column.
@@ -768,6 +781,90 @@ void Keyboard::pollScreenKeys(const Uint8* keys) {
         poissons->setPage(0);
         poissons->init();
         fishLatch = 1;
+    }
+}
+
+bool Keyboard::marcheLibre(int type) {
+    static const int types[] = {0, 1, 4, 15, 18, 19, 26, 27};
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+void Keyboard::marche(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
+    const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
+    const bool ctrl = held(keys, SDLK_LCTRL);
+    const int vitesse = (held(keys, SDLK_CAPSLOCK) || held(keys, SDLK_LSHIFT)) && !jeu->getStop() &&
+                                joueur->hasObjet(10) && joueur->hasObjet(17) != 2
+                            ? 4
+                            : 2;
+    bool pas = false;
+    if (!ctrl && marcheLibre(joueur->getTypeAnim()) && !jeu->getStop() && !jeu->getTransition() &&
+        !joueur->getImmo()) {
+        joueur->savePrec();
+        const int n = up + down + left + right;
+        const bool ivre = joueur->isIvre();
+        const bool charge = joueur->getCharge() > 0;
+        auto face = [joueur](Direction d) { return joueur->getDirection() == d; };
+        // While the spin charges, or while an arrow along the facing is held,
+        // the hero keeps his facing and strafes.
+        if (ivre ? right : left) {
+            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(W);
+            joueur->moveX(joueur->getX() % 4 == 2 ? -2 : -vitesse, n);
+            pas = true;
+        }
+        if (ivre ? left : right) {
+            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(E);
+            joueur->moveX(joueur->getX() % 4 == 2 ? 2 : vitesse, n);
+            pas = true;
+        }
+        if (ivre ? down : up) {
+            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(N);
+            joueur->moveY(joueur->getY() % 4 == 0 ? -vitesse : -2, n);
+            pas = true;
+        }
+        if (ivre ? up : down) {
+            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(S);
+            joueur->moveY(joueur->getY() % 4 != 0 ? 2 : vitesse, n);
+            pas = true;
+        }
+        auto revient = [](int v) { return v > 0 ? std::max(0, v - 4) : std::min(0, v + 4); };
+        jeu->setVueHorz(revient(jeu->getVueHorz()));
+        jeu->setVueVert(revient(jeu->getVueVert()));
+    }
+    if (ctrl && !joueur->getImmo()) {
+        if (left && jeu->getVueHorz() > -64) jeu->setVueHorz(jeu->getVueHorz() - 2);
+        if (right && jeu->getVueHorz() < 64) jeu->setVueHorz(jeu->getVueHorz() + 2);
+        if (up && jeu->getVueVert() > -64) jeu->setVueVert(jeu->getVueVert() - 2);
+        if (down && jeu->getVueVert() < 64) jeu->setVueVert(jeu->getVueVert() + 2);
+    }
+    // The moving and the standing form of each pose.
+    static const int formes[][2] = {{0, 1}, {15, 4}, {18, 19}, {27, 26}};
+    const int type = joueur->getTypeAnim();
+    for (const auto& f : formes) {
+        if (pas && type == f[0]) joueur->setTypeAnim(f[1]);
+        if (!pas && !jeu->getStop() && type == f[1]) joueur->setTypeAnim(f[0]);
+    }
+    if (pas) jeu->testFin();
+}
+
+void Keyboard::epee(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool z = held(keys, SDLK_z) || held(keys, SDLK_w);
+    const int type = joueur->getTypeAnim();
+    const bool possible = (type == 0 || type == 1) && joueur->getCharge() == 0 &&
+                          joueur->getEpee() != 0 && !jeu->getStop() && !joueur->isLapin() &&
+                          !joueur->getImmo();
+    if (possible && z && !swordLatch) {
+        joueur->setTypeAnim(2);
+        joueur->chargeSpin();
+        swordLatch = 1;
+    }
+    if (z) return;
+    if (possible) swordLatch = 0;
+    if (joueur->getCharge() != 0 && !jeu->getStop() && !joueur->isLapin()) {
+        if (joueur->getCharge() > 19) joueur->setTypeAnim(3);
+        joueur->dechargeSpin();
     }
 }
 

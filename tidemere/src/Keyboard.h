@@ -60,6 +60,11 @@ class Keyboard {
     void pollKeysJeu(Uint8* keys);
     void pollMenuGrid(Uint8* keys);
     void pollScreenKeys(const Uint8* keys);
+    // Play: walking, looking ahead and the walking pose; the sword and the spin.
+    void marche(const Uint8* keys);
+    void epee(const Uint8* keys);
+    // The poses the hero can walk, swim, carry or row from.
+    static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
     bool latch(const Uint8* keys, const std::vector<int>& used);
     void confirmSelection();
