@@ -19,4 +19,9 @@ SDL_Surface* blankSurface(int w, int h);
 
 void freePicture(SDL_Surface* s);
 
+// Blits the piece (sx, sy, w, h) of a sheet to (dx, dy), cut to the sheet's
+// bounds first, so a counter gone astray never reads beside the picture. A
+// null sheet or an empty piece draws nothing.
+void blitPiece(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy);
+
 #endif

@@ -10,3 +10,4 @@ Ennemi::~Ennemi() {}
 void Ennemi::draw(SDL_Surface*) {}
 void Ennemi::drawSpecial(SDL_Surface*) {}
 void Ennemi::revie() {}
+void Ennemi::releve() {}

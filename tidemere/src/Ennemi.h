@@ -19,6 +19,8 @@ class Ennemi : public Personnage {
     void drawSpecial(SDL_Surface* screen);
     // Room re-entry: re-arms or drops the actors of the list.
     void revie();
+    // Kind 89 gets up again.
+    void releve();
     int getEnnId() const { return id; }
     Ennemi* getSuivant() { return static_cast<Ennemi*>(suivant); }
 
