@@ -24,6 +24,7 @@ enum class Look {
     Plan,  // a dungeon floor plan
     Cover, // its unexplored cover
     Icon,  // the window icon (BMP, black transparent)
+    Shots, // shots, splashes, debris and puffs: a figure of their own (ShotSheets.cpp)
 };
 
 // How one cell of a sheet is drawn.
@@ -159,6 +160,8 @@ bool writeDataSet(const Program& prog, const std::string& dataDir);
 // The drawing of one picture (Drawing.cpp).
 Raster drawPicture(const Picture& p, const Program& prog);
 int roundUp16(int v);
+// The figures of a Shots picture; false when the file is not one of them.
+bool drawShots(Raster& r, const Picture& p);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);

@@ -591,6 +591,9 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Icon:
         icon(r);
         break;
+    case Look::Shots:
+        drawShots(r, p);
+        break;
     }
     return r;
 }
