@@ -89,8 +89,8 @@ const Genre GENRES[] = {
 struct Rebord {
     int code, haut, gauche;
 };
-const Rebord REBORDS[] = {{3, -1, 0},  {4, 1, 0},   {5, 0, -1},  {6, 0, 1},
-                          {7, -1, -1}, {8, -1, 1},  {9, 1, -1},  {10, 1, 1}};
+const Rebord REBORDS[] = {{3, -1, 0},  {4, 1, 0},  {5, 0, -1}, {6, 0, 1},
+                          {7, -1, -1}, {8, -1, 1}, {9, 1, -1}, {10, 1, 1}};
 
 const Genre* genre(int type) {
     for (const Genre& g : GENRES)
@@ -137,8 +137,8 @@ Direction sensDuPas(int dx, int dy) {
 
 Projectile::Projectile(Jeu* j, int type, Direction d, int i, int k, int v)
     : jeu(j), id(type), direction(d), x(i), y(k), anim(0), animMax(0), vanim(120), vie(1),
-      niveau(0), vitesse(v), image(nullptr), sens(1), parcouru(0), portee(0), w(0), h(0),
-      zoneX(0), zoneY(0), zoneW(0), zoneH(0), ticks(0) {
+      niveau(0), vitesse(v), image(nullptr), sens(1), parcouru(0), portee(0), w(0), h(0), zoneX(0),
+      zoneY(0), zoneW(0), zoneH(0), ticks(0) {
     changeType(type);
     ticks = clockTicks();
 }
@@ -208,7 +208,8 @@ void Projectile::move(int dx, int dy) {
     const int code = m->murValue(px, py);
     const bool bloque = niveau == 0 && (code == 1 || code == 11);
     for (const Rebord& r : REBORDS)
-        if (r.code == code) niveau += dy != 0 ? r.haut * (dy < 0 ? 1 : -1) : r.gauche * (dx < 0 ? 1 : -1);
+        if (r.code == code)
+            niveau += dy != 0 ? r.haut * (dy < 0 ? 1 : -1) : r.gauche * (dx < 0 ? 1 : -1);
     if ((bloque || niveau < 0 || (portee > 0 && parcouru >= portee)) && sens == 1) {
         fin();
         return;

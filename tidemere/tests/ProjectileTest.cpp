@@ -1,7 +1,7 @@
+#include "Projectile.h"
 #include "Audio.h"
 #include "FakeClock.h"
 #include "MondeTestSupport.h"
-#include "Projectile.h"
 
 #include <algorithm>
 
@@ -12,8 +12,9 @@ class ProjectileTest : public JeuFixture {
     Audio audio;
 
     void SetUp() override {
-        carte(79, carteTexte(320, 240, [](int, int) { return 2; },
-                             [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
+        carte(79, carteTexte(
+                      320, 240, [](int, int) { return 2; },
+                      [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
         jeu.reset(new Jeu(&audio));
         jeu->init(1);
         jeu->setText(false);
@@ -87,24 +88,31 @@ TEST_F(ProjectileTest, FlightEndsByKind) {
     codes(200, 0, 8, 240, 1);
     struct Cas {
         int kind;
-        int id, vie, vitesse, son;
+        bool reste; // still in the list after the frames
+        int id, vitesse, son;
     };
     const Cas cas[] = {
-        {2, 2, 1, 8, -1},  // arrow: stuck
-        {5, 7, 1, 0, 29},  // fire ball: a fire where it stopped
-        {6, 6, 0, 8, -1},  // ice ball: gone
-        {23, 23, 1, 0, 36} // thrown jar stopped before its range: breaks, even short of water
+        {2, true, 2, 8, -1},   // arrow: stuck
+        {5, true, 7, 0, 29},   // fire ball: a fire where it stopped
+        {6, false, 0, 0, -1},  // ice ball: gone
+        {23, true, 23, 0, 36}, // thrown jar stopped before its range: breaks, even short of water
     };
     for (const Cas& c : cas) {
         Projectile* p = lance(c.kind, E, 170, 100, 8);
-        for (int i = 0; i < 8; i++)
+        for (int i = 0; i < 8 && present(p); i++)
             frame();
-        EXPECT_EQ(p->getId(), c.id) << "kind " << c.kind;
-        EXPECT_EQ(p->getVie(), c.vie) << "kind " << c.kind;
-        EXPECT_EQ(p->getVitesse(), c.vitesse) << "kind " << c.kind;
         if (c.son >= 0) {
             EXPECT_EQ(son(), c.son) << "kind " << c.kind;
         }
+        if (!c.reste) {
+            frame();
+            EXPECT_FALSE(present(p)) << "kind " << c.kind;
+            continue;
+        }
+        ASSERT_TRUE(present(p)) << "kind " << c.kind;
+        EXPECT_EQ(p->getId(), c.id) << "kind " << c.kind;
+        EXPECT_EQ(p->getVie(), 1) << "kind " << c.kind;
+        EXPECT_EQ(p->getVitesse(), c.vitesse) << "kind " << c.kind;
         p->setVie(0);
         frame();
     }
@@ -231,10 +239,10 @@ class GrapplePull : public ProjectileTest {
   protected:
     struct Cas {
         Direction d;
-        int gx, gy;               // grapple start
-        int hx, hy, hw, hh;       // grip quarters
+        int gx, gy;         // grapple start
+        int hx, hy, hw, hh; // grip quarters
         bool vertical;
-        int offset, pas;          // first place from the grip box, and the way back
+        int offset, pas; // first place from the grip box, and the way back
     };
     // The place the pull should find: from the first one back towards the
     // hero's own place, 2 pixels at a time, the first the hero accepts.

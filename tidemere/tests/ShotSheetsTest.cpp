@@ -17,7 +17,7 @@ struct Suite {
 };
 
 const Suite kSuites[] = {
-    {"images/objet/projectiles.png", 0, 0, 16, 16, 4, 16, 0, true}, // one per facing
+    {"images/objet/projectiles.png", 0, 0, 16, 16, 4, 16, 0, true},  // one per facing
     {"images/objet/projectiles.png", 0, 0, 16, 16, 4, 0, 16, false}, // the four rows
     {"images/objet/projectilesarg.png", 0, 0, 16, 16, 4, 16, 0, true},
     {"images/objet/projectilesfeu.png", 0, 0, 16, 16, 4, 16, 0, true},

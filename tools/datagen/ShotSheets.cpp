@@ -156,8 +156,8 @@ void flame(Raster& r, int x0, int y0, int height, int lean) {
     for (int k = 0; k < height; k++) {
         const int half = std::max(0, (height - k) * 5 / height);
         const int x = cx + lean * k / height;
-        r.line(x - half, base - k, x + half, base - k, k < height / 3 ? Rgb{230, 70, 20}
-                                                                        : Rgb{250, 170, 40});
+        r.line(x - half, base - k, x + half, base - k,
+               k < height / 3 ? Rgb{230, 70, 20} : Rgb{250, 170, 40});
     }
     r.disc(cx, base - 2, 2, Rgb{255, 240, 150});
 }
@@ -194,10 +194,12 @@ void bushSheet(Raster& r) {
             const int n = 9 - a, rad = 4 + 2 * a;
             for (int k = 0; k < n; k++) {
                 double ang = 0.8 * k + 0.3 * a;
-                const int lx = cx + int(rad * std::cos(ang)), ly = cy + int(rad * std::sin(ang)) - a;
+                const int lx = cx + int(rad * std::cos(ang)),
+                          ly = cy + int(rad * std::sin(ang)) - a;
                 r.fill(lx - 1, ly, 3, 2, leaves[row]);
-                r.put(lx, ly - 1, Rgb{uint8_t(leaves[row].r / 2), uint8_t(leaves[row].g / 2),
-                                      uint8_t(leaves[row].b / 2)});
+                r.put(lx, ly - 1,
+                      Rgb{uint8_t(leaves[row].r / 2), uint8_t(leaves[row].g / 2),
+                          uint8_t(leaves[row].b / 2)});
             }
         }
 }
@@ -244,9 +246,9 @@ void cartSheet(Raster& r) {
 // A puff of n frames of size s, growing then thinning; marks set it apart.
 enum class Puff { Smoke, Rabbit, Demon };
 void puffSheet(Raster& r, int n, int s, Puff kind) {
-    const Rgb col = kind == Puff::Smoke ? Rgb{200, 200, 200}
-                                        : (kind == Puff::Rabbit ? Rgb{250, 180, 220}
-                                                                : Rgb{130, 60, 150});
+    const Rgb col = kind == Puff::Smoke
+                        ? Rgb{200, 200, 200}
+                        : (kind == Puff::Rabbit ? Rgb{250, 180, 220} : Rgb{130, 60, 150});
     for (int a = 0; a < n; a++) {
         const int cx = s * a + s / 2, cy = s / 2;
         const int rad = 3 + (s / 2 - 5) * a / std::max(1, n - 1);
