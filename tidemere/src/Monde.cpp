@@ -906,7 +906,7 @@ void Monde::wagon(int station, bool visible) {
     }
     for (Projectile* p = jeu->getProjectile() ? jeu->getProjectile()->getSuivant() : nullptr; p;
          p = p->getSuivant())
-        if (p->getType() == 42) p->setVie(0);
+        if (p->getId() == 42) p->setVie(0);
 }
 
 void Monde::animCafe() {

@@ -8,25 +8,71 @@
 
 class Jeu;
 
-// A shot or moving thing of the hero's side; kind 0 is a list head.
+// Everything short-lived that flies straight or plays one animation in place:
+// the hero's shots and thrown objects, splashes, debris, puffs, the ice block,
+// a dropped rock, sleep marks, the shipwreck and the parked cart. The kind
+// decides picture, size, box, animation, range and effect; kind 0 is a list head.
 class Projectile : public Listable {
   public:
     Projectile(Jeu* jeu, int type, Direction d, int x, int y, int v);
     ~Projectile() override;
 
+    void changeType(int type);
+    void move(int dx, int dy);
+    void fin();
+    void testAgrippe();
+    void attaque();
+    // Moves, applies, animates, draws and retires this node and the rest of its chain.
     void draw(SDL_Surface* screen);
-    int getType() const { return id; }
-    int getVie() const { return vie; }
-    void setVie(int v) { vie = v; }
+    void dessinTrainee(SDL_Surface* screen);
+    void dessinChaine(SDL_Surface* screen);
+
     Projectile* getSuivant() { return static_cast<Projectile*>(suivant); }
+    int getId() const { return id; }
+    void setVie(int v) { vie = v; }
+
+    // Read-only views for tests.
+    int getVie() const { return vie; }
+    Direction getDirection() const { return direction; }
+    int getX() const { return x; }
+    int getY() const { return y; }
+    int getW() const { return w; }
+    int getH() const { return h; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    int getVanim() const { return vanim; }
+    int getNiveau() const { return niveau; }
+    int getVitesse() const { return vitesse; }
+    int getSens() const { return sens; }
+    int getParcouru() const { return parcouru; }
+    int getPortee() const { return portee; }
+    SDL_Rect getZone() const;
+    bool hasImage() const { return image != nullptr; }
 
   private:
-    Jeu* gpJeu;
+    void dessine(SDL_Surface* screen);
+    void dessineSprite(SDL_Surface* screen);
+    void casse();
+    void jouerSon(int son);
+    bool tire(bool vertical, int depart, int pas);
+
+    Jeu* jeu;
     int id;
     Direction direction;
     int x, y;
-    int vitesse;
+    int anim;
+    int animMax;
+    int vanim;
     int vie;
+    int niveau;
+    int vitesse;
+    SDL_Surface* image;
+    int sens;
+    int parcouru;
+    int portee;
+    int w, h;
+    int zoneX, zoneY, zoneW, zoneH;
+    Uint32 ticks;
 };
 
 #endif

@@ -515,7 +515,7 @@ TEST_F(Ennemis, AFallIntoAPitKillsWalkersButNotFliers) {
     EXPECT_GT(volant->getVie(), 0);
     EXPECT_EQ(joueur()->getEnnemi(1), 1);
     ASSERT_EQ(jeu->getProjectile()->size(), 1);
-    EXPECT_EQ(static_cast<Projectile*>(jeu->getProjectile()->getLast())->getType(), 15);
+    EXPECT_EQ(static_cast<Projectile*>(jeu->getProjectile()->getLast())->getId(), 15);
 }
 
 TEST_F(Ennemis, TheWalkIsALoopAndEndsAtTheChain) {

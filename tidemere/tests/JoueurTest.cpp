@@ -184,7 +184,7 @@ TEST_F(JoueurTest, DeathStartsDeathAnimation) {
 std::vector<int> projectiles(Jeu& jeu) {
     std::vector<int> kinds;
     for (Projectile* p = jeu.getProjectile(); p; p = p->getSuivant())
-        kinds.push_back(p->getType());
+        kinds.push_back(p->getId());
     return kinds;
 }
 

@@ -30,6 +30,7 @@ enum class Look {
     HeroSword,  // stroke and spin blades with their hilts
     HeroShield, // the shield's four views, one per cell (cell facing = view)
     HeroSpin,   // the sparks of the spin's sweep, one per cell
+    Shots, // shots, splashes, debris and puffs: a figure of their own (ShotSheets.cpp)
 };
 
 // How one cell of a sheet is drawn.
@@ -168,6 +169,8 @@ Raster drawPicture(const Picture& p, const Program& prog);
 // Pictograms over the status bar and pause menu sheets (MenuSheets.cpp).
 void drawMenuSheets(Raster& r, const Picture& p);
 int roundUp16(int v);
+// The figures of a Shots picture; false when the file is not one of them.
+bool drawShots(Raster& r, const Picture& p);
 
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);

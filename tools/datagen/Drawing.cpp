@@ -603,6 +603,9 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::HeroSpin:
         drawHeroSheet(r, p);
         break;
+    case Look::Shots:
+        drawShots(r, p);
+        break;
     }
     drawMenuSheets(r, p);
     return r;

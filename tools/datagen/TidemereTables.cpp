@@ -372,24 +372,16 @@ void addTidemereObjects(std::vector<Picture>& v) {
     v.push_back(pic("images/objet/gemmes.png", 144, 64));
     v.push_back(pic("images/objet/caisse.png", 48, 32));
     for (const char* s : {"", "arg", "feu", "glace", "lum", "or"})
-        v.push_back(pic(std::string("images/objet/projectiles") + s + ".png", 64, 64));
-    v.push_back(withCells(pic("images/objet/grappin.png", 56, 16), {{0, 0, 12, 12},
-                                                                    {12, 0, 12, 12},
-                                                                    {24, 0, 12, 12},
-                                                                    {36, 0, 12, 12},
-                                                                    {48, 0, 8, 8},
-                                                                    {48, 8, 8, 8}}));
-    Picture bombe = pic("images/objet/bombe.png", 176, 32);
-    addGrid(bombe, 0, 8, 16, 16, 9, 1);
-    bombe.cells.push_back(Cell{144, 0, 32, 32});
-    v.push_back(bombe);
-    v.push_back(grid(pic("images/objet/magie.png", 119, 17), 17, 17));
-    v.push_back(pic("images/objet/feu.png", 48, 16));
-    v.push_back(pic("images/objet/plouf.png", 32, 16));
-    v.push_back(grid(pic("images/objet/buisson.png", 189, 172), 27, 43));
-    v.push_back(grid(pic("images/objet/Zzzz.png", 32, 16), 8, 16));
-    v.push_back(grid(pic("images/objet/naufrage.png", 160, 32), 32, 32));
-    v.push_back(withCells(pic("images/objet/Wagon.png", 24, 26), {{0, 0, 24, 26}}));
+        v.push_back(pic(std::string("images/objet/projectiles") + s + ".png", 64, 64, Look::Shots));
+    v.push_back(pic("images/objet/grappin.png", 56, 16, Look::Shots));
+    struct Shot {
+        const char* name;
+        int w, h;
+    };
+    for (const Shot& s : {Shot{"bombe", 176, 32}, Shot{"magie", 119, 17}, Shot{"feu", 48, 16},
+                          Shot{"plouf", 32, 16}, Shot{"buisson", 189, 172}, Shot{"Zzzz", 32, 16},
+                          Shot{"naufrage", 160, 32}, Shot{"Wagon", 24, 26}})
+        v.push_back(pic(std::string("images/objet/") + s.name + ".png", s.w, s.h, Look::Shots));
     for (const ShotSheet& s : kShotSheets)
         v.push_back(grid(pic("images/objet/projectiles" + std::to_string(s.n) + ".png", s.w, s.h),
                          s.cellW, s.cellH));
@@ -440,10 +432,10 @@ void addTidemereHero(std::vector<Picture>& v) {
                                                                                  {0, 16, 5, 5},
                                                                                  {5, 16, 5, 5},
                                                                                  {33, 15, 1, 1}}));
-    v.push_back(grid(pic("images/arlen/exploLapin.png", 112, 28), 28, 28));
-    v.push_back(grid(pic("images/arlen/exploVael.png", 112, 28), 28, 28));
-    v.push_back(grid(pic("images/arlen/gel.png", 126, 36), 42, 36));
-    v.push_back(grid(pic("images/arlen/splash.png", 160, 32), 32, 32));
+    v.push_back(pic("images/arlen/exploLapin.png", 112, 28, Look::Shots));
+    v.push_back(pic("images/arlen/exploVael.png", 112, 28, Look::Shots));
+    v.push_back(pic("images/arlen/gel.png", 126, 36, Look::Shots));
+    v.push_back(pic("images/arlen/splash.png", 160, 32, Look::Shots));
 }
 
 void addTidemereActors(std::vector<Picture>& v) {
@@ -457,7 +449,7 @@ void addTidemereActors(std::vector<Picture>& v) {
         v.push_back(
             grid(pic(path, e.w, e.h, Look::Figures), cw, ch, e.layout == 1 ? -1 : e.layout));
     }
-    v.push_back(grid(pic("images/ennemi/explo.png", 196, 28), 28, 28));
+    v.push_back(pic("images/ennemi/explo.png", 196, 28, Look::Shots));
     for (const CharacterSheet& c : kCharacterSheets)
         v.push_back(grid(pic("images/personnage/personnage" + std::to_string(c.kind) + ".png", c.w,
                              c.h, Look::Figures),
