@@ -86,6 +86,9 @@ bool playReplay(const std::string& runDir, const Replay& replay, const std::stri
                 std::vector<std::string>& digests,
                 const std::function<void(int, bool)>& watch = nullptr);
 
+// The process's peak resident memory so far (VmHWM), in kB; -1 when unknown.
+long peakMemoryKb();
+
 // The frame number of a digest line ("frame N ..." or "end frame N ..."), -1 if none.
 int digestFrame(const std::string& line);
 

@@ -22,11 +22,12 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: replay [--data RUNDIR] [--every N] [--check FILE | --write-expected FILE] "
-                 "REPLAY\n"
-                 "       replay --soak [--data RUNDIR] [--frames N] [--seed S] [--starts LIST] "
-                 "[--out DIR] [--hang-ms MS]\n");
+    std::fprintf(
+        stderr,
+        "usage: replay [--data RUNDIR] [--every N] [--peak] [--check FILE | --write-expected "
+        "FILE] REPLAY\n"
+        "       replay --soak [--data RUNDIR] [--frames N] [--seed S] [--starts LIST] "
+        "[--out DIR] [--hang-ms MS]\n");
     return 2;
 }
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     std::string runDir = TIDEMERE_RUN_DIR, check, writeExpected, file, outDir = ".";
     std::string starts;
     int every = 0, frames = 2000, hangMs = 1000;
-    bool soak = false, seedGiven = false;
+    bool soak = false, seedGiven = false, peak = false;
     unsigned seed = 0;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
             every = std::atoi(v.c_str());
         } else if (a == "--check" && value(check)) {
         } else if (a == "--write-expected" && value(writeExpected)) {
+        } else if (a == "--peak") {
+            peak = true;
         } else if (a == "--soak") {
             soak = true;
         } else if (a == "--frames" && value(v)) {
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> got;
     if (!playReplay(runDir, replay, replayDir, got)) return 1;
+    if (peak) std::fprintf(stderr, "peak memory: %.1f MB\n", peakMemoryKb() / 1024.0);
 
     if (!writeExpected.empty()) {
         std::ofstream o(writeExpected, std::ios::binary);
