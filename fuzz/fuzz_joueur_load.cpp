@@ -1,68 +1,44 @@
 // Feeds arbitrary bytes to the hero as its save slot: the load must stay inside
 // the file image and leave every index-like field in range, and the hero built
 // from it must still play and give a whole slot image.
+#include "FuzzFolder.h"
 #include "Jeu.h"
 #include "Joueur.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 const char* const SLOT = "data/save/tdm1.dat";
 
-// One working folder for the whole process, made on the first run: the slot
-// file is the only thing written per input. In memory when the machine has a
-// memory file system, so no run waits for a disk.
+// One working folder for the whole process, made on the first run, entered
+// only while an input runs: the slot file is the only thing written per input.
 struct Dossier {
+    FuzzFolder folder{"fuzzjoueur"};
     Dossier() {
-        char enMemoire[] = "/dev/shm/fuzzjoueur.XXXXXX";
-        char surDisque[] = "/tmp/fuzzjoueur.XXXXXX";
-        const char* d = mkdtemp(enMemoire);
-        if (!d) d = mkdtemp(surDisque);
-        if (!d || chdir(d) != 0) std::abort();
-        racine = d;
-        std::string data = racine + "/data";
-        mkdir(data.c_str(), 0755);
-        mkdir((data + "/save").c_str(), 0755);
+        folder.enter();
+        mkdir("data", 0755);
+        mkdir("data/save", 0755);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO);
         // Small stand-ins for the hero's sheets, so no run reports missing
         // pictures (the loader reads by content, so BMP bytes serve).
-        std::string arlen = data + "/images";
-        mkdir(arlen.c_str(), 0755);
-        arlen += "/arlen";
-        mkdir(arlen.c_str(), 0755);
+        mkdir("data/images", 0755);
+        mkdir("data/images/arlen", 0755);
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         const char* noms[] = {"spin",   "objets", "vaelarlen", "epeeVael", "arlen1",
                               "arlen2", "arlen3", "arlen4",    "epee1",    "epee2",
                               "epee3",  "epee4",  "epee5"};
         for (const char* nom : noms)
-            SDL_SaveBMP(s, (arlen + "/" + nom + ".png").c_str());
+            SDL_SaveBMP(s, (std::string("data/images/arlen/") + nom + ".png").c_str());
         SDL_FreeSurface(s);
+        folder.leave();
     }
-    ~Dossier() {
-        std::error_code ec;
-        std::filesystem::current_path("/", ec);
-        std::filesystem::remove_all(racine, ec);
-    }
-    std::string racine;
 };
-
-void ecrit(const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(SLOT, "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
-}
 
 void exige(bool ok) {
     if (!ok) std::abort();
@@ -79,28 +55,16 @@ bool dans(int v, int lo, int hi) {
 // every cut through the file is reached (the default 4,096 bytes, grown
 // slowly, would never get past the keys).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char maxLen[] = "-max_len=30500";
-    static char lenControl[] = "-len_control=0";
-    static std::vector<char*> args;
-    args.assign(*argv, *argv + *argc);
-    auto donne = [&](const char* prefixe) {
-        for (int i = 1; i < *argc; i++)
-            if (std::strncmp((*argv)[i], prefixe, std::strlen(prefixe)) == 0) return true;
-        return false;
-    };
-    if (!donne("-max_len=")) args.insert(args.begin() + 1, maxLen);
-    if (!donne("-len_control=")) args.insert(args.begin() + 1, lenControl);
-    *argc = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    *argv = args.data();
+    addDefaultFlags(argc, argv, {"-max_len=30500", "-len_control=0"});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Dossier dossier;
+    dossier.folder.enter();
     static Jeu* jeu = new Jeu(nullptr);
 
-    ecrit(data, size);
+    writeInput(SLOT, data, size);
     jeu->setZone(79);
     Joueur j(jeu, 1);
     exige(j.getLoader());
@@ -136,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     j.setBoostPiece(1);
     j.setBoostRubis(-1);
     j.setBoostMorkan(1);
+    dossier.folder.leave();
     return 0;
 }

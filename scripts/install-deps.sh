@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--play" ]; then
-  # SDL_mixer plays MIDI through timidity's patches.
+  # MIDI: the freepats patches for SDL_mixer's own player (see scripts/play.sh), and timidity.
   packages+=(timidity freepats)
 fi
 missing=()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,16 @@ void makeParentFolders(const std::string& path) {
 
 } // namespace
 
+bool syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    bool ok = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return ok;
+}
+
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     makeParentFolders(path);
     std::string tmp = path + ".tmp";
@@ -96,5 +107,8 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
         std::remove(tmp.c_str());
         return false;
     }
+    // The rename lives in the folder: until the folder reaches the disk, a
+    // power cut can bring back the old file.
+    syncFolderOf(path);
     return true;
 }

@@ -47,4 +47,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // so a crash leaves the old file or the new one. Creates the folder when missing.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// Flushes the folder holding path to the disk (its entries, such as a rename).
+bool syncFolderOf(const std::string& path);
+
 #endif

@@ -8,6 +8,14 @@
 // callers never hand a null surface to SDL.
 SDL_Surface* loadPicture(const char* path);
 
+// Once a video mode is set (of 15 bits or more), the picture is kept in the
+// screen's format with a run-length colour key, unless that would make a
+// visible pixel transparent: it looks the same and draws several times faster.
+
+// A keyed surface in the screen's format as above; the surface itself when it
+// cannot be converted (it is freed when a copy is returned).
+SDL_Surface* toScreenFormat(SDL_Surface* s);
+
 // The same without a colour key.
 SDL_Surface* loadPictureOpaque(const char* path);
 

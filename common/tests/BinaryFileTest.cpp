@@ -65,3 +65,10 @@ TEST(BinaryFile, MissingFileReadsNothing) {
     std::vector<uint8_t> back = {1};
     EXPECT_FALSE(readWholeFile(dir.path() + "/absent", back));
 }
+
+TEST(BinaryFile, FolderSyncFindsTheFolderOfAPath) {
+    TempDataDir dir;
+    EXPECT_TRUE(syncFolderOf(dir.path() + "/data/save/system.dat"));
+    EXPECT_TRUE(syncFolderOf("system.dat")); // the working folder
+    EXPECT_FALSE(syncFolderOf(dir.path() + "/absent/system.dat"));
+}

@@ -2,6 +2,7 @@
 #include "TempDataDir.h"
 #include "TestSurface.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(Picture, MissingPictureGivesBlankKeyedSurface) {
@@ -90,4 +91,97 @@ TEST(Picture, BlitInsideReadsOnlyTheSheet) {
         EXPECT_EQ(pixelAt(screen.get(), c.px, c.py), c.want) << c.name;
     }
     blitInside(nullptr, 0, 0, 4, 4, screen.get(), 0, 0); // a missing sheet draws nothing
+}
+
+namespace {
+
+// A 24-bit sheet of stripes: the key, near-key blues, greys and colours.
+void writeSheet(const char* path, bool nearBlue) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 48, 16, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    for (int x = 0; x < 48; x++) {
+        Rgb c = {static_cast<Uint8>(x * 5), static_cast<Uint8>(255 - x * 3), static_cast<Uint8>(x)};
+        if (x % 3 == 0) c = {0, 0, 255};
+        if (nearBlue && x == 7) c = {0, 0, 250};
+        SDL_Rect r = {static_cast<Sint16>(x), 0, 1, 16};
+        SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
+    }
+    SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+// The picture as the old loader kept it: as loaded, keyed on pure blue.
+SDL_Surface* asLoaded(const char* path) {
+    SDL_Surface* s = loadPictureOpaque(path);
+    SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
+}
+
+// Blits both onto copies of a patterned target and compares every pixel as it
+// reaches the screen (a work surface is drawn onto the screen in the end).
+void expectSameBlits(SDL_Surface* a, SDL_Surface* b, SDL_Surface* like) {
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    for (int pass = 0; pass < 2; pass++) {
+        SDL_Surface* wa = SDL_ConvertSurface(like, like->format, SDL_SWSURFACE);
+        SDL_Surface* wb = SDL_ConvertSurface(like, like->format, SDL_SWSURFACE);
+        SDL_Rect da = {3, 5, 0, 0}, db = {3, 5, 0, 0};
+        SDL_BlitSurface(a, nullptr, wa, &da);
+        SDL_BlitSurface(b, nullptr, wb, &db);
+        SDL_Surface* ta = SDL_ConvertSurface(wa, screen->format, SDL_SWSURFACE);
+        SDL_Surface* tb = SDL_ConvertSurface(wb, screen->format, SDL_SWSURFACE);
+        SDL_FreeSurface(wa);
+        SDL_FreeSurface(wb);
+        SDL_LockSurface(ta);
+        SDL_LockSurface(tb);
+        for (int y = 0; y < ta->h; y++) {
+            ASSERT_EQ(std::memcmp(static_cast<Uint8*>(ta->pixels) + y * ta->pitch,
+                                  static_cast<Uint8*>(tb->pixels) + y * tb->pitch,
+                                  ta->w * ta->format->BytesPerPixel),
+                      0)
+                << "row " << y << ", screen of " << int(screen->format->BitsPerPixel)
+                << " bits, drawn onto " << int(like->format->BitsPerPixel) << " bits";
+        }
+        SDL_UnlockSurface(ta);
+        SDL_UnlockSurface(tb);
+        SDL_FreeSurface(ta);
+        SDL_FreeSurface(tb);
+    }
+}
+
+} // namespace
+
+// Keyed sheets are converted to the screen's format at load: every blit, onto
+// the screen or through a 32-bit work surface, puts the pixels on screen that
+// the sheet as loaded puts there, on 8-, 16- and 32-bit screens and with a
+// near-blue pixel that a 16-bit key would swallow.
+TEST(Picture, ScreenFormatSheetsDrawTheSamePixels) {
+    TempDataDir dir;
+    struct Case {
+        int bits;
+        bool nearBlue;
+        bool converted;
+    } cases[] = {{32, false, true},
+                 {32, true, true},
+                 {16, false, true},
+                 {16, true, false},
+                 {8, false, false}};
+    for (const Case& c : cases) {
+        SDL_Surface* video = SDL_SetVideoMode(320, 240, c.bits, 0);
+        ASSERT_NE(video, nullptr);
+        SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, 90, 40, 200));
+        writeSheet("sheet.bmp", c.nearBlue);
+        SDL_Surface* fast = loadPicture("sheet.bmp");
+        SDL_Surface* plain = asLoaded("sheet.bmp");
+        EXPECT_EQ(fast->format->BitsPerPixel == video->format->BitsPerPixel, c.converted)
+            << c.bits << " bits";
+        EXPECT_EQ((fast->flags & SDL_RLEACCELOK) != 0, c.converted) << c.bits << " bits";
+        expectSameBlits(fast, plain, video);
+        auto work = makeScreen();
+        fillSurface(work.get(), {200, 10, 60});
+        expectSameBlits(fast, plain, work.get());
+        freePicture(fast);
+        freePicture(plain);
+    }
+    // Back to no video mode for the tests after this one.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
 }

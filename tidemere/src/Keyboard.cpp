@@ -12,6 +12,7 @@
 #include "Joystick.h"
 #include "Menu.h"
 #include "Monde.h"
+#include "Picture.h"
 #include "Poissons.h"
 #include "TavikKeyboard.h"
 #include "Texte.h"
@@ -1057,4 +1058,45 @@ int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
     SDL_Flip(screen);
     tavik_checkBattery();
     return r;
+}
+
+GameObjects startUp() {
+    GameObjects g{};
+    bool etire = false;
+    g.screen = init(&etire);
+    SDL_WM_SetCaption("Aurelin", nullptr);
+    // A missing icon leaves the window without one.
+    if (SDL_Surface* icon = loadBmpOrNull("data/images/logos/flute.ico")) {
+        SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 0, 0, 0));
+        SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon); // the window keeps its own copy
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    joystickPort().open();
+    addTavikKeys(gTavikKeyboard);
+
+    g.audio = new Audio();
+    g.jeu = new Jeu(g.audio);
+    g.carte = new Carte(g.jeu);
+    g.encyclopedie = new Encyclopedie(g.jeu);
+    g.poissons = new Poissons(g.jeu);
+    g.keyboard = new Keyboard(g.jeu, g.carte, g.encyclopedie, g.poissons, g.screen, 2, etire);
+    g.jeu->setKeyboard(g.keyboard);
+    g.generique = new Generique(g.jeu);
+    g.jeu->setGenerique(g.generique);
+    g.generique->initLogo();
+    return g;
+}
+
+void shutDown(GameObjects& g) {
+    delete g.poissons;
+    delete g.encyclopedie;
+    delete g.generique;
+    delete g.keyboard;
+    delete g.carte;
+    delete g.jeu;
+    delete g.audio;
+    g = GameObjects{};
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Quit();
 }

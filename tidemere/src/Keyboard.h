@@ -6,9 +6,11 @@
 #include <SDL.h>
 #include <vector>
 
+class Audio;
 class Jeu;
 class Carte;
 class Encyclopedie;
+class Generique;
 class Poissons;
 
 // Input and the mode machine: which screen is live, its cursors and keys, and
@@ -121,5 +123,22 @@ void resetShell();
 // flip and battery check. Returns the input step's result.
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
              Encyclopedie* encyclopedie, Poissons* poissons);
+
+// The objects main owns for the whole run.
+struct GameObjects {
+    SDL_Surface* screen;
+    Audio* audio;
+    Jeu* jeu;
+    Carte* carte;
+    Encyclopedie* encyclopedie;
+    Poissons* poissons;
+    Keyboard* keyboard;
+    Generique* generique;
+};
+
+// main's start-up after the seeding, up to the logo screen; and its shutdown,
+// deleting the objects in its order. Shared with the headless replay driver.
+GameObjects startUp();
+void shutDown(GameObjects& g);
 
 #endif
