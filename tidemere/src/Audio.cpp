@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -119,6 +120,10 @@ Audio::Audio()
         actif = false;
         return;
     }
+    // Left alone, SDL_mixer plays MIDI through the system's default sound font
+    // (about 150 MB); forced, it falls back to its own player and the small
+    // patch set named by timidity.cfg in the working folder.
+    setenv("SDL_FORCE_SOUNDFONTS", "1", 0);
     if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0) {
         std::fprintf(stderr, "ERROR: Mix_OpenAudio: %s\n", SDL_GetError());
         actif = false;
