@@ -7,6 +7,7 @@
 #include "Monde.h"
 #include "Picture.h"
 #include "Random.h"
+#include "Statut.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -778,22 +779,6 @@ void Ennemi::draw(SDL_Surface* screen) {
         if (!e->drawNode(screen)) return;
 }
 
-// The source piece is cut to the sheet whatever the counters hold.
-void Ennemi::blitBorne(SDL_Surface* screen, int sx, int sy, int sw, int sh, int dx, int dy) {
-    if (!image || !screen) return;
-    const int x0 = borne(sx, 0, image->w), y0 = borne(sy, 0, image->h);
-    const int x1 = borne(sx + (sw > 0 ? sw : 0), 0, image->w);
-    const int y1 = borne(sy + (sh > 0 ? sh : 0), 0, image->h);
-    if (x1 <= x0 || y1 <= y0) return;
-    dx += x0 - sx;
-    dy += y0 - sy;
-    if (dx < -32768 || dx > 32767 || dy < -32768 || dy > 32767) return;
-    SDL_Rect src = {static_cast<Sint16>(x0), static_cast<Sint16>(y0),
-                    static_cast<Uint16>(x1 - x0), static_cast<Uint16>(y1 - y0)};
-    SDL_Rect dst = {static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
-    SDL_UpperBlit(image, &src, screen, &dst);
-}
-
 int Ennemi::frameIndex() const {
     if (typeIA == 8) return 0;
     switch (id) {
@@ -813,6 +798,11 @@ int Ennemi::frameIndex() const {
 }
 
 bool Ennemi::drawNode(SDL_Surface* screen) {
+    // A dead boss still in the room shows an empty gauge.
+    if ((isBoss() || isMiniBoss()) && id != 100 && dansSalle(x, y, w, h) && jeu->getStatut()) {
+        jeu->getStatut()->setValJauge(vie);
+        jeu->getStatut()->setMaxJauge(vieMax);
+    }
     if (!isActif()) return true;
     const bool stop = jeu->getStop();
     if (!stop && (!invincible || isBoss() || isMiniBoss() || isBig()) && !gel) IA();
@@ -846,7 +836,7 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
 
     if (direction == N && arme) drawArme(screen);
     const bool cache = parmi(id, {70, 99, 115, 116, 117}) || ((id == 51 || id == 67) && anim <= 19);
-    if (!cache) blitBorne(screen, src.x, src.y, src.w, src.h, dst.x, dst.y);
+    if (!cache) blitInside(image, src.x, src.y, src.w, src.h, screen, dst.x, dst.y);
     if (direction != N && arme) drawArme(screen);
 
     const Uint32 now = clockTicks();
@@ -873,8 +863,8 @@ void Ennemi::drawArme(SDL_Surface* screen) {
     for (const Arme& a : ARMES)
         if (parmi(id, {a.kinds[0], a.kinds[1], a.kinds[2], a.kinds[3]})) {
             const SDL_Rect* r = z->getZone();
-            blitBorne(screen, a.sx[face(direction)], a.sy[face(direction)], r->w, r->h,
-                      x + r->x - jeu->getPhg(0), y + r->y - jeu->getPhg(1));
+            blitInside(image, a.sx[face(direction)], a.sy[face(direction)], r->w, r->h, screen,
+                       x + r->x - jeu->getPhg(0), y + r->y - jeu->getPhg(1));
             return;
         }
 }
@@ -884,8 +874,8 @@ void Ennemi::drawSpecial(SDL_Surface* screen) {
         if (!e->isActif()) continue;
         for (const Dessous& d : DESSOUS)
             if (d.kind == e->id && e->anim >= d.animMin)
-                e->blitBorne(screen, d.sx, d.sy, d.sw, d.sh, e->x + d.dx - jeu->getPhg(0),
-                             e->y + d.dy - jeu->getPhg(1));
+                blitInside(e->image, d.sx, d.sy, d.sw, d.sh, screen, e->x + d.dx - jeu->getPhg(0),
+                           e->y + d.dy - jeu->getPhg(1));
     }
 }
 

@@ -122,7 +122,6 @@ class Ennemi : public Personnage {
     void scriptPasToujours();
     void scriptCompteurs();
     void scriptVie(int& v);
-    void blitBorne(SDL_Surface* screen, int sx, int sy, int sw, int sh, int dx, int dy);
     void cadre(ZoneRect* z, int zx, int zy, int zw, int zh);
     void son(int n);
     void notes();

@@ -482,7 +482,15 @@ bool Jeu::isEnnemi(int x, int y, int w, int h, int listId, int kind) {
 }
 
 int Jeu::nbEnnemis() {
-    return 0;
+    if (!monde) return 0;
+    int n = 0;
+    for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getVie() > 0 && e->getEnnId() != 17 &&
+            !(e->getEnnId() == 89 && e->getSpecial(2) != 0) &&
+            monde->regionValue(0) < e->getX() + e->getW() && e->getX() < monde->regionValue(2) &&
+            monde->regionValue(1) < e->getY() + e->getH() && e->getY() < monde->regionValue(3))
+            n++;
+    return n;
 }
 
 bool Jeu::isDangereux(int x, int y) {

@@ -385,8 +385,6 @@ void Monde::detRegion(int zone) {
     jeu->testAnim();
 }
 
-void Monde::initMatrice(int) {}
-
 void Monde::corrigeMap(int) {}
 
 // ---- Drawing ----

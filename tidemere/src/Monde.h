@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <istream>
 #include <memory>
+#include <vector>
 
 class Jeu;
 
@@ -81,6 +82,12 @@ class Monde {
     void permuteBlocs();
     void detRegion(int zone);
     void initMatrice(int zone);
+    // Where the zones' population places enemies and traps, whatever the story.
+    struct PlaceEnnemi {
+        int zone, kind, x, y;
+        bool piege;
+    };
+    static std::vector<PlaceEnnemi> placesEnnemis();
     void corrigeMap(int zone);
 
     // Read-only views for tests and tools.

@@ -25,6 +25,8 @@ class Statut {
     void setJauge(bool b) { jauge = b; }
     void setValJauge(int i) { valJauge = i; }
     void setMaxJauge(int i) { maxJauge = i; }
+    int getValJauge() const { return valJauge; }
+    int getMaxJauge() const { return maxJauge; }
 
     SDL_Surface* getImageTroc() { return imageTroc; }
     SDL_Surface* getImageGemmes() { return imageGemmes; }

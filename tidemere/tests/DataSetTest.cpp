@@ -3,6 +3,8 @@
 #include "DataSet.h"
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Ennemi.h"
+#include "Monde.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -414,6 +416,48 @@ TEST_F(DataSetTest, OutdoorMapsAreOpenGroundWithWalledEdgeStretches) {
     const ParsedMap& m = mapOf(4);
     EXPECT_NE(m.at(0, 15), 0);
     EXPECT_EQ(m.at(0, 16), 0);
+}
+
+// The outdoor enemies stand on open ground of the generated maps, with room
+// round them, and away from where the hero lands.
+TEST_F(DataSetTest, EveryOutdoorEnemyStandsOnOpenGroundAwayFromLandings) {
+    // Sprite sizes from the catalogue, the sheets loaded from the run folder.
+    const std::filesystem::path avant = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(TIDEMERE_RUN_DATA).parent_path());
+    std::map<int, std::pair<int, int>> taille;
+    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis())
+        if (!taille.count(p.kind)) {
+            Ennemi e(nullptr, p.kind, 0, 0, true);
+            taille[p.kind] = {e.getW(), e.getH()};
+        }
+    std::filesystem::current_path(avant);
+    std::set<int> zones;
+    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis()) {
+        ASSERT_GE(p.zone, 1);
+        ASSERT_LE(p.zone, 45);
+        zones.insert(p.zone);
+        const ParsedMap& m = mapOf(p.zone);
+        const int w = taille[p.kind].first, h = taille[p.kind].second;
+        const std::string ou = std::to_string(p.zone) + ": kind " + std::to_string(p.kind) +
+                               " at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        ASSERT_GT(w, 0) << ou;
+        ASSERT_GE(p.x, 48) << ou;
+        ASSERT_GE(p.y, 48) << ou;
+        ASSERT_LE(p.x + w, m.w - 48) << ou;
+        ASSERT_LE(p.y + h, m.h - 48) << ou;
+        for (int cx = p.x / 16; cx <= (p.x + w - 1) / 16; cx++)
+            for (int cy = p.y / 16; cy <= (p.y + h - 1) / 16; cy++)
+                EXPECT_EQ(m.at(cx, cy), 0) << ou << " cell " << cx << "," << cy;
+        for (const ZoneMap& z : kTidemere.maps()) {
+            if (z.zone != p.zone) continue;
+            for (const Point& l : z.clearPoints) {
+                EXPECT_FALSE(p.x < l.x + 16 + 48 && l.x - 48 < p.x + w && p.y < l.y + 24 + 48 &&
+                             l.y - 48 < p.y + h)
+                    << ou << " near " << l.x << "," << l.y;
+            }
+        }
+    }
+    EXPECT_GE(zones.size(), 35u);
 }
 
 // Special cells (a chest with its item, a spike tile above) go into the cell

@@ -4,6 +4,7 @@
 #include "Projectile.h"
 #include "Random.h"
 #include "Snipe.h"
+#include "Statut.h"
 
 #include <cmath>
 #include <vector>
@@ -545,4 +546,43 @@ TEST_F(Ennemis, ABodyIsDrawnAtItsPlaceFromItsCell) {
     jeu->getEnnemi()->draw(ecran.get());
     EXPECT_EQ(pixelAt(ecran.get(), 108, 70), (Rgb{1, 80, 40}));
     EXPECT_EQ(pixelAt(ecran.get(), 117, 70), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Ennemis, BossesAndMiniBossesInTheRoomSetTheGaugeAliveOrDead) {
+    struct Cas {
+        int kind, x, vie; // vie -1: as built
+        bool regle;       // sets the gauge
+        int val, max;
+    } cas[] = {
+        {50, 100, -1, true, 300, 300}, {50, 100, 120, true, 120, 300},
+        {50, 100, 0, true, 0, 300},    {31, 100, -1, true, 60, 60},
+        {100, 100, -1, false, 0, 0},   {50, 400, -1, false, 0, 0}, // beyond the room's right
+        {1, 100, -1, false, 0, 0},
+    };
+    Statut* s = jeu->getStatut();
+    jeu->setStop(true);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.kind * 1000 + c.x + c.vie);
+        jeu->videListes();
+        s->setValJauge(-7);
+        s->setMaxJauge(-9);
+        Ennemi* e = ajoute(c.kind, c.x, 60);
+        if (c.vie >= 0) e->setVie(c.vie);
+        jeu->getEnnemi()->draw(ecran.get());
+        EXPECT_EQ(s->getValJauge(), c.regle ? c.val : -7);
+        EXPECT_EQ(s->getMaxJauge(), c.regle ? c.max : -9);
+    }
+}
+
+TEST_F(Ennemis, TheRoomCountLeavesOutTheDeadTheFarAndTheUncounted) {
+    EXPECT_EQ(jeu->nbEnnemis(), 0);
+    ajoute(1, 100, 60);
+    ajoute(1, 310, 230); // a corner inside the room counts
+    ajoute(1, 320, 60);  // touching the right edge from outside does not
+    ajoute(1, 40, 60)->setVie(0);
+    ajoute(17, 60, 60);
+    Ennemi* k89 = ajoute(89, 150, 60);
+    EXPECT_EQ(jeu->nbEnnemis(), 3);
+    k89->setSpecial(2, 1);
+    EXPECT_EQ(jeu->nbEnnemis(), 2);
 }

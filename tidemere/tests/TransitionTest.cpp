@@ -72,8 +72,10 @@ class ZoneScroll : public Transition {
         carte(8, carteUnie(640, 480, 3));
         demarre();
         va(7, 612, 300);
+        peuple = jeu->getEnnemi()->size();
         jeu->ajouteEnnemi(3, 40, 40, false);
     }
+    int peuple = 0; // zone 7's own enemies
 };
 
 TEST_F(ZoneScroll, HeroCrossesTheEastEdgeAndLandsInTheNextZoneWithItsMapDrawn) {
@@ -135,7 +137,7 @@ TEST_F(ZoneScroll, RefusedWhileTheHeroIsInAnimation26Or27) {
     EXPECT_EQ(joueur()->getDirection(), W);
     EXPECT_TRUE(jeu->getText());
     EXPECT_EQ(jeu->getTexte()->getId(), 254);
-    EXPECT_EQ(jeu->getEnnemi()->size(), 1);
+    EXPECT_EQ(jeu->getEnnemi()->size(), peuple + 1);
 }
 
 class Wipe : public Transition {
@@ -188,9 +190,11 @@ class EraFade : public Transition {
         demarre();
         va(7, 300, 200);
         joueur()->saveEmpl();
+        peuple = jeu->getEnnemi()->size();
         jeu->ajouteEnnemi(3, 40, 40, false);
         monde()->setValeur(0, 0, 5, 6, 7, 8);
     }
+    int peuple = 0; // zone 7's own enemies
 };
 
 TEST_F(EraFade, IntoTheNextEraLastsFiftyFrames) {
@@ -213,7 +217,7 @@ TEST_F(EraFade, IntoAPseudoZoneFallsBackAndRestoresEverything) {
     EXPECT_EQ(jeu->getZone(), -1);
     EXPECT_EQ(joue(), 49 + 50);
     EXPECT_EQ(jeu->getZone(), 7);
-    EXPECT_EQ(jeu->getEnnemi()->size(), 1);
+    EXPECT_EQ(jeu->getEnnemi()->size(), peuple + 1);
     EXPECT_EQ(monde()->motifValue(0, 0), 5);
     EXPECT_EQ(monde()->motifAirValue(0, 0), 6);
     EXPECT_EQ(monde()->murValue(8, 8), 7);

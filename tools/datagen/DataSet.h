@@ -31,6 +31,7 @@ enum class Look {
     HeroShield, // the shield's four views, one per cell (cell facing = view)
     HeroSpin,   // the sparks of the spin's sweep, one per cell
     Shots, // shots, splashes, debris and puffs: a figure of their own (ShotSheets.cpp)
+    Enemy, // an enemy kind's sheet: a creature of its own in every frame (EnemySheets.cpp)
 };
 
 // How one cell of a sheet is drawn.
@@ -103,6 +104,10 @@ struct Point {
     int x, y;
 };
 
+struct Box {
+    int x, y, w, h; // pixels
+};
+
 // A special cell that scripted content expects on the map (chests, doors,
 // switches, torches, teleport pads, stairs). Written over the generated rooms.
 struct SpecialCell {
@@ -116,6 +121,7 @@ struct ZoneMap {
     bool outdoor = false;
     std::vector<EdgeWall> walls;    // outdoors: edge stretches that must not be crossed
     std::vector<Point> clearPoints; // outdoors: landing points kept free of decoration
+    std::vector<Box> actors;        // outdoors: where the zone places actors, kept free too
     std::vector<Point> arrivals;    // indoors: hero positions that must be free
     std::vector<char> outerExits;   // indoors: sides of screen (0, 0) open to the outside
     std::vector<SpecialCell> special;
@@ -171,6 +177,9 @@ void drawMenuSheets(Raster& r, const Picture& p);
 int roundUp16(int v);
 // The figures of a Shots picture; false when the file is not one of them.
 bool drawShots(Raster& r, const Picture& p);
+
+// An enemy sheet "ennemi<kind>.png" laid out by its cells' facings.
+void drawEnemySheet(Raster& r, const Picture& p);
 
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);

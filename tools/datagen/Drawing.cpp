@@ -606,6 +606,9 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Shots:
         drawShots(r, p);
         break;
+    case Look::Enemy:
+        drawEnemySheet(r, q);
+        break;
     }
     drawMenuSheets(r, p);
     return r;

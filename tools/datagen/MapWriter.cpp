@@ -49,6 +49,10 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
             CellBox b = heroCells(p);
             if (x1 >= b.x0 - 3 && x0 <= b.x1 + 3 && y1 >= b.y0 - 3 && y0 <= b.y1 + 3) return true;
         }
+        for (const Box& a : z.actors)
+            if (x1 >= a.x / 16 - 1 && x0 <= (a.x + a.w - 1) / 16 + 1 && y1 >= a.y / 16 - 1 &&
+                y0 <= (a.y + a.h - 1) / 16 + 1)
+                return true;
         return false;
     };
     for (int by = 3; by + 6 <= g.rows() - 3; by += 6)

@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "DataSet.h"
 #include "Jeu.h"
+#include "Monde.h"
 
 #include <string>
 
@@ -446,8 +447,7 @@ void addTidemereActors(std::vector<Picture>& v) {
             v.push_back(grid(pic(path, e.w, e.h, Look::Cells, false), 16, 16));
             continue;
         }
-        v.push_back(
-            grid(pic(path, e.w, e.h, Look::Figures), cw, ch, e.layout == 1 ? -1 : e.layout));
+        v.push_back(grid(pic(path, e.w, e.h, Look::Enemy), cw, ch, e.layout == 1 ? -1 : e.layout));
     }
     v.push_back(pic("images/ennemi/explo.png", 196, 28, Look::Shots));
     for (const CharacterSheet& c : kCharacterSheets)
@@ -514,6 +514,16 @@ std::vector<SpecialCell> tidemereSpecialCells(int) {
     return {};
 }
 
+// The sprite boxes of the enemies the zone's population places.
+std::vector<Box> enemyBoxes(int zone) {
+    std::vector<Box> v;
+    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis())
+        if (p.zone == zone)
+            for (const EnemySheet& e : kEnemySheets)
+                if (e.kind == p.kind) v.push_back(Box{p.x, p.y, e.cellW, e.cellH});
+    return v;
+}
+
 std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -527,6 +537,7 @@ std::vector<ZoneMap> tidemereMaps() {
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
                 if (l.zone == zone) z.clearPoints.push_back(Point{l.x, l.y});
+            if (z.outdoor) z.actors = enemyBoxes(zone);
             if (!z.outdoor) {
                 for (const Arrival& a : kArrivals)
                     if (zone >= a.first && zone <= a.last) z.arrivals.push_back(Point{a.x, a.y});
