@@ -3,12 +3,16 @@
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "Bouclier.h"
+#include "Carte.h"
 #include "Clock.h"
+#include "Generique.h"
 #include "Jeu.h"
 #include "JoueurTables.h"
+#include "Keyboard.h"
 #include "Monde.h"
 #include "Picture.h"
 #include "Pnj.h"
+#include "Random.h"
 #include "Statut.h"
 
 #include <algorithm>
@@ -103,6 +107,10 @@ int Joueur::zoneCourante() const {
 
 void Joueur::jouerSon(int id) {
     if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(id);
+}
+
+void Joueur::jaugeOff() {
+    if (jeu && jeu->getStatut()) jeu->getStatut()->setJauge(false);
 }
 
 void Joueur::ajoutePuff(int kind, Direction d, int px, int py) {
@@ -215,8 +223,13 @@ void Joueur::load() {
         in.getInt32(*v);
     in.getBool(lapin);
     in.getBool(vael);
-    for (int* v :
-         {&soldePaye, &gemme, &posBarqueOld, &posWagonOld, &posRails, &cafePaye, &nbLoupsTues})
+    for (int* v : {&soldePaye, &gemme, &posBarqueOld})
+        in.getInt32(*v);
+    // Only stations 0 to 2 and switch states 0 and 1 have rails: any other
+    // value would hold the hero in a cart that never leaves.
+    in.getInt32(posWagonOld, 0, 2);
+    in.getInt32(posRails, 0, 1);
+    for (int* v : {&cafePaye, &nbLoupsTues})
         in.getInt32(*v);
     for (int& v : coeur)
         in.getInt32(v);
@@ -1000,7 +1013,7 @@ void Joueur::chute() {
     const int salle = monde->regionValue(0);
     for (const Chute& c : CHUTES) {
         if (c.zone != zone || salle < c.salleMin || salle >= c.salleMax) continue;
-        // The boss gauge is the status bar's; it has none to hide yet.
+        if (c.jauge) jaugeOff();
         Audio* audio = jeu->getAudio();
         if (c.passage[2] >= 0 && audio && audio->isSpecial()) {
             audio->stopSpecial();
@@ -1162,6 +1175,7 @@ void Joueur::restoreEmpl() {
     direction = dirDep;
     invincible = 1;
     plouf = 0;
+    jaugeOff();
     setTypeAnim(0);
     if (!jeu || !jeu->getMonde()) return;
     jeu->videListes();
@@ -1190,34 +1204,13 @@ void Joueur::revie() {
         compteurEnn = 0;
     }
     if (objets[24] || !jeu || jeu->getEpoque() != 2) lapin = false;
+    jaugeOff();
     setTypeAnim(0);
     if (!jeu || !jeu->getMonde()) return;
     jeu->videListes();
     jeu->getMonde()->changeZone(jeu->getZone());
     jeu->testFin();
 }
-
-// ------------------------------------------------ actions, drawing
-// The actions and the pose drawing come later; until then these keep the
-// hero's state coherent and do nothing else.
-
-void Joueur::lance(int) {}
-void Joueur::tireFleche() {}
-void Joueur::tireMagie() {}
-void Joueur::tireGrappin() {}
-void Joueur::poseBombe() {}
-void Joueur::tireLanterne() {}
-void Joueur::boit() {}
-void Joueur::bigPlouf() {}
-void Joueur::peche() {}
-void Joueur::finPeche() {}
-int Joueur::selectionPoisson() {
-    return 8;
-}
-void Joueur::drawCharge(SDL_Surface*) {}
-void Joueur::drawBoire(SDL_Surface*) {}
-void Joueur::drawPeche(SDL_Surface*) {}
-void Joueur::drawWagon(SDL_Surface*) {}
 
 // ------------------------------------------------------------------ drawing
 
@@ -1694,5 +1687,295 @@ void Joueur::drawSpin(SDL_Surface* screen) {
         if (jeu)
             jeu->testEpee(x + px, y + py, m[i].source.w, m[i].source.h, 1, 2 * getForce(),
                           m[i].dir);
+    }
+}
+
+// ------------------------------------------------------- actions and items
+
+namespace {
+
+const int VITESSE_TIR = 8;
+const int PAS_WAGON = 4;
+const int AVANCEMENT_LEVIERS = 19;
+const int TEXTE_RIEN_PECHE = 8;
+const int TEXTE_PAS_ICI = 2;
+const int TEXTE_EAU_TROUBLE = 70;
+const int TEXTE_CHANSON_DEDANS = 67;
+const int SOL_PECHE = 540;
+const int SOL_EAU_TROUBLE = 1207;
+
+} // namespace
+
+void Joueur::lance(int v) {
+    if (objetPorte == 0) return;
+    // Carried kind 9 throws as shot 130, the others as 21 to 28.
+    const int kind = objetPorte == 9 ? 110 : objetPorte;
+    if (jeu) jeu->ajouteProjectile(kind + 20, direction, x, y, v);
+    objetPorte = 0;
+}
+
+void Joueur::tireFleche() {
+    if (fleche <= 0 || !jeu) return;
+    int type = 0;
+    ArcSlot a;
+    if (arcSlot(objet, a)) {
+        if (a.seuil >= 0 && static_cast<long long>(magie) + boostMagie <= a.seuil) return;
+        setMagie(magie - a.cout);
+        jouerSon(a.son);
+        if (a.objet < 0)
+            type = objets[0] == 2 ? 1 : 2;
+        else if (hasObjet(a.objet))
+            type = a.type;
+    }
+    const Decal d = departFleche(direction);
+    jeu->ajouteProjectile(type, direction, x + d.dx, y + d.dy, VITESSE_TIR);
+    setFleche(fleche - 1);
+}
+
+void Joueur::tireMagie() {
+    if (magie <= 3 || !jeu) return;
+    jouerSon(28);
+    jeu->ajouteProjectile(typeAnim == 9 ? 6 : 5, direction, x, y + 8, VITESSE_TIR);
+    setMagie(magie - 4);
+}
+
+void Joueur::tireGrappin() {
+    if (!jeu) return;
+    jouerSon(26);
+    jeu->ajouteProjectile(3, direction, x + 2, y + (direction == N ? 14 : 10), VITESSE_TIR);
+}
+
+void Joueur::poseBombe() {
+    if (jeu) {
+        jouerSon(27);
+        jeu->ajouteProjectile(4, direction, x, y + 8, 0);
+    }
+    setBombe(bombe - 1);
+    setTypeAnim(0);
+}
+
+void Joueur::tireLanterne() {
+    if (magie <= 1 || !jeu) return;
+    jouerSon(29);
+    const Decal d = placeLanterne(direction);
+    jeu->ajouteProjectile(7, direction, x + d.dx, y + d.dy, 0);
+    setMagie(magie - 2);
+}
+
+void Joueur::boit() {
+    const int c = hasBouteille(objet - 12);
+    if (c <= 1) return;
+    if (c == 2 || c == 4) boostVie = vieMax - vie;
+    if (c == 3 || c == 4) {
+        boostMagie = magieMax - magie;
+        if (boostMagie > 0) jouerSon(37);
+    }
+    setBouteille(objet - 12, 1);
+}
+
+void Joueur::bigPlouf() {
+    static const int sansPlouf[] = {4, 15, 14, 20, 26, 27};
+    if (std::find(std::begin(sansPlouf), std::end(sansPlouf), typeAnim) != std::end(sansPlouf))
+        return;
+    if (plouf == 0) {
+        ajoutePuff(8, direction, x, y);
+        plouf = 1;
+    }
+    if (vie > 0) setTypeAnim(isDauphin() ? 15 : 14);
+}
+
+void Joueur::peche() {
+    Monde* monde = jeu ? jeu->getMonde() : nullptr;
+    if (!monde) return;
+    const int a = monde->motifValue(x, y + 23), b = monde->motifValue(x, y + 16);
+    if (a == SOL_PECHE || b == SOL_PECHE)
+        setTypeAnim(25);
+    else
+        jeu->ecrit(a == SOL_EAU_TROUBLE || b == SOL_EAU_TROUBLE ? TEXTE_EAU_TROUBLE : TEXTE_PAS_ICI);
+}
+
+void Joueur::finPeche() {
+    const bool touche = animMax != 0;
+    setTypeAnim(0);
+    if (!jeu) return;
+    if (touche)
+        jeu->trouve(selectionPoisson());
+    else
+        jeu->ecrit(TEXTE_RIEN_PECHE);
+}
+
+int Joueur::selectionPoisson() {
+    return poissonPeche(zoneCourante(), objets[15], randomDraw());
+}
+
+void Joueur::drawCharge(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    dessineHeros(screen, CELL_W * direction + 128, CELL_H * ((anim + 1) / 2), CELL_W, CELL_H, X, Y);
+    const int bas = anim != 0 ? 1 : 0;
+    if (direction == N) dessineBouclier(screen, 20, X + 15, Y + 9 + bas, 4, E);
+    if (direction == S) dessineBouclier(screen, 16, X - 3, Y + 10 + bas, 4, W);
+
+    const bool grande = grandeLame();
+    const int s = grande ? 20 : 14;
+    const Boite b = boiteCharge(direction, anim, grande);
+    blitInside(imageEpee, s * direction, s * 5, b.w, b.h, screen, X + b.x, Y + b.y);
+    if (jeu && jeu->testEpee(x + b.x, y + b.y, b.w, b.h, 0, getForce(), direction))
+        dechargeSpin();
+
+    Etincelle e[CHARGE_MAX_ETINCELLES];
+    const int n = etincellesCharge(direction, charge, epee, e);
+    for (int i = 0; i < n; i++)
+        blitInside(imageSpin, e[i].source.x, e[i].source.y, e[i].source.w, e[i].source.h, screen,
+                   X + b.x + e[i].dx, Y + b.y + e[i].dy);
+}
+
+void Joueur::drawBoire(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    dessineHeros(screen, 256, 0, CELL_W, CELL_H, X, Y);
+    const int f = anim / 3;
+    const int bas = f == 0 ? 1 : 0;
+    if (typeAnim == 12) {
+        blitInside(imageObjets, 104, 1, 8, 4, screen, X + 4, Y + 12 + bas);
+        joueChanson();
+        return;
+    }
+    // Only the four bottles are read; any other slot has none to show.
+    const int c = hasBouteille(objet - 12);
+    if (c < 1) return;
+    int sx = 96 + 8 * f, sy = 8 * (c - 1);
+    if (sx == 112) {
+        sx = 96;
+        sy = 0;
+    }
+    if (sy == 0) sx = 96; // an empty bottle does not tilt
+    blitInside(imageObjets, sx, sy, 8, 7, screen, X + 4, Y + 12 + bas);
+}
+
+// A song chosen (state 2) stops the game and is played on the next frame
+// (state 3); then the hero stands again.
+void Joueur::joueChanson() {
+    if (!jeu) return;
+    for (int i = 0; i < NB_MELODIES; i++) {
+        if (melodie[i] != 3) continue;
+        const Chanson& c = chanson(i);
+        Audio* audio = jeu->getAudio();
+        Keyboard* clavier = jeu->getKeyboard();
+        if (audio) audio->stopMusic();
+        clockDelay(500);
+        jouerSon(c.son);
+        if (clavier) clavier->attendEntreeOuTemps(c.duree);
+        if (audio) audio->stopSound();
+        effetChanson(i);
+        melodie[i] = 1;
+        setTypeAnim(0);
+        if (!jeu->getText()) jeu->setStop(false);
+        return;
+    }
+    for (int i = 0; i < NB_MELODIES; i++) {
+        if (melodie[i] != 2) continue;
+        jeu->setText(false);
+        jeu->setStop(true);
+        melodie[i] = 3;
+        return;
+    }
+}
+
+void Joueur::effetChanson(int i) {
+    Audio* audio = jeu->getAudio();
+    Keyboard* clavier = jeu->getKeyboard();
+    Monde* monde = jeu->getMonde();
+    if (!jeu->isDehors()) {
+        jeu->ecrit(TEXTE_CHANSON_DEDANS);
+        if (audio) audio->replayMusic();
+        return;
+    }
+    const int zone = jeu->getZone();
+    if (i == 0) {
+        jouerSon(1);
+        if (clavier) {
+            clavier->setMode(22);
+            if (clavier->getCarte()) clavier->getCarte()->init();
+        }
+        if (audio) audio->replayMusic();
+    } else if (i == 1) {
+        const int epoque = jeu->getEpoque();
+        if (epoque == 0 || (epoque == 1 && avancement > 36) || (epoque == 2 && avancement > 35)) {
+            invincible = 1;
+            if (monde) monde->transitTemps(zone <= 15 ? -1 : zone - 15, x, y, -1);
+        } else if (epoque == 2 || epoque == 1) {
+            // Not yet: the story screen of that era instead.
+            if (audio) audio->stopMusic();
+            Generique* g = jeu->getGenerique();
+            if (clavier) clavier->setMode(epoque == 2 ? 26 : 27);
+            if (g) epoque == 2 ? g->initPresent() : g->initPasse();
+            jeu->ecrit(epoque == 2 ? 1081 : 1084);
+        }
+    } else {
+        invincible = 1;
+        if (monde) monde->transitTemps(zone > 30 ? -2 : zone + 15, x, y, -1);
+    }
+}
+
+void Joueur::drawPeche(SDL_Surface* screen) {
+    const int X = ecranX(), Y = ecranY();
+    dessineHeros(screen, 400, 192, CELL_W, CELL_H, X, Y);
+    blitInside(imageObjets, 128 + 20 * (anim / 3), 32 * (objets[15] - 1), 20, 32, screen, X + 3,
+               Y + 4);
+    if (!jeu || jeu->getStop()) return;
+    // The float bobs through frames 0 to 8 while a fish bites.
+    if (animMax <= 0) {
+        if (randomDraw() % 500 == 1) animMax = 8;
+    } else if (randomDraw() % 100 == 1) {
+        animMax = 0;
+    }
+}
+
+void Joueur::drawWagon(SDL_Surface* screen) {
+    // The cart, then the hero sitting in it, by facing.
+    struct PoseWagon {
+        int direction;
+        Boite wagon;
+        int wx, wy;
+        Boite heros;
+        int hx, hy;
+    };
+    static const PoseWagon poses[] = {
+        {N, {128, 96, 20, 26}, -2, -2, {272, 3, 16, 14}, 0, -4},
+        {S, {128, 96, 20, 26}, -2, -2, {288, 4, 16, 20}, 0, -8},
+        {W, {148, 96, 24, 26}, -4, -2, {304, 1, 16, 17}, -3, -9},
+        {E, {148, 96, 24, 26}, -4, -2, {336, 1, 16, 17}, 3, -9},
+    };
+    const int X = ecranX(), Y = ecranY();
+    if (const PoseWagon* p = parDirection(poses, direction)) {
+        blitInside(imageObjets, p->wagon.x, p->wagon.y, p->wagon.w, p->wagon.h, screen, X + p->wx,
+                   Y + p->wy);
+        dessineHeros(screen, p->heros.x, p->heros.y, p->heros.w, p->heros.h, X + p->hx, Y + p->hy);
+    }
+    roule();
+}
+
+// The ride moves the hero itself: he is held still, so the guarded and the
+// plain moves would leave him where he is.
+void Joueur::roule() {
+    if (!jeu || posWagon < 0 || posWagon > 2) return;
+    Monde* monde = jeu->getMonde();
+    for (int k = 0; k < PAS_WAGON; k++) {
+        int dx = 0, dy = 0;
+        Direction d = direction;
+        if (!pasWagon(posWagon, posRails, x, y, dx, dy, d)) {
+            const int station = stationWagon(posWagon, posRails, x, y);
+            if (station >= 0) posWagon = station;
+            jeu->descendWagon();
+            return;
+        }
+        x += dx;
+        y += dy;
+        direction = d;
+        const int tuile = levierWagon(posWagon, x, y);
+        if (avancement >= AVANCEMENT_LEVIERS && tuile && monde &&
+            monde->motifValue(656, 144) == tuile) {
+            jouerSon(7);
+            monde->permuteBlocs();
+        }
     }
 }

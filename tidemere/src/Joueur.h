@@ -286,6 +286,10 @@ class Joueur : public Personnage {
     void drawWagon(SDL_Surface* screen);
     void drawTrouve(SDL_Surface* screen);
     void drawSpin(SDL_Surface* screen);
+    // The songs of the instrument, the cart ride.
+    void joueChanson();
+    void effetChanson(int i);
+    void roule();
 
     // Drawing helpers: the screen place, the blade size, the shield.
     int ecranX() const;
@@ -307,6 +311,7 @@ class Joueur : public Personnage {
 
     int zoneCourante() const;
     void jouerSon(int id);
+    void jaugeOff(); // hides the boss gauge
     void ajoutePuff(int kind, Direction d, int px, int py);
     void boostMonnaie(int& pending, int current, int max, int n);
     int tempsSecondes() const;

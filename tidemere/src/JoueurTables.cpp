@@ -1,5 +1,7 @@
 #include "JoueurTables.h"
 
+#include <climits>
+
 namespace {
 
 bool dans(int i, int n) {
@@ -421,4 +423,259 @@ int morceauxSpin(int direction, int frame, bool grande, MorceauSpin out[SPIN_MAX
         py = y;
     }
     return n;
+}
+
+// ------------------------------------------------------------------ items
+
+namespace {
+
+struct LigneCharge {
+    int direction;
+    Boite petite, grande; // at the standing frame; one pixel lower while walking
+};
+const LigneCharge CHARGES[] = {
+    {N, {4, -2, 8, 12}, {2, -4, 8, 15}},
+    {S, {8, 19, 8, 12}, {7, 19, 8, 14}},
+    {W, {-8, 14, 12, 8}, {-11, 14, 15, 8}},
+    {E, {12, 14, 12, 8}, {12, 14, 15, 8}},
+};
+
+// One coordinate of a sparkle: tiers x (charge / 3) + m x ((charge + 2) mod 3)
+// + o x (charge / 2) + c.
+struct AxeEtincelle {
+    int tiers, m, o, c;
+    int at(int charge) const { return tiers * (charge / 3) + m * ((charge + 2) % 3) + o * (charge / 2) + c; }
+};
+// The small one follows the big: r x (charge mod 3) + c further on.
+struct AxeSuite {
+    int r, c;
+    int at(int charge) const { return r * (charge % 3) + c; }
+};
+struct LigneEtincelle {
+    int direction;
+    AxeEtincelle gx, gy;
+    AxeSuite px, py;
+    Decal pret, pretHaute; // the ready sparkle; the second for a sword above level 3
+};
+const LigneEtincelle ETINCELLES[] = {
+    {N, {1, 1, 0, -6}, {0, 0, -1, 5}, {-1, 1}, {0, 4}, {-2, -5}, {2, -5}},
+    {S, {-1, -1, 0, 2}, {0, 0, 1, 0}, {1, -1}, {0, -2}, {-4, 9}, {-4, 9}},
+    {W, {0, 0, -1, 5}, {0, 1, 0, -2}, {0, 4}, {1, -1}, {-7, -2}, {-7, -2}},
+    {E, {0, 0, 1, 0}, {0, 1, 0, -2}, {0, -2}, {1, -1}, {12, -2}, {12, -2}},
+};
+const Boite ETINCELLE_GRANDE{18, 14, 7, 7};
+const Boite ETINCELLE_PETITE{5, 16, 5, 5};
+const Boite ETINCELLE_PRETE{0, 8, 8, 8};
+const int CHARGE_PRETE = 20;
+const int EPEE_HAUTE = 3;
+
+template <typename T, size_t N> const T* ligne(const T (&t)[N], int direction) {
+    for (const T& e : t)
+        if (e.direction == direction) return &e;
+    return nullptr;
+}
+
+struct PlaceTir {
+    int direction;
+    Decal fleche, lanterne;
+};
+const PlaceTir TIRS[] = {
+    {N, {0, 18}, {0, -11}},
+    {S, {2, 7}, {0, 21}},
+    {W, {-4, 7}, {-16, 5}},
+    {E, {4, 7}, {16, 5}},
+};
+
+// Slot 0's shot depends on the bow's level (type 0 here).
+const ArcSlot ARCS_SLOTS[] = {
+    {0, -1, 0, 25, -1, 0},
+    {3, 7, 8, 28, 21, 30},
+    {7, 7, 8, 28, 22, 31},
+    {11, 15, 16, 28, 23, 32},
+};
+
+const Chanson CHANSONS[NB_CHANSONS] = {{40, 3500}, {41, 8500}, {42, 7500}};
+
+// Fishing zones. n is the number of fish reached: by rod level (up to 1, 2,
+// 3 and above), or L + plus when plus is not negative.
+struct PecheZone {
+    int zones[3];
+    int n[3];
+    int plus;
+    int poissons[6];
+    int nb;
+};
+const PecheZone PECHES[] = {
+    {{16, 17, 0}, {2, 4, 5}, -1, {16, 20, 25, 28, 37}, 5},
+    {{19, 20, 24}, {2, 4, 5}, -1, {17, 21, 29, 32, 38}, 5},
+    {{21, 0, 0}, {3, 5, 5}, -1, {9, 11, 23, 31, 33}, 5},
+    {{22, 0, 0}, {0, 0, 0}, 2, {14, 18, 22, 24, 34}, 5},
+    {{25, 26, 27}, {3, 5, 6}, -1, {12, 13, 19, 26, 30, 35}, 6},
+    {{30, 0, 0}, {0, 0, 0}, 1, {10, 15, 27, 36}, 4},
+};
+const int RIEN_PECHE = 8;
+
+const PecheZone* pecheZone(int zone) {
+    for (const PecheZone& p : PECHES)
+        for (int z : p.zones)
+            if (z != 0 && z == zone) return &p;
+    return nullptr;
+}
+
+// One stretch of rail: along the line x = ligne or y = ligne, towards d, up to fin.
+struct Troncon {
+    bool horizontal; // along y = ligne
+    int ligne;
+    Direction d;
+    int fin;
+};
+const Troncon R0_GAUCHE[] = {{true, 360, E, 496}, {false, 496, N, 200}, {true, 200, E, 784},
+                             {false, 784, S, 344}, {true, 344, E, 792}};
+const Troncon R0_HAUT[] = {{true, 136, E, 656}, {false, 656, N, 72}, {true, 72, W, 484}};
+const Troncon R0_DETOUR[] = {{true, 360, E, 496}, {false, 496, N, 200}, {true, 200, E, 544},
+                             {false, 544, N, 136}, {true, 136, E, 720}, {false, 720, S, 200},
+                             {true, 200, E, 784}, {false, 784, S, 344}, {true, 344, E, 792}};
+const Troncon R1_DIRECT[] = {{true, 344, W, 784}, {false, 784, N, 200}, {true, 200, W, 496},
+                             {false, 496, S, 360}, {true, 360, W, 468}};
+const Troncon R1_DETOUR[] = {{true, 344, W, 784}, {false, 784, N, 200}, {true, 200, W, 720},
+                             {false, 720, N, 136}, {true, 136, W, 544}, {false, 544, S, 200},
+                             {true, 200, W, 496}, {false, 496, S, 360}, {true, 360, W, 468}};
+const Troncon R2[] = {{true, 72, E, 656},  {false, 656, S, 136}, {true, 136, W, 544},
+                      {false, 544, S, 200}, {true, 200, W, 496}, {false, 496, S, 360},
+                      {true, 360, W, 468}};
+
+const int TOUS_RAILS = -1;
+const int PARTOUT = 1 << 30;
+
+struct Route {
+    int depart;
+    int rails;    // TOUS_RAILS: either
+    int yMax;     // its segments hold only at y <= yMax
+    int station;  // where it ends
+    const Troncon* troncons;
+    int nb;
+};
+#define TRONCONS(t) t, static_cast<int>(sizeof t / sizeof t[0])
+const Route ROUTES[] = {
+    {0, 0, PARTOUT, 1, TRONCONS(R0_GAUCHE)},  {0, 0, 136, 2, TRONCONS(R0_HAUT)},
+    {0, 1, PARTOUT, 1, TRONCONS(R0_DETOUR)},  {1, 0, PARTOUT, 0, TRONCONS(R1_DIRECT)},
+    {1, 1, PARTOUT, 0, TRONCONS(R1_DETOUR)},  {2, TOUS_RAILS, PARTOUT, 0, TRONCONS(R2)},
+};
+#undef TRONCONS
+
+bool suit(const Route& r, int depart, int rails) {
+    return r.depart == depart && (r.rails == TOUS_RAILS || r.rails == rails);
+}
+
+bool tient(const Troncon& t, int x, int y) {
+    const int le = t.horizontal ? y : x, pos = t.horizontal ? x : y;
+    if (le != t.ligne) return false;
+    return (t.d == E || t.d == S) ? pos < t.fin : pos > t.fin;
+}
+
+struct Levier {
+    int x, y, depart, tuile;
+};
+const Levier LEVIERS[] = {
+    {560, 136, 0, 2367},
+    {592, 136, 2, 2368},
+    {496, 296, 0, 2368},
+    {592, 72, 2, 2367},
+};
+
+} // namespace
+
+Boite boiteCharge(int direction, int anim, bool grande) {
+    const LigneCharge* l = ligne(CHARGES, direction);
+    if (!l) return {0, 0, 0, 0};
+    Boite b = grande ? l->grande : l->petite;
+    if (anim != 0) b.y += 1;
+    return b;
+}
+
+int etincellesCharge(int direction, int charge, int epee, Etincelle out[CHARGE_MAX_ETINCELLES]) {
+    const LigneEtincelle* l = ligne(ETINCELLES, direction);
+    if (!l || charge <= 0) return 0;
+    if (charge >= CHARGE_PRETE) {
+        const Decal d = epee > EPEE_HAUTE ? l->pretHaute : l->pret;
+        out[0] = {ETINCELLE_PRETE, d.dx, d.dy};
+        return 1;
+    }
+    const int gx = l->gx.at(charge), gy = l->gy.at(charge);
+    out[0] = {ETINCELLE_GRANDE, gx, gy};
+    out[1] = {ETINCELLE_PETITE, gx + l->px.at(charge), gy + l->py.at(charge)};
+    return 2;
+}
+
+Decal departFleche(int direction) {
+    const PlaceTir* t = ligne(TIRS, direction);
+    return t ? t->fleche : Decal{0, 0};
+}
+
+Decal placeLanterne(int direction) {
+    const PlaceTir* t = ligne(TIRS, direction);
+    return t ? t->lanterne : Decal{0, 0};
+}
+
+bool arcSlot(int slot, ArcSlot& out) {
+    for (const ArcSlot& a : ARCS_SLOTS)
+        if (a.slot == slot) {
+            out = a;
+            return true;
+        }
+    return false;
+}
+
+const Chanson& chanson(int i) {
+    return CHANSONS[dans(i, NB_CHANSONS) ? i : 0];
+}
+
+int nbPoissonsPeche(int zone, int niveau) {
+    const PecheZone* p = pecheZone(zone);
+    if (!p) return 0;
+    if (p->plus >= 0) {
+        // The rod level comes from the slot file: keep the sum inside an int.
+        long long n = static_cast<long long>(niveau) + p->plus;
+        return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    }
+    return p->n[niveau <= 1 ? 0 : niveau == 2 ? 1 : 2];
+}
+
+int poissonPeche(int zone, int niveau, int tirage) {
+    const PecheZone* p = pecheZone(zone);
+    const int n = nbPoissonsPeche(zone, niveau);
+    if (!p || n <= 0) return RIEN_PECHE;
+    const int r = tirage % n;
+    return dans(r, p->nb) ? p->poissons[r] : RIEN_PECHE;
+}
+
+bool pasWagon(int depart, int rails, int x, int y, int& dx, int& dy, Direction& d) {
+    for (const Route& r : ROUTES) {
+        if (!suit(r, depart, rails) || y > r.yMax) continue;
+        for (int i = 0; i < r.nb; i++) {
+            const Troncon& t = r.troncons[i];
+            if (!tient(t, x, y)) continue;
+            dx = t.d == E ? 1 : t.d == W ? -1 : 0;
+            dy = t.d == S ? 1 : t.d == N ? -1 : 0;
+            d = t.d;
+            return true;
+        }
+    }
+    return false;
+}
+
+int stationWagon(int depart, int rails, int x, int y) {
+    for (const Route& r : ROUTES) {
+        if (!suit(r, depart, rails)) continue;
+        const Troncon& t = r.troncons[r.nb - 1];
+        const int ex = t.horizontal ? t.fin : t.ligne, ey = t.horizontal ? t.ligne : t.fin;
+        if (ex == x && ey == y) return r.station;
+    }
+    return -1;
+}
+
+int levierWagon(int depart, int x, int y) {
+    for (const Levier& l : LEVIERS)
+        if (l.x == x && l.y == y && l.depart == depart) return l.tuile;
+    return 0;
 }

@@ -732,13 +732,168 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     marche(keys);
     epee(keys);
     pollMenuGrid(keys);
-    // The item and the lift keys come here.
+    pollItem(keys);
+    pollLift(keys);
     const int type = joueur->getTypeAnim();
     if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
         !joueur->getImmo() && marcheLibre(type))
         jeu->lire();
     pollScreenKeys(keys);
-    // The monster book, the demon form and its return and the barter list join the screen keys.
+    // The monster book comes here.
+    pollVael(keys);
+    pollReturn(keys);
+    pollFishKey(keys);
+    pollBarter(keys);
+}
+
+namespace {
+
+// What the item key does with each slot: the first row of the slot whose
+// condition holds acts.
+enum class ItemEffect { Anim, Song, Fishing, Notice };
+enum class ItemNeed { Owned, Bombs, Magic2, Bottle };
+struct ItemSlot {
+    int slot;
+    ItemNeed need;
+    int objet; // the item owned, or the bottle
+    ItemEffect effect;
+    int anim;
+};
+const ItemSlot kItemSlots[] = {
+    {0, ItemNeed::Owned, 0, ItemEffect::Anim, 5},
+    {1, ItemNeed::Owned, 1, ItemEffect::Anim, 6},
+    {2, ItemNeed::Bombs, 2, ItemEffect::Anim, 7},
+    {3, ItemNeed::Owned, 21, ItemEffect::Anim, 5},
+    {3, ItemNeed::Owned, 17, ItemEffect::Notice, 0},
+    {4, ItemNeed::Owned, 3, ItemEffect::Anim, 8},
+    {5, ItemNeed::Owned, 4, ItemEffect::Anim, 9},
+    {6, ItemNeed::Magic2, 5, ItemEffect::Anim, 10},
+    {7, ItemNeed::Owned, 22, ItemEffect::Anim, 5},
+    {7, ItemNeed::Owned, 18, ItemEffect::Notice, 0},
+    {8, ItemNeed::Owned, 6, ItemEffect::Anim, 11},
+    {9, ItemNeed::Owned, 13, ItemEffect::Song, 12},
+    // Fishing reads the rod's level for its picture: no rod, no fishing.
+    {10, ItemNeed::Owned, 15, ItemEffect::Fishing, 0},
+    {11, ItemNeed::Owned, 23, ItemEffect::Anim, 5},
+    {11, ItemNeed::Owned, 19, ItemEffect::Notice, 0},
+    {12, ItemNeed::Bottle, 0, ItemEffect::Anim, 13},
+    {13, ItemNeed::Bottle, 1, ItemEffect::Anim, 13},
+    {14, ItemNeed::Bottle, 2, ItemEffect::Anim, 13},
+    {15, ItemNeed::Bottle, 3, ItemEffect::Anim, 13},
+    {15, ItemNeed::Owned, 20, ItemEffect::Notice, 0},
+};
+const int kTextNotice = 1;    // a trade item is given to a person
+const int kTextSongChoice = 47;
+
+bool itemNeedMet(const ItemSlot& s, Joueur* j) {
+    switch (s.need) {
+    case ItemNeed::Owned:
+        return j->hasObjet(s.objet) != 0;
+    case ItemNeed::Bombs:
+        return j->hasObjet(s.objet) != 0 && j->getBombe() > 0;
+    case ItemNeed::Magic2:
+        return j->hasObjet(s.objet) != 0 && j->getMagie() >= 2;
+    case ItemNeed::Bottle:
+        return j->hasBouteille(s.objet) > 1; // 1 is an empty bottle
+    }
+    return false;
+}
+
+} // namespace
+
+// The item key (x) uses the selected slot once per press.
+void Keyboard::pollItem(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool x = held(keys, SDLK_x);
+    if (!x) itemLatch = 0;
+    const int type = joueur->getTypeAnim();
+    if (!x || itemLatch || !(type == 0 || type == 1 || type == 25) || jeu->getStop() ||
+        joueur->getImmo() || joueur->getVie() <= 0 || joueur->getCharge() != 0 ||
+        joueur->isLapin() || joueur->getVael())
+        return;
+    itemLatch = 1;
+    const int slot = joueur->getObjet();
+    for (const ItemSlot& s : kItemSlots) {
+        if (s.slot != slot || !itemNeedMet(s, joueur)) continue;
+        switch (s.effect) {
+        case ItemEffect::Anim:
+            joueur->setTypeAnim(s.anim);
+            break;
+        case ItemEffect::Song:
+            joueur->setTypeAnim(s.anim);
+            jeu->ecrit(kTextSongChoice, true, true, 8, 152, 304, 80);
+            break;
+        case ItemEffect::Fishing:
+            if (type == 25)
+                joueur->finPeche();
+            else
+                joueur->peche();
+            break;
+        case ItemEffect::Notice:
+            jeu->ecrit(kTextNotice, true, true, 8, 152, 304, 80);
+            break;
+        }
+        return;
+    }
+}
+
+// The lift key (c): lifts what is in front, or throws what is carried.
+void Keyboard::pollLift(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool c = held(keys, SDLK_c);
+    if (!c) liftLatch = 0;
+    if (!c || liftLatch || joueur->getCharge() != 0 || joueur->getVie() <= 0 ||
+        joueur->isLapin() || jeu->getStop() || joueur->getImmo())
+        return;
+    liftLatch = 1;
+    const int type = joueur->getTypeAnim();
+    if (type == 0 || type == 1)
+        jeu->ramasse();
+    else if (type == 18 || type == 19)
+        joueur->setTypeAnim(21);
+}
+
+// The demon form (o) and, in it, the jump back to the dungeon's entrance (t).
+void Keyboard::pollVael(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool o = held(keys, SDLK_o);
+    if (!o) vaelLatch = 0;
+    if (!o || vaelLatch || !joueur->hasObjet(14) || joueur->isLapin() || jeu->getStop() ||
+        joueur->getImmo() || joueur->getVie() <= 0)
+        return;
+    Audio* audio = jeu->getAudio();
+    if (audio) audio->playSound(joueur->getVael() ? 2 : 1);
+    joueur->setVael(!joueur->getVael());
+    vaelLatch = 1;
+}
+
+void Keyboard::pollReturn(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool t = held(keys, SDLK_t);
+    if (!t) teleportLatch = 0;
+    if (!t || teleportLatch || !joueur->getVael() || joueur->isLapin() || !jeu->isDonjon() ||
+        jeu->getStop() || joueur->getImmo() || joueur->getVie() <= 0)
+        return;
+    Audio* audio = jeu->getAudio();
+    if (audio) audio->playSound(5);
+    clockDelay(1000);
+    if (audio) audio->stopSpecial();
+    joueur->restoreEmpl();
+    teleportLatch = 1;
+}
+
+// The barter list (i).
+void Keyboard::pollBarter(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool i = held(keys, SDLK_i);
+    if (!i) barterLatch = 0;
+    if (!i || barterLatch || !joueur->hasObjet(29) || jeu->getStop() || joueur->getImmo() ||
+        joueur->getVie() <= 0)
+        return;
+    mode = 25;
+    if (jeu->getAudio()) jeu->getAudio()->playSound(1);
+    if (jeu->getGenerique()) jeu->getGenerique()->initTroc();
+    barterLatch = 1;
 }
 
 // The pause menu's slot grid: 4 rows of 4, each arrow wrapping within its row or column.
@@ -758,7 +913,7 @@ void Keyboard::pollMenuGrid(Uint8* keys) {
     }
 }
 
-// The map (p) and the fish book (l) from play.
+// The map (p) from play.
 void Keyboard::pollScreenKeys(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
     if (!joueur) return;
@@ -773,7 +928,13 @@ void Keyboard::pollScreenKeys(const Uint8* keys) {
         carte->init();
         mapLatch = 1;
     }
+}
 
+// The fish book (l) from play.
+void Keyboard::pollFishKey(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    Audio* audio = jeu->getAudio();
+    const bool libre = !jeu->getStop() && joueur->getVie() > 0;
     if (!held(keys, SDLK_l)) fishLatch = 0;
     if (held(keys, SDLK_l) && !fishLatch && joueur->hasObjet(28) && joueur->nbPoissons() != 0 &&
         !joueur->getImmo() && libre) {

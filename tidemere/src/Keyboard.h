@@ -62,6 +62,13 @@ class Keyboard {
     void pollKeysJeu(Uint8* keys);
     void pollMenuGrid(Uint8* keys);
     void pollScreenKeys(const Uint8* keys);
+    void pollFishKey(const Uint8* keys);
+    // Play: the item, lifting, the demon form and its return, the barter list.
+    void pollItem(const Uint8* keys);
+    void pollLift(const Uint8* keys);
+    void pollVael(const Uint8* keys);
+    void pollReturn(const Uint8* keys);
+    void pollBarter(const Uint8* keys);
     // Play: walking, looking ahead and the walking pose; the sword and the spin.
     void marche(const Uint8* keys);
     void epee(const Uint8* keys);

@@ -5,6 +5,7 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Pnj.h"
+#include "JoueurJeuSupport.h"
 #include "MondeTestSupport.h"
 #include "Texte.h"
 
@@ -12,25 +13,8 @@
 
 namespace {
 
-// A new game in zone 79 on an open one-screen floor, with the sound player
-// listening and a keyboard to press the play keys with.
-class Mouvement : public JeuFixture {
+class Mouvement : public JeuAuClavier {
   protected:
-    Audio audio;
-    std::unique_ptr<Keyboard> clavier;
-    Uint8 touches[Keyboard::NB_KEYS] = {};
-
-    void SetUp() override {
-        carte(79, carteUnie(320, 240, 1));
-        jeu.reset(new Jeu(&audio));
-        jeu->init(1);
-        clavier.reset(new Keyboard(jeu.get(), nullptr, nullptr, nullptr, nullptr, 0, false));
-        poseA(96, 96);
-    }
-    void poseA(int x, int y) {
-        joueur()->setX(x);
-        joueur()->setY(y);
-    }
     // One quarter (8 by 8 pixels) of walk code.
     void mur(int qi, int qj, int code = 1) { monde()->setMurs(qi, qj, code); }
     void murs(int x0, int y0, int x1, int y1, int code) {
@@ -41,16 +25,6 @@ class Mouvement : public JeuFixture {
     // One update step of the hero.
     void etape() {
         fakeClock().advance(41);
-        joueur()->draw(ecran.get());
-    }
-    // One frame of play: the keys, then the hero's drawing (which steps him
-    // when enough time has passed).
-    void frame(std::initializer_list<SDLKey> keys, uint32_t ms = 20) {
-        std::fill(std::begin(touches), std::end(touches), 0);
-        for (SDLKey k : keys)
-            touches[k] = 1;
-        clavier->pollKeys(touches);
-        fakeClock().advance(ms);
         joueur()->draw(ecran.get());
     }
 };

@@ -101,7 +101,7 @@ std::vector<uint8_t> slotPlein() {
         put32(b, 4 * i, tete[i]);
     b[LAPIN] = 1;
     b[VAEL] = 1;
-    const int32_t milieu[] = {80, 11, 6, 5, 1, 3, 42};
+    const int32_t milieu[] = {80, 11, 6, 2, 1, 3, 42};
     for (size_t i = 0; i < 7; i++)
         put32(b, SOLDE + 4 * i, milieu[i]);
     int n = 1000;
@@ -349,7 +349,7 @@ TEST_F(JoueurSaveTest, RoundTripThroughSetters) {
         a.setMelodie(2, 1);
         a.setTroc(15, 99);
         a.payeCafe();
-        a.setPosRails(4);
+        a.setPosRails(1);
         jeu.setZone(130);
         a.save();
     }
@@ -370,7 +370,7 @@ TEST_F(JoueurSaveTest, RoundTripThroughSetters) {
     EXPECT_EQ(b.getTroc(15), 99);
     EXPECT_EQ(b.getCafePaye(), 0);
     EXPECT_EQ(b.getCafe(), -1); // not saved
-    EXPECT_EQ(b.getPosRails(), 4);
+    EXPECT_EQ(b.getPosRails(), 1);
 }
 
 TEST_F(JoueurSaveTest, SlotsAreSeparateFiles) {

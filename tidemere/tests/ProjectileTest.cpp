@@ -222,8 +222,9 @@ TEST_F(ProjectileTest, GrappleTurnsBackAfter208StepsAndEndsThePoseAtHome) {
 
 TEST_F(ProjectileTest, GrappleVanishesWhenTheHeroIsHurtOrFalls) {
     for (int pose : {20, 23}) {
-        joueur()->setTypeAnim(6);
-        Projectile* p = lance(3, E, 20, 100, 8);
+        joueur()->setTypeAnim(6); // the pose fires the grapple
+        Projectile* p = static_cast<Projectile*>(jeu->getProjectile()->getLast());
+        ASSERT_EQ(p->getId(), 3);
         frame();
         joueur()->setTypeAnim(pose);
         frame();

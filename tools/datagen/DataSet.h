@@ -174,6 +174,8 @@ bool writeDataSet(const Program& prog, const std::string& dataDir);
 Raster drawPicture(const Picture& p, const Program& prog);
 // Pictograms over the status bar and pause menu sheets (MenuSheets.cpp).
 void drawMenuSheets(Raster& r, const Picture& p);
+// The hero's objects sheet (ItemSheets.cpp); false for any other picture.
+bool drawItemSheets(Raster& r, const Picture& p);
 int roundUp16(int v);
 // The figures of a Shots picture; false when the file is not one of them.
 bool drawShots(Raster& r, const Picture& p);

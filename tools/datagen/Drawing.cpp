@@ -611,5 +611,6 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         break;
     }
     drawMenuSheets(r, p);
+    drawItemSheets(r, p);
     return r;
 }
