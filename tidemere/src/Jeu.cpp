@@ -690,8 +690,8 @@ void Jeu::lire() {
         ecrit(c);
         return;
     }
-    if (zone == 57 && (joueur->getAvancement() == 8 || joueur->getAvancement() == 9) &&
-        x >= 1601 && x <= 1919 && y >= 2641 && y <= 2879 && texteSalle57(t)) {
+    if (zone == 57 && (joueur->getAvancement() == 8 || joueur->getAvancement() == 9) && x >= 1601 &&
+        x <= 1919 && y >= 2641 && y <= 2879 && texteSalle57(t)) {
         ecrit(texteSalle57(t));
         return;
     }

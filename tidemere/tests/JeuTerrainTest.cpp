@@ -1,8 +1,8 @@
+#include "JeuTerrain.h"
 #include "Audio.h"
 #include "Caisse.h"
 #include "FakeClock.h"
 #include "Jeu.h"
-#include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "MondeTestSupport.h"
@@ -57,11 +57,11 @@ TEST_F(Terrain, LiftableTilesByLevel) {
     struct Cas {
         int tile, niveau;
     };
-    const Cas cas[] = {{30, 0},   {31, 0},   {33, 0},   {37, 0},   {193, 0},  {1341, 0}, {4402, 0},
-                       {32, 1},   {35, 1},   {191, 1},  {1686, 1}, {3088, 1}, {3091, 1}, {4401, 1},
-                       {38, 2},   {39, 2},   {192, 2},  {1213, 2}, {1687, 2}, {3970, 2}, {3973, 2},
-                       {3997, 2}, {4403, 2}, {26, -1},  {29, -1},  {40, -1},  {303, -1}, {3087, -1},
-                       {3092, -1}};
+    const Cas cas[] = {{30, 0},   {31, 0},   {33, 0},   {37, 0},    {193, 0},  {1341, 0},
+                       {4402, 0}, {32, 1},   {35, 1},   {191, 1},   {1686, 1}, {3088, 1},
+                       {3091, 1}, {4401, 1}, {38, 2},   {39, 2},    {192, 2},  {1213, 2},
+                       {1687, 2}, {3970, 2}, {3973, 2}, {3997, 2},  {4403, 2}, {26, -1},
+                       {29, -1},  {40, -1},  {303, -1}, {3087, -1}, {3092, -1}};
     for (const Cas& c : cas) {
         cellule(104, 101, c.tile);
         for (int niveau = 0; niveau <= 2; niveau++)
@@ -75,11 +75,11 @@ TEST_F(Terrain, EachLiftableLeavesItsTileAndGivesItsKind) {
         int tile, porte, laisse; // -1: the tile stays, walk code too
     };
     const Cas cas[] = {
-        {30, 1, 40},     {31, 2, 40},     {32, 3, 41},     {33, 4, 42},     {34, 4, 43},
-        {35, 3, 44},     {36, 4, 45},     {37, 5, 44},     {38, 6, 41},     {39, 6, 44},
-        {191, 3, 46},    {192, 6, 46},    {193, 4, 47},    {1213, 7, 44},   {1341, 4, 1342},
-        {1686, 5, 46},   {1687, 7, 46},   {3088, 8, -1},   {3090, 8, -1},   {3970, 9, -1},
-        {3972, 9, -1},   {3997, 9, 3804}, {4401, 3, 4404}, {4402, 4, 4405}, {4403, 6, 4404},
+        {30, 1, 40},   {31, 2, 40},     {32, 3, 41},     {33, 4, 42},     {34, 4, 43},
+        {35, 3, 44},   {36, 4, 45},     {37, 5, 44},     {38, 6, 41},     {39, 6, 44},
+        {191, 3, 46},  {192, 6, 46},    {193, 4, 47},    {1213, 7, 44},   {1341, 4, 1342},
+        {1686, 5, 46}, {1687, 7, 46},   {3088, 8, -1},   {3090, 8, -1},   {3970, 9, -1},
+        {3972, 9, -1}, {3997, 9, 3804}, {4401, 3, 4404}, {4402, 4, 4405}, {4403, 6, 4404},
     };
     joueur()->trouveObjet(8, 2);
     for (const auto& p : DEVANT)
@@ -124,8 +124,8 @@ TEST_F(Terrain, HeavyThingsGiveTheStrainPoseAndStayPut) {
         int tile, niveau, anim;
     };
     const Cas cas[] = {
-        {38, 0, 16}, {38, 1, 16}, {38, 2, 17}, {32, 0, 16}, {32, 1, 17},
-        {3970, 1, 16}, {30, 0, 17}, {26, 2, 0}, {4403, 0, 16},
+        {38, 0, 16},   {38, 1, 16}, {38, 2, 17}, {32, 0, 16},   {32, 1, 17},
+        {3970, 1, 16}, {30, 0, 17}, {26, 2, 0},  {4403, 0, 16},
     };
     Joueur* j = joueur();
     for (const Cas& c : cas) {
@@ -165,6 +165,52 @@ TEST_F(Terrain, ALiftedThingOverAHoleOpensAPit) {
             EXPECT_EQ(monde()->murValue(qi * 8, qj * 8), -1) << qi << "," << qj;
     EXPECT_EQ(monde()->murValue(10 * 8, 12 * 8), 0);
     EXPECT_EQ(monde()->murValue(12 * 8, 15 * 8), 0);
+}
+
+TEST_F(Terrain, InADungeonALiftedThingRevealsTheSwitchUnderIt) {
+    carte(46, carteUnie(640, 480, 1));
+    va(46, 96, 96);
+    const int cas[][2] = {{51, 1005}, {50, 1004}, {71, 2950}, {70, 2951}, {52, 40}};
+    for (const auto& c : cas) {
+        pose(96, 96, N);
+        cellule(104, 101, 30, 1, c[0]);
+        EXPECT_EQ(jeu->enleve(), 1);
+        EXPECT_EQ(monde()->motifValue(104, 101), c[1]) << c[0];
+        EXPECT_EQ(monde()->murValue(104, 101), 0);
+        EXPECT_EQ(monde()->contenuValue(104, 101), c[0]);
+    }
+    // Outside a dungeon the content hides nothing.
+    va(79, 96, 96);
+    cellule(104, 101, 30, 1, 51);
+    EXPECT_EQ(jeu->enleve(), 1);
+    EXPECT_EQ(monde()->motifValue(104, 101), 40);
+}
+
+TEST_F(Terrain, Zone27OpensItsPitOnlyAfterTheFiveLiftsInOrder) {
+    carte(27, carteUnie(2240, 960, 1));
+    va(27, 96, 96);
+    joueur()->trouveObjet(8, 2);
+    // Lifting down from the cell above each puzzle cell.
+    auto leve = [&](int i, int j) {
+        pose(i * 16, j * 16 - 26, S);
+        cellule(i * 16 + 8, j * 16, 30);
+        return jeu->enleve();
+    };
+    leve(51, 49); // before the puzzle: a plain pot
+    EXPECT_EQ(monde()->motifValue(51 * 16, 49 * 16), 40);
+    leve(68, 32); // out of order: nothing
+    EXPECT_EQ(monde()->getUtile(), 0);
+    const int ordre[][2] = {{42, 25}, {68, 32}, {48, 25}, {58, 32}, {41, 41}};
+    for (int k = 0; k < 5; k++) {
+        leve(ordre[k][0], ordre[k][1]);
+        EXPECT_EQ(monde()->getUtile(), k + 1);
+    }
+    EXPECT_EQ(leve(51, 49), 1);
+    EXPECT_EQ(monde()->motifValue(51 * 16, 49 * 16), 194);
+    EXPECT_EQ(audio.getDernierSon(), 34);
+    for (int qi = 101; qi <= 104; qi++)
+        for (int qj = 97; qj <= 100; qj++)
+            EXPECT_EQ(monde()->murValue(qi * 8, qj * 8), -1) << qi << "," << qj;
 }
 
 // ---------------------------------------------------- reading and talking
@@ -341,9 +387,8 @@ TEST_F(Terrain, PickupsUnderTheShrunkBoxAreTaken) {
     };
     // The box (96, 104, 16, 16) against a 16 by 17 pickup.
     const Cas cas[] = {
-        {96, 104, true},  {109, 104, true}, {110, 104, false}, {83, 104, true},
-        {82, 104, false}, {96, 90, true},   {96, 89, false},   {96, 113, true},
-        {96, 114, false},
+        {96, 104, true}, {109, 104, true}, {110, 104, false}, {83, 104, true},  {82, 104, false},
+        {96, 90, true},  {96, 89, false},  {96, 113, true},   {96, 114, false},
     };
     for (const Cas& c : cas) {
         jeu->ajouteObjet(4, c.x, c.y, 0, 0);

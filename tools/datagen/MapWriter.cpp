@@ -72,10 +72,10 @@ void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Poi
         bool icyOnly;
     };
     static const Patch kPatches[] = {
-        {18, 2, 1, &MapTiles::bush, 1, false},      {26, 1, 1, &MapTiles::bush, 1, false},
-        {36, 1, 1, &MapTiles::pot, 1, false},       {42, 1, 1, &MapTiles::stone, 1, false},
+        {18, 2, 1, &MapTiles::bush, 1, false},       {26, 1, 1, &MapTiles::bush, 1, false},
+        {36, 1, 1, &MapTiles::pot, 1, false},        {42, 1, 1, &MapTiles::stone, 1, false},
         {47, 1, 1, &MapTiles::heavyStone, 1, false}, {54, 2, 2, &MapTiles::shallow, 0, false},
-        {59, 2, 2, &MapTiles::deep, 12, false},     {62, 1, 1, &MapTiles::pit, -1, false},
+        {59, 2, 2, &MapTiles::deep, 12, false},      {62, 1, 1, &MapTiles::pit, -1, false},
         {75, 3, 3, &MapTiles::ice, 13, true},
     };
     for (size_t s = 0; s < spots.size(); s++) {
