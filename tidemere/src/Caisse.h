@@ -15,12 +15,21 @@ class Caisse : public Personnage {
 
     void draw(SDL_Surface* screen);
     void revie();
+    // A push request: 0 while sliding or without pushes left, else 1.
+    int pousse(Direction d);
+    int getNombre() const { return nombre; }
+    int getGlisseX() const { return glisseX; }
+    int getGlisseY() const { return glisseY; }
     int getType() const { return id; }
     Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 
   private:
     Jeu* gpJeu;
     int id;
+    int glisseX, glisseY;
+    int portee;
+    Direction sensPoussee;
+    int nombre;
 };
 
 #endif

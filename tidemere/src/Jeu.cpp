@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Caisse.h"
 #include "Ennemi.h"
+#include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Menu.h"
 #include "Monde.h"
@@ -611,19 +612,160 @@ int Jeu::verifZoneJoueur(int x, int y, int w, int h, int mode) {
     return 0;
 }
 
-int Jeu::isRamassable(int, int, int) {
-    return 0;
+int Jeu::isRamassable(int x, int y, int niveau) {
+    const int n = niveauSoulevable(monde->motifValue(x, y));
+    return n >= 0 && niveau >= n;
 }
-void Jeu::ramasse() {}
+
+void Jeu::ramasse() {
+    int dx, dy;
+    pointSoulever(joueur->getDirection(), dx, dy);
+    const int x = joueur->getX() + dx, y = joueur->getY() + dy;
+    const int niveau = joueur->hasObjet(8);
+    if (isRamassable(x, y, niveau))
+        joueur->setTypeAnim(17);
+    else if (niveau < 2 && isRamassable(x, y, 2))
+        joueur->setTypeAnim(16);
+}
+
+namespace {
+
+// The twelve quarters round a cell's own four become pits.
+void bordeTrou(Monde* m, int i, int j) {
+    for (int k = 0; k < 4; k++) {
+        m->setMurs(2 * i - 1, 2 * j - 1 + k, -1);
+        m->setMurs(2 * i + 2, 2 * j - 1 + k, -1);
+        m->setMurs(2 * i - 1 + k, 2 * j - 1, -1);
+        m->setMurs(2 * i - 1 + k, 2 * j + 2, -1);
+    }
+}
+
+} // namespace
+
 int Jeu::enleve() {
+    int dx, dy;
+    pointSoulever(joueur->getDirection(), dx, dy);
+    const int x = joueur->getX() + dx, y = joueur->getY() + dy;
+    if (!isRamassable(x, y, joueur->hasObjet(8))) return 0;
+    int porte = 0, laisse = -1;
+    objetSouleve(monde->motifValue(x, y), porte, laisse);
+    const int i = x / 16, j = y / 16;
+
+    if (zone == 27) {
+        if (i == PUZZLE27_I && j == PUZZLE27_J && monde->getUtile() == PUZZLE27_FIN) {
+            if (audio) audio->playSound(9);
+            monde->setValeur(x, y, 194, -1);
+            bordeTrou(monde, i, j);
+            if (audio) audio->playSound(34);
+            return porte;
+        }
+        const int u = etapePuzzle27(i, j, monde->getUtile());
+        if (u >= 0) monde->setUtile(u);
+    }
+    if (laisse >= 0) monde->setValeur(x, y, laisse, 0);
+    const int contenu = monde->contenuValue(x, y);
+    const int interrupteur = isDonjon() ? interrupteurCache(contenu) : 0;
+    if (interrupteur) monde->setValeur(x, y, interrupteur, 0);
+    if (contenu == -1) {
+        monde->setValeur(x, y, 25, -1);
+        bordeTrou(monde, i, j);
+        if (zone == 26 && audio) audio->playSound(9);
+    }
+    if (zone == 46) {
+        auto laisse40 = [this](int px, int py) { return monde->motifValue(px, py) == 40; };
+        if (monde->regionValue(0) == 5440) {
+            bool tous = true;
+            for (int px = 5472; px <= 5712; px += 48)
+                tous = tous && laisse40(px, 112);
+            if (tous) monde->setValeur(5712, 192, 1004, 0);
+        }
+        if (monde->regionValue(0) == 0 && monde->regionValue(1) == 480 && laisse40(64, 512) &&
+            laisse40(240, 512) && monde->motifValue(64, 672) != 30 && laisse40(240, 672))
+            monde->setValeur(64, 672, 1004, -1, 0, 51);
+    }
+    if (audio) audio->playSound(34);
+    return porte;
+}
+
+void Jeu::lire() {
+    int dx, dy;
+    pointLire(joueur->getDirection(), dx, dy);
+    const int x = joueur->getX() + dx, y = joueur->getY() + dy;
+    const int c = monde->contenuValue(x, y), t = monde->motifValue(x, y), m = monde->murValue(x, y);
+    const bool haut = joueur->getDirection() == N;
+
+    if (haut && m != 0 && c != 0 && isPanneau(t)) {
+        ecrit(c);
+        return;
+    }
+    if (zone == 57 && (joueur->getAvancement() == 8 || joueur->getAvancement() == 9) && x >= 1601 &&
+        x <= 1919 && y >= 2641 && y <= 2879 && texteSalle57(t)) {
+        ecrit(texteSalle57(t));
+        return;
+    }
+    if (t == 4370 || t == 4379) {
+        ecrit(4);
+        return;
+    }
+    if (haut && m != 0 && t == 303) {
+        if (c == 0 || c == 3 || c == 39) {
+            // The chest game: one chest opened opens them all.
+            for (int cx = 96; cx <= 160; cx += 32)
+                for (int cy = 96; cy <= 160; cy += 32)
+                    monde->setValeur(cx, cy, 304, -1, 1, 0);
+            if (c == 0) {
+                ecrit(437);
+            } else if (c == 3) {
+                joueur->setCoeur(28);
+                trouve(3);
+            } else {
+                for (int g = 160; g <= 162; g++)
+                    if (!joueur->getGemme(g)) {
+                        joueur->trouveGemme(g);
+                        break;
+                    }
+                trouve(39);
+            }
+            if (Pnj* p = pnj ? pnj->getSuivant() : nullptr) p->setMessage(433);
+        } else if (c == 436) {
+            ecrit(436);
+        } else {
+            monde->setValeur(x, y, 304, -1, 1, 0);
+            trouve(c);
+        }
+        return;
+    }
+    for (Pnj* p = pnj ? pnj->getSuivant() : nullptr; p; p = p->getSuivant()) {
+        const SDL_Rect* b = p->getZoneBase()->getZone();
+        if (p->getVie() <= 0 || x < p->getX() || x >= p->getX() + b->x + b->w || y < p->getY() ||
+            y >= p->getY() + b->y + b->h)
+            continue;
+        // A character with nothing to say opens no empty box.
+        if (p->getMessage() != 0) ecrit(p->getMessage());
+        return;
+    }
+}
+
+void Jeu::trouve(int id) {
+    ecrit(id);
+    joueur->setTrouve(id);
+    if (audio) audio->playSound(19);
+}
+
+int Jeu::pousse(int x, int y, Direction d) {
+    for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant())
+        if (c->getVie() != 0 && x >= c->getX() && x < c->getX() + 16 && y >= c->getY() &&
+            y < c->getY() + 16)
+            return c->pousse(d);
     return 0;
 }
-void Jeu::lire() {}
-void Jeu::trouve(int) {}
-int Jeu::pousse(int, int, Direction) {
-    return 0;
+
+void Jeu::testRamasse(int x, int y, int w, int h) {
+    for (Objet* o = objet ? objet->getSuivant() : nullptr; o; o = o->getSuivant())
+        if (o->getVie() == 1 && x < o->getX() + o->getW() - 2 && o->getX() + 2 < x + w &&
+            y < o->getY() + o->getH() - 2 && o->getY() + 2 < y + h - 4)
+            o->ramasse();
 }
-void Jeu::testRamasse(int, int, int, int) {}
 int Jeu::getNbGemmes() {
     int n = 0;
     for (Objet* o = objet ? objet->getSuivant() : nullptr; o; o = o->getSuivant())
@@ -634,10 +776,57 @@ void Jeu::testTapis() {
     // Enemies ride the belts once they can move.
     joueur->testTapis();
 }
-void Jeu::monteBarque(int, int) {}
-void Jeu::descendBarque(int, int) {}
-void Jeu::monteWagon(int, int) {}
-void Jeu::descendWagon() {}
+void Jeu::monteBarque(int x, int y) {
+    const int a = joueur->getTypeAnim();
+    if (joueur->getVie() <= 0 || !joueur->hasObjet(30) || a == 20 || a == 24 ||
+        monde->motifValue(x, y + 8) != 1652)
+        return;
+    joueur->setDirection(S);
+    joueur->setTypeAnim(27);
+    monde->barque(stationBarque(x / 16), false);
+}
+
+void Jeu::descendBarque(int x, int y) {
+    const int a = joueur->getTypeAnim();
+    if ((a != 26 && a != 27) || monde->motifValue(x, y + 8) != 540) return;
+    const int station = stationBarque(x / 16);
+    joueur->setPosBarque(station);
+    joueur->setTypeAnim(0);
+    monde->barque(station, true);
+}
+
+void Jeu::monteWagon(int x, int y) {
+    const int a = joueur->getTypeAnim();
+    if (joueur->getVie() <= 0 || a == 20 || a == 24) return;
+    bool rail = false;
+    for (int dy : {8, 16, 24})
+        rail = rail || monde->motifValue(x + 8, y + dy) == 2348;
+    if (!rail) return;
+    int station, px, py;
+    if (departWagon((x + 8) / 16, station, px, py)) {
+        if (station != joueur->getPosWagon()) return;
+        joueur->setX(px);
+        joueur->setY(py);
+        joueur->setDirection(E);
+    }
+    joueur->setImmo(true);
+    joueur->setTypeAnim(28);
+    monde->wagon(joueur->getPosWagon(), false);
+}
+
+void Jeu::descendWagon() {
+    if (joueur->getTypeAnim() != 28) return;
+    int x, y;
+    Direction d;
+    if (arriveeWagon(joueur->getPosWagon(), x, y, d)) {
+        joueur->setX(x);
+        joueur->setY(y);
+        joueur->setDirection(d);
+    }
+    joueur->setImmo(false);
+    joueur->setTypeAnim(0);
+    monde->wagon(joueur->getPosWagon(), true);
+}
 
 int Jeu::testEpee(int, int, int, int, int, int, Direction) {
     return 0;

@@ -15,12 +15,22 @@ class Objet : public Listable {
 
     void draw(SDL_Surface* screen);
     void revie();
+    // Taken by the hero.
+    void ramasse();
+    int getX() const { return x; }
+    int getY() const { return y; }
+    int getW() const { return w; }
+    int getH() const { return h; }
+    int getVie() const { return vie; }
+    void setVie(int v) { vie = v; }
     int getType() const { return id; }
     Objet* getSuivant() { return static_cast<Objet*>(suivant); }
 
   private:
     Jeu* gpJeu;
+    int vie;
     int x, y;
+    int w, h;
     int id;
     int num;
     int flag;

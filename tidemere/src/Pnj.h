@@ -18,6 +18,8 @@ class Pnj : public Personnage {
     void setAnimmax(int i) { animMax = i; }
     int getAnimmax() const { return animMax; }
     int getId() const { return id; }
+    int getMessage() const { return message; }
+    void setMessage(int m) { message = m; }
     Pnj* getSuivant() { return static_cast<Pnj*>(suivant); }
 
   private:

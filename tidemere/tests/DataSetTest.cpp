@@ -5,6 +5,8 @@
 #include "BinaryFile.h"
 #include "Ennemi.h"
 #include "Monde.h"
+#include "JoueurTables.h"
+#include "Texte.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -331,9 +333,11 @@ TEST_F(DataSetTest, EveryMapParsesWithItsSize) {
         EXPECT_LE(m.h, 6400) << zone;
         EXPECT_TRUE(m.quartersAgree) << zone;
         EXPECT_EQ(m.upper, 0) << zone;
-        EXPECT_EQ(m.content, 0) << zone;
         EXPECT_FALSE(m.trailing) << zone;
     }
+    // Content only for the outdoor signs and chests.
+    for (const ZoneMap& z : kTidemere.maps())
+        EXPECT_EQ(mapOf(z.zone).content, int(z.signTexts.size() + z.chestItems.size())) << z.zone;
     for (const auto& s : sizes) {
         EXPECT_EQ(mapOf(s.zone).w, s.w) << s.zone;
         EXPECT_EQ(mapOf(s.zone).h, s.h) << s.zone;
@@ -458,6 +462,68 @@ TEST_F(DataSetTest, EveryOutdoorEnemyStandsOnOpenGroundAwayFromLandings) {
         }
     }
     EXPECT_GE(zones.size(), 35u);
+}
+
+// What the hero acts on lies on every outdoor map, the ground between stays in
+// one piece, signs say texts the table serves and chests hold found items.
+TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
+    const MapTiles& t = kTidemere.tiles;
+    std::map<int, int> total; // ground tile -> cells over all outdoor maps
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        const int cols = m.w / 16, rows = m.rows();
+        std::map<int, int> n;
+        for (int g : m.ground)
+            n[g]++;
+        for (const auto& e : n)
+            total[e.first] += e.second;
+        EXPECT_GT(n[t.bush], 0) << z.zone;
+        EXPECT_GT(n[t.pot], 0) << z.zone;
+        EXPECT_EQ(n[t.ice] > 0, z.icy) << z.zone;
+        EXPECT_EQ(n[t.sign], int(z.signTexts.size())) << z.zone;
+        EXPECT_EQ(n[t.chest], int(z.chestItems.size())) << z.zone;
+        for (size_t k = 0; k + 2 < m.entries.size(); k += 3) {
+            const int i = m.entries[k], j = m.entries[k + 1], id = m.entries[k + 2];
+            const int g = m.ground[size_t(i) * rows + j];
+            ASSERT_TRUE(g == t.sign || g == t.chest) << z.zone;
+            EXPECT_EQ(m.at(i, j), 1) << z.zone;
+            if (g == t.chest) {
+                ImageTrouvee img;
+                EXPECT_TRUE(imageTrouvee(id, z.zone, img)) << z.zone << " chest " << id;
+                EXPECT_TRUE(id != 0 && id != 3 && id != 39 && id != 436) << id; // no game chests
+            } else {
+                Texte texte(nullptr);
+                texte.setTexte(id, 8, 152, 304, 80, true, false, 30);
+                EXPECT_FALSE(texte.getTexteAffiche().empty()) << z.zone << " sign " << id;
+            }
+        }
+        // Every cell the hero walks on (free or ice) is reached from any other.
+        auto walks = [&](int x, int y) { return m.at(x, y) == 0 || m.at(x, y) == 13; };
+        std::vector<char> seen(m.walk.size(), 0);
+        int open = 0, first = -1;
+        for (int k = 0; k < int(m.walk.size()); k++)
+            if (walks(k / rows, k % rows)) open++, first = first < 0 ? k : first;
+        std::vector<int> todo{first};
+        seen[size_t(first)] = 1;
+        int reached = 0;
+        while (!todo.empty()) {
+            const int k = todo.back();
+            todo.pop_back();
+            reached++;
+            const int x = k / rows, y = k % rows;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& p : next)
+                if (p[0] >= 0 && p[1] >= 0 && p[0] < cols && p[1] < rows && walks(p[0], p[1]) &&
+                    !seen[size_t(p[0]) * rows + p[1]]) {
+                    seen[size_t(p[0]) * rows + p[1]] = 1;
+                    todo.push_back(p[0] * rows + p[1]);
+                }
+        }
+        EXPECT_EQ(reached, open) << z.zone;
+    }
+    for (int g : {t.stone, t.heavyStone, t.shallow, t.deep, t.pit})
+        EXPECT_GT(total[g], 0) << g;
 }
 
 // Special cells (a chest with its item, a spike tile above) go into the cell

@@ -1,11 +1,12 @@
 #include "Audio.h"
 #include "FakeClock.h"
 #include "Jeu.h"
+#include "JeuTerrain.h"
 #include "Joueur.h"
+#include "JoueurJeuSupport.h"
 #include "JoueurTables.h"
 #include "Keyboard.h"
 #include "Monde.h"
-#include "JoueurJeuSupport.h"
 #include "MondeTestSupport.h"
 #include "Projectile.h"
 #include "Statut.h"
@@ -368,11 +369,24 @@ TEST(Peche, CatchByZoneAndRodLevel) {
         int zone, niveau, tirage, poisson;
     };
     const Cas cas[] = {
-        {16, 1, 1, 20},  {16, 1, 2, 16},  {17, 2, 3, 28}, {24, 3, 4, 38}, {21, 1, 2, 23},
-        {21, 2, 4, 33},  {22, 4, 5, 8},   {22, 4, 4, 34}, {22, 0, 1, 18}, {27, 3, 5, 35},
-        {26, 2, 5, 12},  {30, 1, 1, 15},  {30, 3, 3, 36}, {18, 3, 1, 8},  {23, 3, 0, 8},
+        {16, 1, 1, 20},
+        {16, 1, 2, 16},
+        {17, 2, 3, 28},
+        {24, 3, 4, 38},
+        {21, 1, 2, 23},
+        {21, 2, 4, 33},
+        {22, 4, 5, 8},
+        {22, 4, 4, 34},
+        {22, 0, 1, 18},
+        {27, 3, 5, 35},
+        {26, 2, 5, 12},
+        {30, 1, 1, 15},
+        {30, 3, 3, 36},
+        {18, 3, 1, 8},
+        {23, 3, 0, 8},
         // A rod level from a slot file that leaves no fish to draw from.
-        {30, -1, 7, 8},  {22, -2, 7, 8},
+        {30, -1, 7, 8},
+        {22, -2, 7, 8},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(poissonPeche(c.zone, c.niveau, c.tirage), c.poisson)
@@ -424,9 +438,12 @@ TEST(Wagon, RoutesEndAtTheirStations) {
         Direction d;
     };
     const Cas cas[] = {
-        {0, 0, 468, 360, 792, 344, 1, E}, {0, 1, 468, 360, 792, 344, 1, E},
-        {1, 0, 796, 344, 468, 360, 0, W}, {1, 1, 796, 344, 468, 360, 0, W},
-        {2, 0, 484, 72, 468, 360, 0, W},  {2, 1, 484, 72, 468, 360, 0, W},
+        {0, 0, 468, 360, 792, 344, 1, E},
+        {0, 1, 468, 360, 792, 344, 1, E},
+        {1, 0, 796, 344, 468, 360, 0, W},
+        {1, 1, 796, 344, 468, 360, 0, W},
+        {2, 0, 484, 72, 468, 360, 0, W},
+        {2, 1, 484, 72, 468, 360, 0, W},
         // A switch thrown on the top rail sends a ride from station 0 up to 2.
         {0, 0, 561, 136, 484, 72, 2, W},
     };
@@ -462,9 +479,15 @@ TEST_F(Objets, CartLeavesItsStationAndFollowsItsRoute) {
     while (j->getPosWagon() == 0 && n++ < 400)
         frame();
     EXPECT_EQ(n, 628 / 4 + 1); // frames: 628 pixels at 4 a frame, then the arrival
-    EXPECT_EQ(j->getX(), 792);
-    EXPECT_EQ(j->getY(), 344);
     EXPECT_EQ(j->getPosWagon(), 1);
+    // At the route's end the hero steps off at the station's landing.
+    int x, y;
+    Direction d;
+    ASSERT_TRUE(arriveeWagon(1, x, y, d));
+    EXPECT_EQ(j->getX(), x);
+    EXPECT_EQ(j->getY(), y);
+    EXPECT_EQ(j->getTypeAnim(), 0);
+    EXPECT_FALSE(j->getImmo());
 }
 
 TEST_F(Objets, LeverOnTheWayPlaysItsSound) {

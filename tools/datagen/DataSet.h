@@ -92,7 +92,16 @@ enum class TileKind {
     Bush,
     Chest,
     Torch,
-    Switch
+    Switch,
+    // What the hero acts on (TerrainTiles.cpp).
+    Pot,
+    Stone,      // lifted with the first gloves
+    HeavyStone, // with the second
+    Sign,
+    ChestOpen,
+    Shallow, // shallow water, walked through
+    Stump,   // a cut bush
+    Lifted   // the bare patch a lifted thing leaves
 };
 
 struct EdgeWall {
@@ -125,11 +134,18 @@ struct ZoneMap {
     std::vector<Point> arrivals;    // indoors: hero positions that must be free
     std::vector<char> outerExits;   // indoors: sides of screen (0, 0) open to the outside
     std::vector<SpecialCell> special;
+    // Outdoors: what the hero acts on besides the scattered bushes, pots,
+    // stones, water and pits.
+    std::vector<int> signTexts;  // one sign per text id
+    std::vector<int> chestItems; // one closed chest per found-item id
+    bool icy = false;            // ice patches suit the zone
 };
 
-// Ground tiles of the placeholder maps.
+// Ground tiles of the placeholder maps; 0 where a program has no such tile.
 struct MapTiles {
     int floor, wall, grass, tree, rock, pond;
+    int bush = 0, pot = 0, stone = 0, heavyStone = 0, sign = 0, chest = 0;
+    int shallow = 0, deep = 0, pit = 0, ice = 0;
 };
 
 struct Sound {
@@ -182,6 +198,10 @@ bool drawShots(Raster& r, const Picture& p);
 
 // An enemy sheet "ennemi<kind>.png" laid out by its cells' facings.
 void drawEnemySheet(Raster& r, const Picture& p);
+// The base colour and figure of the tiles the hero acts on (TerrainTiles.cpp);
+// false for other kinds.
+bool terrainBase(TileKind kind, Rgb& base);
+void drawTerrainFigure(Raster& r, int x, int y, TileKind kind);
 
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);

@@ -381,10 +381,11 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         base = Rgb{196, 176, 136};
         break;
     default:
-        base = cellColour("tile", value);
+        if (!terrainBase(kind, base)) base = cellColour("tile", value);
         break;
     }
     r.fill(x, y, 16, 16, base);
+    drawTerrainFigure(r, x, y, kind);
     switch (kind) {
     case TileKind::Wall:
         for (int j = 0; j < 16; j += 4)

@@ -40,9 +40,61 @@ CellBox heroCells(Point p) {
     return CellBox{p.x / 16, p.y / 16, (p.x + 15) / 16, (p.y + 23) / 16};
 }
 
-void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
+// What the hero acts on, in the blocks the scenery left empty: first the
+// zone's signs and chests, spread over the map, then bushes, pots, stones of
+// each weight, water, pits and, where it is cold, ice. No solid thing is
+// wider than two cells, so the ways between the blocks stay open.
+void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Point>& spots,
+             std::vector<SpecialCell>& content) {
+    if (!t.bush || spots.empty()) return;
+    Sequence rnd(uint32_t(z.zone) * 104729u + 5u);
+    std::vector<bool> used(spots.size(), false);
+    std::vector<SpecialCell> fixed; // the signs, then the chests, with their ids
+    for (int id : z.signTexts)
+        fixed.push_back(SpecialCell{0, 0, t.sign, 1, 0, id});
+    for (int id : z.chestItems)
+        fixed.push_back(SpecialCell{0, 0, t.chest, 1, 0, id});
+    for (size_t k = 0; k < fixed.size(); k++) {
+        const size_t s = k * spots.size() / fixed.size();
+        if (used[s]) continue; // fewer spots than things to place
+        SpecialCell c = fixed[k];
+        c.cx = spots[s].x;
+        c.cy = spots[s].y;
+        g.set(c.cx, c.cy, c.ground, c.walk);
+        content.push_back(c);
+        used[s] = true;
+    }
+    // By roll out of 100: up to which roll, the patch's size, its tile and walk code.
+    struct Patch {
+        int upTo, w, h;
+        int MapTiles::*tile;
+        int walk;
+        bool icyOnly;
+    };
+    static const Patch kPatches[] = {
+        {18, 2, 1, &MapTiles::bush, 1, false},       {26, 1, 1, &MapTiles::bush, 1, false},
+        {36, 1, 1, &MapTiles::pot, 1, false},        {42, 1, 1, &MapTiles::stone, 1, false},
+        {47, 1, 1, &MapTiles::heavyStone, 1, false}, {54, 2, 2, &MapTiles::shallow, 0, false},
+        {59, 2, 2, &MapTiles::deep, 12, false},      {62, 1, 1, &MapTiles::pit, -1, false},
+        {75, 3, 3, &MapTiles::ice, 13, true},
+    };
+    for (size_t s = 0; s < spots.size(); s++) {
+        if (used[s]) continue;
+        const int roll = rnd.below(100);
+        for (const Patch& p : kPatches) {
+            if (roll >= p.upTo) continue;
+            if (!p.icyOnly || z.icy)
+                for (int j = 0; j < p.h; j++)
+                    for (int i = 0; i < p.w; i++)
+                        g.set(spots[s].x + i, spots[s].y + j, t.*p.tile, p.walk);
+            break;
+        }
+    }
+}
+
+void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCell>& content) {
     // Decoration on a coarse grid, a few cells apart so the hero walks around it,
-    // and never near an edge (the edge exits) or a landing point.
+    // and never near an edge (the edge exits), a landing point or a special cell.
     Sequence rnd(uint32_t(z.zone) * 7919u + 17u);
     auto nearLanding = [&](int x0, int y0, int x1, int y1) {
         for (const Point& p : z.clearPoints) {
@@ -53,19 +105,27 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
             if (x1 >= a.x / 16 - 1 && x0 <= (a.x + a.w - 1) / 16 + 1 && y1 >= a.y / 16 - 1 &&
                 y0 <= (a.y + a.h - 1) / 16 + 1)
                 return true;
+        for (const SpecialCell& s : z.special)
+            if (x1 >= s.cx - 2 && x0 <= s.cx + 2 && y1 >= s.cy - 2 && y0 <= s.cy + 2) return true;
         return false;
     };
+    std::vector<Point> spots; // blocks left empty, for what the hero acts on
     for (int by = 3; by + 6 <= g.rows() - 3; by += 6)
         for (int bx = 3; bx + 6 <= g.cols() - 3; bx += 6) {
             const int roll = rnd.below(100);
             const int x = bx + 1 + rnd.below(3), y = by + 1 + rnd.below(3);
-            const int size = roll >= 42 && roll < 52 ? 2 : 1;
-            if (roll >= 52 || nearLanding(x, y, x + size - 1, y + size - 1)) continue;
+            if (roll >= 52) {
+                if (!nearLanding(x, y, x + 2, y + 2)) spots.push_back(Point{x, y});
+                continue;
+            }
+            const int size = roll >= 42 ? 2 : 1;
+            if (nearLanding(x, y, x + size - 1, y + size - 1)) continue;
             const int tileV = roll < 30 ? t.tree : roll < 42 ? t.rock : t.pond;
             for (int j = 0; j < size; j++)
                 for (int i = 0; i < size; i++)
                     g.set(x + i, y + j, tileV, 1);
         }
+    terrain(g, z, t, spots, content);
     for (const EdgeWall& w : z.walls) {
         const int a = w.from / 16, b = w.to / 16;
         for (int k = a; k <= b; k++) {
@@ -165,11 +225,11 @@ void append(std::string& out, int v) {
 
 std::string mapText(const ZoneMap& z, const MapTiles& t) {
     Grid g(z.w / 16, z.h / 16, z.outdoor ? t.grass : t.floor);
+    std::vector<SpecialCell> upper, content;
     if (z.outdoor)
-        outdoor(g, z, t);
+        outdoor(g, z, t, content);
     else
         indoor(g, z, t);
-    std::vector<SpecialCell> upper, content;
     for (const SpecialCell& s : z.special) {
         g.set(s.cx, s.cy, s.ground, s.walk);
         if (s.upper > 0) upper.push_back(s);

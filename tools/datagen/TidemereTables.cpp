@@ -223,10 +223,25 @@ const TileRange kTileKinds[] = {
     {0, 0, TileKind::Floor},       {630, 630, TileKind::Wall},     {631, 631, TileKind::Grass},
     {632, 632, TileKind::Tree},    {633, 633, TileKind::Rock},     {634, 634, TileKind::Pond},
     {25, 25, TileKind::Pit},       {26, 26, TileKind::Bush},       {27, 27, TileKind::Ice},
-    {28, 28, TileKind::DeepWater}, {29, 29, TileKind::Grass},      {194, 194, TileKind::Pit},
-    {303, 304, TileKind::Chest},   {1000, 1001, TileKind::Torch},  {1004, 1005, TileKind::Switch},
-    {3084, 3084, TileKind::Floor}, {3416, 3417, TileKind::Switch}, {5113, 5125, TileKind::Pit},
-    {5152, 5152, TileKind::Floor},
+    {28, 28, TileKind::DeepWater}, {29, 29, TileKind::Stump},      {194, 194, TileKind::Pit},
+    {303, 303, TileKind::Chest},   {304, 304, TileKind::ChestOpen}, {1000, 1001, TileKind::Torch},
+    {1004, 1005, TileKind::Switch}, {3084, 3084, TileKind::Floor}, {3416, 3417, TileKind::Switch},
+    {5113, 5125, TileKind::Pit},   {5152, 5152, TileKind::Floor},  {635, 635, TileKind::Shallow},
+    // Liftable things by the gloves they need, then the signs (some of them
+    // liftable too), then what a lifted thing leaves.
+    {30, 31, TileKind::Pot},       {37, 37, TileKind::Pot},        {32, 32, TileKind::Stone},
+    {35, 35, TileKind::Stone},     {191, 191, TileKind::Stone},    {1686, 1686, TileKind::Stone},
+    {3088, 3091, TileKind::Stone}, {4401, 4401, TileKind::Stone},  {38, 39, TileKind::HeavyStone},
+    {192, 192, TileKind::HeavyStone}, {1213, 1213, TileKind::HeavyStone},
+    {1687, 1687, TileKind::HeavyStone}, {3970, 3973, TileKind::HeavyStone},
+    {3997, 3997, TileKind::HeavyStone}, {4403, 4403, TileKind::HeavyStone},
+    {33, 34, TileKind::Sign},      {36, 36, TileKind::Sign},       {160, 161, TileKind::Sign},
+    {193, 193, TileKind::Sign},    {560, 561, TileKind::Sign},     {976, 977, TileKind::Sign},
+    {1333, 1334, TileKind::Sign},  {1341, 1341, TileKind::Sign},   {2384, 2384, TileKind::Sign},
+    {2528, 2528, TileKind::Sign},  {2634, 2635, TileKind::Sign},   {4093, 4093, TileKind::Sign},
+    {4095, 4095, TileKind::Sign},  {4097, 4097, TileKind::Sign},   {4402, 4402, TileKind::Sign},
+    {6495, 6496, TileKind::Sign},  {6665, 6666, TileKind::Sign},   {40, 47, TileKind::Lifted},
+    {1342, 1342, TileKind::Lifted}, {3804, 3804, TileKind::Lifted}, {4404, 4405, TileKind::Lifted},
 };
 
 TileKind tidemereTile(int v) {
@@ -507,6 +522,21 @@ std::vector<std::string> tidemereTunes() {
     return v;
 }
 
+// Signs of the outdoor maps, by zone, with texts the text table serves; the
+// one by a pond tells where fishing is done.
+struct ZoneTexts {
+    int zone;
+    std::vector<int> ids;
+};
+const ZoneTexts kSigns[] = {
+    {1, {1367, 2}}, {2, {1367}}, {3, {2}}, {4, {1367}}, {13, {1367}}, {14, {2}},
+    {16, {1367}},   {17, {2}},   {31, {1367}}, {32, {2}},
+};
+// Chests of the first zones, each holding a found item.
+const ZoneTexts kChests[] = {{1, {947}}, {2, {946}}, {14, {945}}};
+// The snowy zones.
+const int kIcyZones[] = {3, 9};
+
 // Chests, doors, switches, torches, teleport pads and stairs of a zone. They
 // come from the table of special cells that the program's zone code reads too,
 // so maps and code agree; until that table exists, no zone has any.
@@ -545,6 +575,12 @@ std::vector<ZoneMap> tidemereMaps() {
             }
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
+            for (const ZoneTexts& s : kSigns)
+                if (s.zone == zone) z.signTexts = s.ids;
+            for (const ZoneTexts& c : kChests)
+                if (c.zone == zone) z.chestItems = c.ids;
+            for (int i : kIcyZones)
+                z.icy = z.icy || i == zone;
             v.push_back(z);
         }
     return v;
@@ -554,6 +590,7 @@ std::vector<ZoneMap> tidemereMaps() {
 
 const Program kTidemere = {
     "tidemere",    tidemerePictures, tidemereSounds,
-    tidemereTunes, tidemereMaps,     MapTiles{0, 630, 631, 632, 633, 634},
+    tidemereTunes, tidemereMaps,
+    MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27},
     tidemereTile,
 };
