@@ -15,6 +15,10 @@ class Caisse : public Personnage {
 
     void draw(SDL_Surface* screen);
     void revie();
+    // An ice block melts into a splash; other blocks stay.
+    void fond();
+    // Alive, of a real type, and within the view.
+    bool isActif();
     int getType() const { return id; }
     Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 

@@ -16,6 +16,8 @@ class Objet : public Listable {
     void draw(SDL_Surface* screen);
     void revie();
     int getType() const { return id; }
+    int getX() const { return x; }
+    int getY() const { return y; }
     Objet* getSuivant() { return static_cast<Objet*>(suivant); }
 
   private:
