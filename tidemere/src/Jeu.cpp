@@ -655,7 +655,7 @@ void Jeu::descendWagon() {}
 
 namespace {
 
-void son(Audio* audio, int n) {
+void bruitage(Audio* audio, int n) {
     if (audio) audio->playSound(n);
 }
 
@@ -684,7 +684,7 @@ bool objetUtile(Jeu& jeu, int kind) {
     }
 }
 
-bool dedans(int px, int py, int x, int y, int w, int h) {
+bool pointDans(int px, int py, int x, int y, int w, int h) {
     return x <= px && px < x + w && y <= py && py < y + h;
 }
 
@@ -742,7 +742,7 @@ int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
                 z = z->getSuivant();
             if (!z) break;
             const SDL_Rect* r = z->getZone();
-            if (!dedans(x, y, e->getX() + r->x, e->getY() + r->y, r->w, r->h)) continue;
+            if (!pointDans(x, y, e->getX() + r->x, e->getY() + r->y, r->w, r->h)) continue;
             if (id == 101 && e->getSpecial(1) == 0) {
                 e->enerve();
                 e->setInvincible(1);
@@ -776,7 +776,7 @@ int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
                 if (id == 93) {
                     ajoutePnj(71, e->getX(), e->getY(), 952, S);
                 } else {
-                    son(audio, 8);
+                    bruitage(audio, 8);
                     ajouteProjectile(15, d, e->getX() + e->getW() / 2 - 14,
                                      e->getY() + e->getH() / 2 - 14, 0);
                 }
@@ -796,7 +796,7 @@ int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
                 break;
             default: break;
             }
-            if (reaction == 2 && e->getInvincible() == 0) son(audio, 7);
+            if (reaction == 2 && e->getInvincible() == 0) bruitage(audio, 7);
             if (!((e->isBoss() || e->isBig()) && e->getInvincible() > 0)) e->pousse(d);
             if (e->getInvincible() == 0) e->setInvincible(1);
         }
@@ -825,13 +825,13 @@ int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d,
     if (joueur->getTypeAnim() == 15 || joueur->getTypeAnim() == 4) bas -= 4;
     if (x >= droite || gauche >= x + w || y >= bas || haut >= y + h) return 0;
 
-    if (t.son) son(audio, 33);
+    if (t.son) bruitage(audio, 33);
     if (t.heros == ContreHeros::MORKAN) {
         joueur->setBoostMorkan(-joueur->getCompteur());
         joueur->setCompteur(joueur->getCompteur() + 10);
         if (joueur->getMorkan() + joueur->getBoostMorkan() <= 0) {
             zone = 44;
-            son(audio, 5);
+            bruitage(audio, 5);
             monde->transitFull(58, joueur->getXDep(), joueur->getYDep(), N);
         }
     } else {
@@ -878,7 +878,7 @@ int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d,
             rx = 2072;
             ry = 632;
         }
-        son(audio, 5);
+        bruitage(audio, 5);
         monde->transitFull(zone, rx, ry, -1);
         break;
     }
@@ -912,7 +912,7 @@ int Jeu::coupeBuisson(int x, int y, int kind) {
     const int cx = x - x % 16, cy = y - y % 16;
     if (b->sol == 26 && monde->contenuValue(x, y) == -1) {
         monde->setValeur(x, y, 25, -1);
-        if (zone == 21) son(audio, 9);
+        if (zone == 21) bruitage(audio, 9);
     } else {
         monde->setValeur(x, y, b->coupe, -1, 0, 0);
     }
@@ -962,7 +962,7 @@ int Jeu::applatitBloc(int x, int y) {
     const int sol = monde->motifValue(x, y);
     if (sol >= GRAND_PIQUET && sol < GRAND_PIQUET + GRAND_PIQUET_CELLULES) {
         monde->passage(x / 16 - (sol - GRAND_PIQUET), y / 16 - 2, 2);
-        son(audio, 9);
+        bruitage(audio, 9);
         joueur->setCoffre(15, 5, 1);
         return 1;
     }
@@ -987,8 +987,8 @@ int Jeu::coupeRideau(int x, int y) {
 int Jeu::renvoieProj(int x, int y, Direction d) {
     for (Snipe* s = snipe ? snipe->getSuivant() : nullptr; s; s = s->getSuivant()) {
         const int l = s->getX() - s->getW() / 2, t = s->getY() - s->getH() / 2;
-        if (dedans(x, y, l, t, s->getW(), s->getH()) && s->renvoit(d)) {
-            son(audio, 7);
+        if (pointDans(x, y, l, t, s->getW(), s->getH()) && s->renvoit(d)) {
+            bruitage(audio, 7);
             return 1;
         }
     }

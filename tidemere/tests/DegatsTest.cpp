@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "MondeTestSupport.h"
 #include "Objet.h"
+#include "Pnj.h"
 #include "Projectile.h"
 #include "Random.h"
 #include "Snipe.h"
@@ -290,6 +291,59 @@ TEST_F(Degats, FreezeThawAndTheGoldArrow) {
     h->setVie(11);
     EXPECT_EQ(jeu->tueEnnemi(208, 50, 15, 1, S), 1);
     EXPECT_EQ(h->getVie(), 5);
+}
+
+TEST_F(Degats, KindsWithTheirOwnHitRules) {
+    Ennemi* colere = ajoute(101, 20, 20);
+    const SDL_Rect* v = colere->getZonesVulnerables()->getZone();
+    const int cx = 20 + v->x + v->w / 2, cy = 20 + v->y + v->h / 2;
+    const int vie = colere->getVie();
+    EXPECT_EQ(jeu->tueEnnemi(cx, cy, 0, 1, S), 0); // it only wakes up
+    EXPECT_EQ(colere->getInvincible(), 1);
+    EXPECT_EQ(colere->getVie(), vie);
+
+    Ennemi* glace = ajoute(114, 200, 150);
+    v = glace->getZonesVulnerables()->getZone();
+    EXPECT_EQ(jeu->tueEnnemi(200 + v->x, 150 + v->y, 5, 1, S), 0);
+    EXPECT_EQ(glace->getVie(), 0);
+    EXPECT_EQ(joueur()->getEnnemi(114), 0); // no record, no puff
+    EXPECT_EQ(dernierProjectile(), nullptr);
+
+    // The diver shows no weak point until it surfaces: a block reaches its body.
+    ajoute(93, 100, 150);
+    EXPECT_EQ(jeu->tueEnnemi(110, 160, 10, 999, S), 1);
+    ASSERT_NE(jeu->getPnj()->getSuivant(), nullptr);
+    EXPECT_EQ(jeu->getPnj()->getSuivant()->getId(), 71);
+    EXPECT_EQ(jeu->getPnj()->getSuivant()->getX(), 100);
+    EXPECT_EQ(dernierProjectile(), nullptr);
+}
+
+TEST_F(Degats, InTheDemonFormOnlyTheCharacterStrikeReachesTheLastBoss) {
+    Ennemi* e = ajoute(141, 100, 0);
+    joueur()->setVael(true);
+    const SDL_Rect* v = e->getZonesVulnerables()->getZone();
+    const int px = 100 + v->x, py = v->y;
+    EXPECT_EQ(jeu->tueEnnemi(px, py, 0, 1, S), 0);
+    EXPECT_EQ(jeu->tueEnnemi(px, py, 12, 1, S), 1);
+}
+
+TEST_F(Degats, FireMeltsTheIceBlocksOfZone54) {
+    carte(54, carteUnie(320, 240, 2));
+    va(54, 100, 100);
+    jeu->setText(false);
+    jeu->setPhg(0, 0);
+    jeu->ajouteCaisse(6, 64, 48, -1, 1);
+    jeu->ajouteCaisse(1, 96, 48, -1, 1);
+    Caisse* glace = jeu->getCaisse()->getSuivant();
+    Caisse* pierre = glace->getSuivant();
+    jeu->testEpee(60, 44, 48, 8, 0, 1, N); // not fire
+    EXPECT_EQ(glace->getVie(), 1);
+    jeu->testEpee(60, 44, 48, 8, 4, 3, N);
+    EXPECT_EQ(glace->getVie(), 0);
+    EXPECT_EQ(pierre->getVie(), 1);
+    Projectile* p = dernierProjectile();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getId(), 8);
 }
 
 TEST_F(Degats, TheSwordStopsAtTheFirstBushItCuts) {
