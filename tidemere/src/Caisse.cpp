@@ -55,3 +55,15 @@ int Caisse::pousse(Direction d) {
     if (nombre > 0) nombre--;
     return 1;
 }
+
+void Caisse::fond() {
+    if (id != 6 || vie == 0) return;
+    vie = 0;
+    if (gpJeu) gpJeu->ajouteProjectile(8, sensPoussee, x, y, 0);
+}
+
+bool Caisse::isActif() {
+    if (vie == 0 || id == 0 || !gpJeu) return false;
+    const int cx = gpJeu->getPhg(0), cy = gpJeu->getPhg(1);
+    return cx < x + w && x <= cx + 320 && cy < y + h && y <= cy + 240;
+}

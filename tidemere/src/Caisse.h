@@ -20,6 +20,10 @@ class Caisse : public Personnage {
     int getNombre() const { return nombre; }
     int getGlisseX() const { return glisseX; }
     int getGlisseY() const { return glisseY; }
+    // An ice block melts into a splash; other blocks stay.
+    void fond();
+    // Alive, of a real type, and within the view.
+    bool isActif();
     int getType() const { return id; }
     Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 

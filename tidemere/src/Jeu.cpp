@@ -4,6 +4,7 @@
 #include "Caisse.h"
 #include "Ennemi.h"
 #include "JeuTerrain.h"
+#include "JeuDegats.h"
 #include "Joueur.h"
 #include "Menu.h"
 #include "Monde.h"
@@ -11,11 +12,13 @@
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"
+#include "Random.h"
 #include "Snipe.h"
 #include "Statut.h"
 #include "Texte.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
@@ -372,11 +375,20 @@ int Jeu::getEpoque() {
     return 1;
 }
 
-void Jeu::permuteBloc(int) {}
-int Jeu::existEnnemi(int) {
-    return 0;
+void Jeu::permuteBloc(int etat) {
+    if (ennemi) ennemi->permute(etat);
 }
-void Jeu::poule() {}
+
+Ennemi* Jeu::existEnnemi(int kind) {
+    for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getEnnId() == kind) return e;
+    return nullptr;
+}
+
+void Jeu::poule() {
+    for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getEnnId() == 52 || e->getEnnId() == 78) e->enerve();
+}
 
 bool Jeu::isMarchable(int x, int y, int pits, int water, int through, int forbid14) {
     if (x < monde->regionValue(0) || x >= monde->regionValue(2) || y < monde->regionValue(1) ||
@@ -828,26 +840,345 @@ void Jeu::descendWagon() {
     monde->wagon(joueur->getPosWagon(), true);
 }
 
-int Jeu::testEpee(int, int, int, int, int, int, Direction) {
-    return 0;
+namespace {
+
+void bruitage(Audio* audio, int n) {
+    if (audio) audio->playSound(n);
 }
-int Jeu::tueEnnemi(int, int, int, int, Direction) {
-    return 0;
+
+bool bourseEpoquePleine(Jeu& jeu) {
+    Joueur* j = jeu.getJoueur();
+    switch (jeu.getEpoque()) {
+    case 0: return j->getPiece() >= j->getPieceMax();
+    case 1: return j->getRubis() >= j->getRubisMax();
+    default: return j->getMorkan() >= j->getMorkanMax();
+    }
 }
-int Jeu::testDegat(int, int, int, int, int, int, Direction, int) {
-    return 0;
+
+// Chance drops that the hero has no use for are not left.
+bool objetUtile(Jeu& jeu, int kind) {
+    Joueur* j = jeu.getJoueur();
+    switch (kind) {
+    case 1:
+    case 2:
+    case 3: return !bourseEpoquePleine(jeu);
+    case 4: return j->getVie() < j->getVieMax();
+    case 5: return j->hasObjet(0) && j->getFleche() < j->getFlecheMax();
+    case 6: return j->hasObjet(2) && j->getBombe() < j->getBombeMax();
+    case 7:
+    case 8: return j->hasObjet(5) && j->getMagie() < j->getMagieMax();
+    default: return true;
+    }
 }
-int Jeu::coupeBuisson(int, int, int) {
-    return 0;
+
+bool pointDans(int px, int py, int x, int y, int w, int h) {
+    return x <= px && px < x + w && y <= py && py < y + h;
 }
-void Jeu::donneObjet(Ennemi*) {}
-int Jeu::applatitBloc(int, int) {
-    return 0;
+
+} // namespace
+
+int Jeu::testEpee(int x, int y, int w, int h, int kind, int force, Direction d) {
+    // A game without a world yet (drawing on its own) has nothing to hit.
+    if (!monde || !joueur) return 0;
+    const TypeDegat& t = typeDegat(kind);
+    if (t.carte == SurCarte::FEU && zone == 54) {
+        // Either corner inside the other rectangle, on each axis.
+        auto croise = [](int a, int la, int b, int lb) {
+            return (b >= a && b < a + la) || (a >= b && a < b + lb);
+        };
+        for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant()) {
+            if (!c->isActif() || !croise(x, w, c->getX(), 16) || !croise(y, h, c->getY(), 16))
+                continue;
+            c->fond();
+            for (int i = c->getX() - 8; i <= c->getX() + 23; i++)
+                for (int j = c->getY() - 8; j <= c->getY() + 23; j++)
+                    etteintTorche(i, j);
+        }
+    }
+    int touche = 0;
+    for (int i = std::max(x, 0); i < x + w && !touche; i++)
+        for (int j = std::max(y, 0); j < y + h && !touche; j++) {
+            touche = coupeBuisson(i, j, kind);
+            if (touche) break;
+            switch (t.carte) {
+            case SurCarte::MARTEAU: touche = applatitBloc(i, j); break;
+            case SurCarte::FEU: touche = allumeTorche(i, j) != 0; break;
+            case SurCarte::GLACE: touche = etteintTorche(i, j); break;
+            case SurCarte::EXPLOSION: touche = exploseMur(i, j); break;
+            case SurCarte::EPEE: touche = renvoieProj(i, j, d) || coupeRideau(i, j); break;
+            case SurCarte::RIEN: break;
+            }
+            if (!touche) touche = tueEnnemi(i, j, kind, force, d) != 0;
+        }
+    return touche ? 1 : 0;
 }
-int Jeu::coupeRideau(int, int) {
-    return 0;
+
+int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
+    const TypeDegat& t = typeDegat(kind);
+    const bool bloc = t.ennemi == ContreEnnemi::BLOC;
+    if (!monde || !joueur) return 0;
+    int touche = 0;
+    for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant()) {
+        if (e->getVie() == 0) continue;
+        const int id = e->getEnnId();
+        if (id == 141 && joueur->getVael() && t.ennemi != ContreEnnemi::DEMON) continue;
+        // The zones are fetched afresh by rank: a life script may rebuild them.
+        for (int n = 0; e->getVie() != 0 && (n == 0 || !bloc); n++) {
+            ZoneRect* z = bloc ? e->getZoneBase() : e->getZonesVulnerables();
+            for (int k = 0; z && k < n; k++)
+                z = z->getSuivant();
+            if (!z) break;
+            const SDL_Rect* r = z->getZone();
+            if (!pointDans(x, y, e->getX() + r->x, e->getY() + r->y, r->w, r->h)) continue;
+            if (id == 101 && e->getSpecial(1) == 0) {
+                e->enerve();
+                e->setInvincible(1);
+                return 0;
+            }
+            if (id == 103 && e->getSpecial(2) > 256) {
+                e->enerve();
+                if (e->getSpecial(1) == -1) return 0;
+            }
+            if (id == 114 && t.ennemi == ContreEnnemi::GELE) {
+                e->mort();
+                return 0;
+            }
+            const int reaction = e->getEffet(kind);
+            touche = 1;
+            if (reaction == 0) continue;
+            if ((reaction == 2 && e->getInvincible() == 0) || bloc) {
+                if (id == 20 || id == 88) {
+                    monde->permuteBlocs();
+                    if (!verifZoneJoueur(joueur->getX(), joueur->getY() + 8, 16, 16, 2))
+                        monde->permuteBlocs();
+                } else if (t.ennemi == ContreEnnemi::MOITIE) {
+                    e->setVie(e->getVie() - (e->getVie() + 1) / 2);
+                } else {
+                    e->setVie(e->getVie() - force);
+                    if (t.ennemi == ContreEnnemi::MORTEL) e->mort();
+                }
+            }
+            if (e->getVie() == 0) {
+                joueur->setEnnemi(id);
+                if (id == 93) {
+                    ajoutePnj(71, e->getX(), e->getY(), 952, S);
+                } else {
+                    bruitage(audio, 8);
+                    ajouteProjectile(15, d, e->getX() + e->getW() / 2 - 14,
+                                     e->getY() + e->getH() / 2 - 14, 0);
+                }
+                donneObjet(e);
+                testAnim();
+                break;
+            }
+            switch (t.ennemi) {
+            case ContreEnnemi::FLECHE:
+                if (id == 50 && e->getVie() > 100) e->gele();
+                break;
+            case ContreEnnemi::DEGELE:
+                if (e->getInvincible() == 0) e->degele();
+                break;
+            case ContreEnnemi::GELE:
+                if (e->getInvincible() == 0) e->gele();
+                break;
+            default: break;
+            }
+            if (reaction == 2 && e->getInvincible() == 0) bruitage(audio, 7);
+            if (!((e->isBoss() || e->isBig()) && e->getInvincible() > 0)) e->pousse(d);
+            if (e->getInvincible() == 0) e->setInvincible(1);
+        }
+    }
+    return touche;
 }
-int Jeu::renvoieProj(int, int, Direction) {
+
+int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d, int push) {
+    const TypeDegat& t = typeDegat(kind);
+    if (!monde || !joueur) return 0;
+    if ((joueur->getInvincible() > 0 && !t.traverse) || joueur->getVie() <= 0) return 0;
+    if (t.heros == ContreHeros::GELE && joueur->getGel()) return 0;
+    if (t.heros == ContreHeros::ALLUME || t.heros == ContreHeros::APLATIT)
+        for (int i = std::max(x, 0); i < x + w; i++)
+            for (int j = std::max(y, 0); j < y + h; j++) {
+                if (t.heros == ContreHeros::ALLUME)
+                    allumeTorche(i, j);
+                else
+                    applatitBloc(i, j);
+            }
+
+    const SDL_Rect* b = joueur->getZoneBase()->getZone();
+    const int gauche = joueur->getX() + b->x, haut = joueur->getY() + b->y;
+    const int droite = gauche + b->w;
+    int bas = haut + b->h;
+    if (joueur->getTypeAnim() == 15 || joueur->getTypeAnim() == 4) bas -= 4;
+    if (x >= droite || gauche >= x + w || y >= bas || haut >= y + h) return 0;
+
+    if (t.son) bruitage(audio, 33);
+    if (t.heros == ContreHeros::MORKAN) {
+        joueur->setBoostMorkan(-joueur->getCompteur());
+        joueur->setCompteur(joueur->getCompteur() + 10);
+        if (joueur->getMorkan() + joueur->getBoostMorkan() <= 0) {
+            zone = 44;
+            bruitage(audio, 5);
+            monde->transitFull(58, joueur->getXDep(), joueur->getYDep(), N);
+        }
+    } else {
+        const int vie = joueur->getVie();
+        const int defense = joueur->getDefense();
+        int degats = defense != 0 ? force / defense : force * 2;
+        switch (t.heros) {
+        case ContreHeros::DOUBLE:
+            degats = joueur->getCompteur() == 0 ? 1 : std::min(2 * joueur->getCompteur(), 40);
+            joueur->setCompteur(std::min(degats, 20));
+            break;
+        case ContreHeros::MOITIE: degats = (vie + 1) / 2; break;
+        default: break;
+        }
+        // Never the last point: that one is the only thing the kind spares.
+        if (t.heros == ContreHeros::SAUF_UN)
+            degats = vie - 1;
+        else if (force > 0 && degats <= 0)
+            degats = 1;
+        joueur->setVie(vie - degats);
+        if (t.heros == ContreHeros::MORTEL) joueur->mortel();
+    }
+    if (t.blesse) joueur->setTypeAnim(20);
+
+    Direction sens = d;
+    switch (t.heros) {
+    case ContreHeros::GELE:
+        joueur->geler();
+        testFin();
+        return 1;
+    case ContreHeros::EXPLOSION: {
+        const int dx = x + w / 2 - (joueur->getX() + 8);
+        const int dy = y + h / 2 - (joueur->getY() + 16);
+        if (std::abs(dx) > std::abs(dy))
+            sens = dx > 0 ? W : E;
+        else
+            sens = dy > 0 ? N : S;
+        break;
+    }
+    case ContreHeros::LAPIN: joueur->setLapin(true); break;
+    case ContreHeros::RETOUR: {
+        int rx = joueur->getXDep(), ry = joueur->getYDep();
+        if (zone == 50 && monde->regionValue(0) == 3840 && monde->regionValue(1) == 720) {
+            rx = 2072;
+            ry = 632;
+        }
+        bruitage(audio, 5);
+        monde->transitFull(zone, rx, ry, -1);
+        break;
+    }
+    case ContreHeros::IVRE: joueur->setIvre(); break;
+    default: break;
+    }
+    joueur->degeler();
+    if (t.recul) {
+        // By the way he is pushed: the facing he takes and each step.
+        static const struct {
+            Direction face;
+            int dx, dy;
+        } reculs[4] = {{S, 0, -2}, {N, 0, 2}, {E, -2, 0}, {W, 2, 0}};
+        const auto& r = reculs[sens >= N && sens <= E ? sens : S];
+        for (int i = 0; i < push / 2; i++) {
+            joueur->setDirection(r.face);
+            if (r.dx)
+                joueur->moveX(r.dx, 2);
+            else
+                joueur->moveY(r.dy, 2);
+        }
+    }
+    testFin();
+    return 1;
+}
+
+int Jeu::coupeBuisson(int x, int y, int kind) {
+    if (!typeDegat(kind).coupe) return 0;
+    const Buisson* b = buisson(monde->motifValue(x, y));
+    if (!b) return 0;
+    const int cx = x - x % 16, cy = y - y % 16;
+    if (b->sol == 26 && monde->contenuValue(x, y) == -1) {
+        monde->setValeur(x, y, 25, -1);
+        if (zone == 21) bruitage(audio, 9);
+    } else {
+        monde->setValeur(x, y, b->coupe, -1, 0, 0);
+    }
+    ajouteProjectile(b->projectile, N, cx - 5, cy - 13, 0);
+    const int drop = objetBuisson(randomScaled(b->tirage));
+    if (drop != 0 && objetUtile(*this, drop)) ajouteObjet(drop, cx, cy, 0, 0);
+    return 1;
+}
+
+void Jeu::donneObjet(Ennemi* e) {
+    if (!e) return;
+    const int cx = e->getX() + e->getW() / 2 - 8, cy = e->getY() + e->getH() / 2 - 8;
+    if (e->isBoss()) {
+        statut->setJauge(false);
+        if (audio) audio->playSpecial(3);
+        if (zone > 59) return;
+        int kind = 16;
+        if (zone == 57) {
+            if (monde->regionValue(1) != 0) {
+                ajouteEnnemi(89, 2710, 304, true);
+                for (Ennemi* f = e->getSuivant(); f; f = f->getSuivant())
+                    if (f->getEnnId() == 89) f->setVie(0);
+                return;
+            }
+            kind = 14;
+        }
+        int x = cx, y = cy;
+        placeTresor(zone, x, y);
+        ajouteObjet(kind, x, y, 0, 0);
+        return;
+    }
+    if (e->isMiniBoss()) {
+        if (audio && joueur->getVie() > 0) audio->stopSpecial();
+        statut->setJauge(false);
+        return;
+    }
+    const int slot = slotObjet(randomScaled(12));
+    int kind = slot >= 0 ? e->getObjets(slot) : 0;
+    if (kind != 0 && !objetUtile(*this, kind)) kind = 0;
+    if (zone == 46 && monde->regionValue(0) == 3200 && monde->regionValue(1) == 0 &&
+        joueur->getCoffre(0, 21) == 0 && e->getEnnId() == 1)
+        kind = 13;
+    if (kind != 0) ajouteObjet(kind, cx, cy, 0, 0);
+}
+
+int Jeu::applatitBloc(int x, int y) {
+    const int sol = monde->motifValue(x, y);
+    if (sol >= GRAND_PIQUET && sol < GRAND_PIQUET + GRAND_PIQUET_CELLULES) {
+        monde->passage(x / 16 - (sol - GRAND_PIQUET), y / 16 - 2, 2);
+        bruitage(audio, 9);
+        joueur->setCoffre(15, 5, 1);
+        return 1;
+    }
+    const Aplati* a = aplati(sol);
+    if (!a) return 0;
+    if (a->libre)
+        monde->setValeur(x, y, a->devient, -1, 0, 0);
+    else
+        monde->setMap(x / 16, y / 16, a->devient);
+    if (a->eclats) ajouteProjectile(26, N, x - x % 16, y - y % 16, 0);
+    return 1;
+}
+
+int Jeu::coupeRideau(int x, int y) {
+    if (monde->motifValue(x, y) != 6109) return 0;
+    int i = x / 16;
+    if (monde->motifValue(x - 16, y) == 6109) i--;
+    monde->passage(i, y / 16 - 1, 0);
+    return 1;
+}
+
+int Jeu::renvoieProj(int x, int y, Direction d) {
+    for (Snipe* s = snipe ? snipe->getSuivant() : nullptr; s; s = s->getSuivant()) {
+        const int l = s->getX() - s->getW() / 2, t = s->getY() - s->getH() / 2;
+        if (pointDans(x, y, l, t, s->getW(), s->getH()) && s->renvoit(d)) {
+            bruitage(audio, 7);
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -56,7 +56,7 @@ class Jeu {
     void restoreOldMap();
     void replace();
     void permuteBloc(int etat);
-    int existEnnemi(int kind);
+    Ennemi* existEnnemi(int kind); // alive or not; null when none
     void poule();
 
     // Terrain, collision and interaction queries.
