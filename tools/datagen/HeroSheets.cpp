@@ -53,6 +53,8 @@ const Region kRegions[] = {
     {352, 0, 16, 24, 4, 5, Pose::Push, 0},      {352, 120, 16, 24, 4, 3, Pose::Rabbit, 0},
     {256, 24, 16, 24, 1, 1, Pose::Stretch, 0},  {256, 48, 16, 24, 1, 1, Pose::Raise, 0},
     {352, 192, 16, 24, 1, 1, Pose::Raise, 0},
+    // Drinking or playing, and fishing: the hero holds the bottle or the rod out.
+    {256, 0, 16, 24, 1, 1, Pose::HoldOut, 0},   {400, 192, 16, 24, 1, 1, Pose::HoldOut, 0},
 };
 
 // Side views that are 24 pixels wide (the figure leans into the extra room).
