@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"
+#include "TileSheet.h"
 
 #include <SDL_gfxPrimitives.h>
 #include <algorithm>
@@ -137,7 +138,7 @@ Monde::Monde(Jeu* j)
       imageApocalypse(nullptr), imageBleu(nullptr), imageDeesses(nullptr), ticks(0) {
     for (int i = 0; i < 7; i++) {
         std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i] = loadPicture(f.c_str());
+        image[i].reset(new TileSheet(f.c_str(), 16));
     }
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
@@ -171,8 +172,6 @@ Monde::Monde(Jeu* j)
 }
 
 Monde::~Monde() {
-    for (SDL_Surface* s : image)
-        freePicture(s);
     freePicture(imageTransit);
     freePicture(imageNiveau);
     freePicture(imageFond);
@@ -393,13 +392,8 @@ void Monde::corrigeMap(int) {}
 
 void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
     if (v < 0 || v >= 7000) return;
-    SDL_Surface* sheet = image[v / 1000];
     int k = v % 1000;
-    SDL_Rect src = {static_cast<Sint16>(16 * (k % 40) + sx),
-                    static_cast<Sint16>(16 * (k / 40) + sy), static_cast<Uint16>(sw),
-                    static_cast<Uint16>(sh)};
-    SDL_Rect dst = {static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
-    SDL_BlitSurface(sheet, &src, screen, &dst);
+    image[v / 1000]->blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
 }
 
 // The piece of the screen grid at (x, y): the first column and row start
@@ -476,11 +470,7 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
         if (u <= 0) continue;
         if (u == 4671) {
             int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            SDL_Rect src = {static_cast<Sint16>((anim < 11 ? 496 : 464) + ox),
-                            static_cast<Sint16>(256 + oy), static_cast<Uint16>(16 - ox),
-                            static_cast<Uint16>(16 - oy)};
-            SDL_Rect dst = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(image[4], &src, screen, &dst);
+            image[4]->blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
             if (anim == 23) {
                 cur->air[i][j] = 4672;
                 if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)

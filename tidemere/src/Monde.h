@@ -8,6 +8,7 @@
 #include <memory>
 
 class Jeu;
+class TileSheet;
 
 // The world of the current zone: the map layers, the room rectangle, the tile
 // sheets and overlays, and the state of the running transition.
@@ -125,7 +126,7 @@ class Monde {
     std::unique_ptr<Layers> old;
     int posAir[NB_AIR][2];
     int tampon[2][42][32];
-    SDL_Surface* image[7];
+    std::unique_ptr<TileSheet> image[7];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     SDL_Surface* imageFond;
