@@ -193,22 +193,22 @@ Monde::~Monde() {
 
 int Monde::motifValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->motif[i][j] : 0;
+    return inCells(i, j) ? cur->motif.get(i, j) : 0;
 }
 
 int Monde::motifAirValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->air[i][j] : 0;
+    return inCells(i, j) ? cur->air.get(i, j) : 0;
 }
 
 int Monde::murValue(int x, int y) {
     int i = x / 8, j = y / 8;
-    return inQuarters(i, j) ? cur->mur[i][j] : 0;
+    return inQuarters(i, j) ? cur->mur.get(i, j) : 0;
 }
 
 int Monde::contenuValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->contenu[i][j] : 0;
+    return inCells(i, j) ? cur->contenu.get(i, j) : 0;
 }
 
 int Monde::regionValue(int i) {
@@ -225,40 +225,40 @@ void Monde::setRegion(int left, int top, int right, int bottom) {
 void Monde::setValeur(int x, int y, int tile, int code) {
     int i = x / 16, j = y / 16;
     if (!inCells(i, j)) return;
-    cur->motif[i][j] = tile;
+    cur->motif.set(i, j, tile);
     if (code == 999) return;
-    cur->mur[2 * i][2 * j] = code;
-    cur->mur[2 * i + 1][2 * j] = code;
-    cur->mur[2 * i][2 * j + 1] = code;
-    cur->mur[2 * i + 1][2 * j + 1] = code;
+    cur->mur.set(2 * i, 2 * j, code);
+    cur->mur.set(2 * i + 1, 2 * j, code);
+    cur->mur.set(2 * i, 2 * j + 1, code);
+    cur->mur.set(2 * i + 1, 2 * j + 1, code);
 }
 
 void Monde::setValeur(int x, int y, int tile, int upper, int code, int content) {
     setValeur(x, y, tile, code);
     int i = x / 16, j = y / 16;
     if (!inCells(i, j)) return;
-    if (upper >= 0) cur->air[i][j] = upper;
-    if (content >= 0) cur->contenu[i][j] = content;
+    if (upper >= 0) cur->air.set(i, j, upper);
+    if (content >= 0) cur->contenu.set(i, j, content);
 }
 
 void Monde::setMap(int i, int j, int v) {
-    if (inCells(i, j)) cur->motif[i][j] = v;
+    if (inCells(i, j)) cur->motif.set(i, j, v);
 }
 
 void Monde::setAir(int i, int j, int v) {
-    if (inCells(i, j)) cur->air[i][j] = v;
+    if (inCells(i, j)) cur->air.set(i, j, v);
 }
 
 void Monde::setMurs(int i, int j, int v) {
-    if (inQuarters(i, j)) cur->mur[i][j] = v;
+    if (inQuarters(i, j)) cur->mur.set(i, j, v);
 }
 
 void Monde::setContenu(int i, int j, int v) {
-    if (inCells(i, j)) cur->contenu[i][j] = v;
+    if (inCells(i, j)) cur->contenu.set(i, j, v);
 }
 
 bool Monde::estVide(int i, int j) {
-    return inCells(i, j) && cur->mur[2 * i][2 * j] == -1;
+    return inCells(i, j) && cur->mur.get(2 * i, 2 * j) == -1;
 }
 
 void Monde::rempli(int i, int j, int w, int h) {
@@ -282,12 +282,12 @@ int Monde::bordVide(int i, int j) {
 void Monde::vide(int i, int j, int w, int h) {
     for (int a = i; a < i + w; a++)
         for (int b = j; b < j + h; b++)
-            if (inCells(a, b) && cur->motif[a][b] == 5152) setValeur(a * 16, b * 16, 5152, -1);
+            if (inCells(a, b) && cur->motif.get(a, b) == 5152) setValeur(a * 16, b * 16, 5152, -1);
     for (int a = i; a < i + w; a++)
         for (int b = j; b < j + h; b++) {
             if (!estVide(a, b)) continue;
             int t = bordVide(a, b);
-            if (t > 0) cur->motif[a][b] = t;
+            if (t > 0) cur->motif.set(a, b, t);
         }
 }
 
@@ -315,6 +315,44 @@ void Monde::barque(int station, bool visible) {
 
 // ---- Map file ----
 
+void Monde::Grid::set(int i, int j, int value) {
+    if (i < 0 || i >= cap || j < 0 || j >= cap) return;
+    if (i >= w || j >= h) {
+        if (value == 0) return; // reads so already
+        // Grown by half at least, so a run of writes outward copies little.
+        grow(i < w ? w : std::min(cap, std::max(i + 1, w + w / 2)),
+             j < h ? h : std::min(cap, std::max(j + 1, h + h / 2)));
+    }
+    v[static_cast<size_t>(i) * h + j] = value;
+}
+
+void Monde::Grid::reserve(int nw, int nh) {
+    grow(std::max(w, std::min(cap, nw)), std::max(h, std::min(cap, nh)));
+}
+
+void Monde::Grid::grow(int nw, int nh) {
+    if (nw == w && nh == h) return;
+    std::vector<int> n(static_cast<size_t>(nw) * nh, 0);
+    for (int i = 0; i < w; i++)
+        std::copy(v.begin() + static_cast<size_t>(i) * h, v.begin() + static_cast<size_t>(i + 1) * h,
+                  n.begin() + static_cast<size_t>(i) * nh);
+    v.swap(n);
+    w = nw;
+    h = nh;
+}
+
+void Monde::Grid::clear() {
+    std::vector<int>().swap(v);
+    w = h = 0;
+}
+
+void Monde::Layers::clear() {
+    motif.clear();
+    mur.clear();
+    air.clear();
+    contenu.clear();
+}
+
 void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
     int v = 0;
     if (!(in >> v)) return;
@@ -322,23 +360,27 @@ void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
     if (!(in >> v)) return;
     hauteur = std::max(0, std::min(v, PIXELS));
     const int nx = largeur / 16, ny = hauteur / 16;
+    l.motif.reserve(nx, ny);
+    l.mur.reserve(2 * nx, 2 * ny);
+    l.air.reserve(nx, ny);
+    l.contenu.reserve(nx, ny);
     for (int i = 0; i < nx; i++)
         for (int j = 0; j < ny; j++) {
             if (!(in >> v)) return;
-            l.motif[i][j] = v;
+            l.motif.set(i, j, v);
             for (int q = 0; q < 4; q++) {
                 if (!(in >> v)) return;
-                l.mur[2 * i + q % 2][2 * j + q / 2] = v;
+                l.mur.set(2 * i + q % 2, 2 * j + q / 2, v);
             }
         }
     for (int couche = 0; couche < 2; couche++) {
         int n = 0;
         if (!(in >> n)) return;
-        int(&dst)[CELLS][CELLS] = couche == 0 ? l.air : l.contenu;
+        Grid& dst = couche == 0 ? l.air : l.contenu;
         for (int k = 0; k < n; k++) {
             int i, j;
             if (!(in >> i >> j >> v)) return;
-            if (inCells(i, j)) dst[i][j] = v;
+            dst.set(i, j, v);
         }
     }
 }
@@ -346,7 +388,7 @@ void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
 void Monde::chargeMap(int zone) {
     utile = 0;
     setRegion(0, 0, 0, 0);
-    std::memset(cur.get(), 0, sizeof(Layers));
+    cur->clear();
     std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
     if (in) litCarte(in, *cur, largeur, hauteur);
     corrigeMap(zone);
@@ -407,7 +449,8 @@ void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
 int Monde::animeSol(int v, int i, int j) {
     const int s = anim;
     if (v == 1000) {
-        if (inCells(i, j) && cur->contenu[i][j] >= 1 && !jeu->getStop()) cur->contenu[i][j]--;
+        if (inCells(i, j) && cur->contenu.get(i, j) >= 1 && !jeu->getStop())
+            cur->contenu.set(i, j, cur->contenu.get(i, j) - 1);
         return v;
     }
     if (v == 4673) return v + (jeu->getJoueur()->getChargeCafe() / 8) % 3;
@@ -438,8 +481,8 @@ void Monde::drawSol(SDL_Surface* screen, int* phg) {
             int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
             int v = 0;
             if (inCells(i, j)) {
-                v = cur->motif[i][j];
-                if (cur->air[i][j] >= 1 && nbAir < NB_AIR) {
+                v = cur->motif.get(i, j);
+                if (cur->air.get(i, j) >= 1 && nbAir < NB_AIR) {
                     posAir[nbAir][0] = x;
                     posAir[nbAir][1] = y;
                     nbAir++;
@@ -466,13 +509,13 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
         int x = posAir[k][0], y = posAir[k][1];
         int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
         if (!inCells(i, j)) continue;
-        int u = cur->air[i][j];
+        int u = cur->air.get(i, j);
         if (u <= 0) continue;
         if (u == 4671) {
             int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
             image[4]->blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
             if (anim == 23) {
-                cur->air[i][j] = 4672;
+                cur->air.set(i, j, 4672);
                 if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
                     p->setAnimmax(7);
                 joueur->setImmo(false);
@@ -731,8 +774,8 @@ void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
         for (int jj = 0; jj < m; jj++) {
             int a = cx / 16 + i, b = cy / 16 + jj;
             bool in = inCells(a, b);
-            tampon[0][i + di][jj + dj] = in ? cur->motif[a][b] : 0;
-            tampon[1][i + di][jj + dj] = in ? cur->air[a][b] : 0;
+            tampon[0][i + di][jj + dj] = in ? cur->motif.get(a, b) : 0;
+            tampon[1][i + di][jj + dj] = in ? cur->air.get(a, b) : 0;
         }
 }
 
@@ -794,8 +837,8 @@ void Monde::transitZone(int zone, int dx, int dy, Direction dir) {
 
     for (int i = 0; i < 42; i++)
         for (int jj = 0; jj < 32; jj++) {
-            cur->motif[i][jj] = tampon[0][i][jj];
-            cur->air[i][jj] = tampon[1][i][jj];
+            cur->motif.set(i, jj, tampon[0][i][jj]);
+            cur->air.set(i, jj, tampon[1][i][jj]);
         }
 
     const int hx = j->getX(), hy = j->getY();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <istream>
 #include <memory>
+#include <vector>
 
 class Jeu;
 class TileSheet;
@@ -19,16 +20,38 @@ class Monde {
     static const int QUARTERS = 800;
     static const int NB_AIR = 336;
 
-    // The four layers, indexed [x][y] in cells or quarters.
+    // One layer, indexed [x][y], of up to `capacity` places a side. Only the
+    // part up to the farthest place written is held: the rest reads as empty.
+    class Grid {
+      public:
+        explicit Grid(int capacity) : cap(capacity), w(0), h(0) {}
+        int get(int i, int j) const {
+            return i >= 0 && i < w && j >= 0 && j < h ? v[static_cast<size_t>(i) * h + j] : 0;
+        }
+        // Outside the capacity the value is dropped.
+        void set(int i, int j, int value);
+        // Holds at least w by h places (within the capacity).
+        void reserve(int w, int h);
+        // All empty, nothing held.
+        void clear();
+
+      private:
+        void grow(int nw, int nh);
+        int cap, w, h;
+        std::vector<int> v;
+    };
+
+    // The four layers, in cells or quarters.
     struct Layers {
-        int motif[CELLS][CELLS];
-        int mur[QUARTERS][QUARTERS];
-        int air[CELLS][CELLS];
-        int contenu[CELLS][CELLS];
+        Grid motif{CELLS};
+        Grid mur{QUARTERS};
+        Grid air{CELLS};
+        Grid contenu{CELLS};
+        void clear();
     };
 
     // Reads a map file's numbers into cleared layers: sizes clamped to the
-    // grid, entries outside it skipped, stops at the first bad number.
+    // capacity, entries outside it skipped, stops at the first bad number.
     static void litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur);
 
     explicit Monde(Jeu* jeu);
