@@ -112,6 +112,21 @@ void blitEcran(SDL_Surface* src, SDL_Surface* screen) {
     SDL_BlitSurface(src, nullptr, screen, &dst);
 }
 
+// Pictures of a few zones, loaded when first drawn.
+struct Decor {
+    const char* fichier;
+    bool cle;
+};
+const Decor DECORS[Monde::NB_DECORS] = {
+    {"data/images/motifs/fond.png", false},       {"data/images/motifs/fond2.png", false},
+    {"data/images/motifs/pluie1.png", true},      {"data/images/motifs/pluie2.png", true},
+    {"data/images/motifs/pluie3.png", true},      {"data/images/motifs/neige1.png", true},
+    {"data/images/motifs/neige2.png", true},      {"data/images/motifs/neige3.png", true},
+    {"data/images/motifs/foret.png", false},      {"data/images/motifs/foret2.png", false},
+    {"data/images/motifs/foret3.png", false},     {"data/images/motifs/jurassic.png", false},
+    {"data/images/motifs/apocalypse.png", false}, {"data/images/motifs/deesses.png", false},
+};
+
 // Forest picture of a shaded zone, or -1.
 int foretDeZone(int zone) {
     switch (zone) {
@@ -133,9 +148,7 @@ Monde::Monde(Jeu* j)
       transY(0), transCercle(0), transTemps(0), etageCompteur(0), construction(true), filtreX(0),
       filtreY(0), derive(0), region{0, 0, 0, 0}, cur(new Layers()),
       old(new Layers()), posAir{}, tampon{}, image{}, imageTransit(nullptr), imageNiveau(nullptr),
-      imageFond(nullptr), imageFond2(nullptr), imagePluie{},
-      imageTemps(nullptr), imageForet{}, imageNeige{}, imageJurassic(nullptr),
-      imageApocalypse(nullptr), imageBleu(nullptr), imageDeesses(nullptr), ticks(0) {
+      imageTemps(nullptr), decors{}, alphaForet{128, 128, 128}, imageBleu(nullptr), ticks(0) {
     for (int i = 0; i < 7; i++) {
         std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
         image[i].reset(new TileSheet(f.c_str(), 16));
@@ -143,26 +156,8 @@ Monde::Monde(Jeu* j)
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
     imageNiveau = loadPicture("data/images/menu/level.png");
-    imageFond = loadPictureOpaque("data/images/motifs/fond.png");
-    imageFond2 = loadPictureOpaque("data/images/motifs/fond2.png");
-    for (int i = 0; i < 3; i++) {
-        std::string f = "data/images/motifs/pluie" + std::to_string(i + 1) + ".png";
-        imagePluie[i] = loadPicture(f.c_str());
-    }
-    imageForet[0] = loadPictureOpaque("data/images/motifs/foret.png");
-    imageForet[1] = loadPictureOpaque("data/images/motifs/foret2.png");
-    imageForet[2] = loadPictureOpaque("data/images/motifs/foret3.png");
-    for (int i = 0; i < 3; i++) {
-        std::string f = "data/images/motifs/neige" + std::to_string(i + 1) + ".png";
-        imageNeige[i] = loadPicture(f.c_str());
-    }
-    imageJurassic = loadPictureOpaque("data/images/motifs/jurassic.png");
-    imageApocalypse = loadPictureOpaque("data/images/motifs/apocalypse.png");
     imageBleu = surface32(320, 240);
     SDL_FillRect(imageBleu, nullptr, SDL_MapRGB(imageBleu->format, 0, 0, 255));
-    imageDeesses = loadPictureOpaque("data/images/motifs/deesses.png");
-    for (int i = 0; i < 3; i++)
-        SDL_SetAlpha(imageForet[i], SDL_SRCALPHA, 128);
     SDL_SetAlpha(imageBleu, SDL_SRCALPHA, 128);
 
     // Zone set-up reaches the world through the game object.
@@ -174,19 +169,33 @@ Monde::Monde(Jeu* j)
 Monde::~Monde() {
     freePicture(imageTransit);
     freePicture(imageNiveau);
-    freePicture(imageFond);
-    freePicture(imageFond2);
-    for (SDL_Surface* s : imagePluie)
-        freePicture(s);
     if (imageTemps) freePicture(imageTemps);
-    for (SDL_Surface* s : imageForet)
-        freePicture(s);
-    for (SDL_Surface* s : imageNeige)
-        freePicture(s);
-    freePicture(imageJurassic);
-    freePicture(imageApocalypse);
+    lacheDecors(-1);
     freePicture(imageBleu);
-    freePicture(imageDeesses);
+}
+
+SDL_Surface* Monde::decor(int d) {
+    if (!decors[d]) {
+        const Decor& f = DECORS[d];
+        decors[d] = f.cle ? loadPicture(f.fichier) : loadPictureOpaque(f.fichier);
+        // A forest keeps the see-through it was last given, as if never let go.
+        if (d >= FORET && d < FORET + 3)
+            SDL_SetAlpha(decors[d], SDL_SRCALPHA, alphaForet[d - FORET]);
+    }
+    return decors[d];
+}
+
+void Monde::setAlphaForet(int f, Uint8 a) {
+    alphaForet[f] = a;
+    SDL_SetAlpha(decor(FORET + f), SDL_SRCALPHA, a);
+}
+
+void Monde::lacheDecors(int garde) {
+    for (int d = 0; d < NB_DECORS; d++)
+        if (d != garde && decors[d]) {
+            freePicture(decors[d]);
+            decors[d] = nullptr;
+        }
 }
 
 // ---- Cells ----
@@ -395,6 +404,9 @@ void Monde::chargeMap(int zone) {
 }
 
 void Monde::changeZone(int zone) {
+    // The forest may have come in with the scroll into the zone.
+    const int f = foretDeZone(zone);
+    lacheDecors(f >= 0 ? FORET + f : -1);
     chargeMap(zone);
     initMatrice(zone);
     detRegion(zone);
@@ -465,15 +477,15 @@ void Monde::drawSol(SDL_Surface* screen, int* phg) {
     nbAir = 0;
     const int zone = jeu->getZone();
     if (zone <= 0) {
-        blitEcran(zone == -1 ? imageJurassic : imageApocalypse, screen);
+        blitEcran(decor(zone == -1 ? JURASSIC : APOCALYPSE), screen);
         return;
     }
     if (zone == 56 && region[0] == 2560 && region[1] == 960) {
-        blitEcran(imageDeesses, screen);
+        blitEcran(decor(DEESSES), screen);
         return;
     }
-    if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(imageFond2, screen);
-    if (zone == 45) blitEcran(imageFond, screen);
+    if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(decor(FOND2), screen);
+    if (zone == 45) blitEcran(decor(FOND), screen);
 
     const int ox = modSol(phg[0], 16), oy = modSol(phg[1], 16);
     for (int y = 0; y <= 240; y += (y == 0 ? 16 - oy : 16)) {
@@ -526,8 +538,8 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
     }
 
     if ((zone == 3 || zone == 9) && joueur->getAvancement() <= 37)
-        blitEcran(imageNeige[anim % 3], screen);
-    if (zone == 40) blitEcran(imagePluie[anim % 3], screen);
+        blitEcran(decor(NEIGE + anim % 3), screen);
+    if (zone == 40) blitEcran(decor(PLUIE + anim % 3), screen);
     drawForet(screen, phg);
     if (jeu->isDehors() && joueur->getAvancement() >= 31 && joueur->getAvancement() <= 34 &&
         jeu->getEpoque() == 1)
@@ -550,7 +562,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
             if (derive >= 256) derive -= 256;
         }
         if (t != 0) {
-            SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(q - 1));
+            setAlphaForet(f, static_cast<Uint8>(q - 1));
             fx = filtreX;
             fy = filtreY;
         } else {
@@ -565,7 +577,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
         int nz = jeu->getNewZone();
         f = foretDeZone(nz);
         if (t == 0 || f < 0) return;
-        SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(128 - q));
+        setAlphaForet(f, static_cast<Uint8>(128 - q));
         fx = std::max(0, jeu->getNewX() + jeu->getVueHorz() - 152);
         fy = std::max(0, jeu->getNewY() + jeu->getVueVert() - 104);
         if (nz == 36) {
@@ -580,7 +592,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
     }
     SDL_Rect src = {static_cast<Sint16>(fx), static_cast<Sint16>(fy), 320, 240};
     SDL_Rect dst = {0, 0, 0, 0};
-    SDL_BlitSurface(imageForet[f], &src, screen, &dst);
+    SDL_BlitSurface(decor(FORET + f), &src, screen, &dst);
 }
 
 void Monde::drawEtage(SDL_Surface* screen) {

@@ -19,6 +19,18 @@ class Monde {
     static const int CELLS = 400;
     static const int QUARTERS = 800;
     static const int NB_AIR = 336;
+    // The pictures of a few zones only (backgrounds, weather, forests, eras).
+    enum {
+        FOND,
+        FOND2,
+        PLUIE,
+        NEIGE = PLUIE + 3,
+        FORET = NEIGE + 3,
+        JURASSIC = FORET + 3,
+        APOCALYPSE,
+        DEESSES,
+        NB_DECORS
+    };
 
     // One layer, indexed [x][y], of up to `capacity` places a side. Only the
     // part up to the farthest place written is held: the rest reads as empty.
@@ -122,6 +134,9 @@ class Monde {
     void drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy);
     void drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg);
     void drawForet(SDL_Surface* screen, int* phg);
+    SDL_Surface* decor(int d);
+    void setAlphaForet(int f, Uint8 a);
+    void lacheDecors(int garde);
     void drawEtage(SDL_Surface* screen);
     void pan55();
     void cercle();
@@ -152,16 +167,11 @@ class Monde {
     std::unique_ptr<TileSheet> image[7];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
-    SDL_Surface* imageFond;
-    SDL_Surface* imageFond2;
-    SDL_Surface* imagePluie[3];
     SDL_Surface* imageTemps;
-    SDL_Surface* imageForet[3];
-    SDL_Surface* imageNeige[3];
-    SDL_Surface* imageJurassic;
-    SDL_Surface* imageApocalypse;
+    // Null until drawn; let go at a change of zone.
+    SDL_Surface* decors[NB_DECORS];
+    Uint8 alphaForet[3];
     SDL_Surface* imageBleu;
-    SDL_Surface* imageDeesses;
     Uint32 ticks;
 };
 
