@@ -3,14 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<Monde::Layers> layers(new Monde::Layers());
-    std::memset(layers.get(), 0, sizeof(Monde::Layers));
+    layers->clear();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     int largeur = 0, hauteur = 0;
     Monde::litCarte(in, *layers, largeur, hauteur);

@@ -59,12 +59,16 @@ bool keyCollides(SDL_Surface* from, Uint32 fromKey, SDL_Surface* to, Uint32 toKe
 
 } // namespace
 
-SDL_Surface* toScreenFormat(SDL_Surface* s) {
+bool convertsToScreen(const SDL_Surface* s) {
     SDL_Surface* video = SDL_GetVideoSurface();
     // A palette screen would quantise the sheets before they are drawn onto
     // the true-colour work surfaces: those keep the sheets as loaded.
     // Per-pixel alpha does not survive the conversion.
-    if (!s || !video || video->format->BitsPerPixel < 15 || s->format->Amask) return s;
+    return s && video && video->format->BitsPerPixel >= 15 && !s->format->Amask;
+}
+
+SDL_Surface* toScreenFormat(SDL_Surface* s) {
+    if (!convertsToScreen(s)) return s;
     Uint32 key = s->format->colorkey;
     SDL_Surface* c = SDL_DisplayFormat(s);
     if (!c) return s;

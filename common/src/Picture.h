@@ -12,6 +12,9 @@ SDL_Surface* loadPicture(const char* path);
 // screen's format with a run-length colour key, unless that would make a
 // visible pixel transparent: it looks the same and draws several times faster.
 
+// Whether toScreenFormat tries: a video mode of 15 bits or more, no per-pixel alpha.
+bool convertsToScreen(const SDL_Surface* s);
+
 // A keyed surface in the screen's format as above; the surface itself when it
 // cannot be converted (it is freed when a copy is returned).
 SDL_Surface* toScreenFormat(SDL_Surface* s);

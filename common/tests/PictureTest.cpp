@@ -1,6 +1,7 @@
 #include "Picture.h"
 #include "TempDataDir.h"
 #include "TestSurface.h"
+#include "TileSheet.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -184,4 +185,95 @@ TEST(Picture, ScreenFormatSheetsDrawTheSamePixels) {
     // Back to no video mode for the tests after this one.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+namespace {
+
+// A 24-bit 40 by 44 sheet: every pixel its own colour, a keyed checker, and on
+// request one near-blue pixel in the middle band only.
+void writeTallSheet(const char* path, bool nearBlue) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 44, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++) {
+            Rgb c = {static_cast<Uint8>(x * 6), static_cast<Uint8>(y * 5), 90};
+            if ((x / 3 + y / 2) % 4 == 0) c = {0, 0, 255};
+            if (nearBlue && x == 9 && y == 20) c = {0, 0, 250};
+            SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+            SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
+        }
+    SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+// The same pixels as they reach the screen (work surfaces are drawn onto it in the end).
+bool samePixels(SDL_Surface* wa, SDL_Surface* wb) {
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    SDL_Surface* a = SDL_ConvertSurface(wa, screen->format, SDL_SWSURFACE);
+    SDL_Surface* b = SDL_ConvertSurface(wb, screen->format, SDL_SWSURFACE);
+    SDL_LockSurface(a);
+    SDL_LockSurface(b);
+    bool same = true;
+    for (int y = 0; y < a->h && same; y++)
+        same = std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                           static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                           a->w * a->format->BytesPerPixel) == 0;
+    SDL_UnlockSurface(b);
+    SDL_UnlockSurface(a);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    return same;
+}
+
+} // namespace
+
+// Cut into bands of 16 rows, each in the screen's format where it can be: any
+// rectangle, within a band, across bands, clipped at the edges or far off, puts
+// the pixels of one clipped blit of the sheet as loaded, on the screen and
+// through a 32-bit work surface.
+TEST(TileSheet, BandsDrawWhatTheSheetAsLoadedDraws) {
+    TempDataDir dir;
+    struct Rect {
+        int sx, sy, w, h, x, y;
+    } rects[] = {{16, 16, 16, 16, 5, 7},  {3, 9, 16, 16, 0, 0},     {0, 12, 40, 30, 100, 50},
+                 {24, 40, 16, 16, 8, 8},  {-5, -9, 20, 60, 300, 230}, {0, 0, 40, 44, -20, -30},
+                 {0, 44, 16, 16, 0, 0},   {0, 2000000000, 16, 400000000, 0, 0},
+                 {0, -2147483647, 16, 2147483647, 0, 0}, {8, 8, 16, 16, 70000, 0}};
+    for (int bits : {32, 16, 8})
+        for (bool nearBlue : {false, true}) {
+            SDL_Surface* video = SDL_SetVideoMode(320, 240, bits, 0);
+            ASSERT_NE(video, nullptr);
+            writeTallSheet("tall.bmp", nearBlue);
+            TileSheet sheet("tall.bmp", 16);
+            SDL_Surface* plain = asLoaded("tall.bmp");
+            EXPECT_EQ(sheet.getW(), 40);
+            EXPECT_EQ(sheet.getH(), 44);
+            auto work = makeScreen();
+            for (SDL_Surface* target : {video, work.get()})
+                for (const Rect& r : rects) {
+                    SDL_Surface* a = SDL_ConvertSurface(target, target->format, SDL_SWSURFACE);
+                    SDL_Surface* b = SDL_ConvertSurface(target, target->format, SDL_SWSURFACE);
+                    SDL_FillRect(a, nullptr, SDL_MapRGB(a->format, 200, 10, 60));
+                    SDL_FillRect(b, nullptr, SDL_MapRGB(b->format, 200, 10, 60));
+                    sheet.blit(r.sx, r.sy, r.w, r.h, a, r.x, r.y);
+                    blitInside(plain, r.sx, r.sy, r.w, r.h, b, r.x, r.y);
+                    EXPECT_TRUE(samePixels(a, b))
+                        << bits << " bits, near blue " << nearBlue << ", onto "
+                        << int(target->format->BitsPerPixel) << " bits, rect " << r.sx << ","
+                        << r.sy << " " << r.w << "x" << r.h;
+                    SDL_FreeSurface(a);
+                    SDL_FreeSurface(b);
+                }
+            freePicture(plain);
+        }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(TileSheet, MissingPictureDrawsNothing) {
+    TempDataDir dir;
+    TileSheet sheet("data/images/none.png", 16);
+    auto screen = makeScreen();
+    fillSurface(screen.get(), {10, 20, 30});
+    sheet.blit(0, 0, 16, 16, screen.get(), 0, 0);
+    EXPECT_EQ(pixelAt(screen.get(), 0, 0), (Rgb{10, 20, 30}));
 }

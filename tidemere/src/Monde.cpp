@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"
+#include "TileSheet.h"
 
 #include <SDL_gfxPrimitives.h>
 #include <algorithm>
@@ -111,6 +112,21 @@ void blitEcran(SDL_Surface* src, SDL_Surface* screen) {
     SDL_BlitSurface(src, nullptr, screen, &dst);
 }
 
+// Pictures of a few zones, loaded when first drawn.
+struct Decor {
+    const char* fichier;
+    bool cle;
+};
+const Decor DECORS[Monde::NB_DECORS] = {
+    {"data/images/motifs/fond.png", false},       {"data/images/motifs/fond2.png", false},
+    {"data/images/motifs/pluie1.png", true},      {"data/images/motifs/pluie2.png", true},
+    {"data/images/motifs/pluie3.png", true},      {"data/images/motifs/neige1.png", true},
+    {"data/images/motifs/neige2.png", true},      {"data/images/motifs/neige3.png", true},
+    {"data/images/motifs/foret.png", false},      {"data/images/motifs/foret2.png", false},
+    {"data/images/motifs/foret3.png", false},     {"data/images/motifs/jurassic.png", false},
+    {"data/images/motifs/apocalypse.png", false}, {"data/images/motifs/deesses.png", false},
+};
+
 // Forest picture of a shaded zone, or -1.
 int foretDeZone(int zone) {
     switch (zone) {
@@ -132,36 +148,16 @@ Monde::Monde(Jeu* j)
       transY(0), transCercle(0), transTemps(0), etageCompteur(0), construction(true), filtreX(0),
       filtreY(0), derive(0), region{0, 0, 0, 0}, cur(new Layers()),
       old(new Layers()), posAir{}, tampon{}, image{}, imageTransit(nullptr), imageNiveau(nullptr),
-      imageFond(nullptr), imageFond2(nullptr), imagePluie{},
-      imageTemps(nullptr), imageForet{}, imageNeige{}, imageJurassic(nullptr),
-      imageApocalypse(nullptr), imageBleu(nullptr), imageDeesses(nullptr), ticks(0) {
+      imageTemps(nullptr), decors{}, alphaForet{128, 128, 128}, imageBleu(nullptr), ticks(0) {
     for (int i = 0; i < 7; i++) {
         std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i] = loadPicture(f.c_str());
+        image[i].reset(new TileSheet(f.c_str(), 16));
     }
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
     imageNiveau = loadPicture("data/images/menu/level.png");
-    imageFond = loadPictureOpaque("data/images/motifs/fond.png");
-    imageFond2 = loadPictureOpaque("data/images/motifs/fond2.png");
-    for (int i = 0; i < 3; i++) {
-        std::string f = "data/images/motifs/pluie" + std::to_string(i + 1) + ".png";
-        imagePluie[i] = loadPicture(f.c_str());
-    }
-    imageForet[0] = loadPictureOpaque("data/images/motifs/foret.png");
-    imageForet[1] = loadPictureOpaque("data/images/motifs/foret2.png");
-    imageForet[2] = loadPictureOpaque("data/images/motifs/foret3.png");
-    for (int i = 0; i < 3; i++) {
-        std::string f = "data/images/motifs/neige" + std::to_string(i + 1) + ".png";
-        imageNeige[i] = loadPicture(f.c_str());
-    }
-    imageJurassic = loadPictureOpaque("data/images/motifs/jurassic.png");
-    imageApocalypse = loadPictureOpaque("data/images/motifs/apocalypse.png");
     imageBleu = surface32(320, 240);
     SDL_FillRect(imageBleu, nullptr, SDL_MapRGB(imageBleu->format, 0, 0, 255));
-    imageDeesses = loadPictureOpaque("data/images/motifs/deesses.png");
-    for (int i = 0; i < 3; i++)
-        SDL_SetAlpha(imageForet[i], SDL_SRCALPHA, 128);
     SDL_SetAlpha(imageBleu, SDL_SRCALPHA, 128);
 
     // Zone set-up reaches the world through the game object.
@@ -171,45 +167,57 @@ Monde::Monde(Jeu* j)
 }
 
 Monde::~Monde() {
-    for (SDL_Surface* s : image)
-        freePicture(s);
     freePicture(imageTransit);
     freePicture(imageNiveau);
-    freePicture(imageFond);
-    freePicture(imageFond2);
-    for (SDL_Surface* s : imagePluie)
-        freePicture(s);
     if (imageTemps) freePicture(imageTemps);
-    for (SDL_Surface* s : imageForet)
-        freePicture(s);
-    for (SDL_Surface* s : imageNeige)
-        freePicture(s);
-    freePicture(imageJurassic);
-    freePicture(imageApocalypse);
+    lacheDecors(-1);
     freePicture(imageBleu);
-    freePicture(imageDeesses);
+}
+
+SDL_Surface* Monde::decor(int d) {
+    if (!decors[d]) {
+        const Decor& f = DECORS[d];
+        decors[d] = f.cle ? loadPicture(f.fichier) : loadPictureOpaque(f.fichier);
+        // A forest keeps the see-through it was last given, as if never let go.
+        if (d >= FORET && d < FORET + 3)
+            SDL_SetAlpha(decors[d], SDL_SRCALPHA, alphaForet[d - FORET]);
+    }
+    return decors[d];
+}
+
+void Monde::setAlphaForet(int f, Uint8 a) {
+    alphaForet[f] = a;
+    SDL_SetAlpha(decor(FORET + f), SDL_SRCALPHA, a);
+}
+
+void Monde::lacheDecors(int garde) {
+    for (int d = 0; d < NB_DECORS; d++)
+        if (d != garde && decors[d]) {
+            freePicture(decors[d]);
+            decors[d] = nullptr;
+        }
 }
 
 // ---- Cells ----
 
 int Monde::motifValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->motif[i][j] : 0;
+    return inCells(i, j) ? cur->motif.get(i, j) : 0;
 }
 
 int Monde::motifAirValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->air[i][j] : 0;
+    return inCells(i, j) ? cur->air.get(i, j) : 0;
 }
 
 int Monde::murValue(int x, int y) {
     int i = x / 8, j = y / 8;
-    return inQuarters(i, j) ? cur->mur[i][j] : 0;
+    return inQuarters(i, j) ? cur->mur.get(i, j) : 0;
 }
 
 int Monde::contenuValue(int x, int y) {
     int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->contenu[i][j] : 0;
+    return inCells(i, j) ? cur->contenu.get(i, j) : 0;
 }
 
 int Monde::regionValue(int i) {
@@ -226,40 +234,40 @@ void Monde::setRegion(int left, int top, int right, int bottom) {
 void Monde::setValeur(int x, int y, int tile, int code) {
     int i = x / 16, j = y / 16;
     if (!inCells(i, j)) return;
-    cur->motif[i][j] = tile;
+    cur->motif.set(i, j, tile);
     if (code == 999) return;
-    cur->mur[2 * i][2 * j] = code;
-    cur->mur[2 * i + 1][2 * j] = code;
-    cur->mur[2 * i][2 * j + 1] = code;
-    cur->mur[2 * i + 1][2 * j + 1] = code;
+    cur->mur.set(2 * i, 2 * j, code);
+    cur->mur.set(2 * i + 1, 2 * j, code);
+    cur->mur.set(2 * i, 2 * j + 1, code);
+    cur->mur.set(2 * i + 1, 2 * j + 1, code);
 }
 
 void Monde::setValeur(int x, int y, int tile, int upper, int code, int content) {
     setValeur(x, y, tile, code);
     int i = x / 16, j = y / 16;
     if (!inCells(i, j)) return;
-    if (upper >= 0) cur->air[i][j] = upper;
-    if (content >= 0) cur->contenu[i][j] = content;
+    if (upper >= 0) cur->air.set(i, j, upper);
+    if (content >= 0) cur->contenu.set(i, j, content);
 }
 
 void Monde::setMap(int i, int j, int v) {
-    if (inCells(i, j)) cur->motif[i][j] = v;
+    if (inCells(i, j)) cur->motif.set(i, j, v);
 }
 
 void Monde::setAir(int i, int j, int v) {
-    if (inCells(i, j)) cur->air[i][j] = v;
+    if (inCells(i, j)) cur->air.set(i, j, v);
 }
 
 void Monde::setMurs(int i, int j, int v) {
-    if (inQuarters(i, j)) cur->mur[i][j] = v;
+    if (inQuarters(i, j)) cur->mur.set(i, j, v);
 }
 
 void Monde::setContenu(int i, int j, int v) {
-    if (inCells(i, j)) cur->contenu[i][j] = v;
+    if (inCells(i, j)) cur->contenu.set(i, j, v);
 }
 
 bool Monde::estVide(int i, int j) {
-    return inCells(i, j) && cur->mur[2 * i][2 * j] == -1;
+    return inCells(i, j) && cur->mur.get(2 * i, 2 * j) == -1;
 }
 
 void Monde::rempli(int i, int j, int w, int h) {
@@ -283,12 +291,12 @@ int Monde::bordVide(int i, int j) {
 void Monde::vide(int i, int j, int w, int h) {
     for (int a = i; a < i + w; a++)
         for (int b = j; b < j + h; b++)
-            if (inCells(a, b) && cur->motif[a][b] == 5152) setValeur(a * 16, b * 16, 5152, -1);
+            if (inCells(a, b) && cur->motif.get(a, b) == 5152) setValeur(a * 16, b * 16, 5152, -1);
     for (int a = i; a < i + w; a++)
         for (int b = j; b < j + h; b++) {
             if (!estVide(a, b)) continue;
             int t = bordVide(a, b);
-            if (t > 0) cur->motif[a][b] = t;
+            if (t > 0) cur->motif.set(a, b, t);
         }
 }
 
@@ -316,6 +324,44 @@ void Monde::barque(int station, bool visible) {
 
 // ---- Map file ----
 
+void Monde::Grid::set(int i, int j, int value) {
+    if (i < 0 || i >= cap || j < 0 || j >= cap) return;
+    if (i >= w || j >= h) {
+        if (value == 0) return; // reads so already
+        // Grown by half at least, so a run of writes outward copies little.
+        grow(i < w ? w : std::min(cap, std::max(i + 1, w + w / 2)),
+             j < h ? h : std::min(cap, std::max(j + 1, h + h / 2)));
+    }
+    v[static_cast<size_t>(i) * h + j] = value;
+}
+
+void Monde::Grid::reserve(int nw, int nh) {
+    grow(std::max(w, std::min(cap, nw)), std::max(h, std::min(cap, nh)));
+}
+
+void Monde::Grid::grow(int nw, int nh) {
+    if (nw == w && nh == h) return;
+    std::vector<int> n(static_cast<size_t>(nw) * nh, 0);
+    for (int i = 0; i < w; i++)
+        std::copy(v.begin() + static_cast<size_t>(i) * h, v.begin() + static_cast<size_t>(i + 1) * h,
+                  n.begin() + static_cast<size_t>(i) * nh);
+    v.swap(n);
+    w = nw;
+    h = nh;
+}
+
+void Monde::Grid::clear() {
+    std::vector<int>().swap(v);
+    w = h = 0;
+}
+
+void Monde::Layers::clear() {
+    motif.clear();
+    mur.clear();
+    air.clear();
+    contenu.clear();
+}
+
 void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
     int v = 0;
     if (!(in >> v)) return;
@@ -323,23 +369,27 @@ void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
     if (!(in >> v)) return;
     hauteur = std::max(0, std::min(v, PIXELS));
     const int nx = largeur / 16, ny = hauteur / 16;
+    l.motif.reserve(nx, ny);
+    l.mur.reserve(2 * nx, 2 * ny);
+    l.air.reserve(nx, ny);
+    l.contenu.reserve(nx, ny);
     for (int i = 0; i < nx; i++)
         for (int j = 0; j < ny; j++) {
             if (!(in >> v)) return;
-            l.motif[i][j] = v;
+            l.motif.set(i, j, v);
             for (int q = 0; q < 4; q++) {
                 if (!(in >> v)) return;
-                l.mur[2 * i + q % 2][2 * j + q / 2] = v;
+                l.mur.set(2 * i + q % 2, 2 * j + q / 2, v);
             }
         }
     for (int couche = 0; couche < 2; couche++) {
         int n = 0;
         if (!(in >> n)) return;
-        int(&dst)[CELLS][CELLS] = couche == 0 ? l.air : l.contenu;
+        Grid& dst = couche == 0 ? l.air : l.contenu;
         for (int k = 0; k < n; k++) {
             int i, j;
             if (!(in >> i >> j >> v)) return;
-            if (inCells(i, j)) dst[i][j] = v;
+            dst.set(i, j, v);
         }
     }
 }
@@ -347,13 +397,16 @@ void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
 void Monde::chargeMap(int zone) {
     utile = 0;
     setRegion(0, 0, 0, 0);
-    std::memset(cur.get(), 0, sizeof(Layers));
+    cur->clear();
     std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
     if (in) litCarte(in, *cur, largeur, hauteur);
     corrigeMap(zone);
 }
 
 void Monde::changeZone(int zone) {
+    // The forest may have come in with the scroll into the zone.
+    const int f = foretDeZone(zone);
+    lacheDecors(f >= 0 ? FORET + f : -1);
     chargeMap(zone);
     initMatrice(zone);
     detRegion(zone);
@@ -391,13 +444,8 @@ void Monde::corrigeMap(int) {}
 
 void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
     if (v < 0 || v >= 7000) return;
-    SDL_Surface* sheet = image[v / 1000];
     int k = v % 1000;
-    SDL_Rect src = {static_cast<Sint16>(16 * (k % 40) + sx),
-                    static_cast<Sint16>(16 * (k / 40) + sy), static_cast<Uint16>(sw),
-                    static_cast<Uint16>(sh)};
-    SDL_Rect dst = {static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
-    SDL_BlitSurface(sheet, &src, screen, &dst);
+    image[v / 1000]->blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
 }
 
 // The piece of the screen grid at (x, y): the first column and row start
@@ -411,7 +459,8 @@ void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
 int Monde::animeSol(int v, int i, int j) {
     const int s = anim;
     if (v == 1000) {
-        if (inCells(i, j) && cur->contenu[i][j] >= 1 && !jeu->getStop()) cur->contenu[i][j]--;
+        if (inCells(i, j) && cur->contenu.get(i, j) >= 1 && !jeu->getStop())
+            cur->contenu.set(i, j, cur->contenu.get(i, j) - 1);
         return v;
     }
     if (v == 4673) return v + (jeu->getJoueur()->getChargeCafe() / 8) % 3;
@@ -426,15 +475,15 @@ void Monde::drawSol(SDL_Surface* screen, int* phg) {
     nbAir = 0;
     const int zone = jeu->getZone();
     if (zone <= 0) {
-        blitEcran(zone == -1 ? imageJurassic : imageApocalypse, screen);
+        blitEcran(decor(zone == -1 ? JURASSIC : APOCALYPSE), screen);
         return;
     }
     if (zone == 56 && region[0] == 2560 && region[1] == 960) {
-        blitEcran(imageDeesses, screen);
+        blitEcran(decor(DEESSES), screen);
         return;
     }
-    if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(imageFond2, screen);
-    if (zone == 45) blitEcran(imageFond, screen);
+    if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(decor(FOND2), screen);
+    if (zone == 45) blitEcran(decor(FOND), screen);
 
     const int ox = modSol(phg[0], 16), oy = modSol(phg[1], 16);
     for (int y = 0; y <= 240; y += (y == 0 ? 16 - oy : 16)) {
@@ -442,8 +491,8 @@ void Monde::drawSol(SDL_Surface* screen, int* phg) {
             int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
             int v = 0;
             if (inCells(i, j)) {
-                v = cur->motif[i][j];
-                if (cur->air[i][j] >= 1 && nbAir < NB_AIR) {
+                v = cur->motif.get(i, j);
+                if (cur->air.get(i, j) >= 1 && nbAir < NB_AIR) {
                     posAir[nbAir][0] = x;
                     posAir[nbAir][1] = y;
                     nbAir++;
@@ -470,17 +519,13 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
         int x = posAir[k][0], y = posAir[k][1];
         int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
         if (!inCells(i, j)) continue;
-        int u = cur->air[i][j];
+        int u = cur->air.get(i, j);
         if (u <= 0) continue;
         if (u == 4671) {
             int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            SDL_Rect src = {static_cast<Sint16>((anim < 11 ? 496 : 464) + ox),
-                            static_cast<Sint16>(256 + oy), static_cast<Uint16>(16 - ox),
-                            static_cast<Uint16>(16 - oy)};
-            SDL_Rect dst = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(image[4], &src, screen, &dst);
+            image[4]->blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
             if (anim == 23) {
-                cur->air[i][j] = 4672;
+                cur->air.set(i, j, 4672);
                 if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
                     p->setAnimmax(7);
                 joueur->setImmo(false);
@@ -491,8 +536,8 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
     }
 
     if ((zone == 3 || zone == 9) && joueur->getAvancement() <= 37)
-        blitEcran(imageNeige[anim % 3], screen);
-    if (zone == 40) blitEcran(imagePluie[anim % 3], screen);
+        blitEcran(decor(NEIGE + anim % 3), screen);
+    if (zone == 40) blitEcran(decor(PLUIE + anim % 3), screen);
     drawForet(screen, phg);
     if (jeu->isDehors() && joueur->getAvancement() >= 31 && joueur->getAvancement() <= 34 &&
         jeu->getEpoque() == 1)
@@ -515,7 +560,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
             if (derive >= 256) derive -= 256;
         }
         if (t != 0) {
-            SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(q - 1));
+            setAlphaForet(f, static_cast<Uint8>(q - 1));
             fx = filtreX;
             fy = filtreY;
         } else {
@@ -530,7 +575,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
         int nz = jeu->getNewZone();
         f = foretDeZone(nz);
         if (t == 0 || f < 0) return;
-        SDL_SetAlpha(imageForet[f], SDL_SRCALPHA, static_cast<Uint8>(128 - q));
+        setAlphaForet(f, static_cast<Uint8>(128 - q));
         fx = std::max(0, jeu->getNewX() + jeu->getVueHorz() - 152);
         fy = std::max(0, jeu->getNewY() + jeu->getVueVert() - 104);
         if (nz == 36) {
@@ -545,7 +590,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
     }
     SDL_Rect src = {static_cast<Sint16>(fx), static_cast<Sint16>(fy), 320, 240};
     SDL_Rect dst = {0, 0, 0, 0};
-    SDL_BlitSurface(imageForet[f], &src, screen, &dst);
+    SDL_BlitSurface(decor(FORET + f), &src, screen, &dst);
 }
 
 void Monde::drawEtage(SDL_Surface* screen) {
@@ -739,8 +784,8 @@ void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
         for (int jj = 0; jj < m; jj++) {
             int a = cx / 16 + i, b = cy / 16 + jj;
             bool in = inCells(a, b);
-            tampon[0][i + di][jj + dj] = in ? cur->motif[a][b] : 0;
-            tampon[1][i + di][jj + dj] = in ? cur->air[a][b] : 0;
+            tampon[0][i + di][jj + dj] = in ? cur->motif.get(a, b) : 0;
+            tampon[1][i + di][jj + dj] = in ? cur->air.get(a, b) : 0;
         }
 }
 
@@ -802,8 +847,8 @@ void Monde::transitZone(int zone, int dx, int dy, Direction dir) {
 
     for (int i = 0; i < 42; i++)
         for (int jj = 0; jj < 32; jj++) {
-            cur->motif[i][jj] = tampon[0][i][jj];
-            cur->air[i][jj] = tampon[1][i][jj];
+            cur->motif.set(i, jj, tampon[0][i][jj]);
+            cur->air.set(i, jj, tampon[1][i][jj]);
         }
 
     const int hx = j->getX(), hy = j->getY();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Jeu;
+class TileSheet;
 
 // The world of the current zone: the map layers, the room rectangle, the tile
 // sheets and overlays, and the state of the running transition.
@@ -18,17 +19,51 @@ class Monde {
     static const int CELLS = 400;
     static const int QUARTERS = 800;
     static const int NB_AIR = 336;
+    // The pictures of a few zones only (backgrounds, weather, forests, eras).
+    enum {
+        FOND,
+        FOND2,
+        PLUIE,
+        NEIGE = PLUIE + 3,
+        FORET = NEIGE + 3,
+        JURASSIC = FORET + 3,
+        APOCALYPSE,
+        DEESSES,
+        NB_DECORS
+    };
 
-    // The four layers, indexed [x][y] in cells or quarters.
+    // One layer, indexed [x][y], of up to `capacity` places a side. Only the
+    // part up to the farthest place written is held: the rest reads as empty.
+    class Grid {
+      public:
+        explicit Grid(int capacity) : cap(capacity), w(0), h(0) {}
+        int get(int i, int j) const {
+            return i >= 0 && i < w && j >= 0 && j < h ? v[static_cast<size_t>(i) * h + j] : 0;
+        }
+        // Outside the capacity the value is dropped.
+        void set(int i, int j, int value);
+        // Holds at least w by h places (within the capacity).
+        void reserve(int w, int h);
+        // All empty, nothing held.
+        void clear();
+
+      private:
+        void grow(int nw, int nh);
+        int cap, w, h;
+        std::vector<int> v;
+    };
+
+    // The four layers, in cells or quarters.
     struct Layers {
-        int motif[CELLS][CELLS];
-        int mur[QUARTERS][QUARTERS];
-        int air[CELLS][CELLS];
-        int contenu[CELLS][CELLS];
+        Grid motif{CELLS};
+        Grid mur{QUARTERS};
+        Grid air{CELLS};
+        Grid contenu{CELLS};
+        void clear();
     };
 
     // Reads a map file's numbers into cleared layers: sizes clamped to the
-    // grid, entries outside it skipped, stops at the first bad number.
+    // capacity, entries outside it skipped, stops at the first bad number.
     static void litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur);
 
     explicit Monde(Jeu* jeu);
@@ -105,6 +140,9 @@ class Monde {
     void drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy);
     void drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg);
     void drawForet(SDL_Surface* screen, int* phg);
+    SDL_Surface* decor(int d);
+    void setAlphaForet(int f, Uint8 a);
+    void lacheDecors(int garde);
     void drawEtage(SDL_Surface* screen);
     void pan55();
     void cercle();
@@ -132,19 +170,14 @@ class Monde {
     std::unique_ptr<Layers> old;
     int posAir[NB_AIR][2];
     int tampon[2][42][32];
-    SDL_Surface* image[7];
+    std::unique_ptr<TileSheet> image[7];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
-    SDL_Surface* imageFond;
-    SDL_Surface* imageFond2;
-    SDL_Surface* imagePluie[3];
     SDL_Surface* imageTemps;
-    SDL_Surface* imageForet[3];
-    SDL_Surface* imageNeige[3];
-    SDL_Surface* imageJurassic;
-    SDL_Surface* imageApocalypse;
+    // Null until drawn; let go at a change of zone.
+    SDL_Surface* decors[NB_DECORS];
+    Uint8 alphaForet[3];
     SDL_Surface* imageBleu;
-    SDL_Surface* imageDeesses;
     Uint32 ticks;
 };
 

@@ -224,6 +224,36 @@ TEST_F(MondeDraw, ForestShadeFollowsTheCameraAndFadesAcrossAZoneScroll) {
         proche(air(0, 0), ((nx + 10) % 256 * a) / 255, ((ny + 5) % 256 * a) / 255, (10 * a) / 255));
 }
 
+// The forest picture is let go at a change of zone and read again when drawn;
+// it keeps the see-through the scroll into its zone left (128 - 3), however
+// often the hero leaves and comes back.
+TEST_F(MondeDraw, ForestKeepsTheFadeOfTheScrollAcrossZoneChanges) {
+    ecritForet(dir, "foret3.png", 10);
+    for (int z : {5, 6})
+        carte(z, carteUnie(1280, 960, 7500));
+    demarre();
+    auto rouge = [&](int cx) {
+        int phg[2] = {cx, 0};
+        fillSurface(ecran.get(), {0, 0, 0});
+        monde()->drawAir(ecran.get(), phg);
+        return pixelAt(ecran.get(), 10, 5).r;
+    };
+    va(6);
+    EXPECT_NEAR(rouge(480), 250 * 128 / 255, 1); // source column 240 + 10
+    va(5, 1270, 500);
+    jeu->setPhg(960, 400);
+    monde()->transitZone(6, -4, 0, E);
+    while (jeu->getTransition()) {
+        rouge(0);
+        monde()->defilTransit(ecran.get());
+    }
+    ASSERT_EQ(jeu->getZone(), 6);
+    EXPECT_NEAR(rouge(480), 250 * 125 / 255, 1);
+    va(5);
+    va(6);
+    EXPECT_NEAR(rouge(480), 250 * 125 / 255, 1);
+}
+
 TEST_F(MondeDraw, FloorLabelShowsAfterAWipeWithinAZoneExceptOutdoorsAndTwoRooms) {
     image("menu/level.png", 32, 48, {0, 200, 0});
     carte(79, carteUnie(320, 240, 2));

@@ -1,0 +1,32 @@
+#ifndef COMMON_TILESHEET_H
+#define COMMON_TILESHEET_H
+
+#include <SDL.h>
+#include <vector>
+
+// A keyed picture of many small tiles, drawn a piece at a time. Kept in the
+// screen's format with a run-length key where loadPicture would keep it so, but
+// cut into bands of whole tile rows: SDL reads a run-length picture from its top
+// line down to the first line drawn, so a tile low in a tall sheet would cost
+// the whole sheet above it. Draws the pixels the picture as loaded draws.
+class TileSheet {
+  public:
+    // A missing picture gives a blank keyed sheet, as loadPicture does.
+    TileSheet(const char* path, int bandHeight);
+    ~TileSheet();
+    TileSheet(const TileSheet&) = delete;
+    TileSheet& operator=(const TileSheet&) = delete;
+
+    int getW() const { return w; }
+    int getH() const { return h; }
+
+    // As blitInside on the whole picture: the part of (sx, sy, sw, sh) inside
+    // it goes to (x, y) on the target, each pixel where it would unclipped.
+    void blit(int sx, int sy, int sw, int sh, SDL_Surface* target, int x, int y) const;
+
+  private:
+    std::vector<SDL_Surface*> bands;
+    int w, h, bandHeight;
+};
+
+#endif
