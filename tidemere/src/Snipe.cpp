@@ -159,15 +159,19 @@ void Snipe::depl() {
         return;
     }
     const int code = m->murValue(static_cast<int>(nx), static_cast<int>(ny));
+    int n = niveau;
     for (const Rebord& r : REBORDS) {
         if (r.code != code) continue;
-        if (dy != 0) niveau += dy < 0 ? r.haut : -r.haut;
-        if (dx != 0) niveau += dx < 0 ? r.gauche : -r.gauche;
+        if (dy != 0) n += dy < 0 ? r.haut : -r.haut;
+        if (dx != 0) n += dx < 0 ? r.gauche : -r.gauche;
     }
-    if (((code == 1 || code == 11) && niveau == 0) || niveau < 0) {
+    if (((code == 1 || code == 11) && n == 0) || n < 0) {
+        // The level stays as it was: a bouncing shot turns back on the
+        // level it came from instead of sinking below it for good.
         fin();
         return;
     }
+    niveau = n;
     for (int k = TRAINEE - 1; k > 0; k--) {
         trainee[k][0] = trainee[k - 1][0];
         trainee[k][1] = trainee[k - 1][1];
