@@ -24,12 +24,7 @@ class CaisseTest : public JeuFixture {
         ecritUnie(dir.path() + "/data/images/objet/caisse.png", 48, 32, kBloc);
         ecritFeuille(dir.path() + "/data/images/statut/chiffres.png", 48, 32,
                      {{0, 0, 8, 8, chiffre(0)}, {8, 0, 8, 8, chiffre(1)}, {16, 0, 8, 8, chiffre(2)}});
-        carte(79, carteTexte(
-                      320, 240, [](int, int) { return 2; },
-                      [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
-        jeu.reset(new Jeu(&audio));
-        jeu->init(1);
-        jeu->setText(false);
+        salleMuree(&audio);
         place(240, 200);
     }
     void TearDown() override { jeu.reset(); }
@@ -42,11 +37,6 @@ class CaisseTest : public JeuFixture {
     void frames(int n) {
         for (int i = 0; i < n; i++)
             frame();
-    }
-    void codes(int x, int y, int w, int h, int code) {
-        for (int i = x / 8; i <= (x + w - 1) / 8; i++)
-            for (int j = y / 8; j <= (y + h - 1) / 8; j++)
-                monde()->setMurs(i, j, code);
     }
 };
 

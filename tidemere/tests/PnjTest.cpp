@@ -14,12 +14,7 @@ class PnjTest : public JeuFixture {
     Audio audio;
 
     void SetUp() override {
-        carte(79, carteTexte(
-                      320, 240, [](int, int) { return 2; },
-                      [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
-        jeu.reset(new Jeu(&audio));
-        jeu->init(1);
-        jeu->setText(false);
+        salleMuree(&audio);
         place(200, 200);
     }
     void TearDown() override { jeu.reset(); }

@@ -10,22 +10,11 @@ class SnipeTest : public JeuFixture {
     Audio audio;
 
     void SetUp() override {
-        carte(79, carteTexte(
-                      320, 240, [](int, int) { return 2; },
-                      [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
-        jeu.reset(new Jeu(&audio));
-        jeu->init(1);
-        jeu->setText(false);
+        salleMuree(&audio);
         place(150, 150);
     }
     void TearDown() override { jeu.reset(); }
 
-    // Walk code of the 8 by 8 quarters covering the pixel box.
-    void codes(int x, int y, int w, int h, int code) {
-        for (int i = x / 8; i <= (x + w - 1) / 8; i++)
-            for (int j = y / 8; j <= (y + h - 1) / 8; j++)
-                monde()->setMurs(i, j, code);
-    }
     Snipe* tire(int kind, double x, double y, double dx, double dy) {
         jeu->ajouteSnipe(kind, x, y, dx, dy);
         return static_cast<Snipe*>(jeu->getSnipe()->getLast());
