@@ -172,6 +172,10 @@ int roundUp16(int v);
 // The figures of a Shots picture; false when the file is not one of them.
 bool drawShots(Raster& r, const Picture& p);
 
+// The characters, pickups, blocks and aimed shots (ActorSheets.cpp); false
+// when the file is not one of them.
+bool drawActorSheets(Raster& r, const Picture& p);
+
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);
 void drawFishCell(Raster& r, const Cell& c);

@@ -607,6 +607,7 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         drawShots(r, p);
         break;
     }
+    drawActorSheets(r, p);
     drawMenuSheets(r, p);
     return r;
 }
