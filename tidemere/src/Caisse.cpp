@@ -38,10 +38,18 @@ int Caisse::pousse(Direction d) {
         const int tx = x + glisseX, ty = y + glisseY;
         bool marge = false;
         switch (d) {
-        case N: marge = camY + 32 < ty; break;
-        case S: marge = ty < camY + 208; break;
-        case W: marge = camX + 32 < tx; break;
-        case E: marge = tx < camX + 288; break;
+        case N:
+            marge = camY + 32 < ty;
+            break;
+        case S:
+            marge = ty < camY + 208;
+            break;
+        case W:
+            marge = camX + 32 < tx;
+            break;
+        case E:
+            marge = tx < camX + 288;
+            break;
         }
         if (!marge) continue;
         const int nx = tx + 16 * ux, ny = ty + 16 * uy;
@@ -106,7 +114,8 @@ void Caisse::etape(SDL_Surface* screen) {
     if (type < 1 || type > NB_TYPES || !image) return;
     const int sx = x - jeu->getPhg(0), sy = y - jeu->getPhg(1);
     blitInside(image, imgX, imgY, 16, 16, screen, sx, sy);
-    if (nombre >= 0 && jeu->getStatut()) jeu->getStatut()->drawNombre(screen, nombre, -1, sx + 4, sy + 4, 1);
+    if (nombre >= 0 && jeu->getStatut())
+        jeu->getStatut()->drawNombre(screen, nombre, -1, sx + 4, sy + 4, 1);
 }
 
 void Caisse::fond() {

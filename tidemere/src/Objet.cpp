@@ -15,19 +15,19 @@ namespace {
 // What taking a pickup does to the hero.
 enum class Effet {
     Aucun,
-    Rubis,   // + valeur rubies
-    Piece,   // + valeur pieces
-    Morkan,  // + valeur Morkan gold
-    Vie,     // 2 more to the pending life refill
-    Fleche,  // + valeur arrows
-    Bombe,   // + valeur bombs
-    Magie,   // magic maximum / valeur more to the pending magic refill
-    Coeur,   // the heart piece of its index
-    Epee,    // heart piece 7
-    Vaisseau, // the heart vessel of the zone's dungeon
-    Gemme,   // the power gem of its index
+    Rubis,     // + valeur rubies
+    Piece,     // + valeur pieces
+    Morkan,    // + valeur Morkan gold
+    Vie,       // 2 more to the pending life refill
+    Fleche,    // + valeur arrows
+    Bombe,     // + valeur bombs
+    Magie,     // magic maximum / valeur more to the pending magic refill
+    Coeur,     // the heart piece of its index
+    Epee,      // heart piece 7
+    Vaisseau,  // the heart vessel of the zone's dungeon
+    Gemme,     // the power gem of its index
     Medaillon, // pendant valeur
-    Objet,   // item valeur set to 1
+    Objet,     // item valeur set to 1
 };
 
 struct Genre {
@@ -36,8 +36,8 @@ struct Genre {
     bool gemmes;    // drawn from the status bar's gem sheet
     Effet effet;
     int valeur;
-    int son;        // 0 for none
-    int texte;      // found-item text, 0 for none
+    int son;         // 0 for none
+    int texte;       // found-item text, 0 for none
     bool texteAvant; // the text opens before the effect
 };
 
@@ -88,8 +88,8 @@ const Genre* genre(int type) {
 }
 
 // Ground tiles drawn over a pickup.
-const int COUVRANTS[] = {26,  30,  31,  32,   33,   34,   35,   36,   37,   38,  39,
-                         48,  191, 192, 385,  1213, 1687, 4360, 4399, 4401, 4403};
+const int COUVRANTS[] = {26, 30,  31,  32,  33,   34,   35,   36,   37,   38,  39,
+                         48, 191, 192, 385, 1213, 1687, 4360, 4399, 4401, 4403};
 
 // Money of era 0 and era 2 in place of the rubies 1 to 3.
 const int PIECES[3] = {23, 24, 25};
@@ -102,8 +102,8 @@ bool Objet::couvre(int motif) {
 }
 
 Objet::Objet(Jeu* j, int i, int k, int t, int n, int p)
-    : jeu(j), vie(1), x(i), y(k), type(t), indice(n), vanim(120), anim(0), w(16), h(17),
-      animMax(0), persistant(p), ticks(0), image(nullptr) {
+    : jeu(j), vie(1), x(i), y(k), type(t), indice(n), vanim(120), anim(0), w(16), h(17), animMax(0),
+      persistant(p), ticks(0), image(nullptr) {
     // Only money asks the era: list heads are made before the hero exists.
     if (type >= 1 && type <= 3 && jeu) {
         const int epoque = jeu->getEpoque();
@@ -135,30 +135,51 @@ void Objet::ramasse() {
     if (!g || !j) return;
     if (g->texte && g->texteAvant) jeu->trouve(g->texte);
     switch (g->effet) {
-    case Effet::Aucun: break;
-    case Effet::Rubis: j->setRubis(j->getRubis() + g->valeur); break;
-    case Effet::Piece: j->setPiece(j->getPiece() + g->valeur); break;
-    case Effet::Morkan: j->setMorkan(j->getMorkan() + g->valeur); break;
+    case Effet::Aucun:
+        break;
+    case Effet::Rubis:
+        j->setRubis(j->getRubis() + g->valeur);
+        break;
+    case Effet::Piece:
+        j->setPiece(j->getPiece() + g->valeur);
+        break;
+    case Effet::Morkan:
+        j->setMorkan(j->getMorkan() + g->valeur);
+        break;
     case Effet::Vie:
         j->setBoostVie(g->valeur);
         if (j->getVie() >= j->getVieMax()) son(15);
         break;
-    case Effet::Fleche: j->setFleche(j->getFleche() + g->valeur); break;
-    case Effet::Bombe: j->setBombe(j->getBombe() + g->valeur); break;
+    case Effet::Fleche:
+        j->setFleche(j->getFleche() + g->valeur);
+        break;
+    case Effet::Bombe:
+        j->setBombe(j->getBombe() + g->valeur);
+        break;
     case Effet::Magie:
         j->setBoostMagie(j->getMagieMax() / g->valeur);
         if (type == 8) son(j->getMagie() < j->getMagieMax() ? 37 : 13);
         break;
-    case Effet::Coeur: j->setCoeur(indice); break;
-    case Effet::Epee: j->setCoeur(g->valeur); break;
+    case Effet::Coeur:
+        j->setCoeur(indice);
+        break;
+    case Effet::Epee:
+        j->setCoeur(g->valeur);
+        break;
     case Effet::Vaisseau: {
         const int zone = jeu->getZone();
         j->setCoeur(zone <= 56 ? zone - 46 : zone - 47);
         break;
     }
-    case Effet::Gemme: j->trouveGemme(indice); break;
-    case Effet::Medaillon: j->trouveMedaillon(g->valeur); break;
-    case Effet::Objet: j->trouveObjet(g->valeur, 1); break;
+    case Effet::Gemme:
+        j->trouveGemme(indice);
+        break;
+    case Effet::Medaillon:
+        j->trouveMedaillon(g->valeur);
+        break;
+    case Effet::Objet:
+        j->trouveObjet(g->valeur, 1);
+        break;
     }
     if (type != 8) son(g->son);
     if (g->texte && !g->texteAvant) jeu->trouve(g->texte);

@@ -45,7 +45,8 @@ void Pnj::charge() {
     image = nullptr;
     // Unknown kinds have no sheet of their own and are never drawn.
     if (!genre(id)) return;
-    image = loadPicture(("data/images/personnage/personnage" + std::to_string(id) + ".png").c_str());
+    image =
+        loadPicture(("data/images/personnage/personnage" + std::to_string(id) + ".png").c_str());
 }
 
 void Pnj::init() {

@@ -84,8 +84,8 @@ Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
         p[1] = y;
     }
     if (const Genre* g = genre(id)) {
-        image = loadPicture(
-            ("data/images/objet/projectiles" + std::to_string(g->n) + ".png").c_str());
+        image =
+            loadPicture(("data/images/objet/projectiles" + std::to_string(g->n) + ".png").c_str());
         force = g->force;
         degat = g->degat;
         renvoyable = g->renvoyable;

@@ -22,8 +22,9 @@ class CaisseTest : public JeuFixture {
 
     void SetUp() override {
         ecritUnie(dir.path() + "/data/images/objet/caisse.png", 48, 32, kBloc);
-        ecritFeuille(dir.path() + "/data/images/statut/chiffres.png", 48, 32,
-                     {{0, 0, 8, 8, chiffre(0)}, {8, 0, 8, 8, chiffre(1)}, {16, 0, 8, 8, chiffre(2)}});
+        ecritFeuille(
+            dir.path() + "/data/images/statut/chiffres.png", 48, 32,
+            {{0, 0, 8, 8, chiffre(0)}, {8, 0, 8, 8, chiffre(1)}, {16, 0, 8, 8, chiffre(2)}});
         salleMuree(&audio);
         place(240, 200);
     }
@@ -91,11 +92,11 @@ TEST_F(CaisseTest, IceBlockSlidesUpToFiveTilesAndStopsBeforeAWallOrTheViewMargin
         int fin;
     };
     const Cas cas[] = {
-        {48, 0, E, 128},   // five tiles
-        {48, 112, E, 96},  // stops before the wall
-        {240, 0, E, 288},  // the border
-        {208, 0, W, 128},  // five tiles the other way
-        {80, 0, W, 32},    // the view margin: targets after x 32, though 16 is free
+        {48, 0, E, 128},  // five tiles
+        {48, 112, E, 96}, // stops before the wall
+        {240, 0, E, 288}, // the border
+        {208, 0, W, 128}, // five tiles the other way
+        {80, 0, W, 32},   // the view margin: targets after x 32, though 16 is free
     };
     for (const Cas& c : cas) {
         codes(16, 96, 288, 16, 0);

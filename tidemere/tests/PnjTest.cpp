@@ -94,9 +94,9 @@ TEST_F(PnjTest, WithinTwentyThreePixelsHeFacesTheHeroSidewaysOnATie) {
         bool proche;
         Direction d;
     };
-    const Cas cas[] = {{0, -20, true, N},  {3, 20, true, S},    {-20, 5, true, W},
-                       {20, -5, true, E},  {10, 10, true, E},   {-10, -10, true, W},
-                       {-23, 23, true, W}, {24, 0, false, N},   {0, -24, false, N}};
+    const Cas cas[] = {{0, -20, true, N},  {3, 20, true, S},  {-20, 5, true, W},
+                       {20, -5, true, E},  {10, 10, true, E}, {-10, -10, true, W},
+                       {-23, 23, true, W}, {24, 0, false, N}, {0, -24, false, N}};
     for (const Cas& c : cas) {
         Pnj* p = ajoute(1, 100, 100, N);
         place(100 + c.dx, 96 + c.dy);

@@ -116,8 +116,8 @@ TEST_F(SnipeTest, FirstSwordSendsNothingBackSecondSendsItBackOnceAlongItsAxis) {
         Direction d;
         double vx, vy;
     };
-    const Cas cas[] = {{4, 0, N, 0, -4},  {0, 4, N, 0, -4},   {2, -3, S, 2, 3},
-                       {2, 3, W, -2, 3},  {0, -3, E, 3, 0},   {-1.5, 2, E, 1.5, 2}};
+    const Cas cas[] = {{4, 0, N, 0, -4}, {0, 4, N, 0, -4}, {2, -3, S, 2, 3},
+                       {2, 3, W, -2, 3}, {0, -3, E, 3, 0}, {-1.5, 2, E, 1.5, 2}};
     for (const Cas& c : cas) {
         Snipe s(jeu.get(), 1, 100, 100, c.dx, c.dy);
         EXPECT_TRUE(s.renvoit(c.d));

@@ -15,12 +15,25 @@ Rgb teinte(double h, double s, double v) {
     h = std::fmod(h, 360.0);
     const double c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0, 2) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
-    if (h < 60) { r = c; g = x; }
-    else if (h < 120) { r = x; g = c; }
-    else if (h < 180) { g = c; b = x; }
-    else if (h < 240) { g = x; b = c; }
-    else if (h < 300) { r = x; b = c; }
-    else { r = c; b = x; }
+    if (h < 60) {
+        r = c;
+        g = x;
+    } else if (h < 120) {
+        r = x;
+        g = c;
+    } else if (h < 180) {
+        g = c;
+        b = x;
+    } else if (h < 240) {
+        g = x;
+        b = c;
+    } else if (h < 300) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
     return Rgb{uint8_t((r + m) * 255), uint8_t((g + m) * 255), uint8_t((b + m) * 255)};
 }
 
@@ -57,8 +70,8 @@ struct Tenue {
 };
 
 Tenue tenue(int id) {
-    static const Rgb cheveux[] = {{60, 40, 20},   {200, 170, 80}, {30, 30, 30},
-                                  {150, 70, 30},  {200, 200, 200}, {110, 60, 110}};
+    static const Rgb cheveux[] = {{60, 40, 20},  {200, 170, 80},  {30, 30, 30},
+                                  {150, 70, 30}, {200, 200, 200}, {110, 60, 110}};
     static const Rgb peaux[] = {{240, 205, 165}, {210, 160, 120}, {160, 110, 75}, {120, 80, 55}};
     Tenue t;
     t.habit = teinte(id * 67.0, 0.65, 0.8);
@@ -309,7 +322,8 @@ void objets(Raster& r) {
         r.fill(193, 70 + 5 * k, 48, 4, Rgb{170, 120, 70});
         r.fill(193, 73 + 5 * k, 48, 1, Rgb{110, 70, 40});
     }
-    const Pose wares[4] = {{240, 85, 16, 16}, {24, 69, 16, 16}, {240, 17, 16, 16}, {240, 34, 16, 16}};
+    const Pose wares[4] = {
+        {240, 85, 16, 16}, {24, 69, 16, 16}, {240, 17, 16, 16}, {240, 34, 16, 16}};
     for (int k = 0; k < 4; k++) {
         vide(wares[k]);
         const Rgb c = teinte(80.0 * k + 30, 0.5, 0.8);
@@ -373,11 +387,21 @@ void tirs(Raster& r, int n) {
     r.clear(0, 0, r.width(), r.height(), kKey);
     const Rgb feu{240, 120, 30}, glace{130, 200, 250}, ombre{120, 60, 160};
     switch (n) {
-    case 2: bille(r, Rgb{230, 70, 50}); break;
-    case 9: bille(r, glace); break;
-    case 10: bille(r, Rgb{240, 230, 90}); break;
-    case 12: bille(r, ombre); break;
-    case 18: bille(r, Rgb{90, 220, 120}); break;
+    case 2:
+        bille(r, Rgb{230, 70, 50});
+        break;
+    case 9:
+        bille(r, glace);
+        break;
+    case 10:
+        bille(r, Rgb{240, 230, 90});
+        break;
+    case 12:
+        bille(r, ombre);
+        break;
+    case 18:
+        bille(r, Rgb{90, 220, 120});
+        break;
     case 3:
     case 16: {
         const Rgb p = n == 3 ? Rgb{170, 170, 180} : Rgb{120, 230, 120};
@@ -465,7 +489,8 @@ void tirs(Raster& r, int n) {
             r.disc(31 * a + 15, 15, 3 + a, Rgb{255, 240, 150});
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
