@@ -7,33 +7,48 @@
 
 class Jeu;
 
-// A pushable block; kind 0 is a list head.
+// A pushable block; type 0 is a list head. A push slides it a whole tile (an
+// ice block up to five); it may carry a count of pushes left.
 class Caisse : public Personnage {
   public:
-    Caisse(Jeu* jeu, int type, int x, int y, int a, int b);
+    Caisse(Jeu* jeu, int type, int x, int y, int nombre, int renait);
     ~Caisse() override;
 
-    void draw(SDL_Surface* screen);
-    void revie();
-    // A push request: 0 while sliding or without pushes left, else 1.
+    // 0 when sliding or out of pushes, else 1 (also when it did not move).
     int pousse(Direction d);
-    int getNombre() const { return nombre; }
-    int getGlisseX() const { return glisseX; }
-    int getGlisseY() const { return glisseY; }
-    // An ice block melts into a splash; other blocks stay.
+    void bouge();
+    // Draws (and slides) every block of the chain from this one.
+    void draw(SDL_Surface* screen);
     void fond();
-    // Alive, of a real type, and within the view.
     bool isActif();
-    int getType() const { return id; }
+    void revie();
+
+    int getType() const { return type; }
+    int getNombre() const { return nombre; }
+    void setNombre(int n) { nombre = n; }
+    void moveX(int d) { x += d; }
+    void moveY(int d) { y += d; }
     Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 
+    // Read-only views for tests.
+    int getGlisseX() const { return glisseX; }
+    int getGlisseY() const { return glisseY; }
+    int getPortee() const { return portee; }
+    Direction getSensPoussee() const { return sensPoussee; }
+
   private:
-    Jeu* gpJeu;
-    int id;
+    void etape(SDL_Surface* screen);
+    void son(int n);
+
+    Jeu* jeu;
+    int type;
     int glisseX, glisseY;
     int portee;
     Direction sensPoussee;
     int nombre;
+    int renait;
+    int nombreInit;
+    int imgX, imgY;
 };
 
 #endif

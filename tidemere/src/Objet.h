@@ -7,33 +7,53 @@
 
 class Jeu;
 
-// A pickup lying on the map; kind 0 is a list head.
+// A pickup lying on the map; type 0 is a list head. Taking it applies its
+// effect to the hero; it is removed at the next walk of the list.
 class Objet : public Listable {
   public:
-    Objet(Jeu* jeu, int x, int y, int type, int n, int flag);
+    static const int NB_TYPES = 36;
+
+    Objet(Jeu* jeu, int x, int y, int type, int indice, int persistant);
     ~Objet() override;
 
-    void draw(SDL_Surface* screen);
-    void revie();
-    // Taken by the hero.
     void ramasse();
+    // Draws every pickup of the chain from this one, removing taken ones.
+    void draw(SDL_Surface* screen);
+    // Removes the pickups after this one that do not outlast a room change.
+    void revie();
+
     int getX() const { return x; }
     int getY() const { return y; }
     int getW() const { return w; }
     int getH() const { return h; }
     int getVie() const { return vie; }
     void setVie(int v) { vie = v; }
-    int getType() const { return id; }
+    int getType() const { return type; }
     Objet* getSuivant() { return static_cast<Objet*>(suivant); }
 
+    // Read-only views for tests.
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    int getPersistant() const { return persistant; }
+    // Whether a ground tile of that value hides a pickup.
+    static bool couvre(int motif);
+
   private:
-    Jeu* gpJeu;
+    void dessine(SDL_Surface* screen);
+    void son(int n);
+
+    Jeu* jeu;
     int vie;
     int x, y;
+    int type;
+    int indice;
+    int vanim;
+    int anim;
     int w, h;
-    int id;
-    int num;
-    int flag;
+    int animMax;
+    int persistant;
+    Uint32 ticks;
+    SDL_Surface* image;
 };
 
 #endif

@@ -8,39 +8,65 @@
 
 class Jeu;
 
-// An aimed enemy shot; kind 0 is a list head.
+// An aimed enemy shot; kind 0 is a list head. It flies with a fractional
+// speed, hurts the hero, and most kinds can be sent back by the sword.
 class Snipe : public Listable {
   public:
-    Snipe(Jeu* jeu, int type, double x, double y, double dirx, double diry);
+    static const int NB_KINDS = 21;
+    static const int TRAINEE = 8;
+
+    Snipe(Jeu* jeu, int type, double x, double y, double dx, double dy);
     ~Snipe() override;
 
+    // Moves, draws, applies and retires every shot of the chain from this one.
     void draw(SDL_Surface* screen);
-    // The sword sends the shot back along its axis; false when it refuses.
+    void depl();
+    void fin();
+    void attaque();
+    void dessin(SDL_Surface* screen);
     bool renvoit(Direction d);
 
-    int getType() const { return id; }
     int getX() const { return static_cast<int>(x); }
     int getY() const { return static_cast<int>(y); }
     int getW() const { return w; }
     int getH() const { return h; }
-    double getDirX() const { return dirx; }
-    double getDirY() const { return diry; }
-    bool isRenvoye() const { return renvoye; }
     Snipe* getSuivant() { return static_cast<Snipe*>(suivant); }
+    int getType() const { return id; }
+
+    // Read-only views for tests.
+    double getDx() const { return dx; }
+    double getDy() const { return dy; }
+    int getVie() const { return vie; }
+    int getNiveau() const { return niveau; }
+    int getAnim() const { return anim; }
+    int getForce() const { return force; }
+    int getDegat() const { return degat; }
+    bool isRenvoye() const { return renvoye; }
+    bool isRenvoyable() const { return renvoyable; }
+    bool hasImage() const { return image != nullptr; }
 
   private:
-    // The size by the way the shot moves.
     void taille();
+    void etape(SDL_Surface* screen);
+    bool mur(double px, double py);
 
-    Jeu* gpJeu;
+    Jeu* jeu;
     int id;
-    double x, y, dirx, diry;
-    int w, h;
-    int force;
-    int degat;
-    bool renvoyable;
-    bool renvoye;
+    double x, y;
+    double dx, dy;
+    int anim;
     int animMax;
+    int vanim;
+    int vie;
+    int niveau;
+    SDL_Surface* image;
+    int w, h;
+    bool renvoye;
+    int force;
+    bool renvoyable;
+    int degat;
+    double trainee[TRAINEE][2];
+    Uint32 ticks;
 };
 
 #endif

@@ -166,11 +166,15 @@ TEST_F(Degats, KnockBackByDirectionAndAwayFromABlast) {
         Direction face;
     };
     const Cas cas[] = {
-        {12, 100, 108, N, 100, 84, S},  {12, 100, 108, S, 100, 116, N},
-        {12, 100, 108, W, 84, 100, E},  {12, 100, 108, E, 116, 100, W},
+        {12, 100, 108, N, 100, 84, S},
+        {12, 100, 108, S, 100, 116, N},
+        {12, 100, 108, W, 84, 100, E},
+        {12, 100, 108, E, 116, 100, W},
         // A blast's centre to the right pushes left whatever the direction given.
-        {7, 110, 108, E, 84, 100, E},   {7, 90, 108, W, 116, 100, W},
-        {7, 100, 116, N, 100, 84, S},   {7, 100, 100, S, 100, 116, N},
+        {7, 110, 108, E, 84, 100, E},
+        {7, 90, 108, W, 116, 100, W},
+        {7, 100, 116, N, 100, 84, S},
+        {7, 100, 100, S, 100, 116, N},
         // The rabbit and the grab do not push.
         {13, 100, 108, S, 100, 100, S},
     };
@@ -365,9 +369,9 @@ TEST_F(Degats, CuttingTheBushes) {
         int apres, code, projectile;
     };
     const Cas cas[] = {
-        {26, 0, 0, 29, 0, 9},     {26, -1, 1, 25, -1, 9}, {385, 5, 4, 386, 0, 10},
-        {48, 0, 5, 49, 0, 11},    {4399, 0, 7, 4400, 0, 12},
-        {26, 0, 2, 26, 1, 0},     {26, 0, 8, 26, 1, 0},   {27, 0, 0, 27, 1, 0},
+        {26, 0, 0, 29, 0, 9},  {26, -1, 1, 25, -1, 9},    {385, 5, 4, 386, 0, 10},
+        {48, 0, 5, 49, 0, 11}, {4399, 0, 7, 4400, 0, 12}, {26, 0, 2, 26, 1, 0},
+        {26, 0, 8, 26, 1, 0},  {27, 0, 0, 27, 1, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.sol << " by " << c.kind);
@@ -401,7 +405,8 @@ TEST_F(Degats, BushDropsFollowTheRollAndTheEraPurse) {
         int attendu;
     };
     const Cas cas[] = {
-        {1, 1, true, false, 0}, {1, 1, false, true, 1}, {16, 1, false, true, 0},
+        {1, 1, true, false, 0},  {1, 1, false, true, 23},
+        {16, 1, false, true, 0},                           // 23: era 0's coin
         {16, 1, true, false, 1}, {31, 1, false, false, 0}, // no Morkan purse yet
         {1, 2, false, false, 0},                           // life full
         {1, 3, false, false, 0},                           // no bow
@@ -434,9 +439,9 @@ TEST_F(Degats, FlatteningPegsAndBlocks) {
         int sol, apres, code;
         bool eclats;
     };
-    const Cas cas[] = {{393, 394, 0, false},  {126, 127, 0, false}, {987, 988, 0, false},
+    const Cas cas[] = {{393, 394, 0, false},   {126, 127, 0, false},   {987, 988, 0, false},
                        {2077, 2076, 1, false}, {4456, 4457, 1, false}, {4360, 44, 1, true},
-                       {4658, 404, 1, true},  {4659, 41, 1, true}};
+                       {4658, 404, 1, true},   {4659, 41, 1, true}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.sol);
         nouveau();
@@ -478,8 +483,8 @@ TEST_F(Degats, TheSwordSendsAimedShotsBack) {
     EXPECT_EQ(jeu->renvoieProj(110, 60, N), 0); // outside the 7 x 7 box
     EXPECT_EQ(jeu->renvoieProj(101, 62, N), 1);
     EXPECT_EQ(audio.getDernierSon(), 7);
-    EXPECT_DOUBLE_EQ(s->getDirY(), -2.0);
-    EXPECT_DOUBLE_EQ(s->getDirX(), 1.5);
+    EXPECT_DOUBLE_EQ(s->getDy(), -2.0);
+    EXPECT_DOUBLE_EQ(s->getDx(), 1.5);
     EXPECT_TRUE(s->isRenvoye());
     EXPECT_EQ(jeu->renvoieProj(101, 62, W), 0); // once only
     // Along an axis it had no speed on, it takes the other one's.
@@ -487,8 +492,8 @@ TEST_F(Degats, TheSwordSendsAimedShotsBack) {
     Snipe* b = static_cast<Snipe*>(jeu->getSnipe()->getLast());
     EXPECT_EQ(b->getW(), 16);
     EXPECT_EQ(jeu->renvoieProj(50, 50, E), 1);
-    EXPECT_DOUBLE_EQ(b->getDirX(), 4.0);
-    EXPECT_DOUBLE_EQ(b->getDirY(), 0.0);
+    EXPECT_DOUBLE_EQ(b->getDx(), 4.0);
+    EXPECT_DOUBLE_EQ(b->getDy(), 0.0);
     EXPECT_EQ(b->getW(), 8);
     // The first sword sends nothing back.
     joueur()->setEpee(1);
@@ -543,8 +548,12 @@ TEST_F(Degats, BossDropsInTheirZones) {
         int zone, x, y, kind;
     };
     const Cas cas[] = {
-        {46, 5592, 144, 16}, {48, 4632, 528, 16}, {52, 3992, 528, 16}, {53, 3032, 1344, 16},
-        {55, 1112, 624, 16}, {47, 100 + 26 - 8, 40 + 18 - 8, 16},
+        {46, 5592, 144, 16},
+        {48, 4632, 528, 16},
+        {52, 3992, 528, 16},
+        {53, 3032, 1344, 16},
+        {55, 1112, 624, 16},
+        {47, 100 + 26 - 8, 40 + 18 - 8, 16},
         {57, 100 + 26 - 8, 40 + 18 - 8, 14}, // the last room of the castle
         {60, 0, 0, 0},
     };
@@ -583,8 +592,8 @@ TEST_F(Degats, MiniBossesDropNothing) {
 
 TEST_F(Degats, CountingFindingAndAngering) {
     Ennemi* a = ajoute(1);
-    ajoute(17, 60, 60);          // never counted
-    ajoute(1, 400, 40);          // outside the room
+    ajoute(17, 60, 60); // never counted
+    ajoute(1, 400, 40); // outside the room
     Ennemi* b = ajoute(52, 200, 100);
     EXPECT_EQ(jeu->nbEnnemis(), 2);
     a->setVie(0);

@@ -90,6 +90,21 @@ class JeuFixture : public ::testing::Test {
         jeu->setNewDir(-1);
         jeu->finZone();
     }
+    // A game in zone 79 on one open 320 by 240 room with a solid border.
+    void salleMuree(Audio* audio) {
+        carte(79, carteTexte(
+                      320, 240, [](int, int) { return 2; },
+                      [](int i, int j) { return i == 0 || i == 19 || j == 0 || j == 14; }));
+        jeu.reset(new Jeu(audio));
+        jeu->init(1);
+        jeu->setText(false);
+    }
+    // Walk code of the 8 by 8 quarters covering the pixel box.
+    void codes(int x, int y, int w, int h, int code) {
+        for (int i = x / 8; i <= (x + w - 1) / 8; i++)
+            for (int j = y / 8; j <= (y + h - 1) / 8; j++)
+                monde()->setMurs(i, j, code);
+    }
     // Moves the hero inside zone 79's room and recomputes it.
     void place(int x, int y) {
         joueur()->setX(x);

@@ -202,6 +202,9 @@ void drawEnemySheet(Raster& r, const Picture& p);
 // false for other kinds.
 bool terrainBase(TileKind kind, Rgb& base);
 void drawTerrainFigure(Raster& r, int x, int y, TileKind kind);
+// The characters, pickups, blocks and aimed shots (ActorSheets.cpp); false
+// when the file is not one of them.
+bool drawActorSheets(Raster& r, const Picture& p);
 
 // The map screen's pictures (MapSheets.cpp).
 void drawWorldMap(Raster& r, const Picture& p, const Program& prog);

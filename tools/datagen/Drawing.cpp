@@ -611,6 +611,7 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         drawEnemySheet(r, q);
         break;
     }
+    drawActorSheets(r, p);
     drawMenuSheets(r, p);
     drawItemSheets(r, p);
     return r;
