@@ -153,11 +153,373 @@ const LigneTexte kLignes[] = {
     T(74, "The castle is just north of here, you can't miss it."),
     T(75, "You don't have enough."),
     T(76, "Come back if you change your mind."),
-    // TEXTS77
-    // The save question and the menu of the Escape key.
+    // Barter stalls, wallets, trade chains, villages and temples.
+    T(77).quand(troc(ROUAGE) >= 0).vers(80),
+    T(77, "A cogwheel for a chicken and 100 rubies?**").oui(),
+    T(78).non().suivant(76),
+    T(79, "You got a cogwheel!*Go and give it to the man near of the waterfall!"),
+    T(80).quand(coeur(14) != 0).quand(v(Valeur::Zone) == 18).vers(82),
+    T(80).quand(coeur(15) != 0).quand(v(Valeur::Zone) == 3).vers(82),
+    T(80, "A piece of heart for a magma rock and a frosty rock?*").oui(),
+    T(81).non().suivant(76),
+    T(82, "Sorry, I have nothing in stock anymore."),
+    T(83).quand(capaciteDe(RUBIS) >= 200).vers(86),
+    T(83, "A wallet able to hold up to 200 rubies for 1 feather and 10 rubies?*").oui(),
+    T(84).non().suivant(76),
+    T(85, "You got a wallet able to hold up to 200 Rubies!"),
+    T(86).quand(capaciteDe(RUBIS) >= 500).vers(89),
+    T(86, "A wallet able to hold up to 500 rubis for a tapestry and 100 rubies?*").oui(),
+    T(87).non().suivant(76),
+    T(88, "You got a wallet able to hold up to 500 Rubies!"),
+    T(89).quand(capaciteDe(RUBIS) == 999).vers(82),
+    T(89, "A wallet able to hold up to 999 rubies for 1 amulet, 1 magma rock and 250 rubies?*")
+        .oui(),
+    T(90).non().suivant(76),
+    T(91, "You got a wallet able to hold up to 999 Rubies!"),
+    T(92, "A chicken for 2 bags of rice and 3 bags of olives?**").oui(),
+    T(93).non().suivant(76),
+    T(94, "You got a chicken!"),
+    T(95, "You can't carry more..."),
+    T(96, "A feather for 2 jars of spices and 2 bags of olives ?*").oui(),
+    T(97, "A feather for 2 jars of spices and 2 bags of olives?*").non().suivant(76),
+    T(98, "You got a feather!"),
+    T(99, "A bag of rice for 15 rubies?**").oui(),
+    T(100).non().suivant(76),
+    T(101, "You got a bag of rice!"),
+    T(102, "A bag of olives for 10 rubies?**").oui(),
+    T(103).non().suivant(76),
+    T(104, "You got a bag of olives!"),
+    // The sweeper takes the chart for his broom.
+    T(105).quand(objet(20) >= 3).vers(112),
+    T(105).quand(montre(20) == 2).vers(106),
+    T(105, "I sweep these streets from dawn to dusk... If only I could leave all this and sail "
+           "far away!"),
+    T(106, "Is that a sea chart? I have always dreamt of sailing away! I would give you my broom "
+           "for it!")
+        .suivant(107),
+    T(107, "This chart for his broom, ok?**").oui().suivant(109),
+    T(108).non().suivant(110),
+    T(109, "Thank you! Farewell, dusty streets, I am off to sea!"),
+    T(110, "Too bad... I will go on sweeping, then."),
+    T(111, "You traded the chart for a broom!"),
+    T(112, "With this chart I will find my way to the sea in no time!"),
+    T(113, "Welcome to the market of Valdoria City! Goods change hands here all day long."),
+    T(114, "Rice, spices and olives are all you need to start trading."),
+    T(115, "I came to the city to sell my chickens, but nobody wants them today."),
+    T(116, "Some traders take goods instead of rubies. Keep your barter items!"),
+    T(117, "The princess has not been seen in town for days..."),
+    T(118, "They say the castle guards were doubled last night."),
+    T(119, "My wife sent me to buy olives, but I forgot how many bags..."),
+    T(120, "The best deals are made early in the morning, before the crowd comes."),
+    T(121, "Keep an eye on your purse, there are pickpockets around here."),
+    T(122, "My son wants to become a knight of the castle one day."),
+    T(123, "Have you heard? A thief broke into the castle last night!")
+        .puis("I bet he was after a mirror of the princess's collection."),
+    T(124, "Zzzzz... Zzzzz..."),
+    T(125, "N : To Morkan Castle"),
+    // The stalls of Morkan's era.
+    T(126).quand(objet(24) != 0).vers(82),
+    T(126, "The pearl that gives back a human form for a wheel, a gauge, an energy core and 100 "
+           "Gold Morkan?*")
+        .oui(),
+    T(127).non().suivant(76),
+    T(128, "You got the pearl!*You are back to your normal aspect and can use your weapons again!"),
+    T(129).quand(capaciteDe(MORKAN) >= 200).vers(132),
+    T(129, "A wallet able to hold up to 200 Gold Morkan for a pearl and 10 Gold Morkan?*").oui(),
+    T(130).non().suivant(76),
+    T(131, "You got a wallet able to hold up to 200 Gold Morkan!"),
+    T(132).quand(capaciteDe(MORKAN) >= 500).vers(135),
+    T(132, "A wallet able to hold up to 500 Gold Morkan for an amulet and 100 Gold Morkan?*").oui(),
+    T(133).non().suivant(76),
+    T(134, "You got a wallet able to hold up to 500 Gold Morkan!"),
+    T(135).quand(capaciteDe(MORKAN) == 999).vers(82),
+    T(135, "A wallet able to hold up to 999 Gold Morkan for a perfume, a frosty rock and 250 Gold "
+           "Morkan?*")
+        .oui(),
+    T(136).non().suivant(76),
+    T(137, "You got a wallet able to hold up to 999 Gold Morkan!"),
+    T(138).quand(troc(ROUE) >= 0).vers(141),
+    T(138, "A wheel for 3 jars of spices?**").oui(),
+    T(139).non().suivant(76),
+    T(140, "You got a wheel!*...*Awesome..."),
+    T(141).quand(objet(2) != 0).vers(82),
+    T(141, "A bomb bag for 1 pepper et 3 jars of spices?**").oui(),
+    T(142).non().suivant(76),
+    T(143, "You got a bomb bag!*You will be able to blow out new ways!"),
+    T(144, "A magma rock for a tapestry, an amulet and a perfume?*").oui(),
+    T(145).non().suivant(76),
+    T(146, "You got a magma rock!"),
+    T(147, "A pearl for 5 jars of spices and 5 Gold Morkan? *").oui(),
+    T(148).non().suivant(76),
+    T(149, "You got a pearl!"),
+    T(150, "A jar of spices for 10 Gold Morkan?**").oui(),
+    T(151).non().suivant(76),
+    T(152, "You got a jar of spice!"),
+    T(153, "Morkan's tax! Whoever speaks to me pays 5 Gold Morkan. Thank you, citizen."),
+    T(154, "Morkan's men smashed the bar of the town to pieces.")
+        .puis("Now there is nowhere left to have a drink in peace."),
+    T(155, "The bar? Morkan had it destroyed because someone laughed at him there.")
+        .puis("Nobody dares to laugh in this town anymore."),
+    T(156, "Since Morkan rules, the market is the only place where people still talk."),
+    T(157, "You bought that pearl? I doubt it was worth such a price...")
+        .quand(objet(24) != 0),
+    T(157, "The stallholder over there sells a strange pearl, but he asks far too much for it."),
+    T(158, "N : Holy Lands - Camping prohibited").quand(objet(9) != 0),
+    T(158).vers(319),
+    // The stalls and the village of era 0.
+    T(159).quand(capaciteDe(PIECES) >= 200).vers(162),
+    T(159, "A wallet able to hold up to 200 Gold coins for a chicken and 10 Gold coins?*").oui(),
+    T(160).non().suivant(76),
+    T(161, "You got a wallet able to hold up to 200 Gold Coins!"),
+    T(162).quand(capaciteDe(PIECES) >= 500).vers(165),
+    T(162, "A wallet able to hold up to 500 Gold coins for a perfume and 100 Gold coins?*").oui(),
+    T(163, "A wallet able to hold up to 500 Gold coins or a perfume and 100 Gold coins?*")
+        .non()
+        .suivant(76),
+    T(164, "You got a wallet able to hold up to 500 Gold Coins!"),
+    T(165).quand(capaciteDe(PIECES) == 999).vers(82),
+    T(165, "A wallet able to hold up to 999 Gold coins for a tapestry, a magma rock and 250 Gold "
+           "coins?*")
+        .oui(),
+    T(166).non().suivant(76),
+    T(167, "You got a wallet able to hold up to 999 Gold Coins!"),
+    T(168, "An amulet for 1 chicken and 2 bags of olives?*").oui(),
+    T(169).non().suivant(76),
+    T(170, "You got an amulet!"),
+    T(171, "A feather for a jar of spices and a bag of olives?*").oui(),
+    T(172).non().suivant(76),
+    T(173, "Wolves come down from the hills at night. Never go out without a weapon!")
+        .quand(objet(9) != 0),
+    T(173).vers(319),
+    T(174, "The wolves fear fire. As long as the torches burn, they keep away from the village.")
+        .quand(objet(9) != 0),
+    T(174).vers(319),
+    T(175, "Have you seen the new bar? Everyone in the village goes there now.")
+        .quand(objet(9) != 0),
+    T(175).vers(319),
+    T(176, "Light the torches at night and the wolves won't come near your house.")
+        .quand(objet(9) != 0),
+    T(176).vers(319),
+    T(177, "The new bar serves the best drinks of the country, they say!").quand(objet(9) != 0),
+    T(177).vers(319),
+    // The marmalade maker takes the broom for a pot of marmalade.
+    T(178).quand(objet(9) == 0).vers(319),
+    T(178).quand(capaciteDe(PIECES) == 0).vers(771),
+    T(178).quand(objet(20) >= 4).vers(185),
+    T(178).quand(montre(20) == 3).vers(179),
+    T(178, "I make the best marmalade of the land... but look at my kitchen, dust everywhere!"),
+    T(179, "A broom! Just what I need to clean my kitchen. I'd give you a pot of my marmalade "
+           "for it!")
+        .suivant(180),
+    T(180, "This broom for a marmalade pot, ok?**").oui().suivant(182),
+    T(181).non().suivant(183),
+    T(182, "Thank you! My kitchen will shine again!"),
+    T(183, "Then my kitchen will stay dusty..."),
+    T(184, "You traded the broom for a marmalade pot!"),
+    T(185, "My kitchen is clean at last! Thank you again for the broom."),
+    T(186, "Valdoria Castle"),
+    T(187, "N : To the graveyard"),
+    T(188, "Welcome, Arlen. The princess is expecting you inside."),
+    T(189, "We were ordered to let you pass."),
+    T(190, "Morkan Castle"),
+    T(191, "5 Gold Morkan and we let ya come'n go in the castle?*").oui(),
+    T(192).non().suivant(76),
+    T(193, "You can go."),
+    T(194, "ON THIS GROUND THE TEMPLE OF THE AETHERCROWN SHALL APPEAR."),
+    T(195, "W : To Valdoria Castle"),
+    T(196, "N : To the waterfalls"),
+    T(197, "E : Entry of the forest"),
+    T(198, "You've found a magic crystal!!!")
+        .quand(v(Valeur::CristauxRestants) > 0)
+        .puis("Again # left to find!")
+        .nombre(v(Valeur::CristauxRestants)),
+    T(198).puis("Finally you've got them all!!!"),
+    // The save question.
     T(199, "Do you want to save your game?**                    ? YES ?*                      no   "),
     T(200, "Do you want to save your game?**                      yes  *                    ? NO  ?"),
     T(201, "Game saved."),
+    // The opera builder takes the skull for an IOU.
+    T(202).quand(objet(19) >= 7).vers(209),
+    T(202).quand(montre(19) == 6).vers(203),
+    T(202, "I am building the greatest opera house of the land! The first play is almost ready.")
+        .puis("But my villain still lacks a fearsome prop, something to chill the audience..."),
+    T(203, "A skull?! Exactly what my villain needs! I have no money left, but I can write you "
+           "an IOU.")
+        .suivant(204),
+    T(204, "This skull for an IOU, ok?**").oui().suivant(206),
+    T(205).non().suivant(207),
+    T(206, "Wonderful! Let me try my great scene with it at once...").puis("After a break..."),
+    T(207, "Pity... My villain will have to frighten people with his face alone."),
+    T(208, "You traded the skull for an IOU!"),
+    T(209, "Tremble, mortals, for this skull once wore a crown!*...*Hmm...")
+        .puis("do I say it well ?"),
+    T(210, "Temple of Courage**Courage, flee!"),
+    T(211, "Welcome at Pibbet's place!"),
+    T(212, "Temple of Air**Chance of cold!"),
+    T(213, "S : To Tollin Village"),
+    T(214, "Tollin Village"),
+    T(215, "A tapestry for 2 pearls and 5 jars of spices? **").oui(),
+    T(216).non().suivant(76),
+    T(217, "You got a tapestry!"),
+    T(218, "An amulet for 5 chickens and 5 bags of olives? *").oui(),
+    T(219).non().suivant(76),
+    T(220, "A pearl for 2 jars of spices and 2 bags of rice?*").oui(),
+    T(221).non().suivant(76),
+    T(222, "A bag of rice for a bag of olives and 2 rubies? *").oui(),
+    T(223).non().suivant(76),
+    T(224, "You are the one who won the fishing contest? What a champion!")
+        .quand(objet(15) != 0)
+        .quand(objet(28) != 0)
+        .puis("I wish I could fish like you one day..."),
+    T(224, "Another contestant? Ha! You don't look like you could catch a cold.")
+        .quand(objet(15) != 0)
+        .puis("Half the village has been fishing since dawn, you know."),
+    T(224, "The men of this village think of nothing but the fishing contest these days."),
+    T(225, "The contest is over. Nobody here can believe a stranger won it!")
+        .quand(objet(15) != 0)
+        .quand(objet(28) != 0),
+    T(225, "You too? Poor thing... you will never catch enough fish to win.")
+        .quand(objet(15) != 0),
+    T(225, "The new fishing stand west of the village organizes a contest. Everyone is going!"),
+    T(226, "To lin Vi l ge"),
+    T(227, "Hang-out of the Fearless Knights**NB : If we are not here, try the tavern.")
+        .quand(avancement() <= 39),
+    T(227, "Hang-out of the Fearless Knights"),
+    T(228).quand(gemme(91) != 0).vers(230),
+    T(228, "A power gem for 2 pearls?**").oui(),
+    T(229).non().suivant(76),
+    T(230).quand(gemme(92) != 0).vers(232),
+    T(230, "A power gem for 2 feathers?**").oui(),
+    T(231).non().suivant(76),
+    T(232).quand(gemme(93) != 0).vers(82),
+    T(232, "A power gem for 2 chickens?**").oui(),
+    T(233).non().suivant(76),
+    T(234, "A chicken for 1 bag of rice and 2 bags of olives? *").oui(),
+    T(235).non().suivant(76),
+    T(236, "Beyond the southern border lies the ocean, as far as the eye can see.")
+        .puis("On windy days, the seagulls fly all the way up to the village."),
+    T(237, "This village is under the protection of the Fearless Knights.")
+        .quand(avancement() <= 39)
+        .puis("But nobody has seen them around since the tavern opened..."),
+    T(237, "This village is under the protection of the Fearless Knights."),
+    // The gang leader takes the old boot for a heavy hammer.
+    T(238).quand(objet(18) >= 3).vers(245),
+    T(238).quand(montre(18) == 2).vers(239),
+    T(238, "I'm the leader of the toughest gang around here. What I love most? Old boots. Don't "
+           "ask why."),
+    T(239, "Is that an old boot? What a beauty! I'll give you my heavy hammer for it.")
+        .suivant(240),
+    T(240, "This old boot for his hammer, ok?**").oui().suivant(242),
+    T(241).non().suivant(243),
+    T(242, "Deal! This boot will be the pride of my gang."),
+    T(243, "Then beat it, kid!"),
+    T(244, "You traded the old boot for a heavy hammer!"),
+    T(245, "You wanna enter my gang?**").oui().suivant(247),
+    T(246).non().suivant(243),
+    T(247, "Ha! You've got guts, kid. But the gang is full, come back in ten years!"),
+    T(248, "Temple of Wisdom**Only the wise ones will stay away from it."),
+    T(249, "Boat rental shop"),
+    T(250, "The lake is calm today. A fine day to go out on a boat!"),
+    T(251, "Monsters sank my boat this morning... If you want to cross, you will have to swim!")
+        .quand(objet(7) != 0),
+    T(251).quand(objet(30) != 0).vers(253),
+    T(251, "Would you like to rent a boat for 15 rubies?**").oui().suivant(253),
+    T(252).non().suivant(76),
+    T(253, "You can take the boat at the pontoon, but don't go too far!"),
+    T(254, "(far away voice:) *I told you... DON'T GO TOO FAR!!!!"),
+    T(255, "Abyss Cave*No descendant of the wise men hides here. Really. Go away."),
+    T(256, "Blacksmith"),
+    T(257, "Great Pyramid"),
+    T(258, "HINT 1: Six stones lie in the desert, but only one order is right.*HINT 2: The "
+           "first stone is the one nearest to the pyramid."),
+    T(259, "HINT 3: No two stones of the same colour follow each other.*HINT 4: The last stone "
+           "stands alone, far from the others."),
+    T(260, "HINT 5: The third stone is touched by the shade of a palm tree.*HINT 6: If you go "
+           "wrong, every stone goes back to its place."),
+    T(261, "HINT 7: The second stone lies to the east of the first.*HINT 8: The fifth stone "
+           "is the hardest one to reach."),
+    T(262, "HINT 9: One of the nine hints is a fake."),
+    T(263, "N : Rocky Mountains"),
+    T(264, "Fennick Village"),
+    T(265).quand(objet(10) != 0).vers(82),
+    T(265, "These running boots for a tapestry and a perfume?**").oui(),
+    T(266).non().suivant(76),
+    T(267, "You got the running boots!*Hold R to run!"),
+    T(268, "A perfume for 3 feathers and 4 bags of rice? **").oui(),
+    T(269).non().suivant(76),
+    T(270, "You got a perfume!"),
+    T(271, "A bag of olives for 15 rubies?**").oui(),
+    T(272).non().suivant(76),
+    T(273, "A jar of spices for 20 rubies?**").oui(),
+    T(274).non().suivant(76),
+    T(275, "Fennick is a quiet village, but the mountains up north are full of monsters."),
+    T(276, "My grandfather says that old temples are hidden all over Valdoria."),
+    T(277, "With running boots on, they say you can run faster than a horse!")
+        .quand(objet(10) != 0)
+        .puis("You have these boots? *Then you must be pretty strong now..."),
+    T(277),
+    T(278, "A frosty rock for a tapestry, an amulet and a perfume? *").oui(),
+    T(279).non().suivant(76),
+    T(280, "You got a frosty rock!"),
+    T(281, "A pearl for a jar of spices and a bag of rice? *").oui(),
+    T(282).non().suivant(76),
+    T(283, "The traders of this market come from every corner of the country."),
+    T(284, "I sold pearls for years. Now I only trade spices, they sell better."),
+    T(285, "Temple of Quenth"),
+    T(286, "Mine Entry"),
+    T(287, "Temple of Power**Only for sturdy."),
+    // The hermit takes the bottle of wine for gold dust.
+    T(288).quand(objet(19) >= 3).vers(295),
+    T(288).quand(montre(19) == 2).vers(289),
+    T(288, "I have lived alone in these woods for forty years.")
+        .puis("What I miss the most? A good bottle of wine..."),
+    T(289, "Is that wine I smell? Give it to me and I'll give you the gold dust I found in the "
+           "river.")
+        .suivant(290),
+    T(290, "This bottle for his gold dust, ok?**").oui().suivant(292),
+    T(291).non().suivant(293),
+    T(292, "Ah, at last! Here, the gold is yours."),
+    T(293, "Then leave an old man in peace."),
+    T(294, "You traded the bottle of wine for gold dust!"),
+    T(295, "Forty years without a drop... and now, what a feast!"),
+    T(296, "Tower of Ice**The way will open when all the power gems are found."),
+    // The lava watcher takes the red gemstone for an anvil.
+    T(297).quand(objet(17) >= 2).vers(304),
+    T(297).quand(montre(17) == 1).vers(298),
+    T(297, "I watch the lava here day and night. Its red glow is the only beauty I know."),
+    T(298, "That gemstone glows red, just like lava! I'll give you my old anvil for it.")
+        .suivant(299),
+    T(299, "This red gemstone for an anvil, ok?**").oui().suivant(301),
+    T(300).non().suivant(302),
+    T(301, "Thank you! It shines brighter than the lava itself."),
+    T(302, "Too bad, it was so pretty..."),
+    T(303, "You traded the red gemstone for an anvil!"),
+    T(304, "I never tire of looking at this gemstone."),
+    T(305, "Temple of Fire"),
+    T(306, "The path to the east is dangerous. Many travellers never came back."),
+    // The stranded man takes the little bell for an axe.
+    T(307).quand(objet(18) >= 5).vers(314),
+    T(307).quand(montre(18) == 4).vers(308),
+    T(307, "I came all this way to bring a present to my love, but I lost it on the road.")
+        .puis("Now all I have left is this old axe..."),
+    T(308, "A little bell! It would make a lovely present. Would you give it to me for my axe?")
+        .suivant(309),
+    T(309, "This little bell for an axe, ok?**").oui().suivant(311),
+    T(310).non().suivant(312),
+    T(311, "Thank you so much! She will love it."),
+    T(312, "Oh... I'll keep looking, then."),
+    T(313, "You traded the little bell for an axe!"),
+    T(314, "Now I only need to find a way to reach her village.")
+        .puis("Maybe someone will build a bridge one day..."),
+    T(315, "TUTORIAL :*A hit on one of these colored sphere switch the stumbling blocks."),
+    T(316, "You have found a sword!!!*Use it with A, or keep A pressed to charge a spin attack!"),
+    T(317, "TUTORIAL :*If you fall into a hole, you lose a little energy and come back to where "
+           "you were."),
+    T(318, "TUTORIAL :*Some places are out of reach for now. Remember them, and don't forget")
+        .puis("to come back later with more equipment to reach it."),
+    T(319, "@+= =@+ +=@*=+@ @=+=*+@= =+@"),
+    T(320, "What a fine day! The wind smells of the sea."),
+    // The menu of the Escape key.
     T(421,
       "                 Already tired?                  ?                 CONTINUE             "
       "    ?                   Save and quit                               Quit without saving "
