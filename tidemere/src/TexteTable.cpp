@@ -519,6 +519,182 @@ const LigneTexte kLignes[] = {
         .puis("to come back later with more equipment to reach it."),
     T(319, "@+= =@+ +=@*=+@ @=+=*+@= =+@"),
     T(320, "What a fine day! The wind smells of the sea."),
+    // The stele and the wise men at the portal.
+    T(321, "Arlen: Thanks to the book, I can read the ancient writing of the stele. Let me "
+           "translate it...")
+        .suivant(322),
+    T(322, "The stele says:*Only the one who unites the three pendants may play the instrument "
+           "of Quenth and drive back the darkness."),
+    T(323, "...")
+        .puis("The instrument will have to wait. First you must gather the three pendants.")
+        .suivant(324),
+    T(324, "The pendants lie in three temples. The nearest is a tower by the waterfalls. Take "
+           "this map, it will guide you."),
+    T(325, "You got the map of Valdoria!**Hold SELECT and select 'Map' to see it."),
+    T(326, "The first pendant is in a tower north of the forest.").quand(medaillon(0) == 0),
+    T(326, "The second pendant is in the temple in the lake. You can rent a boat in the village.")
+        .quand(medaillon(1) == 0),
+    T(326, "The last pendant is in a temple in the mountains north of the village.")
+        .quand(medaillon(2) == 0),
+    T(326).quand(v(Valeur::Epee) < 2).vers(327),
+    T(326).vers(329),
+    T(327, "You found the three pendants! Take this sword, the wise men kept it for this day."),
+    T(328, "You got the Thornbrand!!!*You will probably need its power!"),
+    T(329, "Nobody knows where the portal leads... Be careful, Arlen.").quand(avancement() == 21),
+    T(329, "You should touch the stele, Arlen. It will show you the way."),
+    T(330, "Monsters appear everywhere in the kingdom! Be careful on the roads."),
+    T(331, "Welcome, Arlen. I heal those who come to this cave, rest here as long as you need.")
+        .quand(v(Valeur::Bouclier) == 1)
+        .puis("Let me improve your shield..."),
+    T(331).suivant(333),
+    T(332, "You got a better shield!!!*Your defense raises by one point!"),
+    T(333, "Come back whenever you are hurt, I will take care of you."),
+    T(334, "You got 10 bags of rice!"),
+    T(335, "You got 10 jars of spices!"),
+    T(336, "You got 10 bags of olives!"),
+    T(337, "To reach the pyramid, read the nine hints, then step on the stones of the desert in "
+           "the right order."),
+    T(338, "Cart express : service is provided again!").quand(avancement() > 18),
+    T(338, "Cart express: I'm out for the moment, in case of emergency, I am at the saloon.** - "
+           "The mine employee -"),
+    T(339, "Hop in the cart! I will drive you through the mine in no time."),
+    T(340, "You have found some wooden planks!*You could use them to build a bridge..."),
+    T(341, "This looks like a good place to build a bridge..."),
+    T(342, "                Here lies Arlen*               Hero of Valdoria*               "
+           "Killed by Morkan"),
+    T(343, "An old grave. The name on it has worn away long ago."),
+    T(344).quand(avancement() <= 28).vers(347),
+    T(344, "Well done, Arlen! You took the instrument back from the thief!")
+        .quand(avancement() > 34),
+    T(344, "Beware, Arlen. The thief is stronger than anything you have met so far."),
+    T(345).quand(avancement() <= 28).vers(347),
+    T(345, "Our ancestors' mission is completed at last.").quand(avancement() > 34),
+    T(345, "The portal leads to one single place in the past, and it cannot stay open forever."),
+    T(346).quand(avancement() <= 28).vers(347),
+    T(346, "The Flute of Quenth...")
+        .quand(avancement() > 34)
+        .puis("Go to the Temple of Quenth, fulfil your destiny!"),
+    T(346, "The portal is open! Hurry, Arlen!"),
+    T(347, "The portal will open when we are all together here, with the Key of Quenth."),
+    T(348, "We will keep the portal open as long as our strength lasts."),
+    T(349, "You got a gauge!*...*Awesome..."),
+    // The man who wants Morkan gold, and the fairy.
+    T(350).quand(v(Valeur::BombeMax) <= 29).vers(351),
+    T(350).quand(v(Valeur::FlecheMax) <= 69).vers(351),
+    T(350).quand(objet(31) == 0).vers(356),
+    T(350).quand(objet(32) == 0).vers(356),
+    T(350, "Okay I have enough gold, go away."),
+    T(351, "Gimme 100 Gold Morkan right away if you want a reward, ok ?*").oui(),
+    T(352).non().suivant(353),
+    T(353, "You're making me lose my time, sheesh!"),
+    T(354, "Your quiver now holds 5 more arrows!"),
+    T(355, "Your bomb bag now holds 2 more bombs!"),
+    T(356, "Give me 999 Gold Morkan if you want a four-star reward, ok?*").oui(),
+    T(357).non().suivant(353),
+    T(358, "Your account of arrows will now fill up permanently, don't hesitate to shoot "
+           "anymore."),
+    T(359, "Your bomb stock restores permanently now, you can blow up freely!"),
+    T(360, "I am the fairy of this spring. Let me enlarge your magic meter!")
+        .quand(v(Valeur::MagieMax) < 33),
+    T(360).vers(333),
+    T(361, "Your stock of magic power doubled!"),
+    // The bar and the shops.
+    T(362).quand(v(Valeur::Lisible) == 0).vers(319),
+    T(362, "Do you want something to drink?"),
+    T(363, "The barman's cider is the best of the country!"),
+    T(364, "I come here every night to forget my troubles. Hic!"),
+    T(365, "Hic! ...Who are you? You look like my cousin. Hic!"),
+    T(366, "No money, no drink. That is the rule of the house."),
+    T(367).quand(v(Valeur::Lisible) == 0).vers(319),
+    T(367, "Choose what you want.*").quand(v(Valeur::Zone) != 84),
+    T(367).quand(v(Valeur::NbGemmes) != 200),
+    T(367).quand(v(Valeur::Gemmes) != 0),
+    T(367).vers(405),
+    T(368).quand(objet(0) == 0).vers(373),
+    T(368).quand(v(Valeur::FlechesManque) == 0).vers(374),
+    T(368, "10 arrows for 20 rubies?**").oui(),
+    T(369).non(),
+    T(370).quand(objet(2) == 0).vers(372),
+    T(370).quand(v(Valeur::BombesManque) == 0).vers(374),
+    T(370, "5 bombs for 30 rubies?**").oui(),
+    T(371).non(),
+    T(372, "You need a bag of bomb to buy this."),
+    T(373, "You need a bow to buy this."),
+    T(374, "You don't need this."),
+    T(375, "Thank you."),
+    T(376).quand(v(Valeur::VieManque) == 0).vers(374),
+    T(376, "A heart for 5 rubies?**").oui(),
+    T(377).non(),
+    T(378).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(378, "A little magic jar for 15 rubies?**").oui(),
+    T(379).non(),
+    T(380).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(380, "A big magic jar for 25 rubies?**").oui(),
+    T(381).non(),
+    // The gem shop.
+    T(382, "I've just arrived in the city, I'm not open yet, come back later.")
+        .quand(avancement() <= 16),
+    T(382, "If I have a frosty rock?*Yes, that's right.")
+        .quand(avancement() == 17)
+        .quand(troc(GIVRE) == -1)
+        .suivant(383),
+    T(382, "My shop will open on your next visit.")
+        .puis("I sell rare items, and only for power gems."),
+    T(383, "I let you have it for 30 power gems, ok?**").oui(),
+    T(384).non().suivant(76),
+    T(385, "You don't have enough gems.*Look better, they can be found anywhere."),
+    T(386, "With this detector you will know whether you found every gem of an area. It costs "
+           "20 power gems.")
+        .suivant(387),
+    T(387, "The detector for 20 power gems, ok?**").oui(),
+    T(388).non(),
+    T(389, "When you press B, the number of gems in you possession is "
+           "written in green if you have all the gems of the area."),
+    T(390).quand(bouteille(0) != 0).vers(393),
+    T(390, "An empty bottle for 10 power gems?**").oui(),
+    T(391).non(),
+    T(392, "You got a bottle!*You can fill it with potions!"),
+    T(393, "An empty bottle for 20 power gems?**").oui(),
+    T(394).non(),
+    T(395).quand(objet(33) == 1).vers(398),
+    T(395, "An improvment of your strength for 20 power gems? *").oui(),
+    T(396).non(),
+    T(397, "Your strength increases by one point!"),
+    T(398, "An improvment of your strength for 40 power gems? *").oui(),
+    T(399).non(),
+    T(400).quand(objet(34) == 1).vers(403),
+    T(400, "An improvment of your defense for 20 power gems? *").oui(),
+    T(401).non(),
+    T(402, "Your defense increases by one point!"),
+    T(403, "An improvment of your defense for 40 power gems? *").oui(),
+    T(404).non(),
+    T(405, "Mmm... my stock is empty...").suivant(406),
+    T(406, "You found every power gem of the kingdom! I have nothing left to sell you.")
+        .suivant(407),
+    T(407, "An old legend says that a temple opens its doors to the one who finds all the "
+           "power gems..."),
+    // The potion seller.
+    T(408, "Come back when you have an empty bottle and I will sell you my potions."),
+    T(409).quand(v(Valeur::BouteilleVide) == 0).vers(408),
+    T(409, "Red potions restore your energy and green potions restore your magic.").suivant(410),
+    T(410, "Which one would you like?*                ? RED POTION ?*                  green "
+           "potion  *                      no one      ")
+        .suivant(413),
+    T(411, "Which one would you like?*                  red potion  *                ? GREEN "
+           "POTION ?*                      no one      ")
+        .quand(objet(5) != 0)
+        .suivant(415),
+    T(411).suivant(374),
+    T(412, "Which one would you like?*                  red potion  *                  green "
+           "potion  *                ?     NO ONE     ?"),
+    T(413, "A red potion for 60 rubies?**").oui(),
+    T(414).non(),
+    T(415, "A green potion for 40 rubies?**").oui(),
+    T(416).non(),
+    T(417, "You got a red potion!!!**Drink it to restore all your energy!!!"),
+    T(418, "You got a green potion!!!**Drink it to restore all your magic!!!"),
+    T(419, "You got a blue potion!!!**Drink it to restore your energy and your magic!!!"),
+    T(420, "You don't need to drink this potion now."),
     // The menu of the Escape key.
     T(421,
       "                 Already tired?                  ?                 CONTINUE             "
@@ -532,6 +708,70 @@ const LigneTexte kLignes[] = {
       "                 Already tired?                                    Continue             "
       "                        Save and quit                  ?            QUIT WITHOUT SAVING "
       "          ?"),
+    // The unlucky man takes the horseshoe.
+    T(424).quand(coffre(15, 14) != 0).vers(431),
+    T(424).quand(montre(17) == 3).vers(425),
+    T(424, "I am the unluckiest man of the country... Everything I touch goes wrong."),
+    T(425, "Is that a horseshoe? They say it brings luck! Would you give it to me?").suivant(426),
+    T(426, "This horseshoe for... nothing, ok?**").oui().suivant(428),
+    T(427).non().suivant(429),
+    T(428, "Thank you! Maybe my luck will turn at last!")
+        .puis("Sadly, I have nothing to give you in return..."),
+    T(429, "Of course... Even my luck has no luck."),
+    T(430, "You traded the horseshoe for... his gratitude?"),
+    T(431, "In the end I'm a lucky devil."),
+    // The chest lottery.
+    T(432, "I don't have price to put in game anymore, sorry."),
+    T(433).quand(v(Valeur::LotoPrix) == 0).vers(432),
+    T(433, "There are # prices in these 9 chests, do you want to try your luck for & rubies ?*"
+           "You can open only one chest, ok?*")
+        .quand(v(Valeur::LotoManque) > 0)
+        .oui()
+        .nombre(v(Valeur::LotoPrix), v(Valeur::LotoMise))
+        .suivant(75),
+    T(433).oui().nombre(v(Valeur::LotoPrix), v(Valeur::LotoMise)),
+    T(434).non().nombre(v(Valeur::LotoPrix), v(Valeur::LotoMise)),
+    T(435, "Choose a chest."),
+    T(436, "Hey! You gotta pay to open one of my chests!!!"),
+    T(437, "You lose! This chest is empty."),
+    // The keeper of the lever bridge.
+    T(438).quand(objet(29) != 0).vers(444),
+    T(438, "Hello! Do you want to cross the bridge to the temple?").suivant(439),
+    T(439, "Too bad, the lever of the bridge is broken...")
+        .puis("And someone stole the planks I kept to mend it!")
+        .suivant(440),
+    T(440, "To fix the lever, I need a cogwheel.").suivant(441),
+    T(441, "You can find one at the market of Valdoria City.").suivant(442),
+    T(442, "There, people barter: they trade goods for other goods. Rice, spices and olives are "
+           "the most common ones.")
+        .suivant(443),
+    T(443, "Take these goods, they are all I have. To see them, hold SELECT and select 'Barter "
+           "items'."),
+    T(444, "I need a cogwheel to fix that lever.*Go find one at the marketplace of Valdoria city "
+           "if you want to cross the bridge.")
+        .quand(troc(ROUAGE) == -1),
+    T(444).quand(troc(ROUAGE) == 0).vers(446),
+    T(444).vers(445),
+    T(445, "You brought me a cogwheel?*Very well, now it should work."),
+    T(446, "The lever broke again... The bridge is out for good this time."),
+    T(447).quand(v(Valeur::BouteilleVide) == 0).vers(408),
+    T(447, "A blue potion for 160 rubies?*You will like it...*").oui(),
+    T(448).non(),
+    // The lover of green things takes the green gemstone for a chart.
+    T(449).quand(objet(20) >= 2).vers(456),
+    T(449).quand(montre(20) == 1).vers(450),
+    T(449, "I'm fond of every thing green and shiny!")
+        .puis("But I'm trying hard to stop stealing rubies..."),
+    T(450, "What a beautiful green gemstone! I'll give you a chart of inestimable value for it!")
+        .suivant(451),
+    T(451, "This green gemstone for a map, ok?**").oui().suivant(453),
+    T(452).non().suivant(454),
+    T(453, "Thank you! It is the most beautiful thing I have ever owned."),
+    T(454, "Too bad... Oops! I couldn't help it, 10 of your rubies fell into my pocket."),
+    T(455, "You traded the gemstone for a map!"),
+    T(456, "Green and shiny, just like your rubies... Oops! 10 of them fell into my pocket."),
+    T(457, "Halt! Nothing to report around here.")
+        .puis("Well... I saw a strange seagull this morning."),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
