@@ -114,6 +114,8 @@ int valeurEtat(Jeu& jeu, Terme t) {
         return disponible(*j, (Monnaie)t.arg);
     case Valeur::Capacite:
         return capacite(*j, (Monnaie)t.arg);
+    case Valeur::Place:
+        return capacite(*j, (Monnaie)t.arg) - disponible(*j, (Monnaie)t.arg);
     case Valeur::NbPoissons:
         return j->nbPoissons();
     case Valeur::Bouteille:
@@ -166,6 +168,8 @@ int valeurEtat(Jeu& jeu, Terme t) {
         return echange(*j, (Change)t.arg).donne;
     case Valeur::EchangeRecu:
         return echange(*j, (Change)t.arg).recoit;
+    case Valeur::Solde:
+        return j->getSolde();
     case Valeur::Prime:
         return prime(*j, jeu.getEpoque());
     case Valeur::PrimeMonstre:
@@ -211,7 +215,8 @@ const LigneTexte* ligneTenue(Jeu& jeu, int id) {
     const LigneTexte *debut, *fin;
     lignesDe(id, debut, fin);
     for (const LigneTexte* l = debut; l < fin; l++)
-        if (tient(jeu, l->si[0]) && tient(jeu, l->si[1])) return l;
+        if (std::all_of(l->si, l->si + 4, [&](const Condition& c) { return tient(jeu, c); }))
+            return l;
     return nullptr;
 }
 

@@ -772,6 +772,273 @@ const LigneTexte kLignes[] = {
     T(456, "Green and shiny, just like your rubies... Oops! 10 of them fell into my pocket."),
     T(457, "Halt! Nothing to report around here.")
         .puis("Well... I saw a strange seagull this morning."),
+    // The fishing master and his contest.
+    T(458).quand(objet(15) != 0).vers(478),
+    T(458).quand(avancement() == 13).vers(460),
+    T(458, "Hello Arlen, welcome at the fishing stand!").avance(13).suivant(459),
+    T(459, "To open the stand, I am holding a great fishing contest!").suivant(460),
+    T(460, "The winner will be the first one to hook 5 different kinds of fish.").suivant(461),
+    T(461, "Do you want to try? The registration fee is 10 Rubies, ok?*").oui().suivant(463),
+    T(462).non().suivant(464),
+    T(463, "Here is your fishing rod. Good luck!"),
+    T(464, "Mmm... Do you want to participate for 5 Rubies? *").oui().suivant(466),
+    T(465).non().suivant(467),
+    T(466, "All right, here is your fishing rod. Good luck!"),
+    T(467, "And for 2 Rubies?**").oui().suivant(469),
+    T(468).non().suivant(470),
+    T(469, "Deal. Here is your fishing rod..."),
+    T(470, "For 1 Rubies ?**").oui().suivant(472),
+    T(471).non().suivant(473),
+    T(472, "Fine... Here is your fishing rod."),
+    T(473, "Don't tell me you want to participate for free???*")
+        .avec(Options::Ouais)
+        .suivant(475),
+    T(474).avec(Options::OuaisNon).suivant(476),
+    T(475, "...*All right, all right... Take this fishing rod and don't tell anyone."),
+    T(476, "Go away, enemy of fishermen!"),
+    T(477, "You got a fishing rod!*Use it on a pontoon, then bring the fish up pressing Y when "
+           "the line is moving."),
+    T(478).quand(objet(28) != 0).vers(487),
+    T(478, "Just one more fish to find!").quand(v(Valeur::NbPoissons) == 4),
+    T(478).quand(v(Valeur::NbPoissons) >= 5).vers(479),
+    T(478, "Still # different fish to find, good luck!").nombre(manquants(5)),
+    T(479, "Congratulations! You are the first one to hook 5 different kinds of fish!")
+        .suivant(480),
+    T(480, "You win the contest! And you fish so well that I have an idea...").suivant(481),
+    T(481, "I am writing a guide of all the fish of Valdoria, area by area.").suivant(482),
+    T(482, "I hire you!").suivant(483),
+    T(483, "Bring me every new kind of fish you catch. For every 5 new kinds, you will get a "
+           "reward!")
+        .suivant(484),
+    T(484, "To see the list of the fish you caught, hold SELECT and select 'Fishes'.")
+        .suivant(485),
+    T(485, "With your current fishing rod, you will unfortunately be able to catch only little "
+           "fish..."),
+    T(486, "Each fish you catch gives you back some energy."),
+    T(487).quand(objet(15) >= 2).vers(490),
+    T(487).quand(v(Valeur::NbPoissons) >= 10).vers(488),
+    T(487, "Bring me # new types of fish for the next reward!").nombre(manquants(10)),
+    T(488, "Here is your reward for the 10 different types of fish you found:"),
+    T(489, "You got a better fishing rod!!!*You'll be able to catch fish of regular size."),
+    T(490).quand(bouteille(2) != 0).vers(492),
+    T(490).quand(v(Valeur::NbPoissons) >= 15).vers(491),
+    T(490, "Bring me # new types of fish for the next reward!").nombre(manquants(15)),
+    T(491, "Here is your reward for the 15 different types of fish you found:"),
+    T(492).quand(objet(15) >= 3).vers(495),
+    T(492).quand(v(Valeur::NbPoissons) >= 20).vers(493),
+    T(492, "Bring me # new types of fish for the next reward!").nombre(manquants(20)),
+    T(493, "Here is your reward for the 20 different types of fish you found:"),
+    T(494, "You got the better fishing rod!!!*You will be able to catch gigantic fish!"),
+    T(495).quand(coeur(27) != 0).vers(497),
+    T(495).quand(v(Valeur::NbPoissons) >= 25).vers(496),
+    T(495, "Bring me # new types of fish for the next reward!").nombre(manquants(25)),
+    T(496, "Here is your reward for the 25 different types of fish you found:"),
+    T(497).quand(objet(28) >= 2).vers(500),
+    T(497).quand(v(Valeur::NbPoissons) >= 30).vers(498),
+    T(497, "Bring me # new types of fish for the next reward!").nombre(manquants(30)),
+    T(498, "Here is your reward for having found all the different types of fish in Valdoria:"),
+    T(499, "YOU ARE FIRED!!!!"),
+    T(500, "My guide of the fish of Valdoria is finished, thanks to you! Well done, Arlen!"),
+    // Tollin Village, the village of the contest.
+    T(501, "Welcome to Tollin Village, stranger! I am the mayor of this place.")
+        .quand(objet(28) != 0)
+        .suivant(503),
+    T(501).suivant(502),
+    T(502, "A fishing contest is held at the stand west of the village. Why don't you try your "
+           "luck?"),
+    T(503, "But you are our champion fisherman! The whole village is proud of you."),
+    T(504).quand(objet(18) >= 2).vers(511),
+    T(504).quand(montre(18) == 1).vers(505),
+    T(504, "I was the most famous fisherman of the land. I love all things blue and shiny, like "
+           "the lake.")
+        .puis("The contest? Winning would be far too easy for a legend like me."),
+    T(505, "That blue gemstone! It shines like the lake at dawn... Will you give it to me for "
+           "my best catch?")
+        .suivant(506),
+    T(506, "The blue gemstone for his fishing, ok ?**").oui().suivant(508),
+    T(507).non().suivant(509),
+    T(508, "He-he! You drive a bargain kid.")
+        .puis("Here, the finest thing I ever hooked in this lake: an old boot!"),
+    T(509, "Then go away, you're scaring the fish."),
+    T(510, "You traded the blue gemstone for an old boot!*Way to go..."),
+    T(511, "That gemstone reminds me of my younger days on the lake..."),
+    T(512, "Formerly I was a famous fisherman, do you want me to give you some hints?")
+        .quand(objet(15) != 0)
+        .suivant(513),
+    T(512, "These days, young men never listen to their elder's advice...*I think this fishing "
+           "contest will last..."),
+    T(513, "ABOUT THE TYPES OF FISH          ?*About the areas of fishing        *About the bonus "
+           "                  *Nothing at all                    ")
+        .suivant(517),
+    T(514, "About the types of fish           *ABOUT THE AREAS OF FISHING       ?*About the bonus "
+           "                  *Nothing at all                    ")
+        .suivant(518),
+    T(515, "About the types of fish           *About the areas of fishing        *ABOUT THE BOUNS "
+           "                 ?*Nothing at all                    ")
+        .suivant(519),
+    T(516, "About the types of fish           *About the areas of fishing        *About the bonus "
+           "                  *NOTHING AT ALL                   ?")
+        .suivant(520),
+    T(517, "There are 30 kinds of fish in Valdoria, and each kind lives in an area of its own."),
+    T(518, "There are six distinct areas of fishing.")
+        .puis("If you hook a kind you already caught elsewhere, you are in the same area."),
+    T(519, "Each fish you hook gives you energy. How much depends on the fish."),
+    T(520, "Tsss... youth these days..."),
+    T(521, "I found only 3 kinds of fish in the lake... I should have tried other places!")
+        .quand(objet(28) != 0),
+    T(521, "I spent hours fishing in the lake and could only find 3 different types of fish..."),
+    // The saloon and the old miner's debt.
+    T(522).quand(avancement() == 15).vers(523),
+    T(522).quand(avancement() == 16).vers(528),
+    T(522).quand(avancement() == 17).vers(528),
+    T(522, "Do you want something to drink?"),
+    T(523, "This old man owes me a lot of money. He won't leave before he pays it back.")
+        .suivant(524),
+    T(524, "You want to pay it off? It's 10 000 Rubies, ok? *").oui().suivant(75),
+    T(525).non().suivant(526),
+    T(526, "Of course...")
+        .puis("Well... A frosty rock would settle his debt. They are very rare, you know.")
+        .suivant(527),
+    T(527, "Bring me one and the old man is free to go."),
+    T(528, "So, you can't find a frosty rock?").quand(troc(GIVRE) < 1),
+    T(528).vers(529),
+    T(529, "You got a frosty rock? Impressive...").suivant(530),
+    T(530, "You give me this frosty rock and I'll forget his debt, ok?*").oui().suivant(533),
+    T(531).non().suivant(532),
+    T(532, "Then the old man stays here until he pays."),
+    T(533, "Thank you!*As promised, the old man can go, he doesn't owe me anything more."),
+    T(534).quand(avancement() == 14).vers(535),
+    T(534).quand(avancement() == 15).vers(537),
+    T(534).quand(avancement() == 16).vers(538),
+    T(534).quand(avancement() > 16).quand(troc(GIVRE) < 0).vers(540),
+    T(534).quand(avancement() == 18).vers(542),
+    T(534).quand(avancement() == 19).vers(543),
+    T(534, "Let me drink alone! -hiccups- !").quand(avancement() > 17),
+    T(534).quand(troc(GIVRE) < 1),
+    T(534).vers(541),
+    T(535, "I worked in the mine for thirty years, you know...").suivant(536),
+    T(536, "But I can't leave this saloon before I pay my debt.").suivant(537),
+    T(537, "If only I could pay... I would go back to my mine."),
+    T(538, "I heard a newcomer arrived in the city. Maybe he has a frosty rock?").suivant(539),
+    T(539, "They say he trades rare things..."),
+    T(540, "A frosty rock... where on earth could I find one?"),
+    T(541, "You have a frosty rock? Give it to the barman, he will forget my debt!"),
+    T(542, "I'm free! Thank you, kid!").suivant(543),
+    T(543, "I'll meet you at the mine. I will get the carts running again!"),
+    T(544, "The miners all come here to drink since the mine was closed."),
+    T(545, "Hey, kid! The saloon is no place for you."),
+    T(546, "The mine? You can't go there anymore.").puis("Monsters closed it this morning."),
+    T(547, "Rice, spices and olives are the basis of barter. With them, you can get almost "
+           "anything."),
+    T(548, "This is the Valdoria bank. Behave yourself in here."),
+    T(549, "The banker changes every currency of the kingdom."),
+    T(550, "Move along, there is nothing to see here."),
+    // The bank of era 1: it pays rubies.
+    T(551, "Welcome in the Valdoria bank. I am specialized in currencies.")
+        .quand(bourse(PIECES) == 0)
+        .quand(bourse(MORKAN) == 0)
+        .suivant(552),
+    T(551).quand(bourse(PIECES) == 0).suivant(553),
+    T(551).quand(bourse(MORKAN) == 0).suivant(559),
+    T(551).suivant(564),
+    T(552, "You have nothing interesting, come back if you find gold, I'll give you a good price "
+           "for it."),
+    T(553, "Oh! Gold Morkan? I have never seen such coins before...").suivant(554),
+    T(554, "Let me have a closer look... Yes, it is real gold.").suivant(555),
+    T(555).quand(terme(Valeur::Place, (int)RUBIS) < 2).vers(557),
+    T(555, "# Gold Morkan for & Rubies, ok?**")
+        .oui()
+        .nombre(donne(Change::MorkanEnRubis), recoit(Change::MorkanEnRubis))
+        .suivant(558),
+    T(556).non().nombre(donne(Change::MorkanEnRubis), recoit(Change::MorkanEnRubis)).suivant(76),
+    T(557, "Your wallet is full, come back later, I'll buy all that off you."),
+    T(558, "It's a deal!"),
+    T(559, "Gold coins! They are very old, I haven't seen any for years...").suivant(560),
+    T(560, "Let me weigh them...").suivant(561),
+    T(561).quand(terme(Valeur::Place, (int)RUBIS) < 4).vers(557),
+    T(561, "# Gold Coins for & Rubies, ok?**")
+        .oui()
+        .nombre(donne(Change::PiecesEnRubis), recoit(Change::PiecesEnRubis))
+        .suivant(563),
+    T(562).non().nombre(donne(Change::PiecesEnRubis), recoit(Change::PiecesEnRubis)).suivant(76),
+    T(563, "It's a deal!"),
+    T(564, "What do you want to sell me?*   - GOLD COINS ?*   - Gold Morkan  *   - Nothing  ")
+        .suivant(560),
+    T(565, "What do you want to sell me?*   - Gold Coins  *   - GOLD MORKAN ?*   - Nothing  ")
+        .suivant(554),
+    T(566, "What do you want to sell me?*   - Gold Coins  *   - Gold Morkan  *   - NOTHING ?")
+        .suivant(76),
+    // The bridge builder takes the last item of each trade chain.
+    T(567)
+        .quand(objet(17) == 10)
+        .quand(objet(18) == 10)
+        .quand(objet(19) == 10)
+        .quand(objet(20) == 10)
+        .vers(574),
+    T(567).quand(montre(17) == 7).vers(568),
+    T(567).quand(montre(18) == 7).vers(575),
+    T(567).quand(montre(19) == 8).vers(580),
+    T(567).quand(montre(20) == 7).vers(585),
+    T(567, "I am going to build a bridge to the north!")
+        .puis("But I don't have a single tool..."),
+    T(568, "A hammer! Just what I need to build my bridge!").suivant(569),
+    T(569, "This hammer for a legendary treasure, ok?**").oui().suivant(571),
+    T(570).non().suivant(572),
+    T(571, "Thank you, you can have this:"),
+    T(572, "I think I'll never finish this bridge..."),
+    T(573, "You got the Fire Arrows!*These burning arrows use magic and release an incredible "
+           "power!"),
+    T(574, "I have everything I need now! Let's start building this bridge!"),
+    T(575, "The plan of a bridge! With this, I can't go wrong!").suivant(576),
+    T(576, "This plan for a legendary treasure, ok?**").oui().suivant(578),
+    T(577).non().suivant(572),
+    T(578, "Thank you, take this gift in return:"),
+    T(579, "You got the Ice Arrows!*These freezing arrows use magic and release an incredible "
+           "power!"),
+    T(580, "A saw! Now I can cut the planks!").suivant(581),
+    T(581, "This saw for a legendary treasure, ok?**").oui().suivant(583),
+    T(582).non().suivant(572),
+    T(583, "Thank you, take this in exchange:"),
+    T(584, "You got the Light Arrows!*These arrows use a lot of magic and release an ultimate "
+           "power!"),
+    T(585, "A nail! The last thing I was missing!").suivant(586),
+    T(586, "This nail for a bauble, ok?**").oui().suivant(588),
+    T(587).non().suivant(572),
+    T(588, "Thank you, I give you that in return:"),
+    // The monster bounty.
+    T(589).quand(objet(12) != 0).vers(593),
+    T(589, "Hello Arlen, do you remember me?").suivant(590),
+    T(590, "Monsters have appeared again all over the kingdom, so I am writing a book about "
+           "them.")
+        .suivant(591),
+    T(591, "Take this encyclopedia: hold SELECT and select 'Encyclopedia'. Each monster you "
+           "kill gets written in it.")
+        .suivant(592),
+    T(592, "I'll owe you # $ for each new monster. Come and see me when you have some time to "
+           "get your money.")
+        .nombre(v(Valeur::PrimeMonstre)),
+    T(593).quand(v(Valeur::Solde) == 0).vers(595),
+    T(593, "I owe you # $, do you want to be paid now?*").oui().nombre(v(Valeur::Prime)),
+    T(594).non().nombre(v(Valeur::Prime)),
+    T(595, "Your account is at 0, I gave you everything."),
+    // The bank of era 2: it pays Morkan gold.
+    T(596, "Welcome in the Valdoria Bank. I am specialized in currencies.")
+        .quand(bourse(PIECES) == 0)
+        .quand(bourse(RUBIS) < 2)
+        .suivant(597),
+    T(596).quand(bourse(PIECES) == 0).suivant(598),
+    T(596).quand(bourse(RUBIS) < 2).suivant(603),
+    T(596).suivant(608),
+    T(597, "You don't have anything interesting, come back if you find some gold or rubies, "
+           "I'll give you a good price."),
+    T(598, "Rubies? They come from another time... but they are still worth something.")
+        .suivant(599),
+    T(599, "I give one Gold Morkan for two rubies. That is my price.").suivant(600),
+    T(600).quand(terme(Valeur::Place, (int)MORKAN) == 0).vers(557),
+    T(600, "# Rubies for & Gold Morkan, ok?**")
+        .oui()
+        .nombre(donne(Change::RubisEnMorkan), recoit(Change::RubisEnMorkan))
+        .suivant(602),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")

@@ -25,6 +25,7 @@ enum class Valeur {
     Coffre,   // event flag: arg = group * 64 + index
     Bourse,   // purse arg (a Monnaie) with its pending change
     Capacite, // capacity of purse arg
+    Place,    // what purse arg can still take
     NbPoissons,
     Bouteille,     // content of bottle arg
     BouteilleVide, // an empty bottle is held
@@ -51,6 +52,7 @@ enum class Valeur {
     PoissonsManquants, // fish kinds short of arg
     EchangeDonne,      // what the hero gives in exchange arg (a Change)
     EchangeRecu,       // what he gets
+    Solde,             // the bounty owed, in rubies
     Prime,             // the bounty owed, in the era's currency
     PrimeMonstre,      // the bounty for one new kind
 };
@@ -99,7 +101,7 @@ enum class Effet { Aucun, Avance };
 
 struct LigneTexte {
     int id;
-    Condition si[2];   // all must hold; Valeur::Aucune always holds
+    Condition si[4];   // all must hold; Valeur::Aucune always holds
     const char* page;  // nullptr: the page of the id's first row that has one or, for a
                        // NO row, the question of the YES id before it
     Options options;
@@ -112,7 +114,10 @@ struct LigneTexte {
 
     constexpr LigneTexte quand(Condition c) const {
         LigneTexte l = *this;
-        l.si[l.si[0].t.v == Valeur::Aucune ? 0 : 1] = c;
+        int i = 0;
+        while (i < 3 && l.si[i].t.v != Valeur::Aucune)
+            i++;
+        l.si[i] = c;
         return l;
     }
     constexpr LigneTexte oui() const {
@@ -157,7 +162,10 @@ struct LigneTexte {
 
 constexpr LigneTexte T(int id, const char* page = nullptr) {
     return {id,
-            {{{Valeur::Aucune, 0}, Op::Eq, 0}, {{Valeur::Aucune, 0}, Op::Eq, 0}},
+            {{{Valeur::Aucune, 0}, Op::Eq, 0},
+             {{Valeur::Aucune, 0}, Op::Eq, 0},
+             {{Valeur::Aucune, 0}, Op::Eq, 0},
+             {{Valeur::Aucune, 0}, Op::Eq, 0}},
             page,
             Options::Aucune,
             nullptr,
