@@ -1039,6 +1039,171 @@ const LigneTexte kLignes[] = {
         .oui()
         .nombre(donne(Change::RubisEnMorkan), recoit(Change::RubisEnMorkan))
         .suivant(602),
+    T(601).non().nombre(donne(Change::RubisEnMorkan), recoit(Change::RubisEnMorkan)).suivant(76),
+    T(602, "It's a deal!"),
+    T(603, "Gold coins?! I can't believe you hold such ancient money!").suivant(604),
+    T(604, "They contain a lot of gold... *Let's see...").suivant(605),
+    T(605).quand(terme(Valeur::Place, (int)MORKAN) < 2).vers(557),
+    T(605, "# Gold Coins for & Gold Morkan, ok?**")
+        .oui()
+        .nombre(donne(Change::PiecesEnMorkan), recoit(Change::PiecesEnMorkan))
+        .suivant(607),
+    T(606).non().nombre(donne(Change::PiecesEnMorkan), recoit(Change::PiecesEnMorkan)).suivant(76),
+    T(607, "It's a deal!"),
+    T(608, "What do you want to sell me?*   - GOLD COINS ?*   - Rubies  *   - Nothing  ")
+        .suivant(604),
+    T(609, "What do you want to sell me?*   - Gold Coins  *   - RUBIES ?*   - Nothing  ")
+        .suivant(599),
+    T(610, "What do you want to sell me?*   - Gold Coins  *   - Rubies  *   - NOTHING ?")
+        .suivant(76),
+    // The heir of the bridge builder takes the rope for the plan.
+    T(611, "Ha ha! I haven't had so much fun for a long time!"),
+    T(612).quand(objet(18) >= 7).vers(619),
+    T(612).quand(montre(18) == 6).vers(613),
+    T(612, "My ancestor wanted to build a bridge, but all he ever did was draw its plan.")
+        .puis("I come from a long line of failures... I am ill, and nobody loves me."),
+    T(613, "Is that a rope? Give it to me, and you can have my family's heritage.")
+        .suivant(614),
+    T(614, "This rope for his heritage, ok?**").oui().suivant(616),
+    T(615).non().suivant(617),
+    T(616, "Thank you! Here, the only thing my family ever left behind."),
+    T(617, "Of course... Nobody ever wants to help me."),
+    T(618, "You traded the rope for a bridge's plan."),
+    T(619, "Please, leave me alone for a moment..."),
+    // The wise men's descendants.
+    T(620, "Arlen! At last, I was waiting for you.").quand(troc(POIVRE) < 0).suivant(621),
+    T(620).vers(624),
+    T(621, "I descend from the 7 wise men. I hide here from Morkan's minions.").suivant(622),
+    T(622, "I will go to the portal's cave. But first, take this, you will need it."),
+    T(623, "You got a pepper!"),
+    T(624, "Good luck Arlen!"),
+    T(625).quand(objet(1) != 0).vers(635),
+    T(625, "Welcome, Arlen. I was waiting for you.").suivant(626),
+    T(626, "Ask me what you want, I will answer all your questions.").suivant(627),
+    T(627, "You stand in the future of Valdoria. A sad future...").suivant(628),
+    T(628, "Morkan attacked the castle, and he defeated you.").suivant(629),
+    T(629, "Before her execution, the princess sent her plan to the wise men.").suivant(630),
+    T(630, "The instrument was never found.").suivant(631),
+    T(631, "The wise men will send you back in time, to the night of the theft.").suivant(632),
+    T(632, "Only three descendants of the wise men remain. Find the other two and the Key of "
+           "Quenth, and the portal will open.")
+        .suivant(633),
+    T(633, "Take this, it will help you in your researches:"),
+    T(634, "You got the grapple!*Use it to jump over ditches!"),
+    T(635).quand(coffre(3, 29) != 0).vers(636),
+    T(635, "One of us hides in a temple in the middle of the lake."),
+    T(636, "The last wise man hides near the waterfalls.").quand(troc(POIVRE) < 0),
+    T(636).vers(637),
+    T(637).quand(objet(25) != 0).vers(638),
+    T(637, "The Key of Quenth was placed in the Great Pyramid."),
+    T(638, "The wise men are in the cave and the key is in your hands. Meet us at the portal's "
+           "cave!")
+        .quand(avancement() < 30),
+    T(638).vers(639),
+    T(639).quand(melodie(1) != 0).vers(640),
+    T(639, "A song is hidden in the Temple of Quenth. Played on the instrument, it will bring "
+           "you back to your time."),
+    T(640, "Good luck Arlen, we are all counting on you."),
+    // The shop of era 2.
+    T(641).quand(objet(0) == 0).vers(373),
+    T(641).quand(v(Valeur::FlechesManque) == 0).vers(374),
+    T(641, "10 arrows for 10 Gold Morkan?**").oui(),
+    T(642).non(),
+    T(643).quand(objet(2) == 0).vers(372),
+    T(643).quand(v(Valeur::BombesManque) == 0).vers(374),
+    T(643, "5 bombs for 15 Gold Morkan?**").oui(),
+    T(644).non(),
+    T(645).quand(v(Valeur::VieManque) == 0).vers(374),
+    T(645, "One heart for 4 Gold Morkan?**").oui(),
+    T(646).non(),
+    T(647).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(647, "A little magic jar for 8 Gold Morkan?**").oui(),
+    T(648).non(),
+    T(649).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(649, "A big magic jar for 16 Gold Morkan? *").oui(),
+    T(650).non(),
+    // The coffee house.
+    T(651, "Don't rush me! Good coffee can't be hurried, and my old pot is slow enough.")
+        .quand(capaciteDe(MORKAN) < 1),
+    T(651).vers(652),
+    T(652, "You look like you need money, and I need someone to make my coffee. Want the job?")
+        .quand(v(Valeur::Cafe) < 0)
+        .suivant(653),
+    T(652).vers(653),
+    T(653).quand(v(Valeur::ChargeCafe) == -1).quand(v(Valeur::MotifCafe) == 1005).vers(655),
+    T(653, "Run on the conveyor belt to charge the dynamo of my machine, then press the button "
+           "on the floor to start it. Come back to be paid!")
+        .quand(v(Valeur::Cafe) < 17)
+        .suivant(654),
+    T(653).vers(672),
+    T(654, "Off you go! And mind you don't trip on the belt."),
+    // Past the last cup the page is the reward's, never a text of another room.
+    T(655).quand(v(Valeur::Cafe) > 17).vers(672),
+    T(655).quand(v(Valeur::Cafe) >= 2).vers(654).nombre(v(Valeur::Cafe)),
+    T(655, "I drink 17 cups a day, not one more. But the first one is always the best!"),
+    T(656, "The second cup... Not bad at all."),
+    T(657, "Third cup. It wakes me up a little more."),
+    T(658, "Fourth cup! My hands start to shake, but it's so good."),
+    T(659, "Fifth cup. You are getting better at this.").puis("A little too strong, maybe..."),
+    T(660, "Six cups! My heart beats like a drum."),
+    T(661, "Seven! I think I can hear the colours now."),
+    T(662, "Eight cups. Don't look at me like that, I'm fine!"),
+    T(663, "Nine... I could run to the mountains and back."),
+    T(664, "Ten cups! More than half of my day is done."),
+    T(665, "Eleven. Is it me, or is the room spinning?"),
+    T(666, "Twelve cups! I haven't blinked for an hour."),
+    T(667, "Thirteen... An unlucky number, but a lucky cup."),
+    T(668, "Fourteen! I can almost taste the noise of the belt."),
+    T(669, "Fifteen cups. My tongue is numb, keep going!"),
+    T(670, "Sixteen... Only one more and my day is complete."),
+    T(671, "Seventeen! That is my limit, our deal is over. What a day!"),
+    T(672).quand(gemme(173) != 0).vers(673),
+    T(672, "17 cups, all done! You have earned a reward, take this."),
+    T(673, "Do you still need money? Here, take this for your trouble."),
+    // The potion seller of era 2.
+    T(674).quand(v(Valeur::BouteilleVide) == 0).vers(408),
+    T(674, "Red potions restore your energy and green potions restore your magic.").suivant(675),
+    T(675, "Which one do you want?*                ? RED POTION ?*                  green "
+           "potion  *                      no one      ")
+        .suivant(678),
+    T(676, "Which one do you want?*                  red potion  *                ? GREEN "
+           "POTION ?*                      no one      ")
+        .quand(objet(5) != 0)
+        .suivant(680),
+    T(676).suivant(374),
+    T(677, "Which one do you want?*                  red potion  *                  green "
+           "potion  *                ?     NOTHING     ?"),
+    T(678, "A red potion for 40 Gold Morkan?**").oui(),
+    T(679).non(),
+    T(680, "A green potion for 25 Gold Morkan?**").oui(),
+    T(681).non(),
+    // Townspeople.
+    T(682).quand(coffre(15, 14) != 0).vers(683),
+    T(682, "For centuries my family has known nothing but bad luck. I have nothing to give you."),
+    T(683, "I am the most lucky man in the country.")
+        .quand(objet(17) < 4)
+        .puis("This morning I found a treasure. Here, I want you to have it!"),
+    T(683).vers(685),
+    T(684, "You got a precious jewel!"),
+    T(685, "Giving that jewel away... I feel an old debt of my family is settled at last."),
+    T(686).quand(objet(20) >= 5).vers(693),
+    T(686).quand(montre(20) == 4).vers(687),
+    T(686, "I am the best pastry chef of the country.")
+        .puis("But nothing sweet can be found around here..."),
+    T(687, "Marmalade?! Please, please, give it to me!").suivant(688),
+    T(688, "This marmelade for his stock, ok?**").oui().suivant(690),
+    T(689).non().suivant(691),
+    T(690, "Wonderful! Here, I put this aside for you, fresh from the oven!"),
+    T(691, "How cruel... a pastry chef without marmalade..."),
+    T(692, "You traded the marmelade for a croissant."),
+    T(693, "Without sugar, I will have to find a new job sooner or later..."),
+    T(694, "You look even more broke than you are! The man of the coffee house is looking for "
+           "an employee.")
+        .quand(capaciteDe(MORKAN) < 1)
+        .puis("Also, take this, you'll need it:"),
+    T(694).vers(696),
+    T(695, "You got a wallet able to hold up to 99 Gold Morkan!"),
+    T(696, "So, how goes your money?"),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")

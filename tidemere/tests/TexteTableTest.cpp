@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kJusque = 600;
+const int kJusque = 696;
 const std::string kFont = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !%'(),-.:?<>/@+=";
 
 // A started game whose hero the tests dress as they need.
