@@ -229,7 +229,7 @@ const char* pageDe(const LigneTexte* l) {
     // The NO option of a pair asks the question of its YES option.
     lignesDe(l->id - 1, debut, fin);
     for (const LigneTexte* k = debut; k < fin; k++)
-        if (k->page) return k->page;
+        if (k->page && (k->options == Options::Oui || k->options == Options::Ouais)) return k->page;
     return "";
 }
 
