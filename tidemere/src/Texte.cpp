@@ -455,7 +455,7 @@ void Texte::chercheText() {
         nombre2.str("");
         if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(*jeu, l->nombres[0]);
         if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(*jeu, l->nombres[1]);
-        const char* monnaie = nomMonnaie(monnaieEpoque(jeu->getEpoque()));
+        const char* monnaie = joueur ? nomMonnaie(monnaieEpoque(jeu->getEpoque())) : "";
         texteAffiche = compose(pageDe(l), nombre1.str(), nombre2.str(), monnaie) +
                        kLignesOptions[(int)l->options];
         if (l->suite) suiteTexte = compose(l->suite, nombre1.str(), nombre2.str(), monnaie);

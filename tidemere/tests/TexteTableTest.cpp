@@ -137,7 +137,8 @@ TEST_F(TexteTable, EveryIdUpTo696ShowsAPageInEveryState) {
                 for (int id = 1; id <= 696; id++) {
                     std::string cas = "id " + std::to_string(id) + " state " +
                                       std::to_string(etat) + " full " + std::to_string(plein) +
-                                      " zone " + std::to_string(zone);
+                                      " zone " + std::to_string(zone) + " (" +
+                                      themeTexte(id) + ")";
                     // A tall box, so every page is laid out whole.
                     box().setTexte(1, 8, 152, 304, 80, true, false, 30);
                     box().setTexte(id, 8, 0, 304, 16 * 40 + 16, true, false, 30);
