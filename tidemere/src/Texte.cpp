@@ -203,8 +203,7 @@ bool tient(Jeu& jeu, const Condition& c) {
 void lignesDe(int id, const LigneTexte*& debut, const LigneTexte*& fin) {
     const LigneTexte* tout = lignesTexte();
     const LigneTexte* bout = tout + nbLignesTexte();
-    debut = std::lower_bound(tout, bout, id,
-                             [](const LigneTexte& l, int i) { return l.id < i; });
+    debut = std::lower_bound(tout, bout, id, [](const LigneTexte& l, int i) { return l.id < i; });
     fin = debut;
     while (fin < bout && fin->id == id)
         fin++;

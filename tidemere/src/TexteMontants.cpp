@@ -10,7 +10,7 @@ namespace {
 const Monnaie P = Monnaie::Pieces, R = Monnaie::Rubis, M = Monnaie::Morkan, G = Monnaie::Gemmes,
               N = Monnaie::Aucune;
 
-const int NON = 75;    // "You don't have enough."
+const int NON = 75;     // "You don't have enough."
 const int GEMMES = 385; // not enough gems
 
 // id, currency, amount, goods asked, good given, capacity tested, purse raised, capacity, refusal

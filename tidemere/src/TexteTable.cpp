@@ -261,8 +261,7 @@ const LigneTexte kLignes[] = {
     T(155, "The bar? Morkan had it destroyed because someone laughed at him there.")
         .puis("Nobody dares to laugh in this town anymore."),
     T(156, "Since Morkan rules, the market is the only place where people still talk."),
-    T(157, "You bought that pearl? I doubt it was worth such a price...")
-        .quand(objet(24) != 0),
+    T(157, "You bought that pearl? I doubt it was worth such a price...").quand(objet(24) != 0),
     T(157, "The stallholder over there sells a strange pearl, but he asks far too much for it."),
     T(158, "N : Holy Lands - Camping prohibited").quand(objet(9) != 0),
     T(158).vers(319),
@@ -335,8 +334,10 @@ const LigneTexte kLignes[] = {
         .nombre(v(Valeur::CristauxRestants)),
     T(198).puis("Finally you've got them all!!!"),
     // The save question.
-    T(199, "Do you want to save your game?**                    ? YES ?*                      no   "),
-    T(200, "Do you want to save your game?**                      yes  *                    ? NO  ?"),
+    T(199,
+      "Do you want to save your game?**                    ? YES ?*                      no   "),
+    T(200,
+      "Do you want to save your game?**                      yes  *                    ? NO  ?"),
     T(201, "Game saved."),
     // The opera builder takes the skull for an IOU.
     T(202).quand(objet(19) >= 7).vers(209),
@@ -378,8 +379,7 @@ const LigneTexte kLignes[] = {
     T(225, "The contest is over. Nobody here can believe a stranger won it!")
         .quand(objet(15) != 0)
         .quand(objet(28) != 0),
-    T(225, "You too? Poor thing... you will never catch enough fish to win.")
-        .quand(objet(15) != 0),
+    T(225, "You too? Poor thing... you will never catch enough fish to win.").quand(objet(15) != 0),
     T(225, "The new fishing stand west of the village organizes a contest. Everyone is going!"),
     T(226, "To lin Vi l ge"),
     T(227, "Hang-out of the Fearless Knights**NB : If we are not here, try the tavern.")
@@ -790,9 +790,7 @@ const LigneTexte kLignes[] = {
     T(470, "For 1 Rubies ?**").oui().suivant(472),
     T(471).non().suivant(473),
     T(472, "Fine... Here is your fishing rod."),
-    T(473, "Don't tell me you want to participate for free???*")
-        .avec(Options::Ouais)
-        .suivant(475),
+    T(473, "Don't tell me you want to participate for free???*").avec(Options::Ouais).suivant(475),
     T(474).avec(Options::OuaisNon).suivant(476),
     T(475, "...*All right, all right... Take this fishing rod and don't tell anyone."),
     T(476, "Go away, enemy of fishermen!"),
@@ -810,8 +808,7 @@ const LigneTexte kLignes[] = {
     T(483, "Bring me every new kind of fish you catch. For every 5 new kinds, you will get a "
            "reward!")
         .suivant(484),
-    T(484, "To see the list of the fish you caught, hold SELECT and select 'Fishes'.")
-        .suivant(485),
+    T(484, "To see the list of the fish you caught, hold SELECT and select 'Fishes'.").suivant(485),
     T(485, "With your current fishing rod, you will unfortunately be able to catch only little "
            "fish..."),
     T(486, "Each fish you catch gives you back some energy."),
@@ -979,8 +976,7 @@ const LigneTexte kLignes[] = {
     T(567).quand(montre(18) == 7).vers(575),
     T(567).quand(montre(19) == 8).vers(580),
     T(567).quand(montre(20) == 7).vers(585),
-    T(567, "I am going to build a bridge to the north!")
-        .puis("But I don't have a single tool..."),
+    T(567, "I am going to build a bridge to the north!").puis("But I don't have a single tool..."),
     T(568, "A hammer! Just what I need to build my bridge!").suivant(569),
     T(569, "This hammer for a legendary treasure, ok?**").oui().suivant(571),
     T(570).non().suivant(572),
@@ -1062,8 +1058,7 @@ const LigneTexte kLignes[] = {
     T(612).quand(montre(18) == 6).vers(613),
     T(612, "My ancestor wanted to build a bridge, but all he ever did was draw its plan.")
         .puis("I come from a long line of failures... I am ill, and nobody loves me."),
-    T(613, "Is that a rope? Give it to me, and you can have my family's heritage.")
-        .suivant(614),
+    T(613, "Is that a rope? Give it to me, and you can have my family's heritage.").suivant(614),
     T(614, "This rope for his heritage, ok?**").oui().suivant(616),
     T(615).non().suivant(617),
     T(616, "Thank you! Here, the only thing my family ever left behind."),
@@ -1208,14 +1203,16 @@ const LigneTexte kLignes[] = {
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
         .suivant(1362),
-    T(1362, "But Arlen did not want to be a hero any more. He chose to live as a hermit in a forest "
-            "that the princess gave him, far from the towns and their noise.")
+    T(1362,
+      "But Arlen did not want to be a hero any more. He chose to live as a hermit in a forest "
+      "that the princess gave him, far from the towns and their noise.")
         .suivant(1363),
     T(1363, "What happened in Murnheim was kept secret, and the people of Valdoria lived on in a "
             "peace that was only an illusion.")
         .suivant(1364),
-    T(1364, "For deep below the land, Morkan drew his power from his first wish to the Aethercrown, "
-            "and gathered an army")
+    T(1364,
+      "For deep below the land, Morkan drew his power from his first wish to the Aethercrown, "
+      "and gathered an army")
         .puis("that grew stronger with every day...")
         .suivant(1365),
     T(1365, "Until, after months of watching and waiting, an event came to end the waiting..."),

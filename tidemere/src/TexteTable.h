@@ -101,9 +101,9 @@ enum class Effet { Aucun, Avance };
 
 struct LigneTexte {
     int id;
-    Condition si[4];   // all must hold; Valeur::Aucune always holds
-    const char* page;  // nullptr: the page of the id's first row that has one or, for a
-                       // NO row, the question of the YES id before it
+    Condition si[4];  // all must hold; Valeur::Aucune always holds
+    const char* page; // nullptr: the page of the id's first row that has one or, for a
+                      // NO row, the question of the YES id before it
     Options options;
     const char* suite; // fixed second page
     int suiv;          // next id, 0 none
@@ -120,12 +120,8 @@ struct LigneTexte {
         l.si[i] = c;
         return l;
     }
-    constexpr LigneTexte oui() const {
-        return avec(Options::Oui);
-    }
-    constexpr LigneTexte non() const {
-        return avec(Options::Non);
-    }
+    constexpr LigneTexte oui() const { return avec(Options::Oui); }
+    constexpr LigneTexte non() const { return avec(Options::Non); }
     constexpr LigneTexte avec(Options o) const {
         LigneTexte l = *this;
         l.options = o;

@@ -1,10 +1,10 @@
+#include "TexteTable.h"
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "MondeTestSupport.h"
 #include "Texte.h"
 #include "TexteMontants.h"
-#include "TexteTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +17,8 @@
 
 namespace {
 
-const std::string kFont = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !%'(),-.:?<>/@+=";
+const std::string kFont =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !%'(),-.:?<>/@+=";
 
 // A started game whose hero the tests dress as they need.
 class TexteTable : public testing::Test {
@@ -137,8 +138,7 @@ TEST_F(TexteTable, EveryIdUpTo696ShowsAPageInEveryState) {
                 for (int id = 1; id <= 696; id++) {
                     std::string cas = "id " + std::to_string(id) + " state " +
                                       std::to_string(etat) + " full " + std::to_string(plein) +
-                                      " zone " + std::to_string(zone) + " (" +
-                                      themeTexte(id) + ")";
+                                      " zone " + std::to_string(zone) + " (" + themeTexte(id) + ")";
                     // A tall box, so every page is laid out whole.
                     box().setTexte(1, 8, 152, 304, 80, true, false, 30);
                     box().setTexte(id, 8, 0, 304, 16 * 40 + 16, true, false, 30);
@@ -218,7 +218,8 @@ TEST_F(TexteTable, GivenTextsReadAsWritten) {
         {408, nullptr, 408, "Come back when you have an empty bottle and I"},
         {410, nullptr, 410, "Which one would you like?"},
         {478, [](TexteTable& t) { t.poissons(4); }, 478, "Just one more fish to find!"},
-        {478, [](TexteTable& t) { t.poissons(3); }, 478, "Still 2 different fish to find, good luck!"},
+        {478, [](TexteTable& t) { t.poissons(3); }, 478,
+         "Still 2 different fish to find, good luck!"},
         {499, nullptr, 499, "YOU ARE FIRED!!!!"},
         {522, nullptr, 522, "Do you want something to drink?"},
         {551, nullptr, 551, "Welcome in the Valdoria bank. I am specialized"},
@@ -262,13 +263,12 @@ TEST_F(TexteTable, SongMenuFollowsTheSongsLearned) {
 }
 
 // The choices of this half: first ids of the pairs, and the menus.
-const int kPaires[] = {77,  80,  83,  86,  89,  92,  96,  99,  102, 107, 126, 129, 132, 135,
-                       138, 141, 144, 147, 150, 159, 162, 165, 168, 171, 180, 191, 204, 215,
-                       218, 220, 222, 228, 230, 232, 234, 240, 245, 251, 265, 268, 271, 273,
-                       278, 281, 290, 299, 309, 351, 356, 368, 370, 376, 378, 380, 383, 387,
-                       390, 393, 395, 398, 400, 403, 413, 415, 426, 433, 447, 451, 461, 464,
-                       467, 470, 473, 506, 524, 530, 555, 561, 569, 576, 581, 586, 593, 600,
-                       605, 614, 641, 643, 645, 647, 649, 678, 680, 688};
+const int kPaires[] = {
+    77,  80,  83,  86,  89,  92,  96,  99,  102, 107, 126, 129, 132, 135, 138, 141, 144, 147, 150,
+    159, 162, 165, 168, 171, 180, 191, 204, 215, 218, 220, 222, 228, 230, 232, 234, 240, 245, 251,
+    265, 268, 271, 273, 278, 281, 290, 299, 309, 351, 356, 368, 370, 376, 378, 380, 383, 387, 390,
+    393, 395, 398, 400, 403, 413, 415, 426, 433, 447, 451, 461, 464, 467, 470, 473, 506, 524, 530,
+    555, 561, 569, 576, 581, 586, 593, 600, 605, 614, 641, 643, 645, 647, 649, 678, 680, 688};
 const int kMenus[][2] = {{48, 49},   {50, 52},   {53, 56},   {57, 58},   {59, 60},
                          {61, 63},   {64, 66},   {199, 200}, {410, 412}, {421, 423},
                          {513, 516}, {564, 566}, {608, 610}, {675, 677}};
@@ -400,7 +400,7 @@ TEST_F(TexteTable, FishingMasterMeetsTheHeroOnce) {
 TEST_F(TexteTable, CoffeeCupsAndTheEndOfTheDeal) {
     struct Cas {
         int cafe, gemme, vu;
-    } cas[] = {{0, 0, 655}, {1, 0, 655}, {2, 0, 656}, {17, 0, 671},
+    } cas[] = {{0, 0, 655},  {1, 0, 655},  {2, 0, 656},  {17, 0, 671},
                {18, 0, 672}, {19, 0, 672}, {40, 0, 672}, {25, 1, 673}};
     for (const Cas& c : cas) {
         SetUp();
@@ -441,10 +441,10 @@ TEST_F(TexteTable, PricesShownAreThePricesTaken) {
                 if (b.nombre > 1) {
                     EXPECT_TRUE(contient(n, b.nombre)) << p->id << ": " << page;
                 }
-            const int suite = p->id == 461 || p->id == 464 || p->id == 467 || p->id == 470 ||
-                                      p->id == 251
-                                  ? p->id + 2
-                                  : 0;
+            const int suite =
+                p->id == 461 || p->id == 464 || p->id == 467 || p->id == 470 || p->id == 251
+                    ? p->id + 2
+                    : 0;
             EXPECT_EQ(box().getIdSuiv(), !peutPayer(j(), *p) ? p->refus
                                          : plein(j(), *p)    ? 95
                                                              : suite)
@@ -485,18 +485,12 @@ TEST_F(TexteTable, ExchangesShownAreTheExchangesMade) {
         int rubis, rubisMax, piece, morkan, morkanMax;
         int vu, donne, recoit;
     } cas[] = {
-        {555, 18, 998, 999, 0, 50, 999, 557, 0, 0},
-        {555, 18, 997, 999, 0, 50, 999, 555, 1, 2},
-        {555, 18, 950, 999, 0, 250, 999, 555, 24, 48},
-        {561, 18, 900, 999, 30, 0, 0, 561, 24, 96},
-        {561, 18, 996, 999, 30, 0, 0, 557, 0, 0},
-        {600, 33, 7, 99, 0, 98, 99, 600, 2, 1},
-        {600, 33, 7, 99, 0, 0, 99, 600, 6, 3},
-        {600, 33, 7, 99, 0, 99, 99, 557, 0, 0},
-        {601, 33, 7, 99, 0, 97, 99, 601, 4, 2},
-        {605, 33, 0, 0, 5, 92, 99, 605, 3, 6},
-        {605, 33, 0, 0, 5, 98, 99, 557, 0, 0},
-        {606, 33, 0, 0, 5, 92, 99, 606, 3, 6},
+        {555, 18, 998, 999, 0, 50, 999, 557, 0, 0},    {555, 18, 997, 999, 0, 50, 999, 555, 1, 2},
+        {555, 18, 950, 999, 0, 250, 999, 555, 24, 48}, {561, 18, 900, 999, 30, 0, 0, 561, 24, 96},
+        {561, 18, 996, 999, 30, 0, 0, 557, 0, 0},      {600, 33, 7, 99, 0, 98, 99, 600, 2, 1},
+        {600, 33, 7, 99, 0, 0, 99, 600, 6, 3},         {600, 33, 7, 99, 0, 99, 99, 557, 0, 0},
+        {601, 33, 7, 99, 0, 97, 99, 601, 4, 2},        {605, 33, 0, 0, 5, 92, 99, 605, 3, 6},
+        {605, 33, 0, 0, 5, 98, 99, 557, 0, 0},         {606, 33, 0, 0, 5, 92, 99, 606, 3, 6},
     };
     for (const Cas& c : cas) {
         SetUp();
