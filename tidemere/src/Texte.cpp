@@ -4,9 +4,14 @@
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Monde.h"
 #include "Picture.h"
+#include "TexteMontants.h"
+#include "TexteTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -62,67 +67,186 @@ void blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int 
     SDL_BlitSurface(src, &s, dst, &d);
 }
 
-// The fish caught, by text id 9 to 38.
-const char* const kPoissons[30] = {
-    "a crawfish",        "a smelt",       "a zebrafish",     "a goby",    "a crab",
-    "an eel larvae",     "a minnow",      "a goldfish",      "a bleak",   "a gudgeon",
-    "a loach",           "a stickleback", "a ruffe",         "a blenny",  "a pondreel",
-    "a trout",           "an ayu",        "a black perch",   "an eel",    "a catfish",
-    "a largemouth bass", "a huchen",      "a barbell",       "a lamprey", "a nase",
-    "a salmon",          "a sturgeon",    "an arctic charr", "a carp",    "a brown bullhead",
+const int kDernierId = 1378;
+
+// By Options: the line a choice's question ends with.
+const char* const kLignesOptions[] = {
+    "",
+    "              YES ?            no  ",
+    "              yes              NO ?",
+    "               YEAH ?          no  ",
+    "               yeah            NO ?",
+    "              ONE  ?            six  ",
+    "              one               SIX ?",
 };
 
-// Texts made of a page alone, or with a fixed second page and a next id.
-const struct {
-    int id;
-    const char* page;
-    const char* suite; // fixed second page, or nullptr
-    int idSuiv;
-} kTextes[] = {
-    {1, "Trade item*Talk with the good person to trade it.", nullptr, 0},
-    {2, "You cannot fish here, try to find a pontoon.", nullptr, 0},
-    {8, "Nothing caught...", nullptr, 0},
-    {199, "Do you want to save your game?**                    ? YES ?*                      no   ",
-     nullptr, 0},
-    {200, "Do you want to save your game?**                      yes  *                    ? NO  ?",
-     nullptr, 0},
-    {201, "Game saved.", nullptr, 0},
-    {421,
-     "                 Already tired?                  ?                 CONTINUE          "
-     "       ?                   Save and quit                               Quit without "
-     "saving            ",
-     nullptr, 0},
-    {422,
-     "                 Already tired?                                    Continue          "
-     "           ?               SAVE AND QUIT              ?                Quit without "
-     "saving            ",
-     nullptr, 0},
-    {423,
-     "                 Already tired?                                    Continue          "
-     "                           Save and quit                  ?            QUIT WITHOUT "
-     "SAVING           ?",
-     nullptr, 0},
-    {1361,
-     "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
-     "called him back to the kingdom.",
-     nullptr, 1362},
-    {1362,
-     "But Arlen did not want to be a hero any more. He chose to live as a hermit in a forest "
-     "that the princess gave him, far from the towns and their noise.",
-     nullptr, 1363},
-    {1363,
-     "What happened in Murnheim was kept secret, and the people of Valdoria lived on in a "
-     "peace that was only an illusion.",
-     nullptr, 1364},
-    {1364,
-     "For deep below the land, Morkan drew his power from his first wish to the Aethercrown, "
-     "and gathered an army",
-     "that grew stronger with every day...", 1365},
-    {1365, "Until, after months of watching and waiting, an event came to end the waiting...",
-     nullptr, 0},
-    {1366, "HELLOOO !!! *MY LORD ARLEN !!!", nullptr, 0},
-    {1367, "HELP : Hold SELECT and select 'Help'.", nullptr, 0},
-};
+int valeurEtat(Jeu& jeu, Terme t) {
+    if (t.v == Valeur::Aucune) return 0;
+    if (t.v == Valeur::Zone) return jeu.getZone();
+    const Joueur* j = jeu.getJoueur();
+    if (!j) return 0;
+    switch (t.v) {
+    case Valeur::Avancement:
+        return j->getAvancement();
+    case Valeur::Troc:
+        return j->getTroc(t.arg);
+    case Valeur::Objet:
+        return j->hasObjet(t.arg);
+    case Valeur::Melodie:
+        return j->hasMelodie(t.arg);
+    case Valeur::Medaillon:
+        return j->hasMedaillon(t.arg);
+    case Valeur::Epee:
+        return j->getEpee();
+    case Valeur::Bouclier:
+        return j->getBouclier();
+    case Valeur::Gemmes:
+        return j->getGemme();
+    case Valeur::NbGemmes:
+        return j->getNbGemmes();
+    case Valeur::Gemme:
+        return j->getGemme(t.arg);
+    case Valeur::Coeur:
+        return j->getCoeur(t.arg);
+    case Valeur::Coffre:
+        return j->getCoffre(t.arg / 64, t.arg % 64);
+    case Valeur::Bourse:
+        return disponible(*j, (Monnaie)t.arg);
+    case Valeur::Capacite:
+        return capacite(*j, (Monnaie)t.arg);
+    case Valeur::Place:
+        return capacite(*j, (Monnaie)t.arg) - disponible(*j, (Monnaie)t.arg);
+    case Valeur::NbPoissons:
+        return j->nbPoissons();
+    case Valeur::Bouteille:
+        return j->hasBouteille(t.arg);
+    case Valeur::BouteilleVide:
+        for (int i = 0; i < Joueur::NB_BOUTEILLES; i++)
+            if (j->hasBouteille(i) == 1) return 1;
+        return 0;
+    case Valeur::Epoque:
+        return jeu.getEpoque();
+    case Valeur::Cafe:
+        return j->getCafe();
+    case Valeur::ChargeCafe:
+        return j->getChargeCafe();
+    case Valeur::MotifCafe:
+        return jeu.getMonde() ? jeu.getMonde()->motifValue(96, 128) : 0;
+    case Valeur::VieManque:
+        return j->getVieMax() - j->getVie();
+    case Valeur::MagieManque:
+        return j->getMagieMax() - j->getMagie();
+    case Valeur::FlechesManque:
+        return j->getFlecheMax() - j->getFleche();
+    case Valeur::BombesManque:
+        return j->getBombeMax() - j->getBombe();
+    case Valeur::MagieMax:
+        return j->getMagieMax();
+    case Valeur::FlecheMax:
+        return j->getFlecheMax();
+    case Valeur::BombeMax:
+        return j->getBombeMax();
+    case Valeur::Montre:
+        return j->getObjet() == caseTroc(t.arg) ? j->hasObjet(t.arg) : -1;
+    case Valeur::Lisible:
+        return lisible(jeu) ? 1 : 0;
+    case Valeur::Cristaux:
+        return j->nbCristaux();
+    case Valeur::QuartsRestants:
+        return 4 - j->nbQuarts() % 4;
+    case Valeur::CristauxRestants:
+        return 6 - j->nbCristaux();
+    case Valeur::LotoPrix:
+        return lotoPrix(*j);
+    case Valeur::LotoMise:
+        return lotoMise(*j);
+    case Valeur::LotoManque:
+        return lotoMise(*j) - disponible(*j, Monnaie::Rubis);
+    case Valeur::PoissonsManquants:
+        return t.arg - j->nbPoissons();
+    case Valeur::EchangeDonne:
+        return echange(*j, (Change)t.arg).donne;
+    case Valeur::EchangeRecu:
+        return echange(*j, (Change)t.arg).recoit;
+    case Valeur::Solde:
+        return j->getSolde();
+    case Valeur::Prime:
+        return prime(*j, jeu.getEpoque());
+    case Valeur::PrimeMonstre:
+        return primeParMonstre(jeu.getEpoque());
+    default:
+        return 0;
+    }
+}
+
+bool tient(Jeu& jeu, const Condition& c) {
+    if (c.t.v == Valeur::Aucune) return true;
+    int v = valeurEtat(jeu, c.t);
+    switch (c.op) {
+    case Op::Lt:
+        return v < c.seuil;
+    case Op::Le:
+        return v <= c.seuil;
+    case Op::Eq:
+        return v == c.seuil;
+    case Op::Ne:
+        return v != c.seuil;
+    case Op::Ge:
+        return v >= c.seuil;
+    case Op::Gt:
+        return v > c.seuil;
+    }
+    return false;
+}
+
+// The rows of id, as [debut, fin).
+void lignesDe(int id, const LigneTexte*& debut, const LigneTexte*& fin) {
+    const LigneTexte* tout = lignesTexte();
+    const LigneTexte* bout = tout + nbLignesTexte();
+    debut = std::lower_bound(tout, bout, id, [](const LigneTexte& l, int i) { return l.id < i; });
+    fin = debut;
+    while (fin < bout && fin->id == id)
+        fin++;
+}
+
+// The first row of id whose conditions hold.
+const LigneTexte* ligneTenue(Jeu& jeu, int id) {
+    const LigneTexte *debut, *fin;
+    lignesDe(id, debut, fin);
+    for (const LigneTexte* l = debut; l < fin; l++)
+        if (std::all_of(l->si, l->si + 4, [&](const Condition& c) { return tient(jeu, c); }))
+            return l;
+    return nullptr;
+}
+
+const char* pageDe(const LigneTexte* l) {
+    if (l->page) return l->page;
+    const LigneTexte *debut, *fin;
+    lignesDe(l->id, debut, fin);
+    for (const LigneTexte* k = debut; k < fin; k++)
+        if (k->page) return k->page;
+    // The NO option of a pair asks the question of its YES option.
+    lignesDe(l->id - 1, debut, fin);
+    for (const LigneTexte* k = debut; k < fin; k++)
+        if (k->page && (k->options == Options::Oui || k->options == Options::Ouais)) return k->page;
+    return "";
+}
+
+std::string compose(const char* s, const std::string& n1, const std::string& n2,
+                    const char* monnaie) {
+    std::string r;
+    for (; *s; s++) {
+        if (*s == '#')
+            r += n1;
+        else if (*s == '&')
+            r += n2;
+        else if (*s == '$')
+            r += monnaie;
+        else
+            r += *s;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -309,28 +433,41 @@ void Texte::drawCadre(SDL_Surface* screen) {
     }
 }
 
+// A redirect never chains more than this many ids (458 to 498 is the longest).
+const int kChaineMax = 8;
+
 void Texte::chercheText() {
-    if (id < 1 || id > 1378) return;
-    if (id == 3) {
-        texteAffiche = kPageCoeur;
-        int n = 4 - (jeu->getJoueur() ? jeu->getJoueur()->nbQuarts() : 0) % 4;
-        suiteTexte = n > 3 ? "You've gained a new heart !!!"
-                           : "Collect " + std::to_string(n) + " more to have a new heart!!!";
-        return;
-    }
-    if (id >= 9 && id <= 38) {
-        int k = id - 9;
-        texteAffiche = std::string("You caught ") + kPoissons[k] + "!";
-        if (id >= 24 && id <= 33) texteAffiche += "*It's a big fish!";
-        if (id >= 34) texteAffiche += "*This fish is huge!";
-        if (id == 23) suiteTexte = "It had no effect...";
-        return;
-    }
-    for (const auto& t : kTextes)
-        if (t.id == id) {
-            texteAffiche = t.page;
-            if (t.suite) suiteTexte = t.suite;
-            if (t.idSuiv) idSuiv = t.idSuiv;
-            return;
+    std::ostringstream nombre1, nombre2;
+    for (int pas = 0; pas < kChaineMax; pas++) {
+        if (id < 1 || id > kDernierId) return;
+        const LigneTexte* l = ligneTenue(*jeu, id);
+        // An id that has no row yet keeps the page on screen.
+        if (!l) return;
+        if (l->redirige) {
+            id = l->redirige + valeurEtat(*jeu, l->nombres[0]);
+            continue;
         }
+        Joueur* joueur = jeu->getJoueur();
+        if (l->effet == Effet::Avance && joueur && joueur->getAvancement() < l->effetArg)
+            joueur->setAvancement(l->effetArg);
+        nombre1.str("");
+        nombre2.str("");
+        if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(*jeu, l->nombres[0]);
+        if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(*jeu, l->nombres[1]);
+        const char* monnaie = joueur ? nomMonnaie(monnaieEpoque(jeu->getEpoque())) : "";
+        texteAffiche = compose(pageDe(l), nombre1.str(), nombre2.str(), monnaie) +
+                       kLignesOptions[(int)l->options];
+        if (l->suite) suiteTexte = compose(l->suite, nombre1.str(), nombre2.str(), monnaie);
+        if (l->suiv) idSuiv = l->suiv;
+        // A YES the hero cannot pay leads to the seller's refusal, one he could not
+        // carry to "You can't carry more...".
+        const Prix* p = prix(id);
+        if (p && joueur && (l->options == Options::Oui || l->options == Options::Ouais)) {
+            if (!peutPayer(*joueur, *p))
+                idSuiv = p->refus;
+            else if (plein(*joueur, *p))
+                idSuiv = 95;
+        }
+        return;
+    }
 }
