@@ -80,10 +80,11 @@ const char* const kLignesOptions[] = {
     "              one               SIX ?",
 };
 
-int valeurEtat(Jeu& jeu, Terme t) {
-    if (t.v == Valeur::Aucune) return 0;
-    if (t.v == Valeur::Zone) return jeu.getZone();
-    const Joueur* j = jeu.getJoueur();
+// Without a game (a box on its own) every state value reads 0.
+int valeurEtat(Jeu* jeu, Terme t) {
+    if (t.v == Valeur::Aucune || !jeu) return 0;
+    if (t.v == Valeur::Zone) return jeu->getZone();
+    const Joueur* j = jeu->getJoueur();
     if (!j) return 0;
     switch (t.v) {
     case Valeur::Avancement:
@@ -125,13 +126,13 @@ int valeurEtat(Jeu& jeu, Terme t) {
             if (j->hasBouteille(i) == 1) return 1;
         return 0;
     case Valeur::Epoque:
-        return jeu.getEpoque();
+        return jeu->getEpoque();
     case Valeur::Cafe:
         return j->getCafe();
     case Valeur::ChargeCafe:
         return j->getChargeCafe();
     case Valeur::MotifCafe:
-        return jeu.getMonde() ? jeu.getMonde()->motifValue(96, 128) : 0;
+        return jeu->getMonde() ? jeu->getMonde()->motifValue(96, 128) : 0;
     case Valeur::VieManque:
         return j->getVieMax() - j->getVie();
     case Valeur::MagieManque:
@@ -149,7 +150,7 @@ int valeurEtat(Jeu& jeu, Terme t) {
     case Valeur::Montre:
         return j->getObjet() == caseTroc(t.arg) ? j->hasObjet(t.arg) : -1;
     case Valeur::Lisible:
-        return lisible(jeu) ? 1 : 0;
+        return lisible(*jeu) ? 1 : 0;
     case Valeur::Cristaux:
         return j->nbCristaux();
     case Valeur::QuartsRestants:
@@ -171,15 +172,15 @@ int valeurEtat(Jeu& jeu, Terme t) {
     case Valeur::Solde:
         return j->getSolde();
     case Valeur::Prime:
-        return prime(*j, jeu.getEpoque());
+        return prime(*j, jeu->getEpoque());
     case Valeur::PrimeMonstre:
-        return primeParMonstre(jeu.getEpoque());
+        return primeParMonstre(jeu->getEpoque());
     default:
         return 0;
     }
 }
 
-bool tient(Jeu& jeu, const Condition& c) {
+bool tient(Jeu* jeu, const Condition& c) {
     if (c.t.v == Valeur::Aucune) return true;
     int v = valeurEtat(jeu, c.t);
     switch (c.op) {
@@ -210,7 +211,7 @@ void lignesDe(int id, const LigneTexte*& debut, const LigneTexte*& fin) {
 }
 
 // The first row of id whose conditions hold.
-const LigneTexte* ligneTenue(Jeu& jeu, int id) {
+const LigneTexte* ligneTenue(Jeu* jeu, int id) {
     const LigneTexte *debut, *fin;
     lignesDe(id, debut, fin);
     for (const LigneTexte* l = debut; l < fin; l++)
@@ -377,7 +378,7 @@ void Texte::decoupeText() {
 void Texte::draw(SDL_Surface* screen) {
     if (cadre) drawCadre(screen);
 
-    if (id == 3 && texteAffiche == kPageCoeur && jeu->getJoueur()) {
+    if (id == 3 && texteAffiche == kPageCoeur && jeu && jeu->getJoueur()) {
         int quarts = jeu->getJoueur()->nbQuarts() % 4;
         blit(imageCoeur, quarts == 0 ? 64 : 16 * quarts, 0, 16, 16, screen, 152, 192);
     }
@@ -440,20 +441,20 @@ void Texte::chercheText() {
     std::ostringstream nombre1, nombre2;
     for (int pas = 0; pas < kChaineMax; pas++) {
         if (id < 1 || id > kDernierId) return;
-        const LigneTexte* l = ligneTenue(*jeu, id);
+        const LigneTexte* l = ligneTenue(jeu, id);
         // An id that has no row yet keeps the page on screen.
         if (!l) return;
         if (l->redirige) {
-            id = l->redirige + valeurEtat(*jeu, l->nombres[0]);
+            id = l->redirige + valeurEtat(jeu, l->nombres[0]);
             continue;
         }
-        Joueur* joueur = jeu->getJoueur();
+        Joueur* joueur = jeu ? jeu->getJoueur() : nullptr;
         if (l->effet == Effet::Avance && joueur && joueur->getAvancement() < l->effetArg)
             joueur->setAvancement(l->effetArg);
         nombre1.str("");
         nombre2.str("");
-        if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(*jeu, l->nombres[0]);
-        if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(*jeu, l->nombres[1]);
+        if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(jeu, l->nombres[0]);
+        if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(jeu, l->nombres[1]);
         const char* monnaie = joueur ? nomMonnaie(monnaieEpoque(jeu->getEpoque())) : "";
         texteAffiche = compose(pageDe(l), nombre1.str(), nombre2.str(), monnaie) +
                        kLignesOptions[(int)l->options];
