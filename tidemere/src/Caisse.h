@@ -16,11 +16,14 @@ class Caisse : public Personnage {
     void draw(SDL_Surface* screen);
     void revie();
     int getType() const { return id; }
+    int getNombre() const { return nombre; }
+    void setNombre(int n) { nombre = n; }
     Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
 
   private:
     Jeu* gpJeu;
     int id;
+    int nombre = 0;
 };
 
 #endif

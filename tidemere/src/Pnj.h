@@ -18,12 +18,15 @@ class Pnj : public Personnage {
     void setAnimmax(int i) { animMax = i; }
     int getAnimmax() const { return animMax; }
     int getId() const { return id; }
+    void setImmo(bool b) { immo = b; }
+    void setVie(int v) { vie = v; }
     Pnj* getSuivant() { return static_cast<Pnj*>(suivant); }
 
   private:
     Jeu* gpJeu;
     int id;
     int message;
+    bool immo = false;
 };
 
 #endif

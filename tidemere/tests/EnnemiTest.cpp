@@ -419,7 +419,7 @@ TEST_F(Ennemis, InvincibleOrdinaryEnemiesWaitWhileBossesAct) {
 TEST_F(Ennemis, ReEntryBringsBackOrdinaryEnemiesOnly) {
     Ennemi* ordinaire = ajoute(1, 100, 60);
     Ennemi* k65 = ajoute(65, 120, 60);
-    Ennemi* boss = ajoute(50, 140, 60);
+    Ennemi* boss = ajoute(92, 140, 60); // a boss without a life phase
     Ennemi* k27 = ajoute(27, 3992, 384);
     Ennemi* autre27 = ajoute(27, 200, 60);
     for (Ennemi* e : {ordinaire, k65, boss}) e->setVie(0);
@@ -555,7 +555,7 @@ TEST_F(Ennemis, BossesAndMiniBossesInTheRoomSetTheGaugeAliveOrDead) {
         int val, max;
     } cas[] = {
         {50, 100, -1, true, 300, 300}, {50, 100, 120, true, 120, 300},
-        {50, 100, 0, true, 0, 300},    {31, 100, -1, true, 60, 60},
+        {92, 100, 0, true, 0, 30},     {31, 100, -1, true, 60, 60},
         {100, 100, -1, false, 0, 0},   {50, 400, -1, false, 0, 0}, // beyond the room's right
         {1, 100, -1, false, 0, 0},
     };
