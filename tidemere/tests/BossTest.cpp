@@ -1,8 +1,6 @@
 // Bosses and scripted kinds: life phases, the crushing walls, the rising
 // knight, the summoner, the dice, and every scripted kind run for a while.
-#include "Ennemi.h"
-#include "FakeClock.h"
-#include "MondeTestSupport.h"
+#include "EnnemiTestSupport.h"
 #include "Statut.h"
 
 #include <string>
@@ -10,32 +8,13 @@
 
 namespace {
 
-class Boss : public JeuFixture {
+class Boss : public Ennemis {
   protected:
     void SetUp() override {
-        carte(79, carteUnie(320, 240, 2));
-        dir.write("data/images/ennemi/.keep", std::string());
-        for (int k = 1; k <= Ennemi::NB_KINDS; k++)
-            writeBmp((dir.path() + "/data/images/ennemi/ennemi" + std::to_string(k) + ".png").c_str(),
-                     128, 128, {static_cast<uint8_t>(k), 80, 40});
-        demarre();
-        jeu->setText(false);
+        Ennemis::SetUp();
         place(200, 180);
     }
-    Ennemi* ajoute(int kind, int x = 100, int y = 60) {
-        jeu->ajouteEnnemi(kind, x, y, true);
-        return static_cast<Ennemi*>(jeu->getEnnemi()->getLast());
-    }
-    void heros(int x, int y) {
-        joueur()->setX(x);
-        joueur()->setY(y);
-    }
     void image() { jeu->getEnnemi()->draw(ecran.get()); }
-    // One animation step of the list.
-    void pas(Ennemi* e) {
-        fakeClock().advance(static_cast<uint32_t>(e->getVanim()) + 1);
-        image();
-    }
 };
 
 TEST_F(Boss, Kind45TakesNoLifeInItsFirstThreePhasesThenOpensItsWeakPoint) {
