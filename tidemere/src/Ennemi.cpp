@@ -741,13 +741,6 @@ void Ennemi::revie() {
     }
 }
 
-// Hooks of the per-kind scripts and life phases; ordinary kinds have none.
-bool Ennemi::scriptDessin(SDL_Surface*, SDL_Rect&, SDL_Rect&) { return true; }
-void Ennemi::scriptPas() {}
-void Ennemi::scriptPasToujours() {}
-void Ennemi::scriptCompteurs() {}
-void Ennemi::scriptVie(int&) {}
-
 namespace {
 
 // Weapon sprites: sheet position by facing (up, down, left, right).

@@ -122,6 +122,19 @@ class Ennemi : public Personnage {
     void scriptPasToujours();
     void scriptCompteurs();
     void scriptVie(int& v);
+    // Pieces of the per-kind scripts (EnnemiScripts.cpp).
+    Ennemi* nieme(int n);
+    void tousEffets(int r);
+    void fumee(int px, int py, int kind = 15);
+    void tueSuivants(int kind, int dx, int dy, int cellule = -1);
+    void piece(SDL_Surface* screen, int sx, int sy, int pw, int ph, int dx, int dy);
+    int mode();
+    bool aPortee();
+    void coupEpee(SDL_Rect& src, SDL_Rect& dst);
+    void murs(SDL_Surface* screen);
+    bool voitCharge(int haut);
+    void charge97();
+    void des();
     void cadre(ZoneRect* z, int zx, int zy, int zw, int zh);
     void son(int n);
     void notes();

@@ -739,7 +739,7 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
         !joueur->getImmo() && marcheLibre(type))
         jeu->lire();
     pollScreenKeys(keys);
-    // The monster book comes here.
+    pollMonsterKey(keys);
     pollVael(keys);
     pollReturn(keys);
     pollFishKey(keys);
@@ -927,6 +927,21 @@ void Keyboard::pollScreenKeys(const Uint8* keys) {
         audio->playSound(1);
         carte->init();
         mapLatch = 1;
+    }
+}
+
+// The monster book (m or ;) from play.
+void Keyboard::pollMonsterKey(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool touche = held(keys, SDLK_m) || held(keys, SDLK_SEMICOLON);
+    if (!touche) encyclopediaLatch = 0;
+    if (touche && !encyclopediaLatch && joueur->hasObjet(12) && !jeu->getStop() &&
+        joueur->getVie() > 0 && joueur->nbEnnemis() != 0) {
+        mode = 13;
+        jeu->getAudio()->playSound(1);
+        encyclopedie->setPage(0);
+        encyclopedie->init();
+        encyclopediaLatch = 1;
     }
 }
 

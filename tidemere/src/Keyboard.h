@@ -62,6 +62,7 @@ class Keyboard {
     void pollKeysJeu(Uint8* keys);
     void pollMenuGrid(Uint8* keys);
     void pollScreenKeys(const Uint8* keys);
+    void pollMonsterKey(const Uint8* keys);
     void pollFishKey(const Uint8* keys);
     // Play: the item, lifting, the demon form and its return, the barter list.
     void pollItem(const Uint8* keys);

@@ -1,4 +1,5 @@
 #include "Ennemi.h"
+#include "EnnemiTestSupport.h"
 #include "FakeClock.h"
 #include "MondeTestSupport.h"
 #include "Projectile.h"
@@ -164,34 +165,6 @@ const Attendu ATTENDUS[] = {
 };
 
 } // namespace
-
-class Ennemis : public JeuFixture {
-  protected:
-    void SetUp() override {
-        carte(79, carteUnie(320, 240, 2));
-        // Small sheets for every kind, so no kind falls back on a blank picture.
-        dir.write("data/images/ennemi/.keep", std::string());
-        for (int k = 1; k <= Ennemi::NB_KINDS; k++)
-            writeBmp((dir.path() + "/data/images/ennemi/ennemi" + std::to_string(k) + ".png").c_str(),
-                     64, 64, {static_cast<uint8_t>(k), 80, 40});
-        demarre();
-        jeu->setText(false);
-        place(100, 100);
-    }
-    Ennemi* ajoute(int kind, int x = 100, int y = 60) {
-        jeu->ajouteEnnemi(kind, x, y, true);
-        return static_cast<Ennemi*>(jeu->getEnnemi()->getLast());
-    }
-    void heros(int x, int y) {
-        joueur()->setX(x);
-        joueur()->setY(y);
-    }
-    // One animation step of the list: the clock passes the enemy's period.
-    void pas(Ennemi* e) {
-        fakeClock().advance(static_cast<uint32_t>(e->getVanim()) + 1);
-        jeu->getEnnemi()->draw(ecran.get());
-    }
-};
 
 TEST_F(Ennemis, EveryKindIsBuiltFromItsRowDrawnAndDeleted) {
     joueur()->setCoffre(10, 12, 1); // kind 119 as its row, armed and harmful
@@ -419,7 +392,7 @@ TEST_F(Ennemis, InvincibleOrdinaryEnemiesWaitWhileBossesAct) {
 TEST_F(Ennemis, ReEntryBringsBackOrdinaryEnemiesOnly) {
     Ennemi* ordinaire = ajoute(1, 100, 60);
     Ennemi* k65 = ajoute(65, 120, 60);
-    Ennemi* boss = ajoute(50, 140, 60);
+    Ennemi* boss = ajoute(92, 140, 60); // a boss without a life phase
     Ennemi* k27 = ajoute(27, 3992, 384);
     Ennemi* autre27 = ajoute(27, 200, 60);
     for (Ennemi* e : {ordinaire, k65, boss}) e->setVie(0);
@@ -555,7 +528,7 @@ TEST_F(Ennemis, BossesAndMiniBossesInTheRoomSetTheGaugeAliveOrDead) {
         int val, max;
     } cas[] = {
         {50, 100, -1, true, 300, 300}, {50, 100, 120, true, 120, 300},
-        {50, 100, 0, true, 0, 300},    {31, 100, -1, true, 60, 60},
+        {92, 100, 0, true, 0, 30},     {31, 100, -1, true, 60, 60},
         {100, 100, -1, false, 0, 0},   {50, 400, -1, false, 0, 0}, // beyond the room's right
         {1, 100, -1, false, 0, 0},
     };

@@ -173,9 +173,7 @@ TEST_F(PnjTest, ScriptedWalkWaitsForTheHeroThenPassesHimSoTheSceneEnds) {
 }
 
 // The host of the dice game in zone 58 stops the dice one by one. A die
-// shows the face set here; its own stop (its life script) is played by the
-// test after the frame, so the die the host stops last may or may not count:
-// the cases give the same result either way.
+// shows the face set here; its life script stops it at once (second counter 1).
 class DesTest : public PnjTest {
   protected:
     std::vector<Ennemi*> des;
@@ -193,12 +191,15 @@ class DesTest : public PnjTest {
     }
     // Frames until the host has stopped n dice.
     void lance(int n) {
+        std::vector<bool> arrete;
+        for (Ennemi* e : des)
+            arrete.push_back(e->getSpecial(2) != 0);
         int k = 0;
         for (int i = 0; i < 400 && k < n; i++) {
             frame();
-            for (Ennemi* e : des)
-                if (e->getSpecial(2) == 0 && e->getVie() == e->getVieMax() - 1) {
-                    e->setSpecial(2, 1);
+            for (size_t d = 0; d < des.size(); d++)
+                if (!arrete[d] && des[d]->getSpecial(2) != 0) {
+                    arrete[d] = true;
                     k++;
                 }
         }
