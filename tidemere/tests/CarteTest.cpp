@@ -84,7 +84,7 @@ class CarteTest : public ::testing::Test {
 TEST_F(CarteTest, WithoutTheMapOnlyTheBackgroundAndTheHeldIconsAndTheArrowsDoNothing) {
     entre(46, SOL_0, 100);
     world.carte.init();
-    EXPECT_EQ(at(50, 100), DONJON); // no floor column
+    EXPECT_EQ(at(50, 100), DONJON);  // no floor column
     EXPECT_EQ(at(200, 120), DONJON); // no plan
     const int avant = sons();
     for (Direction d : {N, S}) {
