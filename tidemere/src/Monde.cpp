@@ -413,30 +413,9 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// ---- Zone content: room rule only until the zone content is written ----
+// ---- Zone content not written yet ----
 
 void Monde::passage(int, int, int) {}
-
-int Monde::etage() {
-    return 0;
-}
-
-void Monde::replace() {}
-
-void Monde::permuteBlocs() {}
-
-void Monde::detRegion(int zone) {
-    if (Jeu::isDehorsZone(zone)) {
-        setRegion(0, 0, largeur, hauteur);
-    } else {
-        Joueur* j = jeu->getJoueur();
-        int left = (j->getX() / 320) * 320, top = (j->getY() / 240) * 240;
-        setRegion(left, top, left + 320, top + 240);
-    }
-    if (construction) return;
-    jeu->replace();
-    jeu->testAnim();
-}
 
 void Monde::corrigeMap(int) {}
 

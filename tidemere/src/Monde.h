@@ -125,6 +125,26 @@ class Monde {
     static std::vector<PlaceEnnemi> placesEnnemis();
     void corrigeMap(int zone);
 
+    // A room in pixels, right and bottom exclusive.
+    struct Rectangle {
+        int gauche, haut, droite, bas;
+    };
+    // The room of pixel (x, y) in an indoor zone: its screen or its merged room.
+    static Rectangle salle(int zone, int x, int y);
+    // Every merged room of screens: a hero on columns c0..c1, rows r0..r1 gets rect.
+    struct Salle {
+        int zone, c0, c1, r0, r1;
+        Rectangle rect;
+    };
+    static std::vector<Salle> salles();
+    // Cells (pixels) the zones keep a tile at: the liftables that come back on
+    // room entry, and the colour blocks in the form a fresh map holds them.
+    struct PlaceTuile {
+        int zone, x, y, tile;
+    };
+    static std::vector<PlaceTuile> soulevables();
+    static std::vector<PlaceTuile> blocsCouleur();
+
     // Read-only views for tests and tools.
     int getAnim() const { return anim; }
     int getTransX() const { return transX; }
@@ -135,6 +155,7 @@ class Monde {
 
   private:
     void setRegion(int left, int top, int right, int bottom);
+    void entreeSalle(int zone);
     int animeSol(int v, int i, int j);
     int animeAir(int u);
     void drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy);

@@ -26,6 +26,8 @@ Rgb etiquette(int f, bool vive) {
 Rgb monde(int k) {
     return {static_cast<uint8_t>(10 + 25 * k), 120, 60};
 }
+// A hero's x on zone 46's ground floor (rooms from x 1280).
+const int SOL_0 = 4 * 320 + 100;
 const char* const MONDES[] = {"1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "4-1", "4-2"};
 
 class CarteTest : public ::testing::Test {
@@ -80,9 +82,9 @@ class CarteTest : public ::testing::Test {
 };
 
 TEST_F(CarteTest, WithoutTheMapOnlyTheBackgroundAndTheHeldIconsAndTheArrowsDoNothing) {
-    entre(46, 100, 100);
+    entre(46, SOL_0, 100);
     world.carte.init();
-    EXPECT_EQ(at(50, 100), DONJON); // no floor column
+    EXPECT_EQ(at(50, 100), DONJON);  // no floor column
     EXPECT_EQ(at(200, 120), DONJON); // no plan
     const int avant = sons();
     for (Direction d : {N, S}) {
@@ -107,7 +109,7 @@ TEST_F(CarteTest, TheCasinoHasOneFloorSoTheArrowsKeepItSilently) {
 }
 
 TEST_F(CarteTest, FloorsWrapAtBothEndsWithTheCursorSound) {
-    entre(46, 100, 100);
+    entre(46, SOL_0, 100);
     joueur()->setCle(0, 0, 1);
     world.carte.init();
     ASSERT_EQ(world.carte.getEtage(), 0);
@@ -148,19 +150,22 @@ TEST_F(CarteTest, TheHeroMarkStandsOnThePlanOnlyOnHisFloor) {
 }
 
 TEST_F(CarteTest, RoomsNotVisitedAreCoveredCellByCell) {
-    entre(46, 100, 100);
+    // The hero's room, the plan's first, is explored; his mark, at its corner,
+    // keeps clear of the cell's middle.
+    entre(46, 4 * 320 + 10, 10);
     joueur()->setCle(0, 0, 1);
     joueur()->setExplore(0, 4 + 1, 0 + 2); // floor 0 starts at column 4 of the grid
     world.carte.init();
     const int px = 128 + 48, py = 48 + 48;
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 4; j++)
-            EXPECT_EQ(at(px + 16 * i + 8, py + 16 * j + 8), i == 1 && j == 2 ? PLAN : COUVERT)
+            EXPECT_EQ(at(px + 16 * i + 8, py + 16 * j + 8),
+                      (i == 1 && j == 2) || (i == 0 && j == 0) ? PLAN : COUVERT)
                 << i << "," << j;
 }
 
 TEST_F(CarteTest, CompassMarksShowWhatIsStillThere) {
-    entre(46, 100, 100);
+    entre(46, SOL_0, 100);
     joueur()->setCle(0, 0, 1);
     joueur()->setCle(0, 1, 1);
     world.carte.init();
