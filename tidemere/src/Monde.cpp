@@ -362,8 +362,6 @@ void Monde::changeZone(int zone) {
 
 // ---- Zone content: room rule only until the zone content is written ----
 
-void Monde::passage(int, int, int) {}
-
 int Monde::etage() {
     return 0;
 }
