@@ -81,7 +81,8 @@ const Lieu LIEUX[] = {
     salle(55, 0, 1, 10, 11), salle(55, 5, 6, 10, 11), salle(55, 2, 4, 11, 13),
     salle(55, 0, 1, 13, 14), salle(55, 5, 6, 13, 14),
     SALLES_56(56), salle(56, 7, 7, 1, 2), salle(56, 9, 9, 1, 2),
-    SALLES_56(57), salle(57, 7, 7, 1, 2), salle(57, 9, 9, 1, 2), salle(57, 5, 6, 10, 10),
+    // The castle's map ends before column 9, so zone 56's block there has no room in it.
+    SALLES_56(57), salle(57, 7, 7, 1, 2), salle(57, 5, 6, 10, 10),
     salle(57, 6, 7, 11, 11), salle(57, 0, 1, 15, 15),
     salle(58, 0, 0, 0, 1), salle(58, 3, 3, 4, 5), salle(58, 0, 1, 6, 6), salle(58, 4, 5, 6, 6),
     salle(59, 1, 2, 0, 0), salle(59, 5, 6, 0, 0), salle(59, 9, 10, 0, 0), salle(59, 13, 14, 0, 0),
