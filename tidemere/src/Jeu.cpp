@@ -1307,20 +1307,6 @@ void Jeu::testFin() {
     if (!transition && hx > monde->regionValue(2) - 24) monde->transitSalle(E);
 }
 void Jeu::testAnim() {}
-void Jeu::testInterrupteur(int, int) {}
-void Jeu::ouvrePorteMaison(int, int) {}
-void Jeu::ouvrePorteDonjon(int, int) {}
-void Jeu::testTeleporteur(int, int) {}
-void Jeu::testInterrupteurEtoile(int, int) {}
-int Jeu::etteintTorche(int, int) {
-    return 0;
-}
-int Jeu::allumeTorche(int, int) {
-    return 0;
-}
-int Jeu::exploseMur(int, int) {
-    return 0;
-}
 // Until the dialogue outcomes exist, closing a song choice or a found-item
 // text only puts the hero back on his feet, so no item holds him for good.
 int Jeu::finTexte(int id) {

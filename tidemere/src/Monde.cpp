@@ -413,10 +413,6 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// ---- Zone content not written yet ----
-
-void Monde::passage(int, int, int) {}
-
 void Monde::corrigeMap(int) {}
 
 // ---- Drawing ----

@@ -10,6 +10,7 @@
 
 class Jeu;
 class TileSheet;
+struct Lieu;
 
 // The world of the current zone: the map layers, the room rectangle, the tile
 // sheets and overlays, and the state of the running transition.
@@ -112,6 +113,21 @@ class Monde {
 
     // Zone content.
     void passage(int i, int j, int kind);
+    // Writers over layers, shared with the data set generator: the opened
+    // form of a passage, the shut form of a door row, a chest.
+    static void ecritPassage(Layers& l, int zone, int tx, int ty, int kind);
+    static void ecritPorteFermee(Layers& l, int zone, const Lieu& porte);
+    static void ecritCoffre(Layers& l, int cx, int cy, bool ouvert, int id);
+    // Lock tiles of a dungeon's doors (left and right halves; key doors in a
+    // horizontal wall first to fourth, in a vertical wall far column first); 0 none.
+    struct Serrure {
+        int zone;
+        int boss[2];
+        int cleH[4];
+        int cleV[2];
+    };
+    static const Serrure* serrures(int& n);
+    static const Serrure* serrure(int zone);
     int etage();
     void replace();
     void permuteBlocs();

@@ -6,6 +6,7 @@
 #include "Ennemi.h"
 #include "Monde.h"
 #include "JoueurTables.h"
+#include "Lieux.h"
 #include "Texte.h"
 
 #include <SDL.h>
@@ -331,13 +332,21 @@ TEST_F(DataSetTest, EveryMapParsesWithItsSize) {
         EXPECT_EQ(m.h % 240, 0) << zone;
         EXPECT_LE(m.w, 6400) << zone;
         EXPECT_LE(m.h, 6400) << zone;
-        EXPECT_TRUE(m.quartersAgree) << zone;
-        EXPECT_EQ(m.upper, 0) << zone;
+        // Doors of the places table write quarters and upper tiles of their own.
+        if (lieuxDe(zone).empty()) {
+            EXPECT_TRUE(m.quartersAgree) << zone;
+            EXPECT_EQ(m.upper, 0) << zone;
+        }
         EXPECT_FALSE(m.trailing) << zone;
     }
-    // Content only for the outdoor signs and chests.
-    for (const ZoneMap& z : kTidemere.maps())
-        EXPECT_EQ(mapOf(z.zone).content, int(z.signTexts.size() + z.chestItems.size())) << z.zone;
+    // Content only for the outdoor signs and chests and the table's closed chests.
+    for (const ZoneMap& z : kTidemere.maps()) {
+        int coffres = 0;
+        for (const Lieu* l : lieuxDe(z.zone))
+            coffres += l->role == Role::Coffre && l->depart == Depart::Ferme;
+        EXPECT_EQ(mapOf(z.zone).content, int(z.signTexts.size() + z.chestItems.size()) + coffres)
+            << z.zone;
+    }
     for (const auto& s : sizes) {
         EXPECT_EQ(mapOf(s.zone).w, s.w) << s.zone;
         EXPECT_EQ(mapOf(s.zone).h, s.h) << s.zone;
@@ -377,12 +386,31 @@ TEST_F(DataSetTest, IndoorRoomsAreClosedExceptDoorwaysAndExits) {
             if (!(leftExit && y >= 6 && y <= 8)) {
                 EXPECT_NE(m.at(0, y), 0) << z.zone << " left " << y;
             }
-        // Neighbouring screens are joined by their doorways.
+        // Neighbouring screens are joined by their doorways, unless the table
+        // puts a door there; merged rooms have no wall between their screens.
+        auto porte = [&](int tx, int ty) {
+            for (const Lieu* l : lieuxDe(z.zone))
+                if (l->role != Role::Salle && l->x == tx && l->y == ty) return true;
+            return false;
+        };
+        auto fusion = [&](int cx, int cy) {
+            for (const Lieu* l : lieuxDe(z.zone))
+                if (l->role == Role::Salle && cx * 16 >= l->gauche && cx * 16 < l->droite &&
+                    cy * 16 >= l->haut && cy * 16 < l->bas)
+                    return true;
+            return false;
+        };
         for (int sx = 0; sx + 1 < cols / 20; sx++)
-            EXPECT_EQ(m.at(sx * 20 + 19, 7), 0) << z.zone;
+            if (!porte(sx * 20 + 20, 6)) {
+                EXPECT_EQ(m.at(sx * 20 + 19, 7), 0) << z.zone;
+            }
         for (int sy = 0; sy + 1 < rows / 15; sy++)
-            EXPECT_EQ(m.at(9, sy * 15 + 14), 0) << z.zone;
-        EXPECT_NE(m.at(5, 14 % rows), 0) << z.zone; // a wall away from any doorway
+            if (!porte(9, sy * 15 + 15)) {
+                EXPECT_EQ(m.at(9, sy * 15 + 14), 0) << z.zone;
+            }
+        if (!fusion(5, 14 % rows)) {
+            EXPECT_NE(m.at(5, 14 % rows), 0) << z.zone; // a wall away from any doorway
+        }
     }
     // The new game starts in zone 79 and leaves it by the bottom doorway.
     const ParsedMap& home = mapOf(79);

@@ -1,6 +1,7 @@
 #ifndef DATAGEN_DATASET_H
 #define DATAGEN_DATASET_H
 
+#include "Monde.h"
 #include "Raster.h"
 
 #include <string>
@@ -101,7 +102,18 @@ enum class TileKind {
     ChestOpen,
     Shallow, // shallow water, walked through
     Stump,   // a cut bush
-    Lifted   // the bare patch a lifted thing leaves
+    Lifted,  // the bare patch a lifted thing leaves
+    // The places of the zones (PlaceTiles.cpp).
+    TorchLit,
+    SwitchDown,
+    StarSwitch,
+    PadOff,
+    PadOn,
+    DoorOpen,
+    DoorShut,
+    Lock,
+    BlockRaised,
+    BlockLowered,
 };
 
 struct EdgeWall {
@@ -124,6 +136,8 @@ struct SpecialCell {
     int ground, walk, upper, content;
 };
 
+struct MapTiles;
+
 struct ZoneMap {
     int zone = 0;
     int w = 0, h = 0; // pixels
@@ -139,7 +153,10 @@ struct ZoneMap {
     std::vector<int> signTexts;  // one sign per text id
     std::vector<int> chestItems; // one closed chest per found-item id
     bool icy = false;            // ice patches suit the zone
+    // Draws the zone's table of places over its generated layers.
+    void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
 };
+
 
 // Ground tiles of the placeholder maps; 0 where a program has no such tile.
 struct MapTiles {
@@ -211,6 +228,12 @@ void drawWorldMap(Raster& r, const Picture& p, const Program& prog);
 void drawFishCell(Raster& r, const Cell& c);
 // The hero's sheets (HeroSheets.cpp), for the Hero... looks.
 void drawHeroSheet(Raster& r, const Picture& p);
+
+// The table of places of a tidemere zone over its layers (PlaceWriter.cpp).
+void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
+// What a tile of the places shows (PlaceTiles.cpp); false for other kinds.
+bool placeBase(TileKind kind, Rgb& base);
+void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);

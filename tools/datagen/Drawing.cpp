@@ -381,11 +381,12 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         base = Rgb{196, 176, 136};
         break;
     default:
-        if (!terrainBase(kind, base)) base = cellColour("tile", value);
+        if (!terrainBase(kind, base) && !placeBase(kind, base)) base = cellColour("tile", value);
         break;
     }
     r.fill(x, y, 16, 16, base);
     drawTerrainFigure(r, x, y, kind);
+    drawPlaceFigure(r, x, y, kind);
     switch (kind) {
     case TileKind::Wall:
         for (int j = 0; j < 16; j += 4)
@@ -422,8 +423,9 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         r.fill(x + 6, y + 6, 4, 8, Rgb{90, 60, 40});
         r.disc(x + 8, y + 4, 2, Rgb{252, 160, 40});
         break;
-    case TileKind::Switch:
-        r.fill(x + 4, y + 4, 8, 8, Rgb{200, 60, 60});
+    case TileKind::Switch: // a raised red button
+        r.fill(x + 3, y + 5, 10, 8, Rgb{120, 40, 40});
+        r.fill(x + 4, y + 3, 8, 8, Rgb{220, 70, 60});
         break;
     default:
         break;
@@ -433,6 +435,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     r.fill(x, y, 1, 16, darker(base));
     // The number in a soft ink: readable up close, yet it does not fight with the
     // letters of a dialogue box drawn over the map.
+    // Tiles with a figure go without it, so the figure reads alone.
+    if (kind != TileKind::Plain) return;
     std::string s = std::to_string(value);
     Rgb ink = mix(base, labelColour(base), 9, 20);
     r.smallText(x + 1, y + 2, s, ink);

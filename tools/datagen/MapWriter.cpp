@@ -3,7 +3,10 @@
 #include "DataSet.h"
 #include "SoundWriter.h"
 
+#include "Monde.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -225,41 +228,62 @@ void append(std::string& out, int v) {
 
 std::string mapText(const ZoneMap& z, const MapTiles& t) {
     Grid g(z.w / 16, z.h / 16, z.outdoor ? t.grass : t.floor);
-    std::vector<SpecialCell> upper, content;
+    std::vector<SpecialCell> content;
     if (z.outdoor)
         outdoor(g, z, t, content);
     else
         indoor(g, z, t);
-    for (const SpecialCell& s : z.special) {
-        g.set(s.cx, s.cy, s.ground, s.walk);
-        if (s.upper > 0) upper.push_back(s);
-        if (s.content != 0) content.push_back(s);
-    }
+    // The map's layers as the program reads them, so the zone's places are
+    // drawn by the program's own writers.
+    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+    const int cols = std::min(g.cols(), int(Monde::CELLS)), rows = std::min(g.rows(), int(Monde::CELLS));
+    for (int x = 0; x < cols; x++)
+        for (int y = 0; y < rows; y++) {
+            l->motif.set(x, y, g.ground(x, y));
+            for (int q = 0; q < 4; q++)
+                l->mur.set(2 * x + q % 2, 2 * y + q / 2, g.walk(x, y));
+        }
+    auto cell = [&](const SpecialCell& s) {
+        if (s.cx < 0 || s.cy < 0 || s.cx >= cols || s.cy >= rows) return;
+        l->motif.set(s.cx, s.cy, s.ground);
+        for (int q = 0; q < 4; q++)
+            l->mur.set(2 * s.cx + q % 2, 2 * s.cy + q / 2, s.walk);
+        if (s.upper > 0) l->air.set(s.cx, s.cy, s.upper);
+        if (s.content != 0) l->contenu.set(s.cx, s.cy, s.content);
+    };
+    for (const SpecialCell& s : content)
+        cell(s);
+    for (const SpecialCell& s : z.special)
+        cell(s);
+    if (z.places) z.places(*l, z, t);
     std::string out;
-    out.reserve(size_t(g.cols()) * g.rows() * 12 + 32);
+    out.reserve(size_t(cols) * rows * 12 + 32);
     append(out, z.w);
     out += ' ';
     append(out, z.h);
     out += '\n';
-    for (int x = 0; x < g.cols(); x++)
-        for (int y = 0; y < g.rows(); y++) {
-            append(out, g.ground(x, y));
-            const int m = g.walk(x, y);
+    for (int x = 0; x < cols; x++)
+        for (int y = 0; y < rows; y++) {
+            append(out, l->motif.get(x, y));
             for (int q = 0; q < 4; q++) {
                 out += ' ';
-                append(out, m);
+                append(out, l->mur.get(2 * x + q % 2, 2 * y + q / 2));
             }
             out += '\n';
         }
-    append(out, int(upper.size()));
-    out += '\n';
-    for (const SpecialCell& s : upper)
-        out += std::to_string(s.cx) + " " + std::to_string(s.cy) + " " + std::to_string(s.upper) +
-               "\n";
-    append(out, int(content.size()));
-    out += '\n';
-    for (const SpecialCell& s : content)
-        out += std::to_string(s.cx) + " " + std::to_string(s.cy) + " " + std::to_string(s.content) +
-               "\n";
+    for (auto layer : {&Monde::Layers::air, &Monde::Layers::contenu}) {
+        std::string list;
+        int n = 0;
+        for (int x = 0; x < cols; x++)
+            for (int y = 0; y < rows; y++)
+                if (((*l).*layer).get(x, y) != 0) {
+                    list += std::to_string(x) + " " + std::to_string(y) + " " +
+                            std::to_string(((*l).*layer).get(x, y)) + "\n";
+                    n++;
+                }
+        append(out, n);
+        out += '\n';
+        out += list;
+    }
     return out;
 }

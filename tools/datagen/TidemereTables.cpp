@@ -4,6 +4,8 @@
 #include "Jeu.h"
 #include "Monde.h"
 
+#include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -224,8 +226,13 @@ const TileRange kTileKinds[] = {
     {632, 632, TileKind::Tree},    {633, 633, TileKind::Rock},     {634, 634, TileKind::Pond},
     {25, 25, TileKind::Pit},       {26, 26, TileKind::Bush},       {27, 27, TileKind::Ice},
     {28, 28, TileKind::DeepWater}, {29, 29, TileKind::Stump},      {194, 194, TileKind::Pit},
-    {303, 303, TileKind::Chest},   {304, 304, TileKind::ChestOpen}, {1000, 1001, TileKind::Torch},
-    {1004, 1005, TileKind::Switch}, {3084, 3084, TileKind::Floor}, {3416, 3417, TileKind::Switch},
+    {303, 303, TileKind::Chest},   {304, 304, TileKind::ChestOpen}, {1000, 1000, TileKind::Torch},
+    {1001, 1001, TileKind::TorchLit}, {1004, 1004, TileKind::Switch},
+    {1005, 1005, TileKind::SwitchDown}, {3084, 3084, TileKind::Floor},
+    {3416, 3416, TileKind::PadOff}, {3417, 3417, TileKind::PadOn},
+    {5154, 5154, TileKind::StarSwitch}, {5153, 5153, TileKind::SwitchDown},
+    {1345, 1346, TileKind::BlockLowered}, {1347, 1348, TileKind::BlockRaised},
+    {2815, 2828, TileKind::DoorShut}, {6249, 6249, TileKind::Lock},
     {5113, 5125, TileKind::Pit},   {5152, 5152, TileKind::Floor},  {635, 635, TileKind::Shallow},
     // Liftable things by the gloves they need, then the signs (some of them
     // liftable too), then what a lifted thing leaves.
@@ -244,9 +251,36 @@ const TileRange kTileKinds[] = {
     {1342, 1342, TileKind::Lifted}, {3804, 3804, TileKind::Lifted}, {4404, 4405, TileKind::Lifted},
 };
 
+// The tiles of opened doors, as the program's passage writer lays them, and
+// the lock tiles of the dungeons' doors.
+const std::set<int>& doorTiles(bool locks) {
+    static std::set<int> open, lock;
+    if (open.empty()) {
+        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+        for (int zone = 46; zone <= 155; zone++)
+            for (int kind : {0, 1, 3, 4, 10, 11}) {
+                Monde::ecritPassage(*l, zone, 20, 6, kind);
+                for (int x = 16; x < 24; x++)
+                    for (int y = 2; y < 10; y++) {
+                        if (l->motif.get(x, y) != 0) open.insert(l->motif.get(x, y));
+                        l->motif.set(x, y, 0);
+                    }
+            }
+        int n = 0;
+        const Monde::Serrure* s = Monde::serrures(n);
+        for (int k = 0; k < n; k++)
+            for (int v : {s[k].boss[0], s[k].boss[1], s[k].cleH[0], s[k].cleH[1], s[k].cleH[2],
+                          s[k].cleH[3], s[k].cleV[0], s[k].cleV[1]})
+                if (v) lock.insert(v);
+    }
+    return locks ? lock : open;
+}
+
 TileKind tidemereTile(int v) {
     for (const TileRange& r : kTileKinds)
         if (v >= r.first && v <= r.last) return r.kind;
+    if (doorTiles(true).count(v)) return TileKind::Lock;
+    if (doorTiles(false).count(v)) return TileKind::DoorOpen;
     return TileKind::Plain;
 }
 
@@ -575,6 +609,7 @@ std::vector<ZoneMap> tidemereMaps() {
             }
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
+            z.places = drawTidemerePlaces;
             for (const ZoneTexts& s : kSigns)
                 if (s.zone == zone) z.signTexts = s.ids;
             for (const ZoneTexts& c : kChests)

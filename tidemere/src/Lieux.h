@@ -1,0 +1,63 @@
+#ifndef LIEUX_H
+#define LIEUX_H
+
+#include <vector>
+
+// The places of the zones: one row per door, passage, chest, switch, torch,
+// pad, stair, sign, counter, liftable, block and merged room. The zone code of
+// the program and the data set generator both read these rows, so a map holds
+// its things exactly where the code looks for them.
+enum class Role {
+    Passage,      // a passage of its kind opened by an event (wall, pit, gate)
+    PorteSalle,   // a room door, shut by the room's guard and opened when cleared
+    PorteInter,   // a door a floor switch opens
+    PorteCle,     // a small-key door
+    PorteBoss,    // the boss door
+    MurBombe,     // a cracked wall a blast opens
+    MurBrule,     // a row of burnable tiles
+    Coffre,       // a chest
+    Apparition,   // a cell where a chest or switch appears
+    Interrupteur, // a floor switch
+    Etoile,       // a star switch
+    Torche,
+    Teleporteur,
+    EscalierHaut,
+    EscalierBas,
+    PorteMaison,
+    Comptoir,
+    Panneau,
+    Soulevable,
+    BlocCouleur, // kind 0 colour A, 1 colour B
+    Aiguillage,  // the rail switch
+    Grille,      // a gate and its lever
+    Salle,       // a merged room
+};
+
+// Start form of a place as the map file holds it.
+enum class Depart {
+    Ferme,  // shut door, closed chest, raised switch, unlit torch, pad off, block lowered
+    Ouvert, // open door, opened chest, pressed switch, lit torch, pad on, block raised
+};
+
+struct Lieu {
+    int zone;
+    Role role;
+    int x, y;           // cell; the anchor for a door or passage
+    int kind;           // the passage kind that opens it, or the thing's kind
+    int groupe, indice; // the flag coffre(groupe, indice) that opens or empties it; -1 none
+    Depart depart;
+    int contenu;           // the found-item or text id it holds, 0 none
+    int cible, versX, versY; // an exit: target zone (0 none) and landing pixels
+    int gauche, haut, droite, bas; // a room: its rectangle in pixels
+    int c0, r0, c1, r1;            // a room: the hero's screens it covers
+};
+
+const std::vector<Lieu>& lieux();
+// The rows of one zone, in table order.
+std::vector<const Lieu*> lieuxDe(int zone);
+// The row of a zone with that role and flag, or null.
+const Lieu* lieuParDrapeau(int zone, Role role, int groupe, int indice);
+// The row of a zone with that role at that cell (anchor for doors), or null.
+const Lieu* lieuEn(int zone, Role role, int x, int y);
+
+#endif

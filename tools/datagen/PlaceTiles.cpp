@@ -1,0 +1,91 @@
+// The tiles of doors, locks, switches, torches, pads and colour blocks: each a
+// figure a player reads at a glance.
+#include "DataSet.h"
+
+namespace {
+
+const Rgb kFloor{196, 176, 136};
+const Rgb kStone{120, 112, 108};
+const Rgb kDark{40, 32, 28};
+const Rgb kWood{150, 96, 44};
+const Rgb kGold{240, 208, 64};
+const Rgb kFlame{252, 160, 40};
+
+} // namespace
+
+bool placeBase(TileKind kind, Rgb& base) {
+    switch (kind) {
+    case TileKind::TorchLit:
+    case TileKind::DoorShut:
+    case TileKind::Lock:
+        base = kStone;
+        return true;
+    case TileKind::SwitchDown:
+    case TileKind::StarSwitch:
+    case TileKind::PadOff:
+    case TileKind::PadOn:
+    case TileKind::DoorOpen:
+    case TileKind::BlockLowered:
+        base = kFloor;
+        return true;
+    case TileKind::BlockRaised:
+        base = Rgb{70, 60, 56};
+        return true;
+    default:
+        return false;
+    }
+}
+
+void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
+    switch (kind) {
+    case TileKind::TorchLit: // a post with a tall flame
+        r.fill(x + 6, y + 8, 4, 7, Rgb{90, 60, 40});
+        r.disc(x + 8, y + 5, 4, kFlame);
+        r.disc(x + 8, y + 5, 2, Rgb{255, 240, 140});
+        break;
+    case TileKind::SwitchDown: // a plate flush with the floor
+        r.outline(x + 3, y + 3, 10, 10, Rgb{120, 40, 40});
+        r.fill(x + 5, y + 5, 6, 6, Rgb{150, 80, 70});
+        break;
+    case TileKind::StarSwitch: // a raised star plate
+        r.fill(x + 7, y + 2, 2, 12, kGold);
+        r.fill(x + 2, y + 7, 12, 2, kGold);
+        r.line(x + 3, y + 3, x + 12, y + 12, kGold);
+        r.line(x + 12, y + 3, x + 3, y + 12, kGold);
+        break;
+    case TileKind::PadOff: // a ring, dark
+        r.disc(x + 8, y + 8, 6, Rgb{80, 80, 110});
+        r.disc(x + 8, y + 8, 3, kFloor);
+        break;
+    case TileKind::PadOn: // a glowing ring
+        r.disc(x + 8, y + 8, 7, Rgb{120, 200, 255});
+        r.disc(x + 8, y + 8, 4, Rgb{230, 250, 255});
+        break;
+    case TileKind::DoorOpen: // the frame of an open doorway
+        r.fill(x, y, 2, 16, kWood);
+        r.fill(x + 14, y, 2, 16, kWood);
+        break;
+    case TileKind::DoorShut: // planks with iron bands
+        r.fill(x + 1, y + 1, 14, 14, kWood);
+        for (int i = 4; i < 16; i += 4)
+            r.fill(x + i, y + 1, 1, 14, Rgb{110, 70, 30});
+        r.fill(x + 1, y + 4, 14, 1, kDark);
+        r.fill(x + 1, y + 11, 14, 1, kDark);
+        break;
+    case TileKind::Lock: // a door with a keyhole
+        r.fill(x + 1, y + 1, 14, 14, kWood);
+        r.disc(x + 8, y + 7, 3, kGold);
+        r.disc(x + 8, y + 6, 1, kDark);
+        r.fill(x + 8, y + 7, 1, 3, kDark);
+        break;
+    case TileKind::BlockRaised: // a tall block, its top lit
+        r.fill(x + 1, y + 1, 14, 10, Rgb{210, 80, 80});
+        r.fill(x + 1, y + 11, 14, 4, Rgb{120, 40, 40});
+        break;
+    case TileKind::BlockLowered: // a flat outline in the floor
+        r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,98 @@
+// The table of places drawn over a generated map: merged rooms opened up,
+// doors in their start form, and chests, switches, torches, pads, blocks and
+// liftables at their cells. Doors and chests go through the program's own
+// writers, so the file holds the cells the program would write.
+#include "DataSet.h"
+#include "Lieux.h"
+
+namespace {
+
+struct Carte {
+    Monde::Layers& l;
+    int cols, rows;
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols && y < rows; }
+    void set(int x, int y, int ground, int walk) {
+        if (!inside(x, y)) return;
+        l.motif.set(x, y, ground);
+        for (int q = 0; q < 4; q++)
+            l.mur.set(2 * x + q % 2, 2 * y + q / 2, walk);
+    }
+};
+
+// Screens' walls inside a merged room give way to floor; a rectangle off the
+// screen grid gets walls of its own along its edges.
+void salle(Carte& c, const Lieu& s, const MapTiles& t) {
+    const int x0 = s.gauche / 16, y0 = s.haut / 16, x1 = s.droite / 16, y1 = s.bas / 16;
+    for (int x = x0; x < x1; x++)
+        for (int y = y0; y < y1; y++) {
+            const bool bord = x < x0 + 2 || x >= x1 - 2 || y < y0 + 2 || y >= y1 - 2;
+            const int lx = x % 20, ly = y % 15;
+            const bool murEcran = lx < 2 || lx >= 18 || ly < 2 || ly >= 13;
+            if (!bord)
+                c.set(x, y, t.floor, 0);
+            else if (!murEcran)
+                c.set(x, y, t.wall, 1);
+        }
+}
+
+bool porteEnForme(int kind) {
+    return kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 10 || kind == 11;
+}
+
+} // namespace
+
+void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
+    Carte c{l, z.w / 16, z.h / 16};
+    const std::vector<const Lieu*> v = lieuxDe(z.zone);
+    for (const Lieu* p : v) // rooms first: the other places sit on their floors and walls
+        if (p->role == Role::Salle) salle(c, *p, t);
+    for (const Lieu* p : v) {
+        const Lieu& q = *p;
+        const bool ouvert = q.depart == Depart::Ouvert;
+        if (!c.inside(q.x, q.y)) continue;
+        switch (q.role) {
+        case Role::Passage:
+        case Role::PorteSalle:
+        case Role::PorteInter:
+        case Role::PorteCle:
+        case Role::PorteBoss:
+            if (ouvert)
+                Monde::ecritPassage(l, z.zone, q.x, q.y, q.kind);
+            else if (porteEnForme(q.kind))
+                Monde::ecritPorteFermee(l, z.zone, q);
+            break;
+        case Role::Coffre:
+            Monde::ecritCoffre(l, q.x, q.y, ouvert, q.contenu);
+            break;
+        case Role::Interrupteur:
+            c.set(q.x, q.y, ouvert ? 1005 : 1004, 0);
+            break;
+        case Role::Etoile:
+            c.set(q.x, q.y, ouvert ? 5153 : 5154, 0);
+            break;
+        case Role::Torche:
+            c.set(q.x, q.y, ouvert ? 1001 : 1000, 1);
+            break;
+        case Role::Teleporteur:
+            c.set(q.x, q.y, ouvert ? 3417 : 3416, 0);
+            break;
+        case Role::Soulevable:
+            c.set(q.x, q.y, q.kind, 1);
+            break;
+        case Role::BlocCouleur: // colour A 1345 / 1347, colour B 1346 / 1348
+            c.set(q.x, q.y, 1345 + q.kind + (ouvert ? 2 : 0), ouvert ? 2 : 0);
+            break;
+        case Role::Aiguillage:
+            c.set(q.x, q.y, ouvert ? 2368 : 2367, 1);
+            break;
+        case Role::Grille:
+            c.set(q.x, q.y, ouvert ? 2714 : 2638, ouvert ? 1 : 0);
+            break;
+        case Role::PorteMaison:
+            c.set(q.x, q.y, z.zone == 57 ? 6249 : 610, 1);
+            break;
+        default:
+            break;
+        }
+    }
+}
