@@ -1307,12 +1307,3 @@ void Jeu::testFin() {
     if (!transition && hx > monde->regionValue(2) - 24) monde->transitSalle(E);
 }
 void Jeu::testAnim() {}
-// Until the dialogue outcomes exist, closing a song choice or a found-item
-// text only puts the hero back on his feet, so no item holds him for good.
-int Jeu::finTexte(int id) {
-    if (!joueur) return 0;
-    joueur->setTrouve(0);
-    const bool choixChanson = id >= 47 && id <= 66;
-    if (choixChanson && joueur->getTypeAnim() == 12) joueur->setTypeAnim(0);
-    return 0;
-}

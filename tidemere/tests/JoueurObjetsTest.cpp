@@ -344,7 +344,10 @@ TEST_F(Objets, ChosenSongPlaysOnTheNextFrameThenTheHeroStands) {
 TEST_F(Objets, ClosingTheSongChoiceOrAFoundItemStandsTheHero) {
     Joueur* j = joueur();
     j->setTypeAnim(12);
-    jeu->finTexte(48);
+    EXPECT_EQ(jeu->finTexte(48), 1); // a song asked for keeps the box until it plays
+    EXPECT_EQ(j->getMelodie(0), 2);
+    EXPECT_EQ(j->getTypeAnim(), 12);
+    EXPECT_EQ(jeu->finTexte(49), 0);
     EXPECT_EQ(j->getTypeAnim(), 0);
     j->setTrouve(20);
     jeu->finTexte(20);
