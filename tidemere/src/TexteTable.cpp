@@ -1199,6 +1199,206 @@ const LigneTexte kLignes[] = {
     T(694).vers(696),
     T(695, "You got a wallet able to hold up to 99 Gold Morkan!"),
     T(696, "So, how goes your money?"),
+    // The exchange office of era 0: rubies and Morkan gold bought for gold coins.
+    T(697, "Welcome in the Valdoria Bank. I am specialized in currencies.")
+        .quand(bourse(MORKAN) <= 1)
+        .quand(bourse(RUBIS) <= 3)
+        .suivant(698),
+    T(697).quand(bourse(MORKAN) <= 1).suivant(699),
+    T(697).quand(bourse(RUBIS) <= 3).suivant(704),
+    T(697).suivant(709),
+    T(698, "You have nothing interesting for me. Come back when you have precious currencies."),
+    T(699, "What are these red stones? Rubies, you say? How curious...").suivant(700),
+    T(700, "It seems to be precious, let's see...").suivant(701),
+    T(701).quand(terme(Valeur::Place, (int)PIECES) == 0).vers(557),
+    T(701, "# Rubies for & Gold Coins, ok?**")
+        .oui()
+        .nombre(donne(Change::RubisEnPieces), recoit(Change::RubisEnPieces))
+        .suivant(703),
+    T(702).non().nombre(donne(Change::RubisEnPieces), recoit(Change::RubisEnPieces)).suivant(76),
+    T(703, "It's a deal!"),
+    T(704, "Ha! Ha! Look at this monster head stamped on your coins! Who would pay with such an "
+           "ugly face?")
+        .suivant(705),
+    T(705, "Ugly, but it is gold all the same, and gold can be melted down again. Let me weigh "
+           "it...")
+        .suivant(706),
+    T(706).quand(terme(Valeur::Place, (int)PIECES) == 0).vers(557),
+    T(706, "# Gold Morkan for & Gold Coins, ok?**")
+        .oui()
+        .nombre(donne(Change::MorkanEnPieces), recoit(Change::MorkanEnPieces))
+        .suivant(708),
+    T(707).non().nombre(donne(Change::MorkanEnPieces), recoit(Change::MorkanEnPieces)).suivant(76),
+    T(708, "It's a deal!"),
+    T(709, "What do you want to sell me?*   - RUBIES ?*   - Gold Morkan  *   - Nothing  ")
+        .suivant(700),
+    T(710, "What do you want to sell me?*   - Rubies  *   - GOLD MORKAN ?*   - Nothing  ")
+        .suivant(705),
+    T(711, "What do you want to sell me?*   - Rubies  *   - Gold Morkan  *   - NOTHING ?")
+        .suivant(76),
+    // The leader of the wise men.
+    T(712).quand(coffre(15, 22) != 0).vers(717),
+    T(712, "Hello Arlen, I was waiting for you.").suivant(713),
+    T(713, "I lead the 7 wise men. In my dreams I saw you, Arlen, and a sad future for "
+           "Valdoria...")
+        .suivant(714),
+    T(714, "You stand here before me: it shows that I partly succeeded.").suivant(715),
+    T(715, "I made the portal to the future so that you would witness my visions with your own "
+           "eyes.")
+        .suivant(716),
+    T(716, "With the other wise men I built the Temple of Quenth, so that you can travel across "
+           "the times.")
+        .suivant(717),
+    T(717, "Now you must find the 7 magic crystals that open the way to the Goddesses' Temple, "
+           "and be the first to take the Aethercrown.")
+        .suivant(718),
+    T(718, "You have my blessing. May the path lead the true hero to the Aethercrown..."),
+    // The blacksmith takes three trade items.
+    T(719).quand(objet(17) > 2).quand(objet(18) > 3).quand(objet(19) > 3).vers(726),
+    T(719).quand(montre(17) == 2).vers(720),
+    T(719).quand(montre(18) == 3).vers(727),
+    T(719).quand(montre(19) == 3).vers(733),
+    T(719, "Don't judge me on my size, I am a first-class blacksmith!")
+        .puis("But I have just arrived in this village and I left my forge behind... so I have "
+              "nothing for you."),
+    T(720, "You carried an anvil all the way here?")
+        .puis("I need one to work! Give it to me and I'll give you a little reward.")
+        .suivant(721),
+    T(721, "This anvil for a reward, ok?**").oui().suivant(723),
+    T(722).non().suivant(724),
+    T(723, "Thank you, there, it's a horseshoe I made some time ago:"),
+    T(724, "Then keep carrying it around... It must be heavy."),
+    T(725, " You got a horseshoe!"),
+    T(726, "With all these things I can open my forge again! Thank you, friend."),
+    T(727, "A heavy hammer! I like it... I would give one of my creations for it.").suivant(728),
+    T(728, "This hammer for a reward, ok?**").oui().suivant(730),
+    T(729).non().suivant(731),
+    T(730, "Thank you, here is one of my most beautiful creations:"),
+    T(731, "Pity... A blacksmith can never have too many hammers."),
+    T(732, "You got a little bell!"),
+    T(733, "Gold dust! I need it to forge. Give it to me and you'll get a wonderful reward.")
+        .suivant(734),
+    T(734, "The Gold Dust for a wonderful reward, ok?**").oui().suivant(736),
+    T(735).non().suivant(737),
+    T(736, "Thank you! Take this magic mirror, it was bewitched by the wise men:"),
+    T(737, "Then I will never forge anything worth it..."),
+    T(738, "You got the magic mirror!"),
+    // The sword upgrade.
+    T(739).quand(v(Valeur::Epee) >= 3).vers(748),
+    T(739).quand(v(Valeur::Epee) == 0).vers(745),
+    T(739, "You sword is really impressive... But I think I could improve it...").suivant(740),
+    T(740, "Do you want me to work on your sword?**").oui().suivant(742),
+    T(741).non().suivant(743),
+    T(742, "So give me your sword, it won't be long."),
+    T(743, "Too bad... Such a blade deserves to be worked on."),
+    T(744, "You entrusted the Thornbrand."),
+    T(745, "It won't be long, don't worry."),
+    T(746).quand(v(Valeur::Epee) != 0).vers(748),
+    T(746, "It's done, here is your sword:"),
+    T(747, "The Thornbrand was reforge! His power is improved!"),
+    T(748, "One day, I swear, I will forge a sword as beautiful as yours!"),
+    T(749, "You shouldn't go too far away from the village by this weather..."),
+    // The shop of era 0.
+    T(750).quand(objet(9) == 0).vers(319),
+    T(750).quand(objet(0) == 0).vers(373),
+    T(750).quand(v(Valeur::FlechesManque) == 0).vers(374),
+    T(750, "10 arrows for 5 Gold Coins?**").oui(),
+    T(751).non(),
+    T(752).quand(objet(9) == 0).vers(319),
+    T(752).quand(objet(2) == 0).vers(372),
+    T(752).quand(v(Valeur::BombesManque) == 0).vers(374),
+    T(752, "5 bombs for 10 Gold Coins?**").oui(),
+    T(753).non(),
+    T(754).quand(objet(9) == 0).vers(319),
+    T(754).quand(v(Valeur::VieManque) == 0).vers(374),
+    T(754, "One heart for 1 Gold Coins?**").oui(),
+    T(755).non(),
+    T(756).quand(objet(9) == 0).vers(319),
+    T(756).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(756, "A little magic jar for 3 Gold Coins? *").oui(),
+    T(757).non(),
+    T(758).quand(objet(9) == 0).vers(319),
+    T(758).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(758, "A big magic jar for 6 Gold Coins? *").oui(),
+    T(759).non(),
+    // The village of era 0.
+    T(760, "You find the book of Quillon!*From now on you understand the ancient Sorvani!"),
+    T(761, "I am the chief of this village. Do not listen to the gossips: our village is in no "
+           "danger at all!")
+        .quand(objet(9) != 0),
+    T(761).vers(319),
+    T(762, "Looks like it stopped snowing..."),
+    T(763).quand(objet(9) == 0).vers(319),
+    T(763, "Red potions restore your energy and green potions restore your magic.")
+        .quand(v(Valeur::BouteilleVide) != 0)
+        .suivant(764),
+    T(763).vers(408),
+    T(764, "Wich one do you want?*                ? RED POTION ?*                  green "
+           "potion  *                      no one      ")
+        .suivant(767),
+    T(765, "Wich one do you want?*                  red potion  *                ? GREEN "
+           "POTION ?*                      no one      ")
+        .quand(objet(5) != 0)
+        .suivant(769),
+    T(765).suivant(374),
+    T(766, "Wich one do you want?*                  red potion  *                  green "
+           "potion  *                ?     NO ONE     ?"),
+    T(767, "A red potion for 15 Gold Coins?**").oui(),
+    T(768).non(),
+    T(769, "A green potion for 10 Gold Coins?**").oui(),
+    T(770).non(),
+    T(771, "You look pretty moneyless, you don't even have a wallet?*Here, take this one:"),
+    T(772, "You've got a wallet able to hold up to 99 Gold Coins!"),
+    T(773, "I am one of the 7 wise men. I am only passing through this town.")
+        .quand(objet(9) != 0)
+        .suivant(774),
+    T(773).vers(319),
+    T(774, "We bewitched the book of Quillon, so that whoever holds it speaks our language.")
+        .puis("You must come from very far away... Keep this book with you."),
+    T(775, "My name is Draveth. Tell me, stranger, what do you know about the magic crystals?")
+        .quand(objet(9) != 0),
+    T(775).vers(319),
+    T(776, "I am the head of the Sorvani knights. Behave yourself here, and follow the example "
+           "of Draveth!")
+        .quand(objet(9) != 0),
+    T(776).vers(319),
+    T(777, "Draveth buys us drinks again and again. What a good fellow!").quand(objet(9) != 0),
+    T(777).vers(319),
+    T(778).quand(objet(9) == 0).vers(319),
+    T(778).quand(objet(20) >= 6).vers(785),
+    T(778).quand(montre(20) == 5).vers(779),
+    T(778, "To drink is very well... but when do we eat?"),
+    T(779, "Sniff... Sniff... I smell a croissant! Give it to me, and you will have my "
+           "friendship.")
+        .suivant(780),
+    T(780, "This croissant for his friendship, ok?**").oui().suivant(782),
+    T(781).non().suivant(783),
+    T(782, "Thank you, pal! Take this present, the symbol of our friendship."),
+    T(783, "You refuse? Then it is a declaration of war on the Sorvani Knights!"),
+    T(784, "You traded the croissant for a beer."),
+    T(785, "Hi pal!*Will you drink something with us?"),
+    T(786, "A Sorvani knight discloses restricted informations only to someone who buys him a "
+           "drink...")
+        .quand(objet(9) != 0),
+    T(786).vers(319),
+    T(787).quand(objet(9) == 0).vers(319),
+    T(787, "You already know all my informations...*Hic!").quand(coffre(15, 23) > 2),
+    T(787).vers(788),
+    T(788, "I know restricted informations, shared only by the knights and Draveth. And a glass "
+           "of beer is 1 gold coin...")
+        .suivant(789),
+    T(789, "An information for 1 Gold Coin, ok?**").oui(),
+    T(790).non().suivant(76),
+    T(791, "Hic! The Sorvani Knights were founded to protect the Goddesses' temple. It hides a "
+           "powerful relic: the Aethercrown.")
+        .quand(coffre(15, 23) < 1),
+    T(791).vers(792),
+    T(792, "Hic! To open the way to the temple, stand on the Aethercrown symbol in the Holy "
+           "Land, north of here, with the 7 crystals.")
+        .quand(coffre(15, 23) < 2),
+    T(792).vers(793),
+    T(793, "Hic! The 7 crystals are hidden all over Valdoria... and one of them is in the "
+           "keeping of us knights."),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")

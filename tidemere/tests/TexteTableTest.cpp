@@ -121,29 +121,29 @@ TEST_F(TexteTable, RowsAreInIdOrder) {
         ASSERT_LE(l[i - 1].id, l[i].id) << "row " << i;
 }
 
-// Every id of the first half gives a page that the font can draw and one box holds,
+// Every id of [premier, dernier] gives a page that the font can draw and one box holds,
 // in every era, early and late in the story, with purses empty and full.
-TEST_F(TexteTable, EveryIdUpTo696ShowsAPageInEveryState) {
+void balaie(TexteTable& t, int premier, int dernier) {
     const int zones[] = {3, 18, 33, 135, 84, 119};
     int vus = 0;
     for (int etat = 0; etat < 3; etat++)
         for (int plein = 0; plein < 2; plein++) {
-            SetUp();
-            if (etat == 1) milieu();
-            if (etat == 2) fin();
-            bourses(etat == 0 ? 99 : 999, plein);
+            t.SetUp();
+            if (etat == 1) t.milieu();
+            if (etat == 2) t.fin();
+            t.bourses(etat == 0 ? 99 : 999, plein);
             for (int zone : zones) {
-                jeu->setZone(zone);
-                const std::string repere = ouvre(1);
-                for (int id = 1; id <= 696; id++) {
+                t.jeu->setZone(zone);
+                const std::string repere = t.ouvre(1);
+                for (int id = premier; id <= dernier; id++) {
                     std::string cas = "id " + std::to_string(id) + " state " +
                                       std::to_string(etat) + " full " + std::to_string(plein) +
                                       " zone " + std::to_string(zone) + " (" + themeTexte(id) + ")";
                     // A tall box, so every page is laid out whole.
-                    box().setTexte(1, 8, 152, 304, 80, true, false, 30);
-                    box().setTexte(id, 8, 0, 304, 16 * 40 + 16, true, false, 30);
-                    std::string page = box().getTexteAffiche();
-                    int fin = box().getId();
+                    t.box().setTexte(1, 8, 152, 304, 80, true, false, 30);
+                    t.box().setTexte(id, 8, 0, 304, 16 * 40 + 16, true, false, 30);
+                    std::string page = t.box().getTexteAffiche();
+                    int fin = t.box().getId();
                     ASSERT_TRUE(fin == 1 || page != repere) << cas << ": no page";
                     ASSERT_FALSE(page.find_first_not_of(' ') == std::string::npos) << cas;
                     for (int p = 0; p < 2; p++) {
@@ -152,16 +152,24 @@ TEST_F(TexteTable, EveryIdUpTo696ShowsAPageInEveryState) {
                                 << cas << ": '" << c << "' in " << page;
                         ASSERT_LE(lignesPosees(page), 4) << cas << ": " << page;
                         ASSERT_EQ(page.find("--"), std::string::npos) << cas << ": " << page;
-                        if (box().getSuiteTexte().empty()) break;
-                        box().suite();
-                        page = box().getTexteAffiche();
-                        ASSERT_EQ(box().getId(), fin) << cas;
+                        if (t.box().getSuiteTexte().empty()) break;
+                        t.box().suite();
+                        page = t.box().getTexteAffiche();
+                        ASSERT_EQ(t.box().getId(), fin) << cas;
                     }
                     vus++;
                 }
             }
         }
-    EXPECT_EQ(vus, 696 * 6 * 6);
+    EXPECT_EQ(vus, (dernier - premier + 1) * 6 * 6);
+}
+
+TEST_F(TexteTable, EveryIdUpTo696ShowsAPageInEveryState) {
+    balaie(*this, 1, 696);
+}
+
+TEST_F(TexteTable, EveryIdFrom697ShowsAPageInEveryState) {
+    balaie(*this, 697, 1378);
 }
 
 // The numbers of a page, in order.
