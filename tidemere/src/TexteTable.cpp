@@ -1399,6 +1399,208 @@ const LigneTexte kLignes[] = {
     T(792).vers(793),
     T(793, "Hic! The 7 crystals are hidden all over Valdoria... and one of them is in the "
            "keeping of us knights."),
+    // The knights' hall during Draveth's raid.
+    T(794, "Ouch... The chief chased the intruder downstairs..."),
+    T(795, "He beat us so easily... Who is this man?"),
+    T(796, "He is downstairs... Be careful, friend."),
+    T(797, "The chief will not hold out much longer... Help him, please!"),
+    T(798, "Someone... stop him..."),
+    T(799, "So you are the one who keeps getting in my way... Draw your sword, let's see what "
+           "you are worth!"),
+    T(800, "Impossible... Beaten by a mere boy... This is not over..."),
+    T(801, "Thank you, young man. Thanks to you, the crystal is safe.").suivant(802),
+    T(802, "Our order was founded to guard the way to the Goddesses' temple...").suivant(803),
+    T(803, "But look at us now... The Sorvani knights have grown weak.").suivant(804),
+    T(804, "Keep the crystal, it will be safer with you than with us.").suivant(805),
+    T(805, "Draveth... I trusted him like a brother. How could he betray us?").suivant(806),
+    T(806, "We sent him to the prison north of here. He won't bother anyone for a while."),
+    // The wolf hunter.
+    T(807).quand(gemme(178) != 0).vers(816),
+    T(807, "Draveth beat me, I admit it... But did you know that I once killed a hundred "
+           "wolves?")
+        .suivant(808),
+    T(808, "You didn't kill any wolf???*You are a coward!").quand(v(Valeur::NbLoups) < 1),
+    T(808).vers(809),
+    T(809, "You killed only one wolf???*You are weak!").quand(v(Valeur::NbLoups) < 2),
+    T(809).vers(810),
+    T(810, "You killed only # wolves?*It's not that great...")
+        .quand(v(Valeur::NbLoups) < 50)
+        .nombre(v(Valeur::NbLoups)),
+    T(810).vers(811),
+    T(811, "You killed # wolves?*Not bad...")
+        .quand(v(Valeur::NbLoups) < 80)
+        .nombre(v(Valeur::NbLoups)),
+    T(811).vers(812),
+    T(812, "You killed # wolves?*Pretty impressive...")
+        .quand(v(Valeur::NbLoups) < 100)
+        .nombre(v(Valeur::NbLoups)),
+    T(812).vers(813),
+    T(813, "You killed 100 wolves?*As many as I did... it's hard to believe...")
+        .quand(v(Valeur::NbLoups) < 101),
+    T(813).vers(814),
+    T(814, "You killed more than a hundred wolves???*Incredible...").suivant(815),
+    T(815, "You really deserve this reward:"),
+    T(816, "It's time for me to go back in the training..."),
+    T(817, "I will change my hairstyle."),
+    T(818, "I will start a diet."),
+    T(819, "I won't sell restricted informations anymore."),
+    T(820, "I won't spend my days in the tavern."),
+    // The woodcutter takes the axe for a rope.
+    T(821).quand(objet(18) > 5).vers(828),
+    T(821).quand(montre(18) == 5).vers(822),
+    T(821, "I broke my last axe... So now I play hangman to kill time. Want a game?"),
+    T(822, "Is that an axe? I can give you a rope for it, it's just as good!").suivant(823),
+    T(823, "This axe for a rope, ok?**").oui().suivant(825),
+    T(824).non().suivant(826),
+    T(825, "An axe... a real axe... I could cry! That's for you:"),
+    T(826, "Then I'll go on playing hangman..."),
+    T(827, "You traded the axe for a rope."),
+    T(828, "I can't wait to try my new axe on a big tree!"),
+    // Tollin village.
+    T(829, "Hello, I am the head of this village.").suivant(830),
+    T(830, "Our village is a paradise for tourists... and a hell for robbers!")
+        .puis("A famous pirate was captured here, you know."),
+    T(831, "You find a hammer!"),
+    // The guard's wife takes the wedding ring.
+    T(832).quand(coffre(15, 26) != 0).vers(839),
+    T(832).quand(montre(17) == 6).vers(833),
+    T(832, "My husband guards the prison full-time... I rarely see him."),
+    T(833, "What is that ring? Show it to me!").suivant(834),
+    T(834, "Give her the wedding ring, ok?**").oui().suivant(836),
+    T(835).non().suivant(837),
+    T(836, "This is my husband's ring! What were you doing with it? I'm sure he is hiding "
+           "something from me..."),
+    T(837, "...*It seems more and more shady...*Gimme that!").suivant(834),
+    T(838, "You traded the wedding ring for nothing."),
+    T(839, "Out of my way!"),
+    T(840, "Don't go in the storeroom, I didn't do the cleaning!"),
+    T(841, "Long ago, a famous pirate was captured in this town.")
+        .puis("They say one of his descendants lives in Valdoria now..."),
+    // The wise men's residence and the mountain temple.
+    T(842, "This residence is devoted to meditation and to knowledge."),
+    T(843, "Our chief, the mightiest of us, stays meditating in his house south of the "
+           "village."),
+    T(844, "Once, there were 8 wise men. The eighth, Vessarin, wanted to take the Aethercrown "
+           "for everyone's sake.")
+        .suivant(845),
+    T(845, "Our chief refused. So Vessarin left us...").suivant(846),
+    T(846, "Lately he came back, with strange powers.").puis("Nobody knows his plans..."),
+    T(847, "Long ago, a legendary pirate fought the knights.").suivant(848),
+    T(848, "At his execution, he said that his treasure lay in 4 temples of Valdoria.")
+        .suivant(849),
+    T(849, "Many went to search for it. Nobody came back."),
+    T(850, "As a child, Draveth was saved from a wolf by a former member of our order.")
+        .suivant(851),
+    T(851, "Since that day, Draveth calls his saviour his master."),
+    T(852, "Our chief had us gather our powers to create a special temple east of here. A "
+           "temple that would save the world."),
+    T(853).quand(gemme(182) != 0).vers(854),
+    T(853, "The mountain north of the village hides a temple with a treasure at its far end. "
+           "But it is too dangerous...")
+        .quand(objet(17) < 1),
+    T(853).vers(855),
+    T(854, "I still can't believe you were able to find this treasure..."),
+    T(855, "WHAT ??? YOU FOUND THE TREASURE OF THE TEMPLE!!!").suivant(856),
+    T(856, "Such a feat deserves a reward! Take this:"),
+    // The jewel lover takes the jewel for a letter.
+    T(857).quand(objet(17) > 4).vers(864),
+    T(857).quand(montre(17) == 4).vers(858),
+    T(857, "It's been along time since HE gave me anything..."),
+    T(858, "A jewel! It must come from HIM!").suivant(859),
+    T(859, "Give the jewel?**").oui().suivant(861),
+    T(860).non().suivant(862),
+    T(861, "Oh, HE thinks of me! Take this letter to him at the prison, please!"),
+    T(862, "...*I'll tell HIM!"),
+    T(863, "You traded the jewel for a letter."),
+    T(864, "He! He! He!"),
+    T(865, "I am the chief of this village... but between you and me, the wise men are the ones "
+           "in control."),
+    // The opera of era 1.
+    T(866).quand(coffre(15, 27) == 12).vers(886),
+    T(866).quand(coffre(15, 27) != 0).vers(868),
+    T(866).quand(montre(19) == 7).vers(867),
+    T(866, "We are closed to the public."),
+    T(867, "An IOU of the founder! We have waited for you so long... You must visit our opera!"),
+    T(868, "Our opera has a long story. Take your time to discover it."),
+    T(869, "Welcome to the opera!").puis("Did you know that its founder was once a thief?"),
+    T(870, "One night a burglary went wrong, and the founder was thrown in jail."),
+    T(871, "In his cell he found a skull.").suivant(872),
+    T(872, "He recited monologues to it for his cellmate. That was the birth of his passion."),
+    T(873, "On this skull he promised to build the most sumptuous theatre ever seen."),
+    T(874, "Once free, he fled from a pack of wolves...").suivant(875),
+    T(875, "...and found a glade at the far end of the forest."),
+    T(876, "Building a theatre there seemed impossible without money...").suivant(877),
+    T(877, "...until an odd fellow brought the skull back to him."),
+    T(878, "The opera was finished at last: the most beautiful ever seen."),
+    T(879, "Artists came from every country to play here."),
+    T(880, "During the war against Morkan, his former cellmate came back...").suivant(881),
+    T(881, "...now a smuggler, and he hid in the opera."),
+    T(882, "The king hunted the smugglers down...").suivant(883),
+    T(883, "...so the founder asked his friend to leave."),
+    T(884, "In revenge the bandits locked the founder and the staff in...").suivant(885),
+    T(885, "...and burned the opera down."),
+    // The opera's ghost takes the IOU for a saw.
+    T(886).quand(objet(19) > 7).vers(893),
+    T(886).quand(montre(19) == 7).vers(887),
+    T(886, "You know my story, don't you have anything to show me?"),
+    T(887, "My IOU! I have waited for centuries to settle this old debt...").suivant(888),
+    T(888, "Make him settle his debt?**").oui().suivant(890),
+    T(889).non().suivant(891),
+    T(890, "Thank you! At last my debt is paid...")
+        .puis("Take this saw, I built the whole opera with it."),
+    T(891, "...*You must be kidding?"),
+    T(892, "You traded the IOU for a saw."),
+    T(893, "It is time for me to rest in peace now..."),
+    // The barman takes the yellow gemstone for a bottle of wine.
+    T(894).quand(objet(9) == 0).vers(319),
+    T(894).quand(objet(19) > 1).vers(901),
+    T(894).quand(montre(19) == 1).vers(895),
+    T(894, "As the barman, I know all the gossips...")
+        .puis("They say my favourite colour is yellow. They are right!"),
+    T(895, "A yellow gemstone! I'll give you my best bottle for it!").suivant(896),
+    T(896, "This yellow gemstone for a bottle, ok?**").oui().suivant(898),
+    T(897).non().suivant(899),
+    T(898, "Yay! It's mine!"),
+    T(899, "Too bad, it was so yellow..."),
+    T(900, "You traded the yellow gemstone for a bottle of wine."),
+    T(901, "You want something to drink? It will be free for you."),
+    // The steles of the songs.
+    T(902, "A melody is engraved on the stele:"),
+    T(903, "You learned the Wanderer's Air!*Play it outside to teleport."),
+    T(904, "You learned the Ebbtide Song!*Play it outside to go back in time."),
+    T(905, "You learned the Floodtide Song!*Play it outside to travel to the future."),
+    // The prison guard takes the letter for a wedding ring.
+    T(906).quand(objet(17) > 5).vers(913),
+    T(906).quand(montre(17) == 5).vers(907),
+    T(906, "I am a part-time guard. I may not let you pass outside the visiting hours."),
+    T(907, "A letter? Is it from HER?").suivant(908),
+    T(908, "Give the letter?**").oui().suivant(910),
+    T(909).non().suivant(911),
+    T(910, "...*...*...")
+        .puis("I must leave my post, an emergency! Take my place, and keep this for me..."),
+    T(911, "It's not for me?*Too bad..."),
+    T(912, "You traded the letter for a wedding ring."),
+    T(913, "I gotta go!"),
+    // The prisoner takes the spoon for a skull.
+    T(914).quand(objet(19) > 5).vers(921),
+    T(914).quand(montre(19) == 5).vers(915),
+    T(914, "I am innocent, I swear! Give me anything that could help me to flee..."),
+    T(915, "A... spoon huh?").suivant(916),
+    T(916, "Give the spoon?**").oui().suivant(918),
+    T(917).non().suivant(919),
+    T(918, "Thank you! Take this, it belonged to my former cellmate."),
+    T(919, "Then I'll stay innocent... and locked up."),
+    T(920, "You traded the spoon for a skull."),
+    T(921, "Some work has to be done now..."),
+    // Draveth in prison and Vessarin.
+    T(922, "I did not think my mission could fail... The knights are weak, and their chief is "
+           "weakening."),
+    T(923, "The explosion came from the room at the right."),
+    T(924, "So this is the man who stopped Draveth...").suivant(925),
+    T(925, "I am Vessarin, the former wise man, and Draveth's mentor. And you are Arlen, I "
+           "presume.")
+        .suivant(926),
+    T(926, "We will take the Aethercrown. Farewell, Arlen..."),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
