@@ -1601,6 +1601,130 @@ const LigneTexte kLignes[] = {
            "presume.")
         .suivant(926),
     T(926, "We will take the Aethercrown. Farewell, Arlen..."),
+    // Dungeon titles: the words centred, the second ones on line 3.
+    T(927, "                    Level 1 :                                                                                Temple of Courage"),
+    T(928, "                    Level 2 :                                                                                 Temple of Wisdom"),
+    T(929, "                    Level 3 :                                                                                  Temple of Power"),
+    T(930, "                    Level 4 :                                                                                   Abyss Ruins"),
+    T(931, "                    Level 5 :                                                                                 Phantom Pyramid"),
+    T(932, "                 Great Pyramid"),
+    T(933, "                Temple of Earth"),
+    T(934, "                 Temple of Air"),
+    T(935, "                Temple of Water"),
+    T(936, "                 Temple of Fire"),
+    T(937, "               Temple of Goddesses"),
+    T(938, "                 Valdoria Castle").quand(v(Valeur::Special) != 0),
+    T(938, "                   Final Level :                                                                               Valdoria Castle"),
+    T(939, "            Second Quest - Level 1 :                                                                               Casino"),
+    T(940, "            Second Quest - Level 2 :                                                                            Tower of Gem"),
+    T(941, "          Second Quest - Final Level :                                                                        Final Destination"),
+    // Items found.
+    T(942, "You found the map!!!**Hold SELECT and select 'Map' to look at it."),
+    T(943, "You found the compass!!!**The Boss and chests are now indicated on the map."),
+    T(944, "You found the Boss Key!!!**Use it to open his haunt."),
+    T(945, "You found a little key.**Use it to unlock a door."),
+    T(946, "You found a new heart!!! **Your amount of life increases by one heart!!!"),
+    T(947, "You found a bow!!!**Equip it by pressing B then use it with Y to attack from a "
+           "distance!"),
+    T(948).quand(v(Valeur::Zone) == 47).vers(949),
+    T(948).quand(v(Valeur::Zone) == 48).vers(950),
+    T(948, "You found the Rorozud av Uvazera!!!"),
+    T(949, "You found the Pendant of Wisdom!!!"),
+    T(950, "You found the Pendant of Power!!!"),
+    T(951, "You found the Power Gloves!!!**Now you can lift rocks!"),
+    // The gang member who took the mini-boss's place.
+    T(952).quand(objet(8) != 0).vers(954),
+    T(952).quand(terme(Valeur::Explore, (1 * 100 + 16) * 100 + 4) != 0).vers(953),
+    T(952, "Alright, alright, I give up!*...*But how did you beat my ultimate technique?"),
+    T(953, "Fine... The code of the next room is 40718. Happy now? Then get out of my sight!"),
+    T(954, "I should have stayed in the family gang..."),
+    T(955, "You found the lantern!!!**Now you can shot up flames!"),
+    T(956, "You found the flippers!!!**Now you can cross the water!"),
+    // The wise man of the lake temple.
+    T(957).quand(coffre(3, 29) != 0).vers(960),
+    T(957, "How did you get in here? My pet was supposed to guard the way...").suivant(958),
+    T(958, "Wait... You are Arlen! So the time has come.").suivant(959),
+    T(959, "Morkan's minions destroyed my village, so I came to hide in this temple.")
+        .suivant(960),
+    T(960, "Continue your quest Arlen, I will see you again in the portal's cave!"),
+    T(961, "You found a better tunic!!!**Your defense raises by one point!"),
+    T(962, "You found the Key of Quenth!!!**Go quickly show it to the wise men!"),
+    T(963, "You found the Magic Hammer!!!**Use it to pound the stakes blocking your way!"),
+    T(964, "You found the Dazor'u Davo!!!**Now you can lift the heaviest rocks!!!"),
+    T(965, "You found a Yellow Gemstone!**It's an inestimable treasure!"),
+    T(966, "You found the Fairy Bow!!!**Your arrows are now incredibly powerful!!!"),
+    T(967, "You found a Green Gemstone!**It's an inestimable treasure!"),
+    T(968, "You found the Ice Rod!!!**Now you can freeze your enemies from a distance!!!"),
+    T(969, "You found a Blue Gemstone!**It's an inestimable treasure!"),
+    T(970, "You found the Fire Rod!!!**You can now shoot up powerful fire balls!!!"),
+    T(971, "You found a Red Gemstone!**It's an inestimable treasure!"),
+    T(972, "You found an incredibly tough shield!!!*Your defense raises with one point!"),
+    // Vessarin at the Goddesses' temple.
+    T(973, "Surprised to see me here? A little teleport, and I outran you easily...")
+        .suivant(974),
+    T(974, "I must thank you, Arlen.").suivant(975),
+    T(975, "For months Draveth and I searched for the crystals, and we did not find a single "
+           "one.")
+        .suivant(976),
+    T(976, "But you were ahead of us, on the very same road...").suivant(977),
+    T(977, "So we let you find the temple for us.").suivant(978),
+    T(978, "You did a fine job. Now it is our turn.").suivant(979),
+    T(979, "The Aethercrown will be ours...").suivant(980),
+    T(980, "And it is time for you to disappear!"),
+    T(981, "I can't believe it... Vesarin was defeated...").suivant(982),
+    T(982, "Then hope remains..."),
+    // The goddesses' revelation.
+    T(983, "Welcome, Arlen. We are Aska, Solenn and Vireth, the goddesses who founded "
+           "Valdoria.")
+        .suivant(984),
+    T(984, "Hear us: the past cannot be changed.").suivant(985),
+    T(985, "What you did in the past only prepared your present.").suivant(986),
+    T(986, "Draveth brought his master back to life.").suivant(987),
+    T(987, "He wished to travel between life and death, and he became the demon Morkan.")
+        .suivant(988),
+    T(988, "Morkan revived Vessarin as his creature, and conquered Valdoria.").suivant(989),
+    T(989, "The chief of the middle village became king. He had the Thornbrand forged, and made "
+           "the knights and the wise men.")
+        .suivant(990),
+    T(990, "The knights fell, but their chief held Morkan off until the wise men sealed him.")
+        .suivant(991),
+    T(991, "Later Morkan destroyed the wise men's descendants and broke the seal.").suivant(992),
+    T(992, "You beat him back several times, but the world of the dead cannot hold him.")
+        .suivant(993),
+    T(993, "Morkan found the Aethercrown... but this temple hides other treasures.").suivant(994),
+    T(994, "We made an anti-Aethercrown: three weapons.").suivant(995),
+    T(995, "Two of them, united against the holder of the Aethercrown, undo his wish.")
+        .suivant(996),
+    T(996, "The Zivez ev Oruzoda, for you, Arlen.").suivant(997),
+    T(997, "The Daz uv Evozur, for the one who is able to wield it.").suivant(998),
+    T(998, "And the Trident of Power, for the last chosen one."),
+    T(999, "You got the Zivez ev Oruzoda!!! *This legendary weapon gives off a tremendous "
+           "power."),
+    T(1000, "You got the Daz uv Evozur!!! *A mysterious power prevents you from using it..."),
+    T(1001, "Time has come Arlen, we send you back to your era."),
+    T(1002, "Arlen... Arlen, can you hear me? It's the princess, I speak to you by "
+            "telepathy...")
+        .suivant(1003),
+    T(1003, "Morkan is back! He attacks the castle, and the guards have become his monsters!"),
+    // The castle's guards on the first morning.
+    T(1004, "The throne room is further North.").quand(avancement() < 2),
+    T(1004).vers(1010),
+    T(1005).quand(avancement() > 4).vers(1010),
+    T(1005).quand(capaciteDe(RUBIS) != 0).vers(1013),
+    T(1005, "The Princess is not ready to receive you yet.").quand(avancement() < 2).suivant(1006),
+    T(1005).vers(1007),
+    T(1006, "She had some items stored for you in the storeroom. Go and take them."),
+    T(1007, "The Princess will be ready to see you in a few minutes."),
+    T(1008).quand(capaciteDe(RUBIS) != 0).vers(1010),
+    T(1008).quand(avancement() < 2).vers(1004),
+    T(1008, "You got the authorization to go in the storeroom? *Very well, you can go on.")
+        .quand(avancement() < 3),
+    T(1008).vers(1009),
+    T(1009, "The storeroom is further East"),
+    T(1010, "The castle is under control."),
+    T(1011, "You found a shield!*Your defense raises by one point!"),
+    T(1012, "You got a wallet able to hold up to 99 Rubies !"),
+    T(1013, "Princess Seliane is waiting for you."),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
