@@ -1725,6 +1725,156 @@ const LigneTexte kLignes[] = {
     T(1011, "You found a shield!*Your defense raises by one point!"),
     T(1012, "You got a wallet able to hold up to 99 Rubies !"),
     T(1013, "Princess Seliane is waiting for you."),
+    // The first morning at the castle and the theft.
+    T(1014, "Hello Arlen."),
+    T(1015, "Er, Arlen! *I'm here!*Yoo-hoo!"),
+    T(1016).quand(avancement() >= 10).vers(1031),
+    T(1016).quand(avancement() >= 8).vers(1025),
+    T(1016).quand(avancement() >= 5).vers(1019),
+    T(1016, "Arlen, something terrible happened last night...").suivant(1017),
+    T(1017, "The instrument of Quenth, that we brought back from Murnheim, was kept in a vault of "
+            "the castle. It has been stolen!")
+        .suivant(1018),
+    T(1018, "I sent guards everywhere. The thief cannot be far...").suivant(1019),
+    T(1019, "Please find the instrument and bring it back. Start with the vault in the basement, "
+            "I will meet you there."),
+    T(1020).quand(avancement() <= 4).vers(1004),
+    T(1020).quand(avancement() >= 6).vers(1010),
+    T(1020, "The safety vaults are this way."),
+    T(1021, "The access to the safety vault is stricly forbidden."),
+    T(1022).quand(avancement() >= 7).vers(1023),
+    T(1022, "The princess put you in charge of the investigation? Then you may pass. There is "
+            "nothing left to steal anyway..."),
+    T(1023, "I guarded this door all night, I am sure nobody passed!"),
+    T(1024, "The instrument was kept here. The guard heard a noise, but the safe was emptied "
+            "before he understood where it came from.")
+        .suivant(1025),
+    T(1025, "If you see anything suspicious, go in front of it and press X to point it out to "
+            "me."),
+    T(1026, "A torch? It has always been there, Arlen..."),
+    T(1027, "This safe is the one in which the Flute was kept. Until last night..."),
+    T(1028).quand(avancement() >= 9).vers(1030),
+    T(1028, "This room once led into the sewers. The way was sealed, and these curtains hide "
+            "the poor work."),
+    T(1029, "A rubber duck... I don't think the thief came here to take a bath."),
+    T(1030, "These curtains intrigue you apparently... *Let's see what's behind..."),
+    T(1031, "So that's where the thief came from! *What are you waiting for? Go after him!"),
+    T(1032, "They left me in front of an empty vault, wide open... Everyone forgot me."),
+    T(1033, "The thief is probably in this forest, you can't give up now!"),
+    T(1034, "TUTORIAL : Hold SELECT and choose 'Lift object' in front of a light object, such "
+            "as a jar, to lift it. Choose it again to throw it."),
+    T(1035, "TUTORIAL : Press X in front of a chest to open it. You can open a chest only if you "
+            "are below it."),
+    T(1036, "                 Valdoria Castle"),
+    // The castle's staff and guards.
+    T(1037, "This way leads to the prison cells, you have nothing to do there."),
+    T(1038, "This way leads to a very high safety zone. Even the Hero of Valdoria is not "
+            "allowed to go in."),
+    T(1039, "Er... How did you arrive here?"),
+    T(1040, "These stairs lead to the safety vaults."),
+    T(1041, "The throne room is behind this door."),
+    T(1042, "Did you know? There is only one throne left in the throne room. Ha! Ha!"),
+    T(1043, "The left door leads to the dance hall and the VIP quarters. The upper door leads "
+            "to the dining room and the kitchen."),
+    T(1044, "I am the pianist of the castle. Music soothes the princess's worries."),
+    T(1045, "I am the harpist. Shhh... I am tuning my harp."),
+    T(1046, "An instrument thief came last night...").suivant(1047),
+    T(1047, "Luckily, he did not see my violin!"),
+    T(1048, "A little tonic ?**").oui(),
+    T(1049).non(),
+    T(1050, "Don't touch the pots, they are hot!"),
+    T(1051, "Tonight's soup will be a feast, I promise you."),
+    T(1052, "Out of my kitchen! Unless you came to peel the vegetables."),
+    T(1053, "Would you like something? The dining room is closed between meals."),
+    T(1054, "The west wing is for VIPs only, and I have had no order about you."),
+    T(1055, "The east wing is for the guards only."),
+    T(1056, "This door leads to the storeroom."),
+    T(1057, "The library is a place... pretty quiet."),
+    T(1058, "You got a energy core!*...*It's not that bad..."),
+    // The castle of era 2.
+    T(1059).quand(avancement() >= 26).vers(1062),
+    T(1059).quand(avancement() == 25).vers(1061),
+    T(1059, "The access to the throne room is only allowed to accredited people."),
+    T(1060).quand(avancement() >= 28).vers(1062),
+    T(1060).quand(avancement() == 27).vers(1063),
+    T(1060, "The access to this part of the castle is reserved to the renovation staff."),
+    T(1061, "...*That is the secret phrase! Pardon me, I took you for a bunny, but you must be "
+            "one of Morkan's elite soldiers. Go ahead!"),
+    T(1062, "You can go."),
+    T(1063, "You got the authorization to go everywhere in the castle??? *Well, go through if "
+            "that's so..."),
+    T(1064).quand(avancement() >= 25).vers(1070),
+    T(1064, "Don't think I needed you to get me out of here, bunny.").suivant(1065),
+    T(1065, "I came here to challenge Morkan.").suivant(1066),
+    T(1066, "I fought for a long time, until the guards of the throne room caught me.")
+        .suivant(1067),
+    T(1067, "Bad luck... I really wanted to meet Morkan.").suivant(1068),
+    T(1068, "I heard of a secret phrase that lets one pass the guards.").suivant(1069),
+    T(1069, "Here it is: 'The moon is made of carrots.'").suivant(1070),
+    T(1070, "Next time, I'll do it."),
+    T(1071, "!!!*Hey, you are...").suivant(1072),
+    T(1072, "A little pink bunny! *I love pink!").fait(Effet::FinSpecial).suivant(1073),
+    T(1073, "Make yourself at home little bunny, I entitle you to wander in the castle as you "
+            "wish."),
+    T(1074).quand(v(Valeur::Lapin) != 0).vers(1073),
+    T(1074).quand(objet(20) >= 7).vers(1078),
+    T(1074).quand(montre(20) == 6).vers(1075),
+    T(1074, "I feel like we have met before... Tell me, where can I find a good beer around "
+            "here?"),
+    T(1075, "A beer! So that is what you came for. Give it to me!").suivant(1076),
+    T(1076, "Here, you can have that, as a reward."),
+    T(1077, "You traded the beer for some nails..."),
+    T(1078, "I like you, you know. Would you bring me another beer?"),
+    // The return through time.
+    T(1079, "A score is engraved. If you had an instrument you could try to play it."),
+    T(1080, "You have... er... stolen the flute ??? *Let's say it's for a good cause..."),
+    T(1081, "The tune of the flute carried Arlen back to his own era. At once he ran to the "
+            "castle to tell the princess everything."),
+    T(1082, "Morkan... the future... the execution... This is terrible, Arlen!").suivant(1083),
+    // The princess after the return.
+    T(1083).quand(v(Valeur::Epee) == 5).quand(objet(26) <= 1).vers(1092),
+    T(1083).quand(montre(19) == 4).vers(1085),
+    T(1083).quand(v(Valeur::Epee) == 5).quand(terme(Valeur::Vaincu, 50) != 0).vers(1112),
+    T(1083).quand(v(Valeur::Epee) == 5).vers(1095),
+    T(1083, "What should we do now? If only Morkan had never found the Aethercrown..."),
+    T(1084, "The tune of the flute carried Arlen away... to the middle of a vast snowy field."),
+    T(1085, "Is that mirror for me?**").oui().suivant(1087),
+    T(1086).non().suivant(1088),
+    T(1087, "A mirror? Are you telling me that I need to look at myself? How rude!")
+        .puis("Oh well, you can have this, as a thanks."),
+    T(1088, "Then get out of here, before you end up in a cell!"),
+    T(1089, "You traded the mirror for a spoon!"),
+    T(1090, "You are in a high safety zone, I will ask you to leave."),
+    T(1091, "You found an extremly tough tunic!!!*Your defense raises by one point!"),
+    T(1092, "Happy to see you at last Arlen!").suivant(1093),
+    T(1093, "Is this bow for me? Can it really defeat Morkan?"),
+    T(1094, "You gave the Daz uv Evozur to the Princess."),
+    T(1095, "Don't worry about me, I can make my own way now.").suivant(1096),
+    T(1096, "We must face Morkan. Go first, Arlen, I'll follow you as soon as my make-up is "
+            "done."),
+    // The last fights and the first ending.
+    T(1097, "Morkan is human again! He can no longer come back from the dead!"),
+    T(1098, "???"),
+    T(1099, "So here you are, Arlen. I have been waiting for you... and I learned new "
+            "techniques."),
+    T(1100, "Where... Where am I? It was like a nightmare...").suivant(1101),
+    T(1101, "Vessarin was wrong. The Aethercrown should never have been found.").suivant(1102),
+    T(1102, "He left the order long ago, and came back with a dark power that no wise man "
+            "ever had.")
+        .suivant(1103),
+    T(1103, "While we were looking for the crystals, I investigated.").suivant(1104),
+    T(1104, "That power came from an entity far stronger than him.").suivant(1105),
+    T(1105, "Some places and enemies of Valdoria still remain unexplored...").suivant(1106),
+    T(1106, "I will go and face it.").suivant(1107),
+    T(1107, "But should I fail today...").suivant(1108),
+    T(1108, "...someone must avenge Vesarin.").suivant(1109),
+    T(1109, "... will you be able to?"),
+    T(1110, "You have found the Aethercrown!!!"),
+    T(1111, "Draveth was defeated forever, and the Aethercrown was kept safe in the castle. "
+            "Arlen watched over Valdoria for the rest of his life.")
+        .puis("End of the First Quest."),
+    T(1112, "Morkan has recovered a human form... *is he still our enemy?"),
+    T(1113, "Ready for a last duel?"),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
