@@ -53,6 +53,16 @@ constexpr Terme recoit(Change c) {
 constexpr Terme v(Valeur x) {
     return terme(x);
 }
+constexpr Terme cle(int donjon, int k) {
+    return terme(Valeur::Cle, donjon * 16 + k);
+}
+constexpr Terme payable(int idOui) {
+    return terme(Valeur::PeutPayer, idOui);
+}
+// The state of the casino game being played.
+constexpr Terme partie() {
+    return coffre(CASINO, CASINO_PARTIE);
+}
 
 const Monnaie PIECES = Monnaie::Pieces, RUBIS = Monnaie::Rubis, MORKAN = Monnaie::Morkan;
 
@@ -1875,6 +1885,366 @@ const LigneTexte kLignes[] = {
         .puis("End of the First Quest."),
     T(1112, "Morkan has recovered a human form... *is he still our enemy?"),
     T(1113, "Ready for a last duel?"),
+    // The casino: the doorman and the hosts of its seven games.
+    T(1114, "Welcome to the Casino !").quand(v(Valeur::MotifCasino) == 6380),
+    T(1114, "Welcome dear guest, the entry fee is 10 Golden Morkan, are you okay with that?*")
+        .oui()
+        .suivant(1117),
+    T(1115).non().suivant(1116),
+    T(1116, "Too bad."),
+    T(1117, "Welcome in the Casino!").quand(v(Valeur::MotifCasino) == 6380),
+    T(1117).quand(payable(1114) != 0),
+    T(1117).vers(1118),
+    T(1118, "Be back when you have money my friend."),
+    T(1119, "We are closed for now, come back later."),
+    T(1120, "Welcome in the family Casino, do you want me to explain you the game rules for 5 "
+            "Golden Morkan?*")
+        .oui()
+        .suivant(1122),
+    T(1121).non().suivant(1116),
+    T(1122, "In this casino, the enemies take your money instead of your energy. And each hit "
+            "costs a little more than the last one...")
+        .quand(payable(1120) != 0)
+        .suivant(1123),
+    T(1122).vers(1118),
+    T(1123, "A client who is left without a coin is thrown out.").suivant(1124),
+    T(1124, "But if you win our games, you will win marvellous prizes!"),
+    T(1125).quand(coffre(CASINO, 1) != 0).vers(1128),
+    T(1125).quand(partie() == 2).vers(1129),
+    T(1125).quand(partie() == 3).vers(1130),
+    T(1125, "Strike the enemies to stop them on a mark. Get the 4 different marks and you'll win "
+            "the price.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1125),
+    T(1126, "Do you want to try for 10 Golden Morkan?**").oui(),
+    T(1127).non().suivant(1116),
+    T(1128, "You already won this game."),
+    T(1129, "Congratulation!*Here is your price:"),
+    T(1130, "You will probably be more lucky next time."),
+    T(1131).quand(coffre(CASINO, 2) != 0).vers(1128),
+    T(1131).quand(partie() == 2).vers(1129),
+    T(1131).quand(partie() == 3).vers(1132),
+    T(1131, "Strike the enmies to stop them on a figure. Get a 4, a 2 and a 1 and you'll get the "
+            "price.")
+        .quand(partie() == 0)
+        .puis("Talk to me if you fail, you'll just start again with the right numbers you've "
+              "already found.")
+        .suivant(1126),
+    T(1131).puis("Talk to me if you fail, you'll just start again with the right numbers you've "
+                 "already found."),
+    T(1132, "Do you want to complete for 5 Golden Morkan?**").oui(),
+    T(1133).non().suivant(1116),
+    T(1134).quand(coffre(CASINO, 5) != 0).vers(1128),
+    T(1134).quand(v(Valeur::TempsVisible) != 0).vers(1135),
+    T(1134, "This is the Casino Great Race's starting line, you've got 21 seconds to reach the "
+            "finishing line.")
+        .suivant(1126),
+    T(1135, "You're losing time there, you know?"),
+    T(1136).quand(coffre(CASINO, 5) != 0).vers(1128),
+    T(1136, "This is the Casino Great Race's finishing line. Go to the starting line if you want "
+            "to break the record."),
+    T(1137).quand(cle(CASINO, 0) != 0).vers(1128),
+    T(1137).quand(partie() == 2).vers(1129),
+    T(1137).quand(partie() == 3).vers(1130),
+    T(1137, "Strike the enemies to stop them on a figure and get more than I do with one die "
+            "less.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1137),
+    T(1138).quand(coffre(CASINO, 4) != 0).vers(1128),
+    T(1138).quand(partie() == 2).vers(1129),
+    T(1138).quand(partie() == 3).vers(1130),
+    T(1138, "Choose 1 or 6, then I throw 4 dice. If your figure is among them you win, otherwise "
+            "you pay 10 times the difference to the closest die.")
+        .suivant(1139),
+    T(1139, "Do you want to try?**").oui().suivant(1141),
+    T(1140).non().suivant(1116),
+    T(1141, "Which figure do you chose?**").avec(Options::Un),
+    T(1142, "Which figure do you chose?**").avec(Options::Six),
+    T(1143).quand(cle(CASINO, 1) != 0).vers(1128),
+    T(1143).quand(partie() == 2).vers(1129),
+    T(1143).quand(partie() == 3).vers(1130),
+    T(1143, "Strike the enemies to stop them on a figure, it passes to a block on the right. "
+            "Then push the blocks so that they reach 0 on the flagstones.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1143),
+    T(1144).quand(coffre(CASINO, 3) != 0).vers(1128),
+    T(1144, "I sell you a key for a price equal to the sum of your four dices times the amount "
+            "of mine.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1144).quand(partie() < 2),
+    T(1144).vers(1145),
+    T(1145, "I sell you a key for # Golden Morkan, are you okay with that?*")
+        .oui()
+        .quand(v(Valeur::ManqueCle) > 0)
+        .nombre(v(Valeur::PrixCle))
+        .suivant(1118),
+    T(1145).oui().nombre(v(Valeur::PrixCle)).suivant(1129),
+    T(1146).non().nombre(v(Valeur::PrixCle)).suivant(1116),
+    T(1147).quand(cle(CASINO, 2) != 0).vers(1148),
+    T(1147, "The Chest room is at the end of the corridor on the left. Only the best customers "
+            "may hope to reach it."),
+    T(1148).quand(coeur(11) != 0).vers(1149),
+    T(1148, "Did you open the chest?*Then now you should try the Special Room."),
+    T(1149, "You broke the bank! The casino is ruined... We don't want clients like you here "
+            "anymore."),
+    // The quiz master: the start and the drawing of the questions.
+    T(1150, "Welcome to the Casino Great Quiz!").suivant(1151),
+    T(1151, "Here, I am the one who asks the questions. And bad answers are expensive...")
+        .suivant(1152),
+    T(1152, "I don't ask you if you want to play, I'm a boss after all.*So let's get it "
+            "started...")
+        .fait(Effet::QuizDebut),
+    T(1153, "Next question...").fait(Effet::QuizSuivant),
+    // The quiz: question q is the pair 1154 + 4q, 1155 + 4q, then its right and wrong
+    // answers' texts. The options lines are written out, their columns differ.
+    T(1154, "My casino has 6 games, not counting my quiz.*"
+          "              RIGHT ?          wrong  ").suivant(1157),
+    T(1155, "My casino has 6 games, not counting my quiz.*"
+          "              right            WRONG ?").suivant(1156),
+    T(1156, "Correct! There are 7 games: 1 for the map, 1 for the compass and 5 for the keys."),
+    T(1157, "No! There are 7 games: 1 for the map, 1 for the compass and 5 for the keys."),
+    T(1158, "The master of the coffee house never drinks more than 16 cups a day.*"
+          "             RIGHT ?          wrong  ").suivant(1161),
+    T(1159, "The master of the coffee house never drinks more than 16 cups a day.*"
+          "             right            WRONG ?").suivant(1160),
+    T(1160, "Correct! He drinks up to 17 cups a day."),
+    T(1161, "No! He drinks up to 17 cups a day."),
+    T(1162, "There are 150 power gems to find in Valdoria.*"
+          "             RIGHT ?          wrong  ").suivant(1165),
+    T(1163, "There are 150 power gems to find in Valdoria.*"
+          "             right            WRONG ?").suivant(1164),
+    T(1164, "Correct! There are 200 of them."),
+    T(1165, "No! There are 200 of them."),
+    T(1166, "Only 7 houses are left in the middle village.*"
+          "             RIGHT ?          wrong  ").suivant(1168),
+    T(1167, "Only 7 houses are left in the middle village.*"
+          "             right            WRONG ?").suivant(1169),
+    T(1168, "Correct! There were 10 houses, and 3 were destroyed."),
+    T(1169, "No! There were 10 houses, and 3 were destroyed."),
+    T(1170, "You died # times, am I right?**"
+          "             RIGHT ?          wrong  ").nombre(terme(Valeur::Morts, 1)).suivant(1173),
+    T(1171, "You died # times, am I right?**"
+          "             right            WRONG ?").nombre(terme(Valeur::Morts, 1)).suivant(1172),
+    T(1172, "Correct! You died # times.").nombre(v(Valeur::Morts)),
+    T(1173, "No! You died # times.").nombre(v(Valeur::Morts)),
+    T(1174, "14 wrong answers are enough to ruin any player.*"
+          "             RIGHT ?          wrong  ").suivant(1176),
+    T(1175, "14 wrong answers are enough to ruin any player.*"
+          "             right            WRONG ?").suivant(1177),
+    T(1176, "Correct! 14 wrong answers cost at least 1050 Golden Morkan, and a purse holds only 999."),
+    T(1177, "No! 14 wrong answers cost at least 1050 Golden Morkan, and a purse holds only 999."),
+    T(1178, "I am the coolest boss of the game.**"
+          "             RIGHT ?          wrong  ").suivant(1180),
+    T(1179, "I am the coolest boss of the game.**"
+          "             right            WRONG ?").suivant(1181),
+    T(1180, "Ha! Ha! We agree."),
+    T(1181, "No! That answer is wrong on principle."),
+    T(1182, "Only 3 dungeons of the past are needed to finish the game? *"
+          "             RIGHT ?          wrong  ").suivant(1184),
+    T(1183, "Only 3 dungeons of the past are needed to finish the game? *"
+          "             right            WRONG ?").suivant(1185),
+    T(1184, "Correct! The Temple of Air, the Temple of Fire and the Temple of Goddesses."),
+    T(1185, "No! The Temple of Air, the Temple of Fire and the Temple of Goddesses are enough."),
+    T(1186, "You need more than 4000 Golden Morkan to get all the prizes of the fat fairy.*"
+          "            RIGHT ?          wrong  ").suivant(1189),
+    T(1187, "You need more than 4000 Golden Morkan to get all the prizes of the fat fairy.*"
+          "            right            WRONG ?").suivant(1188),
+    T(1188, "Correct! 3798 are enough."),
+    T(1189, "No! 3798 are enough."),
+    T(1190, "In the time of the princess, the palace had 80 pillars.*"
+          "             RIGHT ?          wrong  ").suivant(1192),
+    T(1191, "In the time of the princess, the palace had 80 pillars.*"
+          "             right            WRONG ?").suivant(1193),
+    T(1192, "Correct! There were 80 of them."),
+    T(1193, "No! There were 80 of them."),
+    T(1194, "You already answered # of my questions, is that so?*"
+          "             RIGHT ?          wrong  ").nombre(terme(Valeur::Reponses, 1)).suivant(1197),
+    T(1195, "You already answered # of my questions, is that so?*"
+          "             right            WRONG ?").nombre(terme(Valeur::Reponses, 1)).suivant(1196),
+    T(1196, "Correct! But now you did."),
+    T(1197, "No! But now you did."),
+    T(1198, "At most 16 pieces of heart can be found.*"
+          "             RIGHT ?          wrong  ").suivant(1200),
+    T(1199, "At most 16 pieces of heart can be found.*"
+          "             right            WRONG?").suivant(1201),
+    T(1200, "Correct! There are 16 in all."),
+    T(1201, "No! There are 16 in all."),
+    T(1202, "A blue potion costs 40 Rubies plus 40 Golden Morkan plus 10 Gold Coins.*"
+          "             RIGHT ?          wrong  ").suivant(1204),
+    T(1203, "A blue potion costs 40 Rubies plus 40 Golden Morkan plus 10 Gold Coins.*"
+          "             right            WRONG ?").suivant(1205),
+    T(1204, "Correct! That makes 160 rubies, the price of a blue potion."),
+    T(1205, "No! That makes 160 rubies, the price of a blue potion."),
+    T(1206, "The trolley track of the mine could be switched by 3 levers.*"
+          "             RIGHT ?          wrong  ").suivant(1209),
+    T(1207, "The trolley track of the mine could be switched by 3 levers.*"
+          "             right            WRONG ?").suivant(1208),
+    T(1208, "Correct! There were only 2 levers."),
+    T(1209, "No! There were only 2 levers."),
+    T(1210, "You had to catch 3 kinds of fish to win the angling contest.*"
+          "             RIGHT ?          wrong  ").suivant(1213),
+    T(1211, "You had to catch 3 kinds of fish to win the angling contest.*"
+          "             right            WRONG ?").suivant(1212),
+    T(1212, "Correct! 5 kinds were needed."),
+    T(1213, "No! 5 kinds were needed."),
+    T(1214, "Only the Thornbrand can throw projectiles back.*"
+          "             RIGHT ?          wrong  ").suivant(1217),
+    T(1215, "Only the Thornbrand can throw projectiles back.*"
+          "             right            WRONG ?").suivant(1216),
+    T(1216, "Correct! The sword you hold now can do it too."),
+    T(1217, "No! The sword you hold now can do it too."),
+    T(1218, "The princess is taller than you.**"
+          "             RIGHT ?          wrong  ").suivant(1221),
+    T(1219, "The princess is taller than you.**"
+          "             right            WRONG ?").suivant(1220),
+    T(1220, "Correct! You are a pixel taller than her."),
+    T(1221, "No! You are a pixel taller than her."),
+    T(1222, "The dungeon of level 3 has 3 floors.**"
+          "             RIGHT ?          wrong  ").suivant(1224),
+    T(1223, "The dungeon of level 3 has 3 floors.**"
+          "             right            WRONG ?").suivant(1225),
+    T(1224, "Correct! 2 floors, and 1 more for the boss."),
+    T(1225, "No! 2 floors, and 1 more for the boss."),
+    T(1226, "Your demonic form is a pink bunny.*"
+          "             RIGHT ?          wrong  ").suivant(1229),
+    T(1227, "Your demonic form is a pink bunny.*"
+          "             right            WRONG ?").suivant(1228),
+    T(1228, "Correct! Your demonic form is Vael Arlen."),
+    T(1229, "No! Your demonic form is Vael Arlen."),
+    T(1230, "Pibbet should never have existed.**"
+          "             RIGHT ?          wrong  ").suivant(1232),
+    T(1231, "Pibbet should never have existed.**"
+          "             right            WRONG ?").suivant(1233),
+    T(1232, "Correct! A little off the point, but I accept it."),
+    T(1233, "No! To me, he should never have existed."),
+    T(1234, "You want to give me Golden Morkan.**"
+          "             RIGHT ?          wrong  ").suivant(1237),
+    T(1235, "You want to give me Golden Morkan.**"
+          "             right            WRONG ?").suivant(1236),
+    T(1236, "Correct! Alas..."),
+    T(1237, "Thanks!"),
+    T(1238, "The bite of a snake leaves you half a heart, whatever your life and your defense.*"
+          "             RIGHT ?          wrong  ").suivant(1241),
+    T(1239, "The bite of a snake leaves you half a heart, whatever your life and your defense.*"
+          "             right            WRONG ?").suivant(1240),
+    T(1240, "Correct! With half a heart left, the bite leaves you nothing."),
+    T(1241, "No! With half a heart left, the bite leaves you nothing."),
+    T(1242, "There are 77 grass tufts on your estate.**"
+          "             RIGHT ?          wrong  ").suivant(1244),
+    T(1243, "There are 77 grass tufts on your estate.**"
+          "             right            WRONG ?").suivant(1245),
+    T(1244, "Correct! I'm glad I'm not the only one who counted them."),
+    T(1245, "Non! I know your estate better than you do."),
+    T(1246, "2 to the power 12 is smaller than the cube root of 7.*"
+          "             RIGHT ?          wrong  ").suivant(1249),
+    T(1247, "2 to the power 12 is smaller than the cube root of 7.*"
+          "             right            WRONG ?").suivant(1248),
+    T(1248, "Correct! Well, I think."),
+    T(1249, "No! It's the reverse."),
+    T(1250, "The game can be finished walking only in moonwalk.*"
+          "             RIGHT ?          wrong  ").suivant(1253),
+    T(1251, "The game can be finished walking only in moonwalk.*"
+          "             right            WRONG ?").suivant(1252),
+    T(1252, "Correct! But you may try..."),
+    T(1253, "No! But you may try..."),
+    T(1254, "Killing an enemy pays the most in the past.*"
+          "             RIGHT ?          wrong  ").suivant(1257),
+    T(1255, "Killing an enemy pays the most in the past.*"
+          "             right            WRONG ?").suivant(1256),
+    T(1256, "Correct! It pays the most in the present, with red rubies."),
+    T(1257, "No! It pays the most in the present, with red rubies."),
+    T(1258, "The sword kills any enemy but a boss in less than 6 blows.*"
+          "             RIGHT ?          wrong  ").suivant(1261),
+    T(1259, "The sword kills any enemy but a boss in less than 6 blows.*"
+          "             right            WRONG ?").suivant(1260),
+    T(1260, "Correct! Some enemies cannot be killed with the sword."),
+    T(1261, "No! Some enemies cannot be killed with the sword."),
+    T(1262, "The puzzle of the desert had 6 stones.*"
+          "             RIGHT ?          wrong  ").suivant(1264),
+    T(1263, "The puzzle of the desert had 6 stones.*"
+          "             right           WRONG ?").suivant(1265),
+    T(1264, "Correct! I never found the right order myself..."),
+    T(1265, "No! You cheated, didn't you?"),
+    T(1266, "You played more than # hours, right?**"
+          "             RIGHT ?          wrong  ").nombre(v(Valeur::Heures)).suivant(1268),
+    T(1267, "You played more than # hours, right?**"
+          "             right            WRONG ?").nombre(v(Valeur::Heures)).suivant(1269),
+    T(1268, "Correct! It goes by fast, doesn't it?"),
+    T(1269, "No! It goes by fast, doesn't it?"),
+    T(1270, "The hens of the past are more patient than those of the present.*"
+          "             RIGHT ?          wrong  ").suivant(1273),
+    T(1271, "The hens of the past are more patient than those of the present.*"
+          "             right            WRONG ?").suivant(1272),
+    T(1272, "Correct! You know your stuff."),
+    T(1273, "No! You should check."),
+    T(1274, "4 kinds of fish could be caught in Lake Elunde.*"
+          "             RIGHT ?          wrong  ").suivant(1276),
+    T(1275, "4 kinds of fish could be caught in Lake Elunde.*"
+          "             right            WRONG ?").suivant(1277),
+    T(1276, "Correct! And 6 species lived there."),
+    T(1277, "No! And 6 species lived there."),
+    T(1278, "Santa Claus exists.**"
+          "             RIGHT ?          wrong  ").suivant(1280),
+    T(1279, "Santa Claus exists.**"
+          "             right            WRONG ?").suivant(1281),
+    T(1280, "Correct! You met him once."),
+    T(1281, "No! You met him once."),
+    T(1282, "The mountains of the past had 16 stones in all.*"
+          "             RIGHT ?          wrong  ").suivant(1285),
+    T(1283, "The mountains of the past had 16 stones in all.*"
+          "             right            WRONG ?").suivant(1284),
+    T(1284, "Correct! Only 15."),
+    T(1285, "No! Only 15."),
+    T(1286, "My casino has 42 carpets? *"
+          "             RIGHT ?          wrong  ").suivant(1289),
+    T(1287, "My casino has 42 carpets? *"
+          "             right            WRONG ?").suivant(1288),
+    T(1288, "Correct! It has 44."),
+    T(1289, "No! It has 44."),
+    T(1290, "Power gems can be swapped for 5 kinds of items.*"
+          "             RIGHT ?          wrong  ").suivant(1292),
+    T(1291, "Power gems can be swapped for 5 kinds of items.*"
+          "             right            WRONG ?").suivant(1293),
+    T(1292, "Correct! The frosty rock is one of them."),
+    T(1293, "No! The frosty rock is one of them."),
+    T(1294, "The green tunic gives you one point of defense.*"
+          "             RIGHT ?          wrong  ").suivant(1297),
+    T(1295, "The green tunic gives you one point of defense.*"
+          "             right            WRONG ?").suivant(1296),
+    T(1296, "Correct! The first tunic gives none."),
+    T(1297, "No! The first tunic gives none."),
+    T(1298, "The bedroom of the princess held 5 mirrors.*"
+          "             RIGHT ?          wrong  ").suivant(1300),
+    T(1299, "The bedroom of the princess held 5 mirrors.*"
+          "             right            WRONG ?").suivant(1301),
+    T(1300, "Correct! You gave her the fifth one."),
+    T(1301, "No! You gave her the fifth one."),
+    T(1302, "The pyramid of the past had 85 rooms.**"
+          "             RIGHT ?          wrong  ").suivant(1305),
+    T(1303, "The pyramid of the past had 85 rooms.**"
+          "             right            WRONG ?").suivant(1304),
+    T(1304, "Correct! Only 84."),
+    T(1305, "No! Only 84."),
+    T(1306, "Fire arrows are stronger than ice arrows.*"
+          "             RIGHT ?          wrong  ").suivant(1308),
+    T(1307, "Fire arrows are stronger than ice arrows.*"
+          "             right            WRONG ?").suivant(1309),
+    T(1308, "Correct! Fire arrows have a strength of 10, ice arrows of 7."),
+    T(1309, "No! Fire arrows have a strength of 10, ice arrows of 7."),
+    T(1310, "Bombs do as much damage as hammer blows.*"
+          "             RIGHT ?          wrong  ").suivant(1313),
+    T(1311, "Bombs do as much damage as hammer blows.*"
+          "             right            WRONG ?").suivant(1312),
+    T(1312, "Correct! Bombs have a strength of 5, the hammer of 3."),
+    T(1313, "No! Bombs have a strength of 5, the hammer of 3."),
+    T(1314, "What??? You defeated me???**"
+          "             RIGHT ?          right  "),
+    T(1315, "What??? You defeated me???**"
+          "             right            RIGHT ?"),
     // Epilogue.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
