@@ -59,6 +59,12 @@ constexpr Terme cle(int donjon, int k) {
 constexpr Terme payable(int idOui) {
     return terme(Valeur::PeutPayer, idOui);
 }
+constexpr Terme tues() {
+    return v(Valeur::CompteurEnn);
+}
+constexpr Terme sortes() {
+    return v(Valeur::CompteurType);
+}
 // The state of the casino game being played.
 constexpr Terme partie() {
     return coffre(CASINO, CASINO_PARTIE);
@@ -67,6 +73,7 @@ constexpr Terme partie() {
 const Monnaie PIECES = Monnaie::Pieces, RUBIS = Monnaie::Rubis, MORKAN = Monnaie::Morkan;
 
 const char* const kPageCoeur = "You have found a piece of heart!!!";
+const char* const kPageStele = "On this stone is written the story of Valdoria in ancient Sorvani:";
 
 const LigneTexte kLignes[] = {
     // Item and system messages, first signs, the empty catch.
@@ -2245,7 +2252,97 @@ const LigneTexte kLignes[] = {
           "             RIGHT ?          right  "),
     T(1315, "What??? You defeated me???**"
           "             right            RIGHT ?"),
-    // Epilogue.
+    // The goddesses' gifts and steles.
+    T(1316, "You have found the Shield of the Goddesses!!!*Now your life comes back "
+            "constantly!!!"),
+    T(1317, kPageStele).suivant(1318),
+    T(1318, "After the goddesses Aska, Solenn and Vireth created Valdoria, an evil entity of "
+            "unequalled power came to occupy it.")
+        .suivant(1319),
+    T(1319, "The goddesses had to accept the truth: they could never destroy it.").suivant(1320),
+    T(1320, "...*The continuation of the story is not written here. Maybe on another stone?"),
+    T(1321, "You have found the Tunic of the Goddesses!!!*Now your magic comes back "
+            "constantly!!!"),
+    T(1322, kPageStele).suivant(1323),
+    T(1323, "The goddesses challenged the evil entity.").suivant(1324),
+    T(1324, "After a long and hopeless fight, they scattered its power...").suivant(1325),
+    T(1325, "...creating devilish creatures, each holding a fragment of it.").suivant(1326),
+    T(1326, "What was left of the entity is locked in a human form. It shall stay bound as long "
+            "as the devilish creatures are not all defeated."),
+    // The final dungeon: its host and its door keepers.
+    T(1327, "Welcome among us, do you want me to explain you how does this play work?*")
+        .oui()
+        .suivant(1329),
+    T(1328).non().suivant(1332),
+    T(1329, "Here, each attack of the enemies costs you twice as much as the previous blow.")
+        .suivant(1330),
+    T(1330, "Be extremly carefull, 7 blows will be enough to kill you.").suivant(1331),
+    T(1331, "The enemies you kill and the kinds of enemy you kill are counted. Some doors open "
+            "only for a certain amount.")
+        .suivant(1332),
+    T(1332, "Good luck Arlen, whatever happens everything end here."),
+    T(1333).quand(coffre(14, 9) != 0).vers(1334),
+    T(1333).quand(tues() > 29).quand(sortes() > 3).vers(1335),
+    T(1333, "Eliminateat least 30 enemies of 4 various types and I will open the door."),
+    T(1334, "Good luck Arlen."),
+    T(1335, "You have defeated enough enemies, I shall open..."),
+    T(1336).quand(coffre(14, 10) != 0).vers(1334),
+    T(1336).quand(tues() > 59).quand(sortes() > 9).vers(1335),
+    T(1336, "Eliminate at least 60 enemies of 10 various types and I will open the door."),
+    T(1337).quand(coffre(14, 11) != 0).vers(1334),
+    T(1337).quand(tues() > 19).quand(sortes() > 2).vers(1335),
+    T(1337, "Eliminate at least 20 enemies de 3 various types and I will open the door."),
+    T(1338).quand(coffre(14, 12) != 0).vers(1334),
+    T(1338).quand(tues() > 98).quand(sortes() > 11).vers(1335),
+    T(1338, "Eliminate at least 99 enemies of 12 various types and I will open the door."),
+    T(1339).quand(coffre(14, 13) != 0).vers(1334),
+    T(1339).quand(tues() > 29).quand(sortes() > 11).vers(1335),
+    T(1339, "Eliminate at least 30 enemies of 12 various types and I will open the door."),
+    T(1340).quand(coffre(14, 14) != 0).vers(1334),
+    T(1340).quand(tues() > 39).quand(sortes() > 5).vers(1335),
+    T(1340, "Eliminate at least 40 enemies of various 6 types and I will open the door."),
+    T(1341).quand(coffre(14, 15) != 0).vers(1334),
+    T(1341).quand(tues() > 49).quand(sortes() > 6).vers(1335),
+    T(1341, "Eliminate at least 50 enemies of 7 various types and I will open the door."),
+    // The mask and the man of the monster encyclopedia.
+    T(1342, "You have found the Mask of Vael Arlen !!! *Use 'O' to transform yourself and "
+            "become incredibly powerful."),
+    T(1343, "Congratulations, Arlen! You have defeated every kind of enemy of this land.")
+        .suivant(1344),
+    T(1344, "I owe you a lot, do you want to be paid now?").suivant(1345),
+    T(1345, "Ha! Ha! Ha! Then here is your payment! Behold my true form!"),
+    // The last battle.
+    T(1346, "Arlen, now! Finish him off with the sword of the goddesses!")
+        .quand(v(Valeur::Vivants) > 0),
+    T(1346).vers(1348),
+    T(1347, "Not on me, goofy...").quand(v(Valeur::Vivants) > 0).quand(v(Valeur::PhaseBoss) > 12),
+    T(1347).quand(v(Valeur::Vivants) > 0).vers(1350),
+    T(1347).vers(1349),
+    T(1348, "Congratulations Arlen, let's go home now."),
+    T(1349, "Justice is done... My master is avenged at last."),
+    T(1350, "Out of my way!"),
+    T(1351, "What the hell are you doing?"),
+    // The final ending.
+    T(1352, "You must wonder why we came to the dungeon of the nameless entity...")
+        .suivant(1353),
+    T(1353, "After my victory over Morkan, Draveth gave the Aethercrown back and told me his "
+            "story.")
+        .suivant(1354),
+    T(1354, "We suspected the man of the monster encyclopedia. When a guard told us that you had "
+            "gone to see him, we came at once.")
+        .suivant(1355),
+    T(1355, "Only the three weapons of the goddesses, united in the hands of the three chosen "
+            "ones, could destroy this plague.")
+        .suivant(1356),
+    T(1356, "Draveth has no darkness left in him. We can trust him now.").suivant(1357),
+    T(1357, "Valdoria is at peace for good, and the monsters will never return.").suivant(1358),
+    T(1358, "So tell me Arlen, what are you gonna do of your days off?"),
+    T(1359, "The three heroes had fulfilled their destiny. The goddesses took the Aethercrown "
+            "away, and Draveth became the chief of the guards.")
+        .suivant(1360),
+    T(1360, "The princess was celebrated as the sovereign of peace. As for Arlen, he left, and "
+            "he was never seen in Valdoria again."),
+    // The introduction, and the help message.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
         .suivant(1362),
@@ -2264,6 +2361,24 @@ const LigneTexte kLignes[] = {
     T(1365, "Until, after months of watching and waiting, an event came to end the waiting..."),
     T(1366, "HELLOOO !!! *MY LORD ARLEN !!!"),
     T(1367, "HELP : Hold SELECT and select 'Help'."),
+    // Townspeople, the hidden room and the sunk boat.
+    T(1368, "Come back when you'll have a wallet and we'll talk business."),
+    T(1369, "We heard sounds of battle, and nothing more..."),
+    T(1370, "What, by all heavens, can have happened?"),
+    T(1371).quand(v(Valeur::Rangs) == 9).quand(terme(Valeur::Vaincu, 141) != 0).vers(1372),
+    T(1371, "This door leads to a secret room. You may go in once you have won the 9 ranks of "
+            "the Records screen and seen the second ending."),
+    T(1372, "You may go in, Legendary Hero."),
+    T(1373, "Welcome in TDM's hidden room!").suivant(1374),
+    T(1374, "I wrote the program of this game. I hope you had as much fun playing it as I had "
+            "making it!"),
+    T(1375, "I drew the pictures of this world: its heroes, its towns and its monsters. Thank you "
+            "for playing!"),
+    T(1376, "I drew the maps and placed every chest, every switch and every enemy.")
+        .suivant(1377),
+    T(1377, "If you liked the pictures, many more drawings of our illustrator wait for you on "
+            "his own pages."),
+    T(1378, "Monsters sank my boat... *I'm sorry, you will have to swim now..."),
 };
 
 const struct {
