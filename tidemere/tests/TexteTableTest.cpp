@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "KeyboardTestWorld.h"
 #include "MondeTestSupport.h"
 #include "Texte.h"
 #include "TexteMontants.h"
@@ -1017,4 +1018,188 @@ TEST_F(TexteTable, GivenTextsFrom697ReadAsWritten) {
             EXPECT_EQ(box().getIdSuiv(), c.suiv) << c.id;
         }
     }
+}
+
+namespace {
+
+int demandees(Joueur& j) {
+    int n = 0;
+    for (int q = 0; q < NB_QUESTIONS; q++)
+        n += j.getCoffre(CASINO, CASINO_POSEE + q) != 0;
+    return n;
+}
+
+} // namespace
+
+// Between two draws the outcome of the answer counts it; a quiz asks every question once.
+TEST_F(TexteTable, AQuizAsksEachQuestionOnce) {
+    for (int partie = 0; partie < 5; partie++) {
+        SetUp();
+        j().setCoffre(CASINO, CASINO_REPONSES, 7);
+        j().setCoffre(CASINO, CASINO_POSEE + 3, 1);
+        std::set<int> vues;
+        ouvre(1152);
+        EXPECT_EQ(j().getCoffre(CASINO, CASINO_REPONSES), 0);
+        for (int n = 1; n <= NB_QUESTIONS; n++) {
+            if (n > 1) {
+                j().setCoffre(CASINO, CASINO_REPONSES, n - 1);
+                EXPECT_EQ(ouvre(1153).substr(0, 16), "Next question...");
+            }
+            const int q = (box().getIdSuiv() - 1154) / 4;
+            ASSERT_EQ(box().getIdSuiv(), idQuestion(q)) << n;
+            ASSERT_TRUE(q >= 0 && q < NB_QUESTIONS) << n;
+            EXPECT_TRUE(vues.insert(q).second) << "question " << q << " asked twice";
+            EXPECT_NE(j().getCoffre(CASINO, CASINO_POSEE + q), 0);
+            EXPECT_EQ(demandees(j()), n);
+        }
+        EXPECT_EQ((int)vues.size(), NB_QUESTIONS);
+        j().setCoffre(CASINO, CASINO_REPONSES, NB_QUESTIONS);
+        ouvre(1153);
+        EXPECT_EQ(box().getIdSuiv(), 0);
+    }
+}
+
+// The count of answers may disagree with the flags: the walk stops at the end of the list.
+TEST_F(TexteTable, AQuizWithNoQuestionLeftDrawsNothing) {
+    for (int q = 0; q < NB_QUESTIONS; q++)
+        j().setCoffre(CASINO, CASINO_POSEE + q, 1);
+    for (int reponses : {0, 20, 39, 40, 45, -3}) {
+        j().setCoffre(CASINO, CASINO_REPONSES, reponses);
+        for (int essai = 0; essai < 20; essai++) {
+            ouvre(1153);
+            ASSERT_EQ(box().getIdSuiv(), 0) << reponses;
+        }
+    }
+    EXPECT_EQ(demandees(j()), NB_QUESTIONS);
+    // The last question left is found whatever the count says.
+    j().setCoffre(CASINO, CASINO_POSEE + 17, 0);
+    j().setCoffre(CASINO, CASINO_REPONSES, 39);
+    ouvre(1153);
+    EXPECT_EQ(box().getIdSuiv(), idQuestion(17));
+    j().setCoffre(CASINO, CASINO_POSEE + 17, 0);
+    j().setCoffre(CASINO, CASINO_REPONSES, 2);
+    int trouvees = 0;
+    for (int essai = 0; essai < 40; essai++) {
+        j().setCoffre(CASINO, CASINO_POSEE + 17, 0);
+        ouvre(1153);
+        ASSERT_TRUE(box().getIdSuiv() == 0 || box().getIdSuiv() == idQuestion(17));
+        trouvees += box().getIdSuiv() != 0;
+    }
+    EXPECT_GT(trouvees, 0);
+}
+
+TEST_F(TexteTable, EachAnswerOfAQuestionLeadsToItsText) {
+    const char kJuste[] = "WWWRWRRRWRWRRWWWWRWRWWRWWWWRRWRRWWRWRWRW"; // by question
+    for (int q = 0; q < NB_QUESTIONS; q++) {
+        const int id = idQuestion(q), bonne = id + 2, fausse = id + 3;
+        const bool vrai = kJuste[q] == 'R';
+        std::string oui = ouvre(id);
+        EXPECT_EQ(box().getIdSuiv(), vrai ? bonne : fausse) << q;
+        std::string non = ouvre(id + 1);
+        EXPECT_EQ(box().getIdSuiv(), vrai ? fausse : bonne) << q;
+        // The options lines, with their spaces.
+        const std::string marge(q == 0 ? 14 : q == 8 ? 12 : 13, ' ');
+        const std::string lOui = oui.substr((oui.size() - 1) / 47 * 47);
+        const std::string lNon = non.substr((non.size() - 1) / 47 * 47);
+        EXPECT_EQ(lOui, marge + "RIGHT ?          wrong  ") << q;
+        EXPECT_EQ(lNon, marge + (q == 11   ? "right            WRONG?"
+                                 : q == 27 ? "right           WRONG ?"
+                                           : "right            WRONG ?"))
+            << q;
+        const std::string ok = ouvre(bonne), ko = ouvre(fausse);
+        EXPECT_EQ(ok.substr(0, 8), q == 6 ? "Ha! Ha! " : "Correct!") << q;
+        EXPECT_EQ(ko.substr(0, 4), q == 20 ? "Than" : q == 22 ? "Non!" : "No! ") << q;
+    }
+}
+
+TEST_F(TexteTable, QuestionsWithNumbersStateThemOffByOne) {
+    j().revie();
+    j().revie();
+    j().setCoffre(CASINO, CASINO_REPONSES, 11);
+    EXPECT_EQ(nombres(ouvre(1170))[0], 3);
+    EXPECT_EQ(nombres(ouvre(1171))[0], 3);
+    EXPECT_EQ(nombres(ouvre(1172))[0], 2);
+    EXPECT_EQ(nombres(ouvre(1173))[0], 2);
+    EXPECT_EQ(nombres(ouvre(1194))[0], 12);
+    EXPECT_EQ(nombres(ouvre(1195))[0], 12);
+    EXPECT_EQ(nombres(ouvre(1266))[0], j().getTemps(2));
+}
+
+TEST_F(TexteTable, DungeonTitlesKeepTheirSpacing) {
+    struct Cas {
+        int id, devant;
+        const char* mots;
+        int entre;
+        const char* suite;
+    } cas[] = {
+        {927, 20, "Level 1 :", 80, "Temple of Courage"},
+        {928, 20, "Level 2 :", 81, "Temple of Wisdom"},
+        {929, 20, "Level 3 :", 82, "Temple of Power"},
+        {930, 20, "Level 4 :", 83, "Abyss Ruins"},
+        {931, 20, "Level 5 :", 81, "Phantom Pyramid"},
+        {932, 17, "Great Pyramid", 0, ""},
+        {933, 16, "Temple of Earth", 0, ""},
+        {934, 17, "Temple of Air", 0, ""},
+        {935, 16, "Temple of Water", 0, ""},
+        {936, 17, "Temple of Fire", 0, ""},
+        {937, 15, "Temple of Goddesses", 0, ""},
+        {938, 19, "Final Level :", 79, "Valdoria Castle"},
+        {939, 12, "Second Quest - Level 1 :", 79, "Casino"},
+        {940, 12, "Second Quest - Level 2 :", 76, "Tower of Gem"},
+        {941, 10, "Second Quest - Final Level :", 72, "Final Destination"},
+    };
+    for (const Cas& c : cas) {
+        const std::string page = std::string(c.devant, ' ') + c.mots +
+                                 std::string(c.entre, ' ') + c.suite;
+        EXPECT_EQ(ouvre(c.id), page) << c.id;
+        EXPECT_EQ(box().getId(), c.id);
+        if (c.entre) {
+            // The second words stand on line 3, after an empty line 2.
+            EXPECT_EQ(page.find(c.suite, 47) / 47, 2u) << c.id;
+            EXPECT_EQ(page.substr(47, 47), std::string(47, ' ')) << c.id;
+        }
+    }
+    EXPECT_EQ(ouvre(1036), std::string(17, ' ') + "Valdoria Castle");
+    audio.playSpecial(1);
+    if (audio.isSpecial()) {
+        EXPECT_EQ(ouvre(938), std::string(17, ' ') + "Valdoria Castle");
+    }
+}
+
+TEST_F(TexteTable, TheBunnyLoverStopsTheSpecialTune) {
+    audio.playSpecial(1);
+    if (!audio.isSpecial()) GTEST_SKIP() << "no audio device";
+    ouvre(1071);
+    EXPECT_TRUE(audio.isSpecial());
+    EXPECT_EQ(box().getIdSuiv(), 1072);
+    box().suite();
+    EXPECT_EQ(box().getId(), 1072);
+    EXPECT_FALSE(audio.isSpecial());
+    EXPECT_EQ(premiereLigne(1072), "A little pink bunny!");
+}
+
+// The hidden room opens for the nine ranks and the last boss.
+TEST(TexteHiddenRoom, NineRanksAndTheLastBossOpenTheDoor) {
+    KeyboardWorld w;
+    w.dir.write("data/map/carte79.map", carteUnie(320, 240, 2));
+    w.jeu.init(1);
+    Texte& box = *w.jeu.getTexte();
+    auto ouvre = [&](int id) {
+        box.setTexte(id, 8, 152, 304, 80, true, false, 30);
+        return box.getId();
+    };
+    for (int r = 0; r < 8; r++)
+        w.keyboard->setRang(r);
+    w.jeu.getJoueur()->setEnnemi(141);
+    EXPECT_EQ(ouvre(1371), 1371);
+    w.keyboard->setRang(8);
+    EXPECT_EQ(ouvre(1371), 1372);
+    EXPECT_EQ(box.getTexteAffiche().substr(0, 30), "You may go in, Legendary Hero.");
+    KeyboardWorld sans;
+    sans.dir.write("data/map/carte79.map", carteUnie(320, 240, 2));
+    sans.jeu.init(1);
+    for (int r = 0; r < 9; r++)
+        sans.keyboard->setRang(r);
+    sans.jeu.getTexte()->setTexte(1371, 8, 152, 304, 80, true, false, 30);
+    EXPECT_EQ(sans.jeu.getTexte()->getId(), 1371);
 }
