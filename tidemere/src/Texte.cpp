@@ -2,8 +2,10 @@
 
 #include "Audio.h"
 #include "Clock.h"
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "Monde.h"
 #include "Picture.h"
 #include "TexteMontants.h"
@@ -83,7 +85,28 @@ const char* const kLignesOptions[] = {
 // Without a game (a box on its own) every state value reads 0.
 int valeurEtat(Jeu* jeu, Terme t) {
     if (t.v == Valeur::Aucune || !jeu) return 0;
-    if (t.v == Valeur::Zone) return jeu->getZone();
+    switch (t.v) {
+    case Valeur::Zone:
+        return jeu->getZone();
+    case Valeur::Special:
+        return jeu->getAudio() && jeu->getAudio()->isSpecial() ? 1 : 0;
+    case Valeur::Vivants:
+        return jeu->nbEnnemis();
+    case Valeur::PhaseBoss: {
+        Ennemi* e = jeu->getEnnemi() ? jeu->getEnnemi()->getSuivant() : nullptr;
+        return e ? e->getSpecial(2) : 0;
+    }
+    case Valeur::Rangs: {
+        int n = 0;
+        for (int r = 0; r < 9 && jeu->getKeyboard(); r++)
+            n += jeu->getKeyboard()->getRang(r) != 0;
+        return n;
+    }
+    case Valeur::MotifCasino:
+        return jeu->getMonde() ? jeu->getMonde()->motifValue(1104, 1440) : 0;
+    default:
+        break;
+    }
     const Joueur* j = jeu->getJoueur();
     if (!j) return 0;
     switch (t.v) {
@@ -175,6 +198,34 @@ int valeurEtat(Jeu* jeu, Terme t) {
         return prime(*j, jeu->getEpoque());
     case Valeur::PrimeMonstre:
         return primeParMonstre(jeu->getEpoque());
+    case Valeur::PeutPayer:
+        return prix(t.arg) && peutPayer(*j, *prix(t.arg)) ? 1 : 0;
+    case Valeur::NbLoups:
+        return j->nbLoups();
+    case Valeur::Explore:
+        return j->getExplore(t.arg / 10000, t.arg / 100 % 100, t.arg % 100);
+    case Valeur::Cle:
+        return j->getCle(t.arg / 16, t.arg % 16);
+    case Valeur::TempsVisible:
+        return j->isTempsVisible() ? 1 : 0;
+    case Valeur::Lapin:
+        return j->isLapin() ? 1 : 0;
+    case Valeur::Vaincu:
+        return j->getEnnemi(t.arg);
+    case Valeur::Morts:
+        return j->getMort() + t.arg;
+    case Valeur::Heures:
+        return j->getTemps(2);
+    case Valeur::Reponses:
+        return j->getCoffre(CASINO, CASINO_REPONSES) + t.arg;
+    case Valeur::PrixCle:
+        return prixCle(*j);
+    case Valeur::ManqueCle:
+        return prixCle(*j) - disponible(*j, Monnaie::Morkan);
+    case Valeur::CompteurEnn:
+        return j->getCompteurEnn();
+    case Valeur::CompteurType:
+        return j->getCompteurType();
     default:
         return 0;
     }
@@ -247,6 +298,25 @@ std::string compose(const char* s, const std::string& n1, const std::string& n2,
             r += *s;
     }
     return r;
+}
+
+// The write a row makes to the game; the text of the question it drew, if any.
+int effet(Jeu* jeu, const LigneTexte& l) {
+    Joueur* joueur = jeu ? jeu->getJoueur() : nullptr;
+    switch (l.effet) {
+    case Effet::Avance:
+        if (joueur && joueur->getAvancement() < l.effetArg) joueur->setAvancement(l.effetArg);
+        return 0;
+    case Effet::FinSpecial:
+        if (jeu && jeu->getAudio()) jeu->getAudio()->stopSpecial();
+        return 0;
+    case Effet::QuizDebut:
+        return joueur ? premiereQuestion(*joueur) : 0;
+    case Effet::QuizSuivant:
+        return joueur ? questionSuivante(*joueur) : 0;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -449,8 +519,7 @@ void Texte::chercheText() {
             continue;
         }
         Joueur* joueur = jeu ? jeu->getJoueur() : nullptr;
-        if (l->effet == Effet::Avance && joueur && joueur->getAvancement() < l->effetArg)
-            joueur->setAvancement(l->effetArg);
+        const int tiree = effet(jeu, *l);
         nombre1.str("");
         nombre2.str("");
         if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(jeu, l->nombres[0]);
@@ -460,6 +529,7 @@ void Texte::chercheText() {
                        kLignesOptions[(int)l->options];
         if (l->suite) suiteTexte = compose(l->suite, nombre1.str(), nombre2.str(), monnaie);
         if (l->suiv) idSuiv = l->suiv;
+        if (tiree) idSuiv = tiree;
         // A YES the hero cannot pay leads to the seller's refusal, one he could not
         // carry to "You can't carry more...".
         const Prix* p = prix(id);

@@ -2,6 +2,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Random.h"
 
 #include <algorithm>
 
@@ -74,6 +75,14 @@ const Prix kPrix[] = {
     {754, P, 1, {}, -1, false, N, 0, NON},
     {756, P, 3, {}, -1, false, N, 0, NON},
     {758, P, 6, {}, -1, false, N, 0, NON},
+    // The knight's information, a glass of beer.
+    {789, P, 1, {}, -1, false, N, 0, NON},
+    // The casino: entry, rules, a try, completing the figures. The hosts test the
+    // purse on the page that follows, so the refusal is that page.
+    {1114, M, 10, {}, -1, false, N, 0, 1117},
+    {1120, M, 5, {}, -1, false, N, 0, 1122},
+    {1126, M, 10, {}, -1, false, N, 0, 0},
+    {1132, M, 5, {}, -1, false, N, 0, 0},
     // The gem shop.
     {383, G, 30, {}, GIVRE, false, N, 0, GEMMES},
     {387, G, 20, {}, -1, false, N, 0, GEMMES},
@@ -235,4 +244,38 @@ bool objetMontre(const Joueur& j, int objet, int etape) {
 
 bool lisible(Jeu& jeu) {
     return jeu.getEpoque() != 0 || (jeu.getJoueur() && jeu.getJoueur()->hasObjet(9) != 0);
+}
+
+int prixCle(const Joueur& j) {
+    return j.getCoffre(CASINO, CASINO_PARTIE) - 2;
+}
+
+int idQuestion(int q) {
+    return 1154 + 4 * q;
+}
+
+namespace {
+
+int pose(Joueur& j, int q) {
+    j.setCoffre(CASINO, CASINO_POSEE + q, 1);
+    return idQuestion(q);
+}
+
+} // namespace
+
+int premiereQuestion(Joueur& j) {
+    j.setCoffre(CASINO, CASINO_REPONSES, 0);
+    for (int q = 0; q < NB_QUESTIONS; q++)
+        j.setCoffre(CASINO, CASINO_POSEE + q, 0);
+    return pose(j, randomDraw() % NB_QUESTIONS);
+}
+
+int questionSuivante(Joueur& j) {
+    const int k = NB_QUESTIONS - j.getCoffre(CASINO, CASINO_REPONSES);
+    if (k <= 0) return 0;
+    int r = randomDraw() % k;
+    // The count of answers may not match the flags asked: the walk ends with the list.
+    for (int q = 0; q < NB_QUESTIONS; q++)
+        if (!j.getCoffre(CASINO, CASINO_POSEE + q) && r-- == 0) return pose(j, q);
+    return 0;
 }

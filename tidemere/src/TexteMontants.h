@@ -91,6 +91,21 @@ int primeParMonstre(int epoque);
 int caseTroc(int objet);
 bool objetMontre(const Joueur& j, int objet, int etape);
 
+// The casino (dungeon 12): its event flags, the key it sells and its quiz.
+const int CASINO = 12;
+const int CASINO_PARTIE = 13;   // state of the game being played
+const int CASINO_REPONSES = 14; // quiz answers given
+const int CASINO_POSEE = 15;    // + q: quiz question q asked
+const int NB_QUESTIONS = 40;
+// The key's price, once the dice have fallen.
+int prixCle(const Joueur& j);
+// Text ids of question q: its pair, then the right and the wrong answer's texts.
+int idQuestion(int q);
+// A new quiz: every question unasked, none answered; the text of the first drawn.
+int premiereQuestion(Joueur& j);
+// The text of a question drawn among those not asked yet, or 0 when none is left.
+int questionSuivante(Joueur& j);
+
 // Writing in the ancient language reads plainly outside era 0, or with the book.
 bool lisible(Jeu& jeu);
 

@@ -53,10 +53,27 @@ constexpr Terme recoit(Change c) {
 constexpr Terme v(Valeur x) {
     return terme(x);
 }
+constexpr Terme cle(int donjon, int k) {
+    return terme(Valeur::Cle, donjon * 16 + k);
+}
+constexpr Terme payable(int idOui) {
+    return terme(Valeur::PeutPayer, idOui);
+}
+constexpr Terme tues() {
+    return v(Valeur::CompteurEnn);
+}
+constexpr Terme sortes() {
+    return v(Valeur::CompteurType);
+}
+// The state of the casino game being played.
+constexpr Terme partie() {
+    return coffre(CASINO, CASINO_PARTIE);
+}
 
 const Monnaie PIECES = Monnaie::Pieces, RUBIS = Monnaie::Rubis, MORKAN = Monnaie::Morkan;
 
 const char* const kPageCoeur = "You have found a piece of heart!!!";
+const char* const kPageStele = "On this stone is written the story of Valdoria in ancient Sorvani:";
 
 const LigneTexte kLignes[] = {
     // Item and system messages, first signs, the empty catch.
@@ -1199,7 +1216,1133 @@ const LigneTexte kLignes[] = {
     T(694).vers(696),
     T(695, "You got a wallet able to hold up to 99 Gold Morkan!"),
     T(696, "So, how goes your money?"),
-    // Epilogue.
+    // The exchange office of era 0: rubies and Morkan gold bought for gold coins.
+    T(697, "Welcome in the Valdoria Bank. I am specialized in currencies.")
+        .quand(bourse(MORKAN) <= 1)
+        .quand(bourse(RUBIS) <= 3)
+        .suivant(698),
+    T(697).quand(bourse(MORKAN) <= 1).suivant(699),
+    T(697).quand(bourse(RUBIS) <= 3).suivant(704),
+    T(697).suivant(709),
+    T(698, "You have nothing interesting for me. Come back when you have precious currencies."),
+    T(699, "What are these red stones? Rubies, you say? How curious...").suivant(700),
+    T(700, "It seems to be precious, let's see...").suivant(701),
+    T(701).quand(terme(Valeur::Place, (int)PIECES) == 0).vers(557),
+    T(701, "# Rubies for & Gold Coins, ok?**")
+        .oui()
+        .nombre(donne(Change::RubisEnPieces), recoit(Change::RubisEnPieces))
+        .suivant(703),
+    T(702).non().nombre(donne(Change::RubisEnPieces), recoit(Change::RubisEnPieces)).suivant(76),
+    T(703, "It's a deal!"),
+    T(704, "Ha! Ha! Look at this monster head stamped on your coins! Who would pay with such an "
+           "ugly face?")
+        .suivant(705),
+    T(705, "Ugly, but it is gold all the same, and gold can be melted down again. Let me weigh "
+           "it...")
+        .suivant(706),
+    T(706).quand(terme(Valeur::Place, (int)PIECES) == 0).vers(557),
+    T(706, "# Gold Morkan for & Gold Coins, ok?**")
+        .oui()
+        .nombre(donne(Change::MorkanEnPieces), recoit(Change::MorkanEnPieces))
+        .suivant(708),
+    T(707).non().nombre(donne(Change::MorkanEnPieces), recoit(Change::MorkanEnPieces)).suivant(76),
+    T(708, "It's a deal!"),
+    T(709, "What do you want to sell me?*   - RUBIES ?*   - Gold Morkan  *   - Nothing  ")
+        .suivant(700),
+    T(710, "What do you want to sell me?*   - Rubies  *   - GOLD MORKAN ?*   - Nothing  ")
+        .suivant(705),
+    T(711, "What do you want to sell me?*   - Rubies  *   - Gold Morkan  *   - NOTHING ?")
+        .suivant(76),
+    // The leader of the wise men.
+    T(712).quand(coffre(15, 22) != 0).vers(717),
+    T(712, "Hello Arlen, I was waiting for you.").suivant(713),
+    T(713, "I lead the 7 wise men. In my dreams I saw you, Arlen, and a sad future for "
+           "Valdoria...")
+        .suivant(714),
+    T(714, "You stand here before me: it shows that I partly succeeded.").suivant(715),
+    T(715, "I made the portal to the future so that you would witness my visions with your own "
+           "eyes.")
+        .suivant(716),
+    T(716, "With the other wise men I built the Temple of Quenth, so that you can travel across "
+           "the times.")
+        .suivant(717),
+    T(717, "Now you must find the 7 magic crystals that open the way to the Goddesses' Temple, "
+           "and be the first to take the Aethercrown.")
+        .suivant(718),
+    T(718, "You have my blessing. May the path lead the true hero to the Aethercrown..."),
+    // The blacksmith takes three trade items.
+    T(719).quand(objet(17) > 2).quand(objet(18) > 3).quand(objet(19) > 3).vers(726),
+    T(719).quand(montre(17) == 2).vers(720),
+    T(719).quand(montre(18) == 3).vers(727),
+    T(719).quand(montre(19) == 3).vers(733),
+    T(719, "Don't judge me on my size, I am a first-class blacksmith!")
+        .puis("But I have just arrived in this village and I left my forge behind... so I have "
+              "nothing for you."),
+    T(720, "You carried an anvil all the way here?")
+        .puis("I need one to work! Give it to me and I'll give you a little reward.")
+        .suivant(721),
+    T(721, "This anvil for a reward, ok?**").oui().suivant(723),
+    T(722).non().suivant(724),
+    T(723, "Thank you, there, it's a horseshoe I made some time ago:"),
+    T(724, "Then keep carrying it around... It must be heavy."),
+    T(725, " You got a horseshoe!"),
+    T(726, "With all these things I can open my forge again! Thank you, friend."),
+    T(727, "A heavy hammer! I like it... I would give one of my creations for it.").suivant(728),
+    T(728, "This hammer for a reward, ok?**").oui().suivant(730),
+    T(729).non().suivant(731),
+    T(730, "Thank you, here is one of my most beautiful creations:"),
+    T(731, "Pity... A blacksmith can never have too many hammers."),
+    T(732, "You got a little bell!"),
+    T(733, "Gold dust! I need it to forge. Give it to me and you'll get a wonderful reward.")
+        .suivant(734),
+    T(734, "The Gold Dust for a wonderful reward, ok?**").oui().suivant(736),
+    T(735).non().suivant(737),
+    T(736, "Thank you! Take this magic mirror, it was bewitched by the wise men:"),
+    T(737, "Then I will never forge anything worth it..."),
+    T(738, "You got the magic mirror!"),
+    // The sword upgrade.
+    T(739).quand(v(Valeur::Epee) >= 3).vers(748),
+    T(739).quand(v(Valeur::Epee) == 0).vers(745),
+    T(739, "You sword is really impressive... But I think I could improve it...").suivant(740),
+    T(740, "Do you want me to work on your sword?**").oui().suivant(742),
+    T(741).non().suivant(743),
+    T(742, "So give me your sword, it won't be long."),
+    T(743, "Too bad... Such a blade deserves to be worked on."),
+    T(744, "You entrusted the Thornbrand."),
+    T(745, "It won't be long, don't worry."),
+    T(746).quand(v(Valeur::Epee) != 0).vers(748),
+    T(746, "It's done, here is your sword:"),
+    T(747, "The Thornbrand was reforge! His power is improved!"),
+    T(748, "One day, I swear, I will forge a sword as beautiful as yours!"),
+    T(749, "You shouldn't go too far away from the village by this weather..."),
+    // The shop of era 0.
+    T(750).quand(objet(9) == 0).vers(319),
+    T(750).quand(objet(0) == 0).vers(373),
+    T(750).quand(v(Valeur::FlechesManque) == 0).vers(374),
+    T(750, "10 arrows for 5 Gold Coins?**").oui(),
+    T(751).non(),
+    T(752).quand(objet(9) == 0).vers(319),
+    T(752).quand(objet(2) == 0).vers(372),
+    T(752).quand(v(Valeur::BombesManque) == 0).vers(374),
+    T(752, "5 bombs for 10 Gold Coins?**").oui(),
+    T(753).non(),
+    T(754).quand(objet(9) == 0).vers(319),
+    T(754).quand(v(Valeur::VieManque) == 0).vers(374),
+    T(754, "One heart for 1 Gold Coins?**").oui(),
+    T(755).non(),
+    T(756).quand(objet(9) == 0).vers(319),
+    T(756).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(756, "A little magic jar for 3 Gold Coins? *").oui(),
+    T(757).non(),
+    T(758).quand(objet(9) == 0).vers(319),
+    T(758).quand(v(Valeur::MagieManque) == 0).vers(374),
+    T(758, "A big magic jar for 6 Gold Coins? *").oui(),
+    T(759).non(),
+    // The village of era 0.
+    T(760, "You find the book of Quillon!*From now on you understand the ancient Sorvani!"),
+    T(761, "I am the chief of this village. Do not listen to the gossips: our village is in no "
+           "danger at all!")
+        .quand(objet(9) != 0),
+    T(761).vers(319),
+    T(762, "Looks like it stopped snowing..."),
+    T(763).quand(objet(9) == 0).vers(319),
+    T(763, "Red potions restore your energy and green potions restore your magic.")
+        .quand(v(Valeur::BouteilleVide) != 0)
+        .suivant(764),
+    T(763).vers(408),
+    T(764, "Wich one do you want?*                ? RED POTION ?*                  green "
+           "potion  *                      no one      ")
+        .suivant(767),
+    T(765, "Wich one do you want?*                  red potion  *                ? GREEN "
+           "POTION ?*                      no one      ")
+        .quand(objet(5) != 0)
+        .suivant(769),
+    T(765).suivant(374),
+    T(766, "Wich one do you want?*                  red potion  *                  green "
+           "potion  *                ?     NO ONE     ?"),
+    T(767, "A red potion for 15 Gold Coins?**").oui(),
+    T(768).non(),
+    T(769, "A green potion for 10 Gold Coins?**").oui(),
+    T(770).non(),
+    T(771, "You look pretty moneyless, you don't even have a wallet?*Here, take this one:"),
+    T(772, "You've got a wallet able to hold up to 99 Gold Coins!"),
+    T(773, "I am one of the 7 wise men. I am only passing through this town.")
+        .quand(objet(9) != 0)
+        .suivant(774),
+    T(773).vers(319),
+    T(774, "We bewitched the book of Quillon, so that whoever holds it speaks our language.")
+        .puis("You must come from very far away... Keep this book with you."),
+    T(775, "My name is Draveth. Tell me, stranger, what do you know about the magic crystals?")
+        .quand(objet(9) != 0),
+    T(775).vers(319),
+    T(776, "I am the head of the Sorvani knights. Behave yourself here, and follow the example "
+           "of Draveth!")
+        .quand(objet(9) != 0),
+    T(776).vers(319),
+    T(777, "Draveth buys us drinks again and again. What a good fellow!").quand(objet(9) != 0),
+    T(777).vers(319),
+    T(778).quand(objet(9) == 0).vers(319),
+    T(778).quand(objet(20) >= 6).vers(785),
+    T(778).quand(montre(20) == 5).vers(779),
+    T(778, "To drink is very well... but when do we eat?"),
+    T(779, "Sniff... Sniff... I smell a croissant! Give it to me, and you will have my "
+           "friendship.")
+        .suivant(780),
+    T(780, "This croissant for his friendship, ok?**").oui().suivant(782),
+    T(781).non().suivant(783),
+    T(782, "Thank you, pal! Take this present, the symbol of our friendship."),
+    T(783, "You refuse? Then it is a declaration of war on the Sorvani Knights!"),
+    T(784, "You traded the croissant for a beer."),
+    T(785, "Hi pal!*Will you drink something with us?"),
+    T(786, "A Sorvani knight discloses restricted informations only to someone who buys him a "
+           "drink...")
+        .quand(objet(9) != 0),
+    T(786).vers(319),
+    T(787).quand(objet(9) == 0).vers(319),
+    T(787, "You already know all my informations...*Hic!").quand(coffre(15, 23) > 2),
+    T(787).vers(788),
+    T(788, "I know restricted informations, shared only by the knights and Draveth. And a glass "
+           "of beer is 1 gold coin...")
+        .suivant(789),
+    T(789, "An information for 1 Gold Coin, ok?**").oui(),
+    T(790).non().suivant(76),
+    T(791, "Hic! The Sorvani Knights were founded to protect the Goddesses' temple. It hides a "
+           "powerful relic: the Aethercrown.")
+        .quand(coffre(15, 23) < 1),
+    T(791).vers(792),
+    T(792, "Hic! To open the way to the temple, stand on the Aethercrown symbol in the Holy "
+           "Land, north of here, with the 7 crystals.")
+        .quand(coffre(15, 23) < 2),
+    T(792).vers(793),
+    T(793, "Hic! The 7 crystals are hidden all over Valdoria... and one of them is in the "
+           "keeping of us knights."),
+    // The knights' hall during Draveth's raid.
+    T(794, "Ouch... The chief chased the intruder downstairs..."),
+    T(795, "He beat us so easily... Who is this man?"),
+    T(796, "He is downstairs... Be careful, friend."),
+    T(797, "The chief will not hold out much longer... Help him, please!"),
+    T(798, "Someone... stop him..."),
+    T(799, "So you are the one who keeps getting in my way... Draw your sword, let's see what "
+           "you are worth!"),
+    T(800, "Impossible... Beaten by a mere boy... This is not over..."),
+    T(801, "Thank you, young man. Thanks to you, the crystal is safe.").suivant(802),
+    T(802, "Our order was founded to guard the way to the Goddesses' temple...").suivant(803),
+    T(803, "But look at us now... The Sorvani knights have grown weak.").suivant(804),
+    T(804, "Keep the crystal, it will be safer with you than with us.").suivant(805),
+    T(805, "Draveth... I trusted him like a brother. How could he betray us?").suivant(806),
+    T(806, "We sent him to the prison north of here. He won't bother anyone for a while."),
+    // The wolf hunter.
+    T(807).quand(gemme(178) != 0).vers(816),
+    T(807, "Draveth beat me, I admit it... But did you know that I once killed a hundred "
+           "wolves?")
+        .suivant(808),
+    T(808, "You didn't kill any wolf???*You are a coward!").quand(v(Valeur::NbLoups) < 1),
+    T(808).vers(809),
+    T(809, "You killed only one wolf???*You are weak!").quand(v(Valeur::NbLoups) < 2),
+    T(809).vers(810),
+    T(810, "You killed only # wolves?*It's not that great...")
+        .quand(v(Valeur::NbLoups) < 50)
+        .nombre(v(Valeur::NbLoups)),
+    T(810).vers(811),
+    T(811, "You killed # wolves?*Not bad...")
+        .quand(v(Valeur::NbLoups) < 80)
+        .nombre(v(Valeur::NbLoups)),
+    T(811).vers(812),
+    T(812, "You killed # wolves?*Pretty impressive...")
+        .quand(v(Valeur::NbLoups) < 100)
+        .nombre(v(Valeur::NbLoups)),
+    T(812).vers(813),
+    T(813, "You killed 100 wolves?*As many as I did... it's hard to believe...")
+        .quand(v(Valeur::NbLoups) < 101),
+    T(813).vers(814),
+    T(814, "You killed more than a hundred wolves???*Incredible...").suivant(815),
+    T(815, "You really deserve this reward:"),
+    T(816, "It's time for me to go back in the training..."),
+    T(817, "I will change my hairstyle."),
+    T(818, "I will start a diet."),
+    T(819, "I won't sell restricted informations anymore."),
+    T(820, "I won't spend my days in the tavern."),
+    // The woodcutter takes the axe for a rope.
+    T(821).quand(objet(18) > 5).vers(828),
+    T(821).quand(montre(18) == 5).vers(822),
+    T(821, "I broke my last axe... So now I play hangman to kill time. Want a game?"),
+    T(822, "Is that an axe? I can give you a rope for it, it's just as good!").suivant(823),
+    T(823, "This axe for a rope, ok?**").oui().suivant(825),
+    T(824).non().suivant(826),
+    T(825, "An axe... a real axe... I could cry! That's for you:"),
+    T(826, "Then I'll go on playing hangman..."),
+    T(827, "You traded the axe for a rope."),
+    T(828, "I can't wait to try my new axe on a big tree!"),
+    // Tollin village.
+    T(829, "Hello, I am the head of this village.").suivant(830),
+    T(830, "Our village is a paradise for tourists... and a hell for robbers!")
+        .puis("A famous pirate was captured here, you know."),
+    T(831, "You find a hammer!"),
+    // The guard's wife takes the wedding ring.
+    T(832).quand(coffre(15, 26) != 0).vers(839),
+    T(832).quand(montre(17) == 6).vers(833),
+    T(832, "My husband guards the prison full-time... I rarely see him."),
+    T(833, "What is that ring? Show it to me!").suivant(834),
+    T(834, "Give her the wedding ring, ok?**").oui().suivant(836),
+    T(835).non().suivant(837),
+    T(836, "This is my husband's ring! What were you doing with it? I'm sure he is hiding "
+           "something from me..."),
+    T(837, "...*It seems more and more shady...*Gimme that!").suivant(834),
+    T(838, "You traded the wedding ring for nothing."),
+    T(839, "Out of my way!"),
+    T(840, "Don't go in the storeroom, I didn't do the cleaning!"),
+    T(841, "Long ago, a famous pirate was captured in this town.")
+        .puis("They say one of his descendants lives in Valdoria now..."),
+    // The wise men's residence and the mountain temple.
+    T(842, "This residence is devoted to meditation and to knowledge."),
+    T(843, "Our chief, the mightiest of us, stays meditating in his house south of the "
+           "village."),
+    T(844, "Once, there were 8 wise men. The eighth, Vessarin, wanted to take the Aethercrown "
+           "for everyone's sake.")
+        .suivant(845),
+    T(845, "Our chief refused. So Vessarin left us...").suivant(846),
+    T(846, "Lately he came back, with strange powers.").puis("Nobody knows his plans..."),
+    T(847, "Long ago, a legendary pirate fought the knights.").suivant(848),
+    T(848, "At his execution, he said that his treasure lay in 4 temples of Valdoria.")
+        .suivant(849),
+    T(849, "Many went to search for it. Nobody came back."),
+    T(850, "As a child, Draveth was saved from a wolf by a former member of our order.")
+        .suivant(851),
+    T(851, "Since that day, Draveth calls his saviour his master."),
+    T(852, "Our chief had us gather our powers to create a special temple east of here. A "
+           "temple that would save the world."),
+    T(853).quand(gemme(182) != 0).vers(854),
+    T(853, "The mountain north of the village hides a temple with a treasure at its far end. "
+           "But it is too dangerous...")
+        .quand(objet(17) < 1),
+    T(853).vers(855),
+    T(854, "I still can't believe you were able to find this treasure..."),
+    T(855, "WHAT ??? YOU FOUND THE TREASURE OF THE TEMPLE!!!").suivant(856),
+    T(856, "Such a feat deserves a reward! Take this:"),
+    // The jewel lover takes the jewel for a letter.
+    T(857).quand(objet(17) > 4).vers(864),
+    T(857).quand(montre(17) == 4).vers(858),
+    T(857, "It's been along time since HE gave me anything..."),
+    T(858, "A jewel! It must come from HIM!").suivant(859),
+    T(859, "Give the jewel?**").oui().suivant(861),
+    T(860).non().suivant(862),
+    T(861, "Oh, HE thinks of me! Take this letter to him at the prison, please!"),
+    T(862, "...*I'll tell HIM!"),
+    T(863, "You traded the jewel for a letter."),
+    T(864, "He! He! He!"),
+    T(865, "I am the chief of this village... but between you and me, the wise men are the ones "
+           "in control."),
+    // The opera of era 1.
+    T(866).quand(coffre(15, 27) == 12).vers(886),
+    T(866).quand(coffre(15, 27) != 0).vers(868),
+    T(866).quand(montre(19) == 7).vers(867),
+    T(866, "We are closed to the public."),
+    T(867, "An IOU of the founder! We have waited for you so long... You must visit our opera!"),
+    T(868, "Our opera has a long story. Take your time to discover it."),
+    T(869, "Welcome to the opera!").puis("Did you know that its founder was once a thief?"),
+    T(870, "One night a burglary went wrong, and the founder was thrown in jail."),
+    T(871, "In his cell he found a skull.").suivant(872),
+    T(872, "He recited monologues to it for his cellmate. That was the birth of his passion."),
+    T(873, "On this skull he promised to build the most sumptuous theatre ever seen."),
+    T(874, "Once free, he fled from a pack of wolves...").suivant(875),
+    T(875, "...and found a glade at the far end of the forest."),
+    T(876, "Building a theatre there seemed impossible without money...").suivant(877),
+    T(877, "...until an odd fellow brought the skull back to him."),
+    T(878, "The opera was finished at last: the most beautiful ever seen."),
+    T(879, "Artists came from every country to play here."),
+    T(880, "During the war against Morkan, his former cellmate came back...").suivant(881),
+    T(881, "...now a smuggler, and he hid in the opera."),
+    T(882, "The king hunted the smugglers down...").suivant(883),
+    T(883, "...so the founder asked his friend to leave."),
+    T(884, "In revenge the bandits locked the founder and the staff in...").suivant(885),
+    T(885, "...and burned the opera down."),
+    // The opera's ghost takes the IOU for a saw.
+    T(886).quand(objet(19) > 7).vers(893),
+    T(886).quand(montre(19) == 7).vers(887),
+    T(886, "You know my story, don't you have anything to show me?"),
+    T(887, "My IOU! I have waited for centuries to settle this old debt...").suivant(888),
+    T(888, "Make him settle his debt?**").oui().suivant(890),
+    T(889).non().suivant(891),
+    T(890, "Thank you! At last my debt is paid...")
+        .puis("Take this saw, I built the whole opera with it."),
+    T(891, "...*You must be kidding?"),
+    T(892, "You traded the IOU for a saw."),
+    T(893, "It is time for me to rest in peace now..."),
+    // The barman takes the yellow gemstone for a bottle of wine.
+    T(894).quand(objet(9) == 0).vers(319),
+    T(894).quand(objet(19) > 1).vers(901),
+    T(894).quand(montre(19) == 1).vers(895),
+    T(894, "As the barman, I know all the gossips...")
+        .puis("They say my favourite colour is yellow. They are right!"),
+    T(895, "A yellow gemstone! I'll give you my best bottle for it!").suivant(896),
+    T(896, "This yellow gemstone for a bottle, ok?**").oui().suivant(898),
+    T(897).non().suivant(899),
+    T(898, "Yay! It's mine!"),
+    T(899, "Too bad, it was so yellow..."),
+    T(900, "You traded the yellow gemstone for a bottle of wine."),
+    T(901, "You want something to drink? It will be free for you."),
+    // The steles of the songs.
+    T(902, "A melody is engraved on the stele:"),
+    T(903, "You learned the Wanderer's Air!*Play it outside to teleport."),
+    T(904, "You learned the Ebbtide Song!*Play it outside to go back in time."),
+    T(905, "You learned the Floodtide Song!*Play it outside to travel to the future."),
+    // The prison guard takes the letter for a wedding ring.
+    T(906).quand(objet(17) > 5).vers(913),
+    T(906).quand(montre(17) == 5).vers(907),
+    T(906, "I am a part-time guard. I may not let you pass outside the visiting hours."),
+    T(907, "A letter? Is it from HER?").suivant(908),
+    T(908, "Give the letter?**").oui().suivant(910),
+    T(909).non().suivant(911),
+    T(910, "...*...*...")
+        .puis("I must leave my post, an emergency! Take my place, and keep this for me..."),
+    T(911, "It's not for me?*Too bad..."),
+    T(912, "You traded the letter for a wedding ring."),
+    T(913, "I gotta go!"),
+    // The prisoner takes the spoon for a skull.
+    T(914).quand(objet(19) > 5).vers(921),
+    T(914).quand(montre(19) == 5).vers(915),
+    T(914, "I am innocent, I swear! Give me anything that could help me to flee..."),
+    T(915, "A... spoon huh?").suivant(916),
+    T(916, "Give the spoon?**").oui().suivant(918),
+    T(917).non().suivant(919),
+    T(918, "Thank you! Take this, it belonged to my former cellmate."),
+    T(919, "Then I'll stay innocent... and locked up."),
+    T(920, "You traded the spoon for a skull."),
+    T(921, "Some work has to be done now..."),
+    // Draveth in prison and Vessarin.
+    T(922, "I did not think my mission could fail... The knights are weak, and their chief is "
+           "weakening."),
+    T(923, "The explosion came from the room at the right."),
+    T(924, "So this is the man who stopped Draveth...").suivant(925),
+    T(925, "I am Vessarin, the former wise man, and Draveth's mentor. And you are Arlen, I "
+           "presume.")
+        .suivant(926),
+    T(926, "We will take the Aethercrown. Farewell, Arlen..."),
+    // Dungeon titles: the words centred, the second ones on line 3.
+    T(927, "                    Level 1 :                                                                                Temple of Courage"),
+    T(928, "                    Level 2 :                                                                                 Temple of Wisdom"),
+    T(929, "                    Level 3 :                                                                                  Temple of Power"),
+    T(930, "                    Level 4 :                                                                                   Abyss Ruins"),
+    T(931, "                    Level 5 :                                                                                 Phantom Pyramid"),
+    T(932, "                 Great Pyramid"),
+    T(933, "                Temple of Earth"),
+    T(934, "                 Temple of Air"),
+    T(935, "                Temple of Water"),
+    T(936, "                 Temple of Fire"),
+    T(937, "               Temple of Goddesses"),
+    T(938, "                 Valdoria Castle").quand(v(Valeur::Special) != 0),
+    T(938, "                   Final Level :                                                                               Valdoria Castle"),
+    T(939, "            Second Quest - Level 1 :                                                                               Casino"),
+    T(940, "            Second Quest - Level 2 :                                                                            Tower of Gem"),
+    T(941, "          Second Quest - Final Level :                                                                        Final Destination"),
+    // Items found.
+    T(942, "You found the map!!!**Hold SELECT and select 'Map' to look at it."),
+    T(943, "You found the compass!!!**The Boss and chests are now indicated on the map."),
+    T(944, "You found the Boss Key!!!**Use it to open his haunt."),
+    T(945, "You found a little key.**Use it to unlock a door."),
+    T(946, "You found a new heart!!! **Your amount of life increases by one heart!!!"),
+    T(947, "You found a bow!!!**Equip it by pressing B then use it with Y to attack from a "
+           "distance!"),
+    T(948).quand(v(Valeur::Zone) == 47).vers(949),
+    T(948).quand(v(Valeur::Zone) == 48).vers(950),
+    T(948, "You found the Rorozud av Uvazera!!!"),
+    T(949, "You found the Pendant of Wisdom!!!"),
+    T(950, "You found the Pendant of Power!!!"),
+    T(951, "You found the Power Gloves!!!**Now you can lift rocks!"),
+    // The gang member who took the mini-boss's place.
+    T(952).quand(objet(8) != 0).vers(954),
+    T(952).quand(terme(Valeur::Explore, (1 * 100 + 16) * 100 + 4) != 0).vers(953),
+    T(952, "Alright, alright, I give up!*...*But how did you beat my ultimate technique?"),
+    T(953, "Fine... The code of the next room is 40718. Happy now? Then get out of my sight!"),
+    T(954, "I should have stayed in the family gang..."),
+    T(955, "You found the lantern!!!**Now you can shot up flames!"),
+    T(956, "You found the flippers!!!**Now you can cross the water!"),
+    // The wise man of the lake temple.
+    T(957).quand(coffre(3, 29) != 0).vers(960),
+    T(957, "How did you get in here? My pet was supposed to guard the way...").suivant(958),
+    T(958, "Wait... You are Arlen! So the time has come.").suivant(959),
+    T(959, "Morkan's minions destroyed my village, so I came to hide in this temple.")
+        .suivant(960),
+    T(960, "Continue your quest Arlen, I will see you again in the portal's cave!"),
+    T(961, "You found a better tunic!!!**Your defense raises by one point!"),
+    T(962, "You found the Key of Quenth!!!**Go quickly show it to the wise men!"),
+    T(963, "You found the Magic Hammer!!!**Use it to pound the stakes blocking your way!"),
+    T(964, "You found the Dazor'u Davo!!!**Now you can lift the heaviest rocks!!!"),
+    T(965, "You found a Yellow Gemstone!**It's an inestimable treasure!"),
+    T(966, "You found the Fairy Bow!!!**Your arrows are now incredibly powerful!!!"),
+    T(967, "You found a Green Gemstone!**It's an inestimable treasure!"),
+    T(968, "You found the Ice Rod!!!**Now you can freeze your enemies from a distance!!!"),
+    T(969, "You found a Blue Gemstone!**It's an inestimable treasure!"),
+    T(970, "You found the Fire Rod!!!**You can now shoot up powerful fire balls!!!"),
+    T(971, "You found a Red Gemstone!**It's an inestimable treasure!"),
+    T(972, "You found an incredibly tough shield!!!*Your defense raises with one point!"),
+    // Vessarin at the Goddesses' temple.
+    T(973, "Surprised to see me here? A little teleport, and I outran you easily...")
+        .suivant(974),
+    T(974, "I must thank you, Arlen.").suivant(975),
+    T(975, "For months Draveth and I searched for the crystals, and we did not find a single "
+           "one.")
+        .suivant(976),
+    T(976, "But you were ahead of us, on the very same road...").suivant(977),
+    T(977, "So we let you find the temple for us.").suivant(978),
+    T(978, "You did a fine job. Now it is our turn.").suivant(979),
+    T(979, "The Aethercrown will be ours...").suivant(980),
+    T(980, "And it is time for you to disappear!"),
+    T(981, "I can't believe it... Vesarin was defeated...").suivant(982),
+    T(982, "Then hope remains..."),
+    // The goddesses' revelation.
+    T(983, "Welcome, Arlen. We are Aska, Solenn and Vireth, the goddesses who founded "
+           "Valdoria.")
+        .suivant(984),
+    T(984, "Hear us: the past cannot be changed.").suivant(985),
+    T(985, "What you did in the past only prepared your present.").suivant(986),
+    T(986, "Draveth brought his master back to life.").suivant(987),
+    T(987, "He wished to travel between life and death, and he became the demon Morkan.")
+        .suivant(988),
+    T(988, "Morkan revived Vessarin as his creature, and conquered Valdoria.").suivant(989),
+    T(989, "The chief of the middle village became king. He had the Thornbrand forged, and made "
+           "the knights and the wise men.")
+        .suivant(990),
+    T(990, "The knights fell, but their chief held Morkan off until the wise men sealed him.")
+        .suivant(991),
+    T(991, "Later Morkan destroyed the wise men's descendants and broke the seal.").suivant(992),
+    T(992, "You beat him back several times, but the world of the dead cannot hold him.")
+        .suivant(993),
+    T(993, "Morkan found the Aethercrown... but this temple hides other treasures.").suivant(994),
+    T(994, "We made an anti-Aethercrown: three weapons.").suivant(995),
+    T(995, "Two of them, united against the holder of the Aethercrown, undo his wish.")
+        .suivant(996),
+    T(996, "The Zivez ev Oruzoda, for you, Arlen.").suivant(997),
+    T(997, "The Daz uv Evozur, for the one who is able to wield it.").suivant(998),
+    T(998, "And the Trident of Power, for the last chosen one."),
+    T(999, "You got the Zivez ev Oruzoda!!! *This legendary weapon gives off a tremendous "
+           "power."),
+    T(1000, "You got the Daz uv Evozur!!! *A mysterious power prevents you from using it..."),
+    T(1001, "Time has come Arlen, we send you back to your era."),
+    T(1002, "Arlen... Arlen, can you hear me? It's the princess, I speak to you by "
+            "telepathy...")
+        .suivant(1003),
+    T(1003, "Morkan is back! He attacks the castle, and the guards have become his monsters!"),
+    // The castle's guards on the first morning.
+    T(1004, "The throne room is further North.").quand(avancement() < 2),
+    T(1004).vers(1010),
+    T(1005).quand(avancement() > 4).vers(1010),
+    T(1005).quand(capaciteDe(RUBIS) != 0).vers(1013),
+    T(1005, "The Princess is not ready to receive you yet.").quand(avancement() < 2).suivant(1006),
+    T(1005).vers(1007),
+    T(1006, "She had some items stored for you in the storeroom. Go and take them."),
+    T(1007, "The Princess will be ready to see you in a few minutes."),
+    T(1008).quand(capaciteDe(RUBIS) != 0).vers(1010),
+    T(1008).quand(avancement() < 2).vers(1004),
+    T(1008, "You got the authorization to go in the storeroom? *Very well, you can go on.")
+        .quand(avancement() < 3),
+    T(1008).vers(1009),
+    T(1009, "The storeroom is further East"),
+    T(1010, "The castle is under control."),
+    T(1011, "You found a shield!*Your defense raises by one point!"),
+    T(1012, "You got a wallet able to hold up to 99 Rubies !"),
+    T(1013, "Princess Seliane is waiting for you."),
+    // The first morning at the castle and the theft.
+    T(1014, "Hello Arlen."),
+    T(1015, "Er, Arlen! *I'm here!*Yoo-hoo!"),
+    T(1016).quand(avancement() >= 10).vers(1031),
+    T(1016).quand(avancement() >= 8).vers(1025),
+    T(1016).quand(avancement() >= 5).vers(1019),
+    T(1016, "Arlen, something terrible happened last night...").suivant(1017),
+    T(1017, "The instrument of Quenth, that we brought back from Murnheim, was kept in a vault of "
+            "the castle. It has been stolen!")
+        .suivant(1018),
+    T(1018, "I sent guards everywhere. The thief cannot be far...").suivant(1019),
+    T(1019, "Please find the instrument and bring it back. Start with the vault in the basement, "
+            "I will meet you there."),
+    T(1020).quand(avancement() <= 4).vers(1004),
+    T(1020).quand(avancement() >= 6).vers(1010),
+    T(1020, "The safety vaults are this way."),
+    T(1021, "The access to the safety vault is stricly forbidden."),
+    T(1022).quand(avancement() >= 7).vers(1023),
+    T(1022, "The princess put you in charge of the investigation? Then you may pass. There is "
+            "nothing left to steal anyway..."),
+    T(1023, "I guarded this door all night, I am sure nobody passed!"),
+    T(1024, "The instrument was kept here. The guard heard a noise, but the safe was emptied "
+            "before he understood where it came from.")
+        .suivant(1025),
+    T(1025, "If you see anything suspicious, go in front of it and press X to point it out to "
+            "me."),
+    T(1026, "A torch? It has always been there, Arlen..."),
+    T(1027, "This safe is the one in which the Flute was kept. Until last night..."),
+    T(1028).quand(avancement() >= 9).vers(1030),
+    T(1028, "This room once led into the sewers. The way was sealed, and these curtains hide "
+            "the poor work."),
+    T(1029, "A rubber duck... I don't think the thief came here to take a bath."),
+    T(1030, "These curtains intrigue you apparently... *Let's see what's behind..."),
+    T(1031, "So that's where the thief came from! *What are you waiting for? Go after him!"),
+    T(1032, "They left me in front of an empty vault, wide open... Everyone forgot me."),
+    T(1033, "The thief is probably in this forest, you can't give up now!"),
+    T(1034, "TUTORIAL : Hold SELECT and choose 'Lift object' in front of a light object, such "
+            "as a jar, to lift it. Choose it again to throw it."),
+    T(1035, "TUTORIAL : Press X in front of a chest to open it. You can open a chest only if you "
+            "are below it."),
+    T(1036, "                 Valdoria Castle"),
+    // The castle's staff and guards.
+    T(1037, "This way leads to the prison cells, you have nothing to do there."),
+    T(1038, "This way leads to a very high safety zone. Even the Hero of Valdoria is not "
+            "allowed to go in."),
+    T(1039, "Er... How did you arrive here?"),
+    T(1040, "These stairs lead to the safety vaults."),
+    T(1041, "The throne room is behind this door."),
+    T(1042, "Did you know? There is only one throne left in the throne room. Ha! Ha!"),
+    T(1043, "The left door leads to the dance hall and the VIP quarters. The upper door leads "
+            "to the dining room and the kitchen."),
+    T(1044, "I am the pianist of the castle. Music soothes the princess's worries."),
+    T(1045, "I am the harpist. Shhh... I am tuning my harp."),
+    T(1046, "An instrument thief came last night...").suivant(1047),
+    T(1047, "Luckily, he did not see my violin!"),
+    T(1048, "A little tonic ?**").oui(),
+    T(1049).non(),
+    T(1050, "Don't touch the pots, they are hot!"),
+    T(1051, "Tonight's soup will be a feast, I promise you."),
+    T(1052, "Out of my kitchen! Unless you came to peel the vegetables."),
+    T(1053, "Would you like something? The dining room is closed between meals."),
+    T(1054, "The west wing is for VIPs only, and I have had no order about you."),
+    T(1055, "The east wing is for the guards only."),
+    T(1056, "This door leads to the storeroom."),
+    T(1057, "The library is a place... pretty quiet."),
+    T(1058, "You got a energy core!*...*It's not that bad..."),
+    // The castle of era 2.
+    T(1059).quand(avancement() >= 26).vers(1062),
+    T(1059).quand(avancement() == 25).vers(1061),
+    T(1059, "The access to the throne room is only allowed to accredited people."),
+    T(1060).quand(avancement() >= 28).vers(1062),
+    T(1060).quand(avancement() == 27).vers(1063),
+    T(1060, "The access to this part of the castle is reserved to the renovation staff."),
+    T(1061, "...*That is the secret phrase! Pardon me, I took you for a bunny, but you must be "
+            "one of Morkan's elite soldiers. Go ahead!"),
+    T(1062, "You can go."),
+    T(1063, "You got the authorization to go everywhere in the castle??? *Well, go through if "
+            "that's so..."),
+    T(1064).quand(avancement() >= 25).vers(1070),
+    T(1064, "Don't think I needed you to get me out of here, bunny.").suivant(1065),
+    T(1065, "I came here to challenge Morkan.").suivant(1066),
+    T(1066, "I fought for a long time, until the guards of the throne room caught me.")
+        .suivant(1067),
+    T(1067, "Bad luck... I really wanted to meet Morkan.").suivant(1068),
+    T(1068, "I heard of a secret phrase that lets one pass the guards.").suivant(1069),
+    T(1069, "Here it is: 'The moon is made of carrots.'").suivant(1070),
+    T(1070, "Next time, I'll do it."),
+    T(1071, "!!!*Hey, you are...").suivant(1072),
+    T(1072, "A little pink bunny! *I love pink!").fait(Effet::FinSpecial).suivant(1073),
+    T(1073, "Make yourself at home little bunny, I entitle you to wander in the castle as you "
+            "wish."),
+    T(1074).quand(v(Valeur::Lapin) != 0).vers(1073),
+    T(1074).quand(objet(20) >= 7).vers(1078),
+    T(1074).quand(montre(20) == 6).vers(1075),
+    T(1074, "I feel like we have met before... Tell me, where can I find a good beer around "
+            "here?"),
+    T(1075, "A beer! So that is what you came for. Give it to me!").suivant(1076),
+    T(1076, "Here, you can have that, as a reward."),
+    T(1077, "You traded the beer for some nails..."),
+    T(1078, "I like you, you know. Would you bring me another beer?"),
+    // The return through time.
+    T(1079, "A score is engraved. If you had an instrument you could try to play it."),
+    T(1080, "You have... er... stolen the flute ??? *Let's say it's for a good cause..."),
+    T(1081, "The tune of the flute carried Arlen back to his own era. At once he ran to the "
+            "castle to tell the princess everything."),
+    T(1082, "Morkan... the future... the execution... This is terrible, Arlen!").suivant(1083),
+    // The princess after the return.
+    T(1083).quand(v(Valeur::Epee) == 5).quand(objet(26) <= 1).vers(1092),
+    T(1083).quand(montre(19) == 4).vers(1085),
+    T(1083).quand(v(Valeur::Epee) == 5).quand(terme(Valeur::Vaincu, 50) != 0).vers(1112),
+    T(1083).quand(v(Valeur::Epee) == 5).vers(1095),
+    T(1083, "What should we do now? If only Morkan had never found the Aethercrown..."),
+    T(1084, "The tune of the flute carried Arlen away... to the middle of a vast snowy field."),
+    T(1085, "Is that mirror for me?**").oui().suivant(1087),
+    T(1086).non().suivant(1088),
+    T(1087, "A mirror? Are you telling me that I need to look at myself? How rude!")
+        .puis("Oh well, you can have this, as a thanks."),
+    T(1088, "Then get out of here, before you end up in a cell!"),
+    T(1089, "You traded the mirror for a spoon!"),
+    T(1090, "You are in a high safety zone, I will ask you to leave."),
+    T(1091, "You found an extremly tough tunic!!!*Your defense raises by one point!"),
+    T(1092, "Happy to see you at last Arlen!").suivant(1093),
+    T(1093, "Is this bow for me? Can it really defeat Morkan?"),
+    T(1094, "You gave the Daz uv Evozur to the Princess."),
+    T(1095, "Don't worry about me, I can make my own way now.").suivant(1096),
+    T(1096, "We must face Morkan. Go first, Arlen, I'll follow you as soon as my make-up is "
+            "done."),
+    // The last fights and the first ending.
+    T(1097, "Morkan is human again! He can no longer come back from the dead!"),
+    T(1098, "???"),
+    T(1099, "So here you are, Arlen. I have been waiting for you... and I learned new "
+            "techniques."),
+    T(1100, "Where... Where am I? It was like a nightmare...").suivant(1101),
+    T(1101, "Vessarin was wrong. The Aethercrown should never have been found.").suivant(1102),
+    T(1102, "He left the order long ago, and came back with a dark power that no wise man "
+            "ever had.")
+        .suivant(1103),
+    T(1103, "While we were looking for the crystals, I investigated.").suivant(1104),
+    T(1104, "That power came from an entity far stronger than him.").suivant(1105),
+    T(1105, "Some places and enemies of Valdoria still remain unexplored...").suivant(1106),
+    T(1106, "I will go and face it.").suivant(1107),
+    T(1107, "But should I fail today...").suivant(1108),
+    T(1108, "...someone must avenge Vesarin.").suivant(1109),
+    T(1109, "... will you be able to?"),
+    T(1110, "You have found the Aethercrown!!!"),
+    T(1111, "Draveth was defeated forever, and the Aethercrown was kept safe in the castle. "
+            "Arlen watched over Valdoria for the rest of his life.")
+        .puis("End of the First Quest."),
+    T(1112, "Morkan has recovered a human form... *is he still our enemy?"),
+    T(1113, "Ready for a last duel?"),
+    // The casino: the doorman and the hosts of its seven games.
+    T(1114, "Welcome to the Casino !").quand(v(Valeur::MotifCasino) == 6380),
+    T(1114, "Welcome dear guest, the entry fee is 10 Golden Morkan, are you okay with that?*")
+        .oui()
+        .suivant(1117),
+    T(1115).non().suivant(1116),
+    T(1116, "Too bad."),
+    T(1117, "Welcome in the Casino!").quand(v(Valeur::MotifCasino) == 6380),
+    T(1117).quand(payable(1114) != 0),
+    T(1117).vers(1118),
+    T(1118, "Be back when you have money my friend."),
+    T(1119, "We are closed for now, come back later."),
+    T(1120, "Welcome in the family Casino, do you want me to explain you the game rules for 5 "
+            "Golden Morkan?*")
+        .oui()
+        .suivant(1122),
+    T(1121).non().suivant(1116),
+    T(1122, "In this casino, the enemies take your money instead of your energy. And each hit "
+            "costs a little more than the last one...")
+        .quand(payable(1120) != 0)
+        .suivant(1123),
+    T(1122).vers(1118),
+    T(1123, "A client who is left without a coin is thrown out.").suivant(1124),
+    T(1124, "But if you win our games, you will win marvellous prizes!"),
+    T(1125).quand(coffre(CASINO, 1) != 0).vers(1128),
+    T(1125).quand(partie() == 2).vers(1129),
+    T(1125).quand(partie() == 3).vers(1130),
+    T(1125, "Strike the enemies to stop them on a mark. Get the 4 different marks and you'll win "
+            "the price.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1125),
+    T(1126, "Do you want to try for 10 Golden Morkan?**").oui(),
+    T(1127).non().suivant(1116),
+    T(1128, "You already won this game."),
+    T(1129, "Congratulation!*Here is your price:"),
+    T(1130, "You will probably be more lucky next time."),
+    T(1131).quand(coffre(CASINO, 2) != 0).vers(1128),
+    T(1131).quand(partie() == 2).vers(1129),
+    T(1131).quand(partie() == 3).vers(1132),
+    T(1131, "Strike the enmies to stop them on a figure. Get a 4, a 2 and a 1 and you'll get the "
+            "price.")
+        .quand(partie() == 0)
+        .puis("Talk to me if you fail, you'll just start again with the right numbers you've "
+              "already found.")
+        .suivant(1126),
+    T(1131).puis("Talk to me if you fail, you'll just start again with the right numbers you've "
+                 "already found."),
+    T(1132, "Do you want to complete for 5 Golden Morkan?**").oui(),
+    T(1133).non().suivant(1116),
+    T(1134).quand(coffre(CASINO, 5) != 0).vers(1128),
+    T(1134).quand(v(Valeur::TempsVisible) != 0).vers(1135),
+    T(1134, "This is the Casino Great Race's starting line, you've got 21 seconds to reach the "
+            "finishing line.")
+        .suivant(1126),
+    T(1135, "You're losing time there, you know?"),
+    T(1136).quand(coffre(CASINO, 5) != 0).vers(1128),
+    T(1136, "This is the Casino Great Race's finishing line. Go to the starting line if you want "
+            "to break the record."),
+    T(1137).quand(cle(CASINO, 0) != 0).vers(1128),
+    T(1137).quand(partie() == 2).vers(1129),
+    T(1137).quand(partie() == 3).vers(1130),
+    T(1137, "Strike the enemies to stop them on a figure and get more than I do with one die "
+            "less.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1137),
+    T(1138).quand(coffre(CASINO, 4) != 0).vers(1128),
+    T(1138).quand(partie() == 2).vers(1129),
+    T(1138).quand(partie() == 3).vers(1130),
+    T(1138, "Choose 1 or 6, then I throw 4 dice. If your figure is among them you win, otherwise "
+            "you pay 10 times the difference to the closest die.")
+        .suivant(1139),
+    T(1139, "Do you want to try?**").oui().suivant(1141),
+    T(1140).non().suivant(1116),
+    T(1141, "Which figure do you chose?**").avec(Options::Un),
+    T(1142, "Which figure do you chose?**").avec(Options::Six),
+    T(1143).quand(cle(CASINO, 1) != 0).vers(1128),
+    T(1143).quand(partie() == 2).vers(1129),
+    T(1143).quand(partie() == 3).vers(1130),
+    T(1143, "Strike the enemies to stop them on a figure, it passes to a block on the right. "
+            "Then push the blocks so that they reach 0 on the flagstones.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1143),
+    T(1144).quand(coffre(CASINO, 3) != 0).vers(1128),
+    T(1144, "I sell you a key for a price equal to the sum of your four dices times the amount "
+            "of mine.")
+        .quand(partie() == 0)
+        .suivant(1126),
+    T(1144).quand(partie() < 2),
+    T(1144).vers(1145),
+    T(1145, "I sell you a key for # Golden Morkan, are you okay with that?*")
+        .oui()
+        .quand(v(Valeur::ManqueCle) > 0)
+        .nombre(v(Valeur::PrixCle))
+        .suivant(1118),
+    T(1145).oui().nombre(v(Valeur::PrixCle)).suivant(1129),
+    T(1146).non().nombre(v(Valeur::PrixCle)).suivant(1116),
+    T(1147).quand(cle(CASINO, 2) != 0).vers(1148),
+    T(1147, "The Chest room is at the end of the corridor on the left. Only the best customers "
+            "may hope to reach it."),
+    T(1148).quand(coeur(11) != 0).vers(1149),
+    T(1148, "Did you open the chest?*Then now you should try the Special Room."),
+    T(1149, "You broke the bank! The casino is ruined... We don't want clients like you here "
+            "anymore."),
+    // The quiz master: the start and the drawing of the questions.
+    T(1150, "Welcome to the Casino Great Quiz!").suivant(1151),
+    T(1151, "Here, I am the one who asks the questions. And bad answers are expensive...")
+        .suivant(1152),
+    T(1152, "I don't ask you if you want to play, I'm a boss after all.*So let's get it "
+            "started...")
+        .fait(Effet::QuizDebut),
+    T(1153, "Next question...").fait(Effet::QuizSuivant),
+    // The quiz: question q is the pair 1154 + 4q, 1155 + 4q, then its right and wrong
+    // answers' texts. The options lines are written out, their columns differ.
+    T(1154, "My casino has 6 games, not counting my quiz.*"
+          "              RIGHT ?          wrong  ").suivant(1157),
+    T(1155, "My casino has 6 games, not counting my quiz.*"
+          "              right            WRONG ?").suivant(1156),
+    T(1156, "Correct! There are 7 games: 1 for the map, 1 for the compass and 5 for the keys."),
+    T(1157, "No! There are 7 games: 1 for the map, 1 for the compass and 5 for the keys."),
+    T(1158, "The master of the coffee house never drinks more than 16 cups a day.*"
+          "             RIGHT ?          wrong  ").suivant(1161),
+    T(1159, "The master of the coffee house never drinks more than 16 cups a day.*"
+          "             right            WRONG ?").suivant(1160),
+    T(1160, "Correct! He drinks up to 17 cups a day."),
+    T(1161, "No! He drinks up to 17 cups a day."),
+    T(1162, "There are 150 power gems to find in Valdoria.*"
+          "             RIGHT ?          wrong  ").suivant(1165),
+    T(1163, "There are 150 power gems to find in Valdoria.*"
+          "             right            WRONG ?").suivant(1164),
+    T(1164, "Correct! There are 200 of them."),
+    T(1165, "No! There are 200 of them."),
+    T(1166, "Only 7 houses are left in the middle village.*"
+          "             RIGHT ?          wrong  ").suivant(1168),
+    T(1167, "Only 7 houses are left in the middle village.*"
+          "             right            WRONG ?").suivant(1169),
+    T(1168, "Correct! There were 10 houses, and 3 were destroyed."),
+    T(1169, "No! There were 10 houses, and 3 were destroyed."),
+    T(1170, "You died # times, am I right?**"
+          "             RIGHT ?          wrong  ").nombre(terme(Valeur::Morts, 1)).suivant(1173),
+    T(1171, "You died # times, am I right?**"
+          "             right            WRONG ?").nombre(terme(Valeur::Morts, 1)).suivant(1172),
+    T(1172, "Correct! You died # times.").nombre(v(Valeur::Morts)),
+    T(1173, "No! You died # times.").nombre(v(Valeur::Morts)),
+    T(1174, "14 wrong answers are enough to ruin any player.*"
+          "             RIGHT ?          wrong  ").suivant(1176),
+    T(1175, "14 wrong answers are enough to ruin any player.*"
+          "             right            WRONG ?").suivant(1177),
+    T(1176, "Correct! 14 wrong answers cost at least 1050 Golden Morkan, and a purse holds only 999."),
+    T(1177, "No! 14 wrong answers cost at least 1050 Golden Morkan, and a purse holds only 999."),
+    T(1178, "I am the coolest boss of the game.**"
+          "             RIGHT ?          wrong  ").suivant(1180),
+    T(1179, "I am the coolest boss of the game.**"
+          "             right            WRONG ?").suivant(1181),
+    T(1180, "Ha! Ha! We agree."),
+    T(1181, "No! That answer is wrong on principle."),
+    T(1182, "Only 3 dungeons of the past are needed to finish the game? *"
+          "             RIGHT ?          wrong  ").suivant(1184),
+    T(1183, "Only 3 dungeons of the past are needed to finish the game? *"
+          "             right            WRONG ?").suivant(1185),
+    T(1184, "Correct! The Temple of Air, the Temple of Fire and the Temple of Goddesses."),
+    T(1185, "No! The Temple of Air, the Temple of Fire and the Temple of Goddesses are enough."),
+    T(1186, "You need more than 4000 Golden Morkan to get all the prizes of the fat fairy.*"
+          "            RIGHT ?          wrong  ").suivant(1189),
+    T(1187, "You need more than 4000 Golden Morkan to get all the prizes of the fat fairy.*"
+          "            right            WRONG ?").suivant(1188),
+    T(1188, "Correct! 3798 are enough."),
+    T(1189, "No! 3798 are enough."),
+    T(1190, "In the time of the princess, the palace had 80 pillars.*"
+          "             RIGHT ?          wrong  ").suivant(1192),
+    T(1191, "In the time of the princess, the palace had 80 pillars.*"
+          "             right            WRONG ?").suivant(1193),
+    T(1192, "Correct! There were 80 of them."),
+    T(1193, "No! There were 80 of them."),
+    T(1194, "You already answered # of my questions, is that so?*"
+          "             RIGHT ?          wrong  ").nombre(terme(Valeur::Reponses, 1)).suivant(1197),
+    T(1195, "You already answered # of my questions, is that so?*"
+          "             right            WRONG ?").nombre(terme(Valeur::Reponses, 1)).suivant(1196),
+    T(1196, "Correct! But now you did."),
+    T(1197, "No! But now you did."),
+    T(1198, "At most 16 pieces of heart can be found.*"
+          "             RIGHT ?          wrong  ").suivant(1200),
+    T(1199, "At most 16 pieces of heart can be found.*"
+          "             right            WRONG?").suivant(1201),
+    T(1200, "Correct! There are 16 in all."),
+    T(1201, "No! There are 16 in all."),
+    T(1202, "A blue potion costs 40 Rubies plus 40 Golden Morkan plus 10 Gold Coins.*"
+          "             RIGHT ?          wrong  ").suivant(1204),
+    T(1203, "A blue potion costs 40 Rubies plus 40 Golden Morkan plus 10 Gold Coins.*"
+          "             right            WRONG ?").suivant(1205),
+    T(1204, "Correct! That makes 160 rubies, the price of a blue potion."),
+    T(1205, "No! That makes 160 rubies, the price of a blue potion."),
+    T(1206, "The trolley track of the mine could be switched by 3 levers.*"
+          "             RIGHT ?          wrong  ").suivant(1209),
+    T(1207, "The trolley track of the mine could be switched by 3 levers.*"
+          "             right            WRONG ?").suivant(1208),
+    T(1208, "Correct! There were only 2 levers."),
+    T(1209, "No! There were only 2 levers."),
+    T(1210, "You had to catch 3 kinds of fish to win the angling contest.*"
+          "             RIGHT ?          wrong  ").suivant(1213),
+    T(1211, "You had to catch 3 kinds of fish to win the angling contest.*"
+          "             right            WRONG ?").suivant(1212),
+    T(1212, "Correct! 5 kinds were needed."),
+    T(1213, "No! 5 kinds were needed."),
+    T(1214, "Only the Thornbrand can throw projectiles back.*"
+          "             RIGHT ?          wrong  ").suivant(1217),
+    T(1215, "Only the Thornbrand can throw projectiles back.*"
+          "             right            WRONG ?").suivant(1216),
+    T(1216, "Correct! The sword you hold now can do it too."),
+    T(1217, "No! The sword you hold now can do it too."),
+    T(1218, "The princess is taller than you.**"
+          "             RIGHT ?          wrong  ").suivant(1221),
+    T(1219, "The princess is taller than you.**"
+          "             right            WRONG ?").suivant(1220),
+    T(1220, "Correct! You are a pixel taller than her."),
+    T(1221, "No! You are a pixel taller than her."),
+    T(1222, "The dungeon of level 3 has 3 floors.**"
+          "             RIGHT ?          wrong  ").suivant(1224),
+    T(1223, "The dungeon of level 3 has 3 floors.**"
+          "             right            WRONG ?").suivant(1225),
+    T(1224, "Correct! 2 floors, and 1 more for the boss."),
+    T(1225, "No! 2 floors, and 1 more for the boss."),
+    T(1226, "Your demonic form is a pink bunny.*"
+          "             RIGHT ?          wrong  ").suivant(1229),
+    T(1227, "Your demonic form is a pink bunny.*"
+          "             right            WRONG ?").suivant(1228),
+    T(1228, "Correct! Your demonic form is Vael Arlen."),
+    T(1229, "No! Your demonic form is Vael Arlen."),
+    T(1230, "Pibbet should never have existed.**"
+          "             RIGHT ?          wrong  ").suivant(1232),
+    T(1231, "Pibbet should never have existed.**"
+          "             right            WRONG ?").suivant(1233),
+    T(1232, "Correct! A little off the point, but I accept it."),
+    T(1233, "No! To me, he should never have existed."),
+    T(1234, "You want to give me Golden Morkan.**"
+          "             RIGHT ?          wrong  ").suivant(1237),
+    T(1235, "You want to give me Golden Morkan.**"
+          "             right            WRONG ?").suivant(1236),
+    T(1236, "Correct! Alas..."),
+    T(1237, "Thanks!"),
+    T(1238, "The bite of a snake leaves you half a heart, whatever your life and your defense.*"
+          "             RIGHT ?          wrong  ").suivant(1241),
+    T(1239, "The bite of a snake leaves you half a heart, whatever your life and your defense.*"
+          "             right            WRONG ?").suivant(1240),
+    T(1240, "Correct! With half a heart left, the bite leaves you nothing."),
+    T(1241, "No! With half a heart left, the bite leaves you nothing."),
+    T(1242, "There are 77 grass tufts on your estate.**"
+          "             RIGHT ?          wrong  ").suivant(1244),
+    T(1243, "There are 77 grass tufts on your estate.**"
+          "             right            WRONG ?").suivant(1245),
+    T(1244, "Correct! I'm glad I'm not the only one who counted them."),
+    T(1245, "Non! I know your estate better than you do."),
+    T(1246, "2 to the power 12 is smaller than the cube root of 7.*"
+          "             RIGHT ?          wrong  ").suivant(1249),
+    T(1247, "2 to the power 12 is smaller than the cube root of 7.*"
+          "             right            WRONG ?").suivant(1248),
+    T(1248, "Correct! Well, I think."),
+    T(1249, "No! It's the reverse."),
+    T(1250, "The game can be finished walking only in moonwalk.*"
+          "             RIGHT ?          wrong  ").suivant(1253),
+    T(1251, "The game can be finished walking only in moonwalk.*"
+          "             right            WRONG ?").suivant(1252),
+    T(1252, "Correct! But you may try..."),
+    T(1253, "No! But you may try..."),
+    T(1254, "Killing an enemy pays the most in the past.*"
+          "             RIGHT ?          wrong  ").suivant(1257),
+    T(1255, "Killing an enemy pays the most in the past.*"
+          "             right            WRONG ?").suivant(1256),
+    T(1256, "Correct! It pays the most in the present, with red rubies."),
+    T(1257, "No! It pays the most in the present, with red rubies."),
+    T(1258, "The sword kills any enemy but a boss in less than 6 blows.*"
+          "             RIGHT ?          wrong  ").suivant(1261),
+    T(1259, "The sword kills any enemy but a boss in less than 6 blows.*"
+          "             right            WRONG ?").suivant(1260),
+    T(1260, "Correct! Some enemies cannot be killed with the sword."),
+    T(1261, "No! Some enemies cannot be killed with the sword."),
+    T(1262, "The puzzle of the desert had 6 stones.*"
+          "             RIGHT ?          wrong  ").suivant(1264),
+    T(1263, "The puzzle of the desert had 6 stones.*"
+          "             right           WRONG ?").suivant(1265),
+    T(1264, "Correct! I never found the right order myself..."),
+    T(1265, "No! You cheated, didn't you?"),
+    T(1266, "You played more than # hours, right?**"
+          "             RIGHT ?          wrong  ").nombre(v(Valeur::Heures)).suivant(1268),
+    T(1267, "You played more than # hours, right?**"
+          "             right            WRONG ?").nombre(v(Valeur::Heures)).suivant(1269),
+    T(1268, "Correct! It goes by fast, doesn't it?"),
+    T(1269, "No! It goes by fast, doesn't it?"),
+    T(1270, "The hens of the past are more patient than those of the present.*"
+          "             RIGHT ?          wrong  ").suivant(1273),
+    T(1271, "The hens of the past are more patient than those of the present.*"
+          "             right            WRONG ?").suivant(1272),
+    T(1272, "Correct! You know your stuff."),
+    T(1273, "No! You should check."),
+    T(1274, "4 kinds of fish could be caught in Lake Elunde.*"
+          "             RIGHT ?          wrong  ").suivant(1276),
+    T(1275, "4 kinds of fish could be caught in Lake Elunde.*"
+          "             right            WRONG ?").suivant(1277),
+    T(1276, "Correct! And 6 species lived there."),
+    T(1277, "No! And 6 species lived there."),
+    T(1278, "Santa Claus exists.**"
+          "             RIGHT ?          wrong  ").suivant(1280),
+    T(1279, "Santa Claus exists.**"
+          "             right            WRONG ?").suivant(1281),
+    T(1280, "Correct! You met him once."),
+    T(1281, "No! You met him once."),
+    T(1282, "The mountains of the past had 16 stones in all.*"
+          "             RIGHT ?          wrong  ").suivant(1285),
+    T(1283, "The mountains of the past had 16 stones in all.*"
+          "             right            WRONG ?").suivant(1284),
+    T(1284, "Correct! Only 15."),
+    T(1285, "No! Only 15."),
+    T(1286, "My casino has 42 carpets? *"
+          "             RIGHT ?          wrong  ").suivant(1289),
+    T(1287, "My casino has 42 carpets? *"
+          "             right            WRONG ?").suivant(1288),
+    T(1288, "Correct! It has 44."),
+    T(1289, "No! It has 44."),
+    T(1290, "Power gems can be swapped for 5 kinds of items.*"
+          "             RIGHT ?          wrong  ").suivant(1292),
+    T(1291, "Power gems can be swapped for 5 kinds of items.*"
+          "             right            WRONG ?").suivant(1293),
+    T(1292, "Correct! The frosty rock is one of them."),
+    T(1293, "No! The frosty rock is one of them."),
+    T(1294, "The green tunic gives you one point of defense.*"
+          "             RIGHT ?          wrong  ").suivant(1297),
+    T(1295, "The green tunic gives you one point of defense.*"
+          "             right            WRONG ?").suivant(1296),
+    T(1296, "Correct! The first tunic gives none."),
+    T(1297, "No! The first tunic gives none."),
+    T(1298, "The bedroom of the princess held 5 mirrors.*"
+          "             RIGHT ?          wrong  ").suivant(1300),
+    T(1299, "The bedroom of the princess held 5 mirrors.*"
+          "             right            WRONG ?").suivant(1301),
+    T(1300, "Correct! You gave her the fifth one."),
+    T(1301, "No! You gave her the fifth one."),
+    T(1302, "The pyramid of the past had 85 rooms.**"
+          "             RIGHT ?          wrong  ").suivant(1305),
+    T(1303, "The pyramid of the past had 85 rooms.**"
+          "             right            WRONG ?").suivant(1304),
+    T(1304, "Correct! Only 84."),
+    T(1305, "No! Only 84."),
+    T(1306, "Fire arrows are stronger than ice arrows.*"
+          "             RIGHT ?          wrong  ").suivant(1308),
+    T(1307, "Fire arrows are stronger than ice arrows.*"
+          "             right            WRONG ?").suivant(1309),
+    T(1308, "Correct! Fire arrows have a strength of 10, ice arrows of 7."),
+    T(1309, "No! Fire arrows have a strength of 10, ice arrows of 7."),
+    T(1310, "Bombs do as much damage as hammer blows.*"
+          "             RIGHT ?          wrong  ").suivant(1313),
+    T(1311, "Bombs do as much damage as hammer blows.*"
+          "             right            WRONG ?").suivant(1312),
+    T(1312, "Correct! Bombs have a strength of 5, the hammer of 3."),
+    T(1313, "No! Bombs have a strength of 5, the hammer of 3."),
+    T(1314, "What??? You defeated me???**"
+          "             RIGHT ?          right  "),
+    T(1315, "What??? You defeated me???**"
+          "             right            RIGHT ?"),
+    // The goddesses' gifts and steles.
+    T(1316, "You have found the Shield of the Goddesses!!!*Now your life comes back "
+            "constantly!!!"),
+    T(1317, kPageStele).suivant(1318),
+    T(1318, "After the goddesses Aska, Solenn and Vireth created Valdoria, an evil entity of "
+            "unequalled power came to occupy it.")
+        .suivant(1319),
+    T(1319, "The goddesses had to accept the truth: they could never destroy it.").suivant(1320),
+    T(1320, "...*The continuation of the story is not written here. Maybe on another stone?"),
+    T(1321, "You have found the Tunic of the Goddesses!!!*Now your magic comes back "
+            "constantly!!!"),
+    T(1322, kPageStele).suivant(1323),
+    T(1323, "The goddesses challenged the evil entity.").suivant(1324),
+    T(1324, "After a long and hopeless fight, they scattered its power...").suivant(1325),
+    T(1325, "...creating devilish creatures, each holding a fragment of it.").suivant(1326),
+    T(1326, "What was left of the entity is locked in a human form. It shall stay bound as long "
+            "as the devilish creatures are not all defeated."),
+    // The final dungeon: its host and its door keepers.
+    T(1327, "Welcome among us, do you want me to explain you how does this play work?*")
+        .oui()
+        .suivant(1329),
+    T(1328).non().suivant(1332),
+    T(1329, "Here, each attack of the enemies costs you twice as much as the previous blow.")
+        .suivant(1330),
+    T(1330, "Be extremly carefull, 7 blows will be enough to kill you.").suivant(1331),
+    T(1331, "The enemies you kill and the kinds of enemy you kill are counted. Some doors open "
+            "only for a certain amount.")
+        .suivant(1332),
+    T(1332, "Good luck Arlen, whatever happens everything end here."),
+    T(1333).quand(coffre(14, 9) != 0).vers(1334),
+    T(1333).quand(tues() > 29).quand(sortes() > 3).vers(1335),
+    T(1333, "Eliminateat least 30 enemies of 4 various types and I will open the door."),
+    T(1334, "Good luck Arlen."),
+    T(1335, "You have defeated enough enemies, I shall open..."),
+    T(1336).quand(coffre(14, 10) != 0).vers(1334),
+    T(1336).quand(tues() > 59).quand(sortes() > 9).vers(1335),
+    T(1336, "Eliminate at least 60 enemies of 10 various types and I will open the door."),
+    T(1337).quand(coffre(14, 11) != 0).vers(1334),
+    T(1337).quand(tues() > 19).quand(sortes() > 2).vers(1335),
+    T(1337, "Eliminate at least 20 enemies de 3 various types and I will open the door."),
+    T(1338).quand(coffre(14, 12) != 0).vers(1334),
+    T(1338).quand(tues() > 98).quand(sortes() > 11).vers(1335),
+    T(1338, "Eliminate at least 99 enemies of 12 various types and I will open the door."),
+    T(1339).quand(coffre(14, 13) != 0).vers(1334),
+    T(1339).quand(tues() > 29).quand(sortes() > 11).vers(1335),
+    T(1339, "Eliminate at least 30 enemies of 12 various types and I will open the door."),
+    T(1340).quand(coffre(14, 14) != 0).vers(1334),
+    T(1340).quand(tues() > 39).quand(sortes() > 5).vers(1335),
+    T(1340, "Eliminate at least 40 enemies of various 6 types and I will open the door."),
+    T(1341).quand(coffre(14, 15) != 0).vers(1334),
+    T(1341).quand(tues() > 49).quand(sortes() > 6).vers(1335),
+    T(1341, "Eliminate at least 50 enemies of 7 various types and I will open the door."),
+    // The mask and the man of the monster encyclopedia.
+    T(1342, "You have found the Mask of Vael Arlen !!! *Use 'O' to transform yourself and "
+            "become incredibly powerful."),
+    T(1343, "Congratulations, Arlen! You have defeated every kind of enemy of this land.")
+        .suivant(1344),
+    T(1344, "I owe you a lot, do you want to be paid now?").suivant(1345),
+    T(1345, "Ha! Ha! Ha! Then here is your payment! Behold my true form!"),
+    // The last battle.
+    T(1346, "Arlen, now! Finish him off with the sword of the goddesses!")
+        .quand(v(Valeur::Vivants) > 0),
+    T(1346).vers(1348),
+    T(1347, "Not on me, goofy...").quand(v(Valeur::Vivants) > 0).quand(v(Valeur::PhaseBoss) > 12),
+    T(1347).quand(v(Valeur::Vivants) > 0).vers(1350),
+    T(1347).vers(1349),
+    T(1348, "Congratulations Arlen, let's go home now."),
+    T(1349, "Justice is done... My master is avenged at last."),
+    T(1350, "Out of my way!"),
+    T(1351, "What the hell are you doing?"),
+    // The final ending.
+    T(1352, "You must wonder why we came to the dungeon of the nameless entity...")
+        .suivant(1353),
+    T(1353, "After my victory over Morkan, Draveth gave the Aethercrown back and told me his "
+            "story.")
+        .suivant(1354),
+    T(1354, "We suspected the man of the monster encyclopedia. When a guard told us that you had "
+            "gone to see him, we came at once.")
+        .suivant(1355),
+    T(1355, "Only the three weapons of the goddesses, united in the hands of the three chosen "
+            "ones, could destroy this plague.")
+        .suivant(1356),
+    T(1356, "Draveth has no darkness left in him. We can trust him now.").suivant(1357),
+    T(1357, "Valdoria is at peace for good, and the monsters will never return.").suivant(1358),
+    T(1358, "So tell me Arlen, what are you gonna do of your days off?"),
+    T(1359, "The three heroes had fulfilled their destiny. The goddesses took the Aethercrown "
+            "away, and Draveth became the chief of the guards.")
+        .suivant(1360),
+    T(1360, "The princess was celebrated as the sovereign of peace. As for Arlen, he left, and "
+            "he was never seen in Valdoria again."),
+    // The introduction, and the help message.
     T(1361, "After the events of Murnheim, the princess of Valdoria ended the exile of Arlen and "
             "called him back to the kingdom.")
         .suivant(1362),
@@ -1218,6 +2361,24 @@ const LigneTexte kLignes[] = {
     T(1365, "Until, after months of watching and waiting, an event came to end the waiting..."),
     T(1366, "HELLOOO !!! *MY LORD ARLEN !!!"),
     T(1367, "HELP : Hold SELECT and select 'Help'."),
+    // Townspeople, the hidden room and the sunk boat.
+    T(1368, "Come back when you'll have a wallet and we'll talk business."),
+    T(1369, "We heard sounds of battle, and nothing more..."),
+    T(1370, "What, by all heavens, can have happened?"),
+    T(1371).quand(v(Valeur::Rangs) == 9).quand(terme(Valeur::Vaincu, 141) != 0).vers(1372),
+    T(1371, "This door leads to a secret room. You may go in once you have won the 9 ranks of "
+            "the Records screen and seen the second ending."),
+    T(1372, "You may go in, Legendary Hero."),
+    T(1373, "Welcome in TDM's hidden room!").suivant(1374),
+    T(1374, "I wrote the program of this game. I hope you had as much fun playing it as I had "
+            "making it!"),
+    T(1375, "I drew the pictures of this world: its heroes, its towns and its monsters. Thank you "
+            "for playing!"),
+    T(1376, "I drew the maps and placed every chest, every switch and every enemy.")
+        .suivant(1377),
+    T(1377, "If you liked the pictures, many more drawings of our illustrator wait for you on "
+            "his own pages."),
+    T(1378, "Monsters sank my boat... *I'm sorry, you will have to swim now..."),
 };
 
 const struct {

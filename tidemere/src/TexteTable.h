@@ -55,6 +55,25 @@ enum class Valeur {
     Solde,             // the bounty owed, in rubies
     Prime,             // the bounty owed, in the era's currency
     PrimeMonstre,      // the bounty for one new kind
+    PeutPayer,         // 1 when the offer of YES id arg can be paid
+    NbLoups,
+    Special,      // a special tune plays
+    Explore,      // room visited: arg = (dungeon * 100 + x) * 100 + y
+    Cle,          // key state: arg = dungeon * 16 + key
+    TempsVisible, // the race's stopwatch runs
+    Lapin,
+    Vaincu,       // enemy kind arg defeated
+    Morts,        // deaths, plus arg
+    Heures,       // whole hours played
+    Reponses,     // quiz answers given, plus arg
+    PrixCle,      // the casino's key price
+    ManqueCle,    // Morkan gold short of it
+    MotifCasino,  // ground tile under the casino's entrance
+    CompteurEnn,  // enemies killed since the counters started
+    CompteurType, // kinds of enemy killed since then
+    Vivants,      // living enemies in the room
+    PhaseBoss,    // second special value of the zone's first enemy
+    Rangs,        // rank flags won, of 9
 };
 
 enum class Op { Lt, Le, Eq, Ne, Ge, Gt };
@@ -97,7 +116,13 @@ constexpr Terme terme(Valeur v, int arg = 0) {
 enum class Options { Aucune, Oui, Non, Ouais, OuaisNon, Un, Six };
 
 // The writes a lookup may make to the game besides the box.
-enum class Effet { Aucun, Avance };
+enum class Effet {
+    Aucun,
+    Avance,      // story progress raised to effetArg
+    FinSpecial,  // the special tune stops
+    QuizDebut,   // the quiz starts over and draws its first question
+    QuizSuivant, // draws a question not yet asked
+};
 
 struct LigneTexte {
     int id;
@@ -148,9 +173,10 @@ struct LigneTexte {
         l.nombres[1] = b;
         return l;
     }
-    constexpr LigneTexte avance(int n) const {
+    constexpr LigneTexte avance(int n) const { return fait(Effet::Avance, n); }
+    constexpr LigneTexte fait(Effet e, int n = 0) const {
         LigneTexte l = *this;
-        l.effet = Effet::Avance;
+        l.effet = e;
         l.effetArg = n;
         return l;
     }
