@@ -560,14 +560,25 @@ struct Paiement {
     int montant; // negative: received
     int ouvre;   // 0: the default step
 };
-const Paiement PAIEMENTS[] = {
-    {153, Monnaie::Morkan, 5, 0},   {454, Monnaie::Rubis, 10, 0},  {456, Monnaie::Rubis, 10, 0},
-    {789, Monnaie::Pieces, 1, 791}, {673, Monnaie::Morkan, -5, 0}, {1124, Monnaie::Morkan, 5, 0},
+// Texts that settle the offer another page showed (the figure is that page's).
+struct Reglement {
+    int id;
+    int idPrix;
+    int ouvre; // 0: the default step
 };
-const int MORKAN_TASSE = 25;   // what a cup paid brings
-const int CASINO_ENTREE = 10;  // text 1117
-const int CASINO_ESSAI = 10;   // text 1126
-const int CASINO_COMPLETE = 5; // text 1132
+const Reglement REGLEMENTS[] = {{789, 789, 791}, {1124, 1120, 0}};
+const Paiement PAIEMENTS[] = {
+    {153, Monnaie::Morkan, 5, 0},
+    {454, Monnaie::Rubis, 10, 0},
+    {456, Monnaie::Rubis, 10, 0},
+    {673, Monnaie::Morkan, -5, 0},
+};
+const int MORKAN_TASSE = 25; // what a cup paid brings
+// The fees the casino's pages show: paid by the text that follows the YES.
+int montantPrix(int id) {
+    const Prix* p = prix(id);
+    return p ? p->montant : 0;
+}
 
 // Gem-shop wares: the counter cell and the type of the ware shown on it.
 struct Etal {
@@ -986,7 +997,7 @@ const Issue ISSUES[] = {
     {433, loterie, Fin::Table, 0},
     {1117,
      [](Jeu& j, Joueur& h) {
-         h.setBoostMorkan(-CASINO_ENTREE);
+         h.setBoostMorkan(-montantPrix(1114));
          son(j, 20);
          passage(j, 69, 90, 0);
          h.setCompteurVisible(true);
@@ -996,7 +1007,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {1126,
      [](Jeu& j, Joueur& h) {
-         h.setBoostMorkan(-CASINO_ESSAI);
+         h.setBoostMorkan(-montantPrix(1126));
          if (salle(j, 320, 0)) {
              h.setTempsVisible(true);
              h.initTimeC();
@@ -1026,7 +1037,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {1132,
      [](Jeu& j, Joueur& h) {
-         h.setBoostMorkan(-CASINO_COMPLETE);
+         h.setBoostMorkan(-montantPrix(1132));
          drapeau(h, 12, 13, 1);
          relanceDes(j);
          return TABLE;
@@ -1400,6 +1411,10 @@ Suite issue(Jeu& j, Joueur& h, int id) {
         change(h, b->achete, e.recoit);
         change(h, b->vend, -e.donne);
         return DEFAUT;
+    }
+    if (const Reglement* r = cherche(REGLEMENTS, id)) {
+        regle(h, r->idPrix);
+        return r->ouvre ? ouvre(r->ouvre) : DEFAUT;
     }
     if (const Paiement* p = cherche(PAIEMENTS, id)) {
         change(h, p->monnaie, -p->montant);

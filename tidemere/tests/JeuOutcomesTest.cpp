@@ -201,6 +201,10 @@ TEST_F(Issues, EveryPricedOfferTakesItsFigure) {
             return 469;
         case 470:
             return 472;
+        case 1114: // the casino's fees are paid by the text after the YES
+            return 1117;
+        case 1120:
+            return 1124;
         }
         return id;
     };
