@@ -334,3 +334,41 @@ TEST(LieuxSalles, EveryRoomRowIsTheRoomTheWorldGivesOnEachOfItsScreens) {
     }
     EXPECT_GT(n, 0);
 }
+
+// With every door of a dungeon shut, the hero still reaches every screen of
+// it on foot: no key, switch or lock is ever behind the door it opens.
+TEST(LieuxSalles, EveryScreenOfADungeonIsReachedWithEveryDoorShut) {
+    for (int zone = 46; zone <= 60; zone++) {
+        const Lue& m = lue(zone);
+        const int w = m.w / 16, h = m.h / 16;
+        std::vector<char> vu(size_t(w) * h, 0);
+        auto libre = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h) return false;
+            for (int q = 0; q < 4; q++)
+                if (m.l->mur.get(2 * x + q % 2, 2 * y + q / 2) != 0) return false;
+            return true;
+        };
+        std::vector<std::pair<int, int>> pile{{5, 5}};
+        ASSERT_TRUE(libre(5, 5)) << zone;
+        vu[5 * h + 5] = 1;
+        while (!pile.empty()) {
+            const auto c = pile.back();
+            pile.pop_back();
+            const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& e : d) {
+                const int x = c.first + e[0], y = c.second + e[1];
+                if (!libre(x, y) || vu[size_t(x) * h + y]) continue;
+                vu[size_t(x) * h + y] = 1;
+                pile.push_back({x, y});
+            }
+        }
+        for (int sx = 0; sx < w / 20; sx++)
+            for (int sy = 0; sy < h / 15; sy++) {
+                bool atteint = false;
+                for (int x = sx * 20; x < sx * 20 + 20 && !atteint; x++)
+                    for (int y = sy * 15; y < sy * 15 + 15 && !atteint; y++)
+                        atteint = vu[size_t(x) * h + y];
+                EXPECT_TRUE(atteint) << zone << " screen " << sx << "," << sy;
+            }
+    }
+}
