@@ -95,26 +95,88 @@ TEST(Lieux, MergedRoomsAndPuzzleTorchesAsTheRulesSay) {
     EXPECT_EQ(s->gauche, 3040);
     EXPECT_EQ(s->droite, 3360);
     EXPECT_EQ(s->bas, 240);
-    // Each puzzle torch has a flag of its own, and no zone has more than it uses.
-    const int torches[][2] = {{48, 30}, {49, 10}, {54, 10}, {55, 32}};
+    // Each puzzle torch has a flag of its own, and each zone as many as its
+    // puzzles use.
+    const struct {
+        int zone, n;
+        int plages[2][2]; // the puzzle flags, as ranges
+    } torches[] = {{48, 30, {{31, 60}, {0, -1}}},
+                   {49, 10, {{11, 12}, {19, 26}}},
+                   {54, 10, {{25, 34}, {0, -1}}},
+                   {55, 32, {{23, 54}, {0, -1}}}};
     for (const auto& t : torches) {
         std::map<int, int> flags;
-        for (const Lieu* p : lieuxDe(t[0]))
-            if (p->role == Role::Torche) flags[p->indice]++;
-        int seules = 0;
+        for (const Lieu* p : lieuxDe(t.zone))
+            for (const auto& r : t.plages)
+                if (p->role == Role::Torche && p->indice >= r[0] && p->indice <= r[1])
+                    flags[p->indice]++;
+        EXPECT_EQ(int(flags.size()), t.n) << t.zone;
         for (auto& f : flags)
-            seules += f.second == 1;
-        EXPECT_LE(seules, t[1]) << t[0];
+            EXPECT_EQ(f.second, 1) << t.zone << " flag " << f.first;
     }
-    // Small keys against key doors; dungeon 46 has one key door more than
-    // its key chests.
+    // Small keys, in chests or appearing, against key doors: dungeon 46 has
+    // one key door more than its key chests, 47 two, and the casino's keys
+    // come from its games.
+    const std::map<int, int> manque = {{46, 1}, {47, 2}, {58, 5}};
     for (int zone = 46; zone <= 60; zone++) {
         int cles = 0, portes = 0;
         for (const Lieu* p : lieuxDe(zone)) {
-            cles += p->role == Role::Coffre && p->contenu == 945;
+            cles += (p->role == Role::Coffre || p->role == Role::Apparition) && p->contenu == 945;
             portes += p->role == Role::PorteCle;
         }
-        EXPECT_GE(cles + (zone == 46 ? 1 : 0), portes) << zone;
+        auto m = manque.find(zone);
+        EXPECT_GE(cles + (m == manque.end() ? 0 : m->second), portes) << zone;
+    }
+}
+
+// Walk code of a cell of a generated map: the worst of its quarters.
+int marche(const Lue& m, int cx, int cy) {
+    int w = 0;
+    for (int q = 0; q < 4; q++)
+        w = std::max(w, std::abs(m.l->mur.get(2 * cx + q % 2, 2 * cy + q / 2)));
+    return w;
+}
+
+TEST(Lieux, StairsLandInARoomOnFreeFloorThatFiresNoStairNorPad) {
+    int n = 0;
+    for (const Lieu& p : lieux()) {
+        if (p.role != Role::EscalierHaut && p.role != Role::EscalierBas) continue;
+        const Lue& m = lue(p.zone);
+        EXPECT_EQ(m.l->motif.get(p.x, p.y), p.kind) << p.zone << " " << p.x << "," << p.y;
+        if (p.cible != p.zone) continue; // leaves the zone
+        n++;
+        const int x = p.versX, y = p.versY;
+        ASSERT_TRUE(x >= 0 && y >= 0 && x + 16 <= m.w && y + 24 <= m.h) << p.zone;
+        const Monde::Rectangle r = Monde::salle(p.zone, x, y + 8);
+        EXPECT_TRUE(x >= r.gauche && x + 16 <= r.droite && y + 8 >= r.haut && y + 24 <= r.bas)
+            << p.zone << " " << x << "," << y;
+        for (int cx = x / 16; cx <= (x + 15) / 16; cx++)
+            for (int cy = (y + 8) / 16; cy <= (y + 23) / 16; cy++)
+                EXPECT_EQ(marche(m, cx, cy), 0) << p.zone << " " << cx << "," << cy;
+        const int haut = m.l->motif.get(x / 16, (y + 15) / 16);
+        const int bas = m.l->motif.get(x / 16, (y + 16) / 16);
+        for (const Lieu* q : lieuxDe(p.zone)) {
+            if (q->role == Role::EscalierHaut) {
+                EXPECT_NE(haut, q->kind) << p.zone;
+            }
+            if (q->role == Role::EscalierBas) {
+                EXPECT_NE(bas, q->kind) << p.zone;
+            }
+        }
+        EXPECT_NE(m.l->motif.get((x + 8) / 16, (y + 8) / 16), 3417) << p.zone;
+    }
+    EXPECT_GT(n, 0);
+}
+
+// Liftables and colour blocks stand inside their maps, off the walls.
+TEST(Lieux, LiftablesAndColourBlocksStandInTheirRooms) {
+    std::vector<Monde::PlaceTuile> v = Monde::soulevables();
+    const std::vector<Monde::PlaceTuile> b = Monde::blocsCouleur();
+    v.insert(v.end(), b.begin(), b.end());
+    for (const Monde::PlaceTuile& s : v) {
+        const Lue& m = lue(s.zone);
+        ASSERT_TRUE(s.x >= 0 && s.y >= 0 && s.x < m.w && s.y < m.h) << s.zone;
+        EXPECT_EQ(m.l->motif.get(s.x / 16, s.y / 16), s.tile) << s.zone << " " << s.x << "," << s.y;
     }
 }
 
@@ -166,29 +228,34 @@ void sonde(const Lieu& p, int& x, int& y) {
     }
 }
 
-TEST_F(LieuxJeu, EveryLockOpensItsRowsDoorAndSetsItsFlag) {
-    entre(46);
-    for (const Lieu* p : lieuxDe(46)) {
+class LieuxDonjon : public LieuxJeu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LieuxDonjon, EveryLockOpensItsRowsDoorAndSetsItsFlag) {
+    const int zone = GetParam();
+    if (zone == 57 || zone == 58) return; // dungeons only once the story says so
+    entre(zone);
+    for (const Lieu* p : lieuxDe(zone)) {
         if (p->role != Role::PorteCle && p->role != Role::PorteBoss) continue;
         int x, y;
         sonde(*p, x, y);
         pose(x, y - 8);
-        joueur()->setCle(0, 2, 1);
-        joueur()->setCle(0, 3, 1);
+        joueur()->setCle(zone - 46, 2, 1);
+        joueur()->setCle(zone - 46, 3, 1);
         jeu->ouvrePorteDonjon(x, y);
         EXPECT_EQ(joueur()->getCoffre(p->groupe, p->indice), 1) << p->x << "," << p->y;
         ouverteCommeLeDit(*p);
     }
 }
 
-TEST_F(LieuxJeu, EverySwitchOpensItsDoorOnceAndStaysPressed) {
-    entre(46);
-    for (const Lieu* s : lieuxDe(46)) {
-        if (s->role != Role::Interrupteur) continue;
-        const Lieu* p = lieuParDrapeau(46, Role::PorteInter, s->groupe, s->indice);
-        ASSERT_NE(p, nullptr);
+TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
+    const int zone = GetParam();
+    entre(zone);
+    for (const Lieu* s : lieuxDe(zone)) {
+        if (s->role != Role::Interrupteur || s->groupe < 0) continue;
+        const Lieu* p = lieuParDrapeau(zone, Role::PorteInter, s->groupe, s->indice);
+        ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
-        if (!dansSaPiece(s->x, s->y)) continue;
+        ASSERT_TRUE(dansSaPiece(s->x, s->y)) << zone << " " << s->indice;
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
         EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1005);
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 1) << s->indice;
@@ -199,6 +266,8 @@ TEST_F(LieuxJeu, EverySwitchOpensItsDoorOnceAndStaysPressed) {
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Donjons, LieuxDonjon, ::testing::Range(46, 61));
 
 TEST_F(LieuxJeu, KeyDoorNeedsAKeyAndSpendsOne) {
     entre(46);
@@ -264,4 +333,42 @@ TEST(LieuxSalles, EveryRoomRowIsTheRoomTheWorldGivesOnEachOfItsScreens) {
             }
     }
     EXPECT_GT(n, 0);
+}
+
+// With every door of a dungeon shut, the hero still reaches every screen of
+// it on foot: no key, switch or lock is ever behind the door it opens.
+TEST(LieuxSalles, EveryScreenOfADungeonIsReachedWithEveryDoorShut) {
+    for (int zone = 46; zone <= 60; zone++) {
+        const Lue& m = lue(zone);
+        const int w = m.w / 16, h = m.h / 16;
+        std::vector<char> vu(size_t(w) * h, 0);
+        auto libre = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h) return false;
+            for (int q = 0; q < 4; q++)
+                if (m.l->mur.get(2 * x + q % 2, 2 * y + q / 2) != 0) return false;
+            return true;
+        };
+        std::vector<std::pair<int, int>> pile{{5, 5}};
+        ASSERT_TRUE(libre(5, 5)) << zone;
+        vu[5 * h + 5] = 1;
+        while (!pile.empty()) {
+            const auto c = pile.back();
+            pile.pop_back();
+            const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& e : d) {
+                const int x = c.first + e[0], y = c.second + e[1];
+                if (!libre(x, y) || vu[size_t(x) * h + y]) continue;
+                vu[size_t(x) * h + y] = 1;
+                pile.push_back({x, y});
+            }
+        }
+        for (int sx = 0; sx < w / 20; sx++)
+            for (int sy = 0; sy < h / 15; sy++) {
+                bool atteint = false;
+                for (int x = sx * 20; x < sx * 20 + 20 && !atteint; x++)
+                    for (int y = sy * 15; y < sy * 15 + 15 && !atteint; y++)
+                        atteint = vu[size_t(x) * h + y];
+                EXPECT_TRUE(atteint) << zone << " screen " << sx << "," << sy;
+            }
+    }
 }

@@ -114,6 +114,7 @@ enum class TileKind {
     Lock,
     BlockRaised,
     BlockLowered,
+    Stairs,
 };
 
 struct EdgeWall {
@@ -233,6 +234,8 @@ void drawHeroSheet(Raster& r, const Picture& p);
 void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
 // What a tile of the places shows (PlaceTiles.cpp); false for other kinds.
 bool placeBase(TileKind kind, Rgb& base);
+// The ground tiles of the staircases the places table holds.
+bool isStairTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
 
 // The text of one map file (MapWriter.cpp).

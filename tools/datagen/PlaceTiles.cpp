@@ -28,6 +28,9 @@ bool placeBase(TileKind kind, Rgb& base) {
     case TileKind::BlockLowered:
         base = kFloor;
         return true;
+    case TileKind::Stairs:
+        base = kStone;
+        return true;
     case TileKind::BlockRaised:
         base = Rgb{70, 60, 56};
         return true;
@@ -81,6 +84,11 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
     case TileKind::BlockRaised: // a tall block, its top lit
         r.fill(x + 1, y + 1, 14, 10, Rgb{210, 80, 80});
         r.fill(x + 1, y + 11, 14, 4, Rgb{120, 40, 40});
+        break;
+    case TileKind::Stairs: // steps, lighter towards the top
+        for (int k = 0; k < 4; k++)
+            r.fill(x + 1, y + 1 + 4 * k, 14, 3,
+                   Rgb{uint8_t(220 - 30 * k), uint8_t(210 - 30 * k), uint8_t(190 - 30 * k)});
         break;
     case TileKind::BlockLowered: // a flat outline in the floor
         r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});

@@ -5,6 +5,8 @@
 #include "DataSet.h"
 #include "Lieux.h"
 
+#include <set>
+
 namespace {
 
 struct Carte {
@@ -88,6 +90,13 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         case Role::Grille:
             c.set(q.x, q.y, ouvert ? 2714 : 2638, ouvert ? 1 : 0);
             break;
+        case Role::Apparition: // the plain floor a chest appears on
+            c.set(q.x, q.y, 3084, 0);
+            break;
+        case Role::EscalierHaut:
+        case Role::EscalierBas:
+            c.set(q.x, q.y, q.kind, 0);
+            break;
         case Role::PorteMaison:
             c.set(q.x, q.y, z.zone == 57 ? 6249 : 610, 1);
             break;
@@ -95,4 +104,18 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
             break;
         }
     }
+    // Liftables and colour blocks come from the world's own lists, which put
+    // them back on room entry and flip them.
+    for (const Monde::PlaceTuile& s : Monde::soulevables())
+        if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, 1);
+    for (const Monde::PlaceTuile& s : Monde::blocsCouleur())
+        if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, s.tile >= 1347 ? 2 : 0);
+}
+
+bool isStairTile(int v) {
+    static std::set<int> tiles;
+    if (tiles.empty())
+        for (const Lieu& l : lieux())
+            if (l.role == Role::EscalierHaut || l.role == Role::EscalierBas) tiles.insert(l.kind);
+    return tiles.count(v) != 0;
 }

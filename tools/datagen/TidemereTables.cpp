@@ -280,6 +280,7 @@ TileKind tidemereTile(int v) {
     for (const TileRange& r : kTileKinds)
         if (v >= r.first && v <= r.last) return r.kind;
     if (doorTiles(true).count(v)) return TileKind::Lock;
+    if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
     return TileKind::Plain;
 }
