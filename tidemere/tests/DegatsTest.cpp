@@ -28,6 +28,7 @@ class Degats : public JeuFixture {
     void nouveau() {
         jeu.reset(new Jeu(&audio));
         jeu->init(1);
+        jeu->videListes(); // the start zone's own pickups
         jeu->setText(false);
         joueur()->setVieMax(20);
         joueur()->setVie(20);

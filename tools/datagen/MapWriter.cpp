@@ -156,6 +156,10 @@ void indoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
                 g.set(x, y, t.wall, 1);
         }
     auto open = [&](int x, int y) { g.set(x, y, t.floor, 0); };
+    for (const Box& a : z.actors) // an actor placed against a wall gets its floor
+        for (int x = a.x / 16; x <= (a.x + a.w - 1) / 16; x++)
+            for (int y = a.y / 16; y <= (a.y + a.h - 1) / 16; y++)
+                open(x, y);
     for (int i = 0; i < sc; i++)
         for (int j = 0; j < sr; j++) {
             if (i + 1 < sc)
