@@ -8,6 +8,7 @@
 #include "Pnj.h"
 
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -1248,9 +1249,8 @@ const Banque BANQUES[] = {
 };
 const int COMMIS_X = 152, COMMIS_Y = 68, GARDES_Y = 112, TEXTE_GARDE = 550;
 
-// The rows of a zone, the shops and banks unrolled into rows.
-std::vector<Ligne> lignes(int zone, int epoque) {
-    std::vector<Ligne> v;
+// The shop or bank of a zone unrolled into rows.
+void deroule(int zone, int epoque, std::vector<Ligne>& v) {
     for (const Boutique& b : BOUTIQUES) {
         if (b.zone != zone) continue;
         const int e = epoque >= 0 && epoque <= 2 ? epoque : 1;
@@ -1267,6 +1267,12 @@ std::vector<Ligne> lignes(int zone, int epoque) {
         for (const auto& g : b.gardes)
             v.push_back(Ligne{zone, PNJ, g[0], g[1], GARDES_Y, TOUJOURS, TEXTE_GARDE});
     }
+}
+
+// The rows of a zone.
+std::vector<Ligne> lignes(int zone, int epoque) {
+    std::vector<Ligne> v;
+    deroule(zone, epoque, v);
     for (const Ligne& l : LIGNES)
         if (l.zone == zone) v.push_back(l);
     return v;
@@ -1292,16 +1298,24 @@ Monde::Liste liste(Acteur a) {
     }
 }
 
-const int ZONES = 155;
+// Every row of every zone, whatever the story.
+std::vector<Ligne> toutes() {
+    std::vector<Ligne> v;
+    for (const Boutique& b : BOUTIQUES)
+        deroule(b.zone, 1, v);
+    for (const Banque& b : BANQUES)
+        deroule(b.zone, 1, v);
+    v.insert(v.end(), std::begin(LIGNES), std::end(LIGNES));
+    return v;
+}
 
 } // namespace
 
 std::vector<Monde::PlaceActeur> Monde::placesActeurs() {
     std::vector<PlaceActeur> v;
-    for (int zone = 1; zone <= ZONES; zone++)
-        for (const Ligne& l : lignes(zone, 1))
-            if (aUnePlace(l.acteur))
-                v.push_back(PlaceActeur{zone, liste(l.acteur), l.kind, l.x, l.y});
+    for (const Ligne& l : toutes())
+        if (aUnePlace(l.acteur))
+            v.push_back(PlaceActeur{l.zone, liste(l.acteur), l.kind, l.x, l.y});
     return v;
 }
 
@@ -1315,13 +1329,12 @@ std::vector<Monde::PlaceEnnemi> Monde::placesEnnemis() {
 
 std::vector<Monde::CelluleTexte> Monde::cellulesTextes() {
     std::vector<CelluleTexte> v;
-    for (int zone = 1; zone <= ZONES; zone++)
-        for (const Ligne& l : lignes(zone, 1)) {
-            if (l.acteur == ETAL) v.push_back(CelluleTexte{zone, l.x / 16, l.y / 16 + 1});
-            const Comptoir* c = l.acteur == MARCHAND ? comptoir(l.x, l.y) : nullptr;
-            for (int k = 0; c && k < c->nb; k++)
-                v.push_back(CelluleTexte{zone, c->cellules[k][0], c->cellules[k][1]});
-        }
+    for (const Ligne& l : toutes()) {
+        if (l.acteur == ETAL) v.push_back(CelluleTexte{l.zone, l.x / 16, l.y / 16 + 1});
+        const Comptoir* c = l.acteur == MARCHAND ? comptoir(l.x, l.y) : nullptr;
+        for (int k = 0; c && k < c->nb; k++)
+            v.push_back(CelluleTexte{l.zone, c->cellules[k][0], c->cellules[k][1]});
+    }
     return v;
 }
 

@@ -445,6 +445,7 @@ TEST_F(DataSetTest, EveryPlacedActorStandsOnOpenGroundAwayFromLandings) {
         }
     }
     std::filesystem::current_path(avant);
+    const std::vector<ZoneMap> cartes = kTidemere.maps();
     std::set<int> zones;
     for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
         ASSERT_GE(p.zone, 1);
@@ -467,7 +468,7 @@ TEST_F(DataSetTest, EveryPlacedActorStandsOnOpenGroundAwayFromLandings) {
         for (int cx = p.x / 16; cx <= (p.x + w - 1) / 16; cx++)
             for (int cy = p.y / 16; cy <= (p.y + h - 1) / 16; cy++)
                 EXPECT_EQ(m.at(cx, cy), 0) << ou << " cell " << cx << "," << cy;
-        for (const ZoneMap& z : kTidemere.maps()) {
+        for (const ZoneMap& z : cartes) {
             if (z.zone != p.zone) continue;
             for (const Point& l : z.clearPoints) {
                 EXPECT_FALSE(p.x < l.x + 16 + 48 && l.x - 48 < p.x + w && p.y < l.y + 24 + 48 &&
