@@ -399,7 +399,8 @@ void Monde::chargeMap(int zone) {
     setRegion(0, 0, 0, 0);
     cur->clear();
     std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
-    if (in) litCarte(in, *cur, largeur, hauteur);
+    if (!in) return; // a missing map is not corrected
+    litCarte(in, *cur, largeur, hauteur);
     corrigeMap(zone);
 }
 
@@ -413,7 +414,6 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-void Monde::corrigeMap(int) {}
 
 // ---- Drawing ----
 

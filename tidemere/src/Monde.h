@@ -139,6 +139,19 @@ class Monde {
         bool piege;
     };
     static std::vector<PlaceEnnemi> placesEnnemis();
+    // Where the zones' population places any actor, whatever the story.
+    enum Liste { L_ENNEMI, L_PIEGE, L_PNJ, L_OBJET };
+    struct PlaceActeur {
+        int zone;
+        Liste liste;
+        int kind, x, y;
+    };
+    static std::vector<PlaceActeur> placesActeurs();
+    // The cells into which the population writes texts: counters, prices.
+    struct CelluleTexte {
+        int zone, i, j;
+    };
+    static std::vector<CelluleTexte> cellulesTextes();
     void corrigeMap(int zone);
 
     // A room in pixels, right and bottom exclusive.

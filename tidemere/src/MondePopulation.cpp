@@ -5,70 +5,254 @@
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Pnj.h"
 
 #include <climits>
+#include <iterator>
 
 namespace {
 
-// Which list a row adds to. Characters, pickups, blocks and effect shots join
-// here as further kinds of row.
-enum Acteur { ENNEMI, PIEGE };
+// What a row makes. The last few act on what the rows before made.
+enum Acteur {
+    ENNEMI,
+    MORT,         // an enemy whose life is 0 as soon as it is made
+    INTERRUPTEUR, // a switch; n: the ground its cell takes (solid), SANS to leave it
+    PIEGE,
+    PNJ,      // n: its text
+    MARCHAND, // a character behind a counter: its text goes into the counter's cells
+    DORMEUR,  // a sleeping soldier with his sleep marks
+    OBJET,    // n: the gem or heart flag, 0 for the others
+    ETAL,     // a shop display; n: its price text, in the cell below it
+    ZZZ,      // sleep marks over the last character
+    IMMO,     // the last character stands still
+    IMMO_TOUS,
+    FIXE, // the last character is not animated
+    CAFE, // the coffee machine's charge moves on; cups made become cups paid
+};
 
-// When a row is created, read from the hero as the zone loads.
-enum Cond {
-    TOUJOURS,
-    APRES_37,
-    DRAPEAU_2_NUL,
-    EPEE_OU_FLUTE,
-    MARCHE,
-    EPEE_HORS_FENETRE,
-    APRES_10_HORS_FENETRE,
-    HORS_FENETRE,
-    PAS_LAPIN,
-    NB_CONDS
+// The hero's values a condition reads.
+enum Source {
+    AUCUNE, // an unused slot
+    AVANCE,
+    COFFRE, // arg: group * 64 + index
+    OBJET_,
+    EPEE,
+    ARME, // 1 with a sword or the flute
+    LAPIN,
+    NB_CRISTAUX,
+    CRISTAL,
+    TROC,
+    NB_ENNEMIS,
+    PIECE_MAX,
+    BOUTEILLES, // how many of bottles 0 and 1 are owned
 };
 
 const int SANS = -1;
+const int MAX = INT_MAX, MIN = INT_MIN;
 const int FENETRE_MIN = 31, FENETRE_MAX = 34; // the night the soldiers sleep
 
-// Every column must hold for the row to be created.
-struct Condition {
-    int avanceMin;    // progress at least this
-    bool horsFenetre; // progress outside the sleeping window
-    int drapeauNul;   // this flag of group 15 still 0, or SANS
-    bool epee;        // a sword
-    bool epeeOuFlute; // a sword or the flute
-    int objet;        // this item owned, or SANS
-    bool pasLapin;    // not in bunny form
+// The value lies in min .. max, or outside it when hors.
+struct Test {
+    Source source;
+    int arg, min, max;
+    bool hors = false;
 };
 
-// avanceMin, horsFenetre, drapeauNul, epee, epeeOuFlute, objet, pasLapin
-const Condition CONDITIONS[NB_CONDS] = {
-    {INT_MIN, false, SANS, false, false, SANS, false}, // TOUJOURS
-    {38, false, SANS, false, false, SANS, false},      // APRES_37
-    {INT_MIN, false, 2, false, false, SANS, false},    // DRAPEAU_2_NUL
-    {INT_MIN, false, SANS, false, true, SANS, false},  // EPEE_OU_FLUTE
-    {INT_MIN, true, SANS, false, true, 29, false},     // MARCHE
-    {INT_MIN, true, SANS, true, false, SANS, false},   // EPEE_HORS_FENETRE
-    {11, true, SANS, false, false, SANS, false},       // APRES_10_HORS_FENETRE
-    {INT_MIN, true, SANS, false, false, SANS, false},  // HORS_FENETRE
-    {INT_MIN, false, SANS, false, false, SANS, true},  // PAS_LAPIN
+enum Cond {
+    TOUJOURS,
+    APRES_37,
+    APRES_37_SANS_CONFITURE,
+    APRES_37_CONFITURE,
+    AVANT_38,
+    DRAPEAU_2_NUL,
+    DRAPEAU_28_UN,
+    DRAPEAU_1_NUL,
+    DRAPEAU_1_MIS,
+    DRAPEAU_26_NUL,
+    DRAPEAU_27_AU_PLUS_8,
+    DRAPEAU_27_DES_9,
+    QUETE_CRISTAL3,
+    SANS_QUETE_CRISTAL3,
+    TAVERNE_PLEINE,
+    CRISTAL_3,
+    CRISTAL3_DRAPEAU_28_NUL,
+    OBJET18_AVANT_5,
+    OBJET18_DES_5,
+    OBJET18_AVANT_7,
+    OBJET18_DES_7,
+    OBJET17_AVANT_2,
+    OBJET17_AVANT_6,
+    SANS_OBJET_24,
+    AVEC_OBJET_24,
+    SANS_OBJET_28,
+    AVEC_OBJET_28,
+    AVANT_5,
+    AVANT_19,
+    AVANT_25,
+    AVANT_26,
+    DES_26,
+    AVANT_28,
+    DES_28,
+    APRES_18,
+    AVANCE_31,
+    EPEE_OU_FLUTE,
+    NI_EPEE_NI_FLUTE,
+    EPEE_AVANT_5,
+    MARCHE,
+    MARCHE_AVANT_TARTINE,
+    FENETRE,
+    HORS_FENETRE,
+    EPEE_HORS_FENETRE,
+    APRES_10_HORS_FENETRE,
+    HORS_29_34,
+    PAS_LAPIN,
+    AVANT_22_EPEE_2,
+    AVANT_22_CARTE,
+    AVANT_35_POIVRE,
+    AVANT_35_DRAPEAU_3_29,
+    AVANT_35_APRES_28,
+    SANS_POIVRE,
+    GEMMES_OUVERT,
+    GEMMES_FERME,
+    GEMMES_BOUTEILLE,
+    GEMMES_FORCE,
+    GEMMES_DEFENSE,
+    GEMMES_DETECTEUR,
+    MOINS_87_ENNEMIS,
+    ECHANGES_EN_COURS,
+    ECHANGES_FAITS_SANS_EPEE,
+    ECHANGES_FAITS_AVEC_EPEE,
+    BOURSE_OR,
+};
+
+// Every test holds, or with non, not all of them.
+struct Condition {
+    Cond nom;
+    Test tests[4];
+    bool non = false;
+};
+
+const Test FENETRE_T = {AVANCE, 0, FENETRE_MIN, FENETRE_MAX};
+const Test HORS_FENETRE_T = {AVANCE, 0, FENETRE_MIN, FENETRE_MAX, true};
+const Test MARCHE_T[] = {{ARME, 0, 1, 1}, {OBJET_, 29, 1, MAX}, HORS_FENETRE_T};
+const Test QUETE_T[] = {{NB_CRISTAUX, 0, 3, MAX}, {OBJET_, 20, 6, MAX}, {CRISTAL, 3, 0, 0}};
+const Test GEMMES_T[] = {{AVANCE, 0, 15, MAX}, {TROC, 10, 0, MAX}};
+const Test ECHANGES_T[] = {{OBJET_, 17, 3, MAX}, {OBJET_, 18, 4, MAX}, {OBJET_, 19, 4, MAX}};
+
+const Condition CONDITIONS[] = {
+    {TOUJOURS, {}},
+    {APRES_37, {{AVANCE, 0, 38, MAX}}},
+    {APRES_37_SANS_CONFITURE, {{AVANCE, 0, 38, MAX}, {OBJET_, 20, MIN, 3}}},
+    {APRES_37_CONFITURE, {{AVANCE, 0, 38, MAX}, {OBJET_, 20, 4, MAX}}},
+    {AVANT_38, {{AVANCE, 0, MIN, 37}}},
+    {DRAPEAU_2_NUL, {{COFFRE, 15 * 64 + 2, 0, 0}}},
+    {DRAPEAU_28_UN, {{COFFRE, 15 * 64 + 28, 1, 1}}},
+    {DRAPEAU_1_NUL, {{COFFRE, 15 * 64 + 1, 0, 0}}},
+    {DRAPEAU_1_MIS, {{COFFRE, 15 * 64 + 1, 0, 0, true}}},
+    {DRAPEAU_26_NUL, {{COFFRE, 15 * 64 + 26, 0, 0}}},
+    {DRAPEAU_27_AU_PLUS_8, {{COFFRE, 15 * 64 + 27, MIN, 8}}},
+    {DRAPEAU_27_DES_9, {{COFFRE, 15 * 64 + 27, 9, MAX}}},
+    {QUETE_CRISTAL3, {QUETE_T[0], QUETE_T[1], QUETE_T[2]}},
+    {SANS_QUETE_CRISTAL3, {QUETE_T[0], QUETE_T[1], QUETE_T[2]}, true},
+    {TAVERNE_PLEINE, {QUETE_T[0], QUETE_T[1]}, true},
+    {CRISTAL_3, {{CRISTAL, 3, 1, MAX}}},
+    {CRISTAL3_DRAPEAU_28_NUL, {{CRISTAL, 3, 1, MAX}, {COFFRE, 15 * 64 + 28, 0, 0}}},
+    {OBJET18_AVANT_5, {{OBJET_, 18, MIN, 4}}},
+    {OBJET18_DES_5, {{OBJET_, 18, 5, MAX}}},
+    {OBJET18_AVANT_7, {{OBJET_, 18, MIN, 6}}},
+    {OBJET18_DES_7, {{OBJET_, 18, 7, MAX}}},
+    {OBJET17_AVANT_2, {{OBJET_, 17, MIN, 1}}},
+    {OBJET17_AVANT_6, {{OBJET_, 17, MIN, 5}}},
+    {SANS_OBJET_24, {{OBJET_, 24, 0, 0}}},
+    {AVEC_OBJET_24, {{OBJET_, 24, 0, 0, true}}},
+    {SANS_OBJET_28, {{OBJET_, 28, 0, 0}}},
+    {AVEC_OBJET_28, {{OBJET_, 28, 0, 0, true}}},
+    {AVANT_5, {{AVANCE, 0, MIN, 4}}},
+    {AVANT_19, {{AVANCE, 0, MIN, 18}}},
+    {AVANT_25, {{AVANCE, 0, MIN, 24}}},
+    {AVANT_26, {{AVANCE, 0, MIN, 25}}},
+    {DES_26, {{AVANCE, 0, 26, MAX}}},
+    {AVANT_28, {{AVANCE, 0, MIN, 27}}},
+    {DES_28, {{AVANCE, 0, 28, MAX}}},
+    {APRES_18, {{AVANCE, 0, 19, MAX}}},
+    {AVANCE_31, {{AVANCE, 0, 31, 31}}},
+    {EPEE_OU_FLUTE, {{ARME, 0, 1, 1}}},
+    {NI_EPEE_NI_FLUTE, {{ARME, 0, 0, 0}}},
+    {EPEE_AVANT_5, {{EPEE, 0, MIN, 4}}},
+    {MARCHE, {MARCHE_T[0], MARCHE_T[1], MARCHE_T[2]}},
+    {MARCHE_AVANT_TARTINE, {MARCHE_T[0], MARCHE_T[1], MARCHE_T[2], {OBJET_, 20, MIN, 2}}},
+    {FENETRE, {FENETRE_T}},
+    {HORS_FENETRE, {HORS_FENETRE_T}},
+    {EPEE_HORS_FENETRE, {{EPEE, 0, 1, MAX}, HORS_FENETRE_T}},
+    {APRES_10_HORS_FENETRE, {{AVANCE, 0, 11, MAX}, HORS_FENETRE_T}},
+    {HORS_29_34, {{AVANCE, 0, 29, 34, true}}},
+    {PAS_LAPIN, {{LAPIN, 0, 0, 0}}},
+    {AVANT_22_EPEE_2, {{AVANCE, 0, MIN, 21}, {EPEE, 0, 2, 2}}},
+    {AVANT_22_CARTE, {{AVANCE, 0, MIN, 21}, {EPEE, 0, 2, 2, true}, {OBJET_, 11, 0, 0, true}}},
+    {AVANT_35_POIVRE, {{AVANCE, 0, MIN, 34}, {TROC, 11, 0, MAX}}},
+    {AVANT_35_DRAPEAU_3_29, {{AVANCE, 0, MIN, 34}, {COFFRE, 3 * 64 + 29, 0, 0, true}}},
+    {AVANT_35_APRES_28, {{AVANCE, 0, 29, 34}}},
+    {SANS_POIVRE, {{TROC, 11, MIN, -1}}},
+    {GEMMES_OUVERT, {GEMMES_T[0], GEMMES_T[1]}},
+    {GEMMES_FERME, {GEMMES_T[0], GEMMES_T[1]}, true},
+    {GEMMES_BOUTEILLE, {GEMMES_T[0], GEMMES_T[1], {BOUTEILLES, 0, 0, 1}}},
+    {GEMMES_FORCE, {GEMMES_T[0], GEMMES_T[1], {OBJET_, 33, MIN, 1}}},
+    {GEMMES_DEFENSE, {GEMMES_T[0], GEMMES_T[1], {OBJET_, 34, MIN, 1}}},
+    {GEMMES_DETECTEUR, {GEMMES_T[0], GEMMES_T[1], {OBJET_, 27, 0, 0}}},
+    {MOINS_87_ENNEMIS, {{NB_ENNEMIS, 0, MIN, 86}}},
+    {ECHANGES_EN_COURS, {ECHANGES_T[0], ECHANGES_T[1], ECHANGES_T[2]}, true},
+    {ECHANGES_FAITS_SANS_EPEE, {ECHANGES_T[0], ECHANGES_T[1], ECHANGES_T[2], {EPEE, 0, 0, 0}}},
+    {ECHANGES_FAITS_AVEC_EPEE, {ECHANGES_T[0], ECHANGES_T[1], ECHANGES_T[2], {EPEE, 0, 1, MAX}}},
+    {BOURSE_OR, {{PIECE_MAX, 0, 0, 0, true}}},
 };
 
 const int FLUTE = 13;
 
+int valeur(const Test& t, const Joueur& j) {
+    switch (t.source) {
+    case AUCUNE:
+        return 0;
+    case AVANCE:
+        return j.getAvancement();
+    case COFFRE:
+        return j.getCoffre(t.arg / 64, t.arg % 64);
+    case OBJET_:
+        return j.hasObjet(t.arg);
+    case EPEE:
+        return j.getEpee();
+    case ARME:
+        return j.getEpee() != 0 || j.hasObjet(FLUTE) != 0;
+    case LAPIN:
+        return j.isLapin();
+    case NB_CRISTAUX:
+        return j.nbCristaux();
+    case CRISTAL:
+        return j.hasCristal(t.arg);
+    case TROC:
+        return j.getTroc(t.arg);
+    case NB_ENNEMIS:
+        return j.nbEnnemis();
+    case PIECE_MAX:
+        return j.getPieceMax();
+    case BOUTEILLES:
+        return (j.hasBouteille(0) != 0) + (j.hasBouteille(1) != 0);
+    }
+    return 0;
+}
+
 bool remplie(Cond c, const Joueur& j) {
-    if (c < 0 || c >= NB_CONDS) return false;
-    const Condition& k = CONDITIONS[c];
-    const int p = j.getAvancement();
-    if (p < k.avanceMin) return false;
-    if (k.horsFenetre && p >= FENETRE_MIN && p <= FENETRE_MAX) return false;
-    if (k.drapeauNul != SANS && j.getCoffre(15, k.drapeauNul) != 0) return false;
-    if (k.epee && j.getEpee() == 0) return false;
-    if (k.epeeOuFlute && j.getEpee() == 0 && j.hasObjet(FLUTE) == 0) return false;
-    if (k.objet != SANS && j.hasObjet(k.objet) == 0) return false;
-    if (k.pasLapin && j.isLapin()) return false;
-    return true;
+    for (const Condition& k : CONDITIONS) {
+        if (k.nom != c) continue;
+        bool tous = true;
+        for (const Test& t : k.tests) {
+            if (t.source == AUCUNE) break;
+            const int v = valeur(t, j);
+            const bool dans = v >= t.min && v <= t.max;
+            if (dans == t.hors) tous = false;
+        }
+        return tous != k.non;
+    }
+    return false;
 }
 
 struct Ligne {
@@ -76,11 +260,12 @@ struct Ligne {
     Acteur acteur;
     int kind, x, y;
     Cond cond;
-    bool mort = false; // life 0 as soon as it is made
-    int sol = 0;       // a switch's ground tile: its cell becomes solid under it
+    int n = 0;
+    Direction dir = S;
 };
 
-// In creation order within a zone, which is the order of the lists.
+// In creation order within a zone, which is the order of the lists. Where
+// no place was given, the places sit on open ground of the zone's map.
 const Ligne LIGNES[] = {
     {1, ENNEMI, 77, 656, 496, TOUJOURS},
     {1, ENNEMI, 77, 80, 80, TOUJOURS},
@@ -93,6 +278,9 @@ const Ligne LIGNES[] = {
     {1, ENNEMI, 77, 480, 848, TOUJOURS},
     {1, ENNEMI, 77, 816, 800, TOUJOURS},
     {1, ENNEMI, 77, 816, 224, TOUJOURS},
+    {1, OBJET, 17, 288, 192, TOUJOURS, 6},
+    {1, OBJET, 17, 448, 352, TOUJOURS, 7},
+    {1, OBJET, 17, 288, 736, TOUJOURS, 8},
     {2, ENNEMI, 77, 496, 496, TOUJOURS},
     {2, ENNEMI, 77, 80, 80, TOUJOURS},
     {2, ENNEMI, 77, 80, 848, TOUJOURS},
@@ -100,11 +288,29 @@ const Ligne LIGNES[] = {
     {2, ENNEMI, 77, 832, 848, TOUJOURS},
     {2, ENNEMI, 77, 112, 464, TOUJOURS},
     {2, ENNEMI, 77, 448, 128, TOUJOURS},
+    {2, OBJET, 17, 288, 672, TOUJOURS, 15},
+    {2, OBJET, 17, 672, 288, TOUJOURS, 16},
+    {2, OBJET, 17, 480, 832, TOUJOURS, 17},
+    {3, OBJET, 9, 64, 608, TOUJOURS, 18},
+    {3, PNJ, 9, 536, 1200, APRES_37_SANS_CONFITURE, 178, N},
+    {3, PNJ, 9, 536, 1200, APRES_37_CONFITURE, 178},
+    {3, MARCHAND, 20, 744, 485, APRES_37, 159},
+    {3, MARCHAND, 12, 744, 597, APRES_37, 168},
+    {3, MARCHAND, 42, 520, 709, APRES_37, 80},
+    {3, MARCHAND, 39, 740, 716, APRES_37, 171},
+    {3, PNJ, 14, 608, 64, APRES_37, 173},
+    {3, PNJ, 35, 352, 352, APRES_37, 174},
+    {3, PNJ, 10, 224, 960, APRES_37, 175},
     {3, ENNEMI, 52, 672, 736, APRES_37},
     {3, ENNEMI, 52, 80, 80, APRES_37},
     {3, ENNEMI, 52, 80, 1328, APRES_37},
     {3, ENNEMI, 52, 1184, 80, APRES_37},
     {3, ENNEMI, 52, 1184, 1328, APRES_37},
+    {3, PNJ, 23, 928, 1056, APRES_37, 176},
+    {3, PNJ, 51, 1152, 800, APRES_37, 177},
+    {3, OBJET, 17, 896, 224, TOUJOURS, 21},
+    {3, OBJET, 17, 1120, 416, TOUJOURS, 22},
+    {3, OBJET, 17, 800, 1312, TOUJOURS, 23},
     {4, ENNEMI, 79, 768, 496, DRAPEAU_2_NUL},
     {4, ENNEMI, 79, 80, 80, DRAPEAU_2_NUL},
     {4, ENNEMI, 80, 80, 848, DRAPEAU_2_NUL},
@@ -115,6 +321,9 @@ const Ligne LIGNES[] = {
     {4, ENNEMI, 83, 528, 864, DRAPEAU_2_NUL},
     {4, ENNEMI, 83, 1168, 480, DRAPEAU_2_NUL},
     {4, ENNEMI, 83, 880, 192, DRAPEAU_2_NUL},
+    {4, OBJET, 17, 864, 800, TOUJOURS, 32},
+    {4, OBJET, 17, 64, 384, TOUJOURS, 33},
+    {5, OBJET, 9, 192, 928, TOUJOURS, 19},
     {5, ENNEMI, 77, 496, 736, TOUJOURS},
     {5, ENNEMI, 77, 80, 80, TOUJOURS},
     {5, ENNEMI, 77, 832, 80, TOUJOURS},
@@ -123,6 +332,9 @@ const Ligne LIGNES[] = {
     {5, ENNEMI, 77, 80, 544, TOUJOURS},
     {5, ENNEMI, 77, 464, 304, TOUJOURS},
     {5, ENNEMI, 77, 832, 496, TOUJOURS},
+    {5, OBJET, 17, 448, 1184, TOUJOURS, 40},
+    {5, OBJET, 17, 736, 960, TOUJOURS, 41},
+    {6, PNJ, 66, 352, 1024, TOUJOURS, 202},
     {6, ENNEMI, 42, 656, 736, TOUJOURS},
     {6, ENNEMI, 42, 80, 80, TOUJOURS},
     {6, ENNEMI, 42, 1168, 80, TOUJOURS},
@@ -130,6 +342,8 @@ const Ligne LIGNES[] = {
     {6, ENNEMI, 42, 1168, 1328, TOUJOURS},
     {6, ENNEMI, 42, 80, 672, TOUJOURS},
     {6, ENNEMI, 42, 624, 176, TOUJOURS},
+    {6, OBJET, 17, 960, 448, TOUJOURS, 53},
+    {6, OBJET, 17, 608, 1312, TOUJOURS, 54},
     {7, ENNEMI, 77, 816, 368, TOUJOURS},
     {7, ENNEMI, 41, 80, 608, TOUJOURS},
     {7, ENNEMI, 41, 1504, 80, TOUJOURS},
@@ -137,10 +351,18 @@ const Ligne LIGNES[] = {
     {7, ENNEMI, 41, 1328, 608, TOUJOURS},
     {7, ENNEMI, 41, 496, 608, TOUJOURS},
     {7, ENNEMI, 41, 1104, 80, TOUJOURS},
+    {7, OBJET, 17, 64, 224, TOUJOURS, 62},
+    {7, OBJET, 17, 704, 64, TOUJOURS, 63},
+    {7, OBJET, 17, 256, 416, TOUJOURS, 64},
     {8, ENNEMI, 64, 656, 368, TOUJOURS},
     {8, ENNEMI, 64, 80, 80, TOUJOURS},
     {8, ENNEMI, 64, 1152, 80, TOUJOURS},
     {8, ENNEMI, 64, 176, 592, TOUJOURS},
+    {8, OBJET, 17, 1056, 576, TOUJOURS, 71},
+    {8, OBJET, 17, 512, 64, TOUJOURS, 72},
+    {8, OBJET, 17, 288, 288, TOUJOURS, 73},
+    {9, PNJ, 90, 64, 608, DRAPEAU_28_UN, 0},
+    {9, PNJ, 101, 1376, 800, DRAPEAU_28_UN, 0},
     {9, ENNEMI, 77, 1136, 496, TOUJOURS},
     {9, ENNEMI, 77, 80, 80, TOUJOURS},
     {9, ENNEMI, 77, 2112, 80, TOUJOURS},
@@ -149,6 +371,18 @@ const Ligne LIGNES[] = {
     {9, ENNEMI, 77, 688, 80, TOUJOURS},
     {9, ENNEMI, 77, 1536, 80, TOUJOURS},
     {9, ENNEMI, 77, 848, 848, TOUJOURS},
+    {9, OBJET, 17, 1664, 512, TOUJOURS, 82},
+    {9, OBJET, 17, 352, 352, TOUJOURS, 83},
+    {9, OBJET, 17, 608, 576, TOUJOURS, 84},
+    {10, PNJ, 37, 688, 192, QUETE_CRISTAL3, 1369},
+    {10, PNJ, 36, 720, 128, QUETE_CRISTAL3, 1370},
+    {10, IMMO_TOUS, 0, 0, 0, QUETE_CRISTAL3},
+    {10, PNJ, 37, 624, 496, SANS_QUETE_CRISTAL3, 236},
+    {10, PNJ, 36, 880, 576, SANS_QUETE_CRISTAL3, 237},
+    {10, MARCHAND, 12, 1000, 645, TOUJOURS, 228},
+    {10, MARCHAND, 19, 792, 773, TOUJOURS, 234},
+    {10, OBJET, 17, 64, 704, TOUJOURS, 89},
+    {10, OBJET, 17, 96, 64, TOUJOURS, 90},
     {11, ENNEMI, 41, 1152, 496, TOUJOURS},
     {11, ENNEMI, 41, 80, 80, TOUJOURS},
     {11, ENNEMI, 41, 2144, 80, TOUJOURS},
@@ -157,6 +391,9 @@ const Ligne LIGNES[] = {
     {11, ENNEMI, 77, 688, 80, TOUJOURS},
     {11, ENNEMI, 77, 1552, 80, TOUJOURS},
     {11, ENNEMI, 77, 848, 848, TOUJOURS},
+    {11, OBJET, 17, 64, 608, TOUJOURS, 102},
+    {11, OBJET, 17, 352, 352, TOUJOURS, 103},
+    {11, OBJET, 17, 1696, 480, TOUJOURS, 104},
     {12, ENNEMI, 41, 1152, 496, TOUJOURS},
     {12, ENNEMI, 41, 80, 80, TOUJOURS},
     {12, ENNEMI, 87, 2096, 80, TOUJOURS},
@@ -165,8 +402,25 @@ const Ligne LIGNES[] = {
     {12, ENNEMI, 87, 672, 80, TOUJOURS},
     {12, ENNEMI, 87, 1520, 80, TOUJOURS},
     {12, ENNEMI, 87, 832, 848, TOUJOURS},
+    {12, OBJET, 17, 64, 608, TOUJOURS, 111},
+    {12, OBJET, 17, 1696, 448, TOUJOURS, 112},
+    {12, OBJET, 17, 384, 320, TOUJOURS, 113},
+    {13, MARCHAND, 41, 552, 549, TOUJOURS, 278},
+    {13, MARCHAND, 43, 808, 709, TOUJOURS, 281},
+    {13, PNJ, 33, 1152, 64, TOUJOURS, 283},
+    {13, PNJ, 14, 64, 64, TOUJOURS, 284},
+    {13, OBJET, 17, 64, 1056, TOUJOURS, 119},
+    {13, OBJET, 17, 1152, 1056, TOUJOURS, 120},
+    {13, OBJET, 17, 608, 64, TOUJOURS, 121},
     {14, ENNEMI, 77, 496, 608, TOUJOURS},
     {14, ENNEMI, 77, 80, 80, TOUJOURS},
+    {14, OBJET, 17, 64, 1056, TOUJOURS, 128},
+    {14, OBJET, 17, 832, 128, TOUJOURS, 129},
+    {14, OBJET, 17, 832, 1056, TOUJOURS, 130},
+    {15, PNJ, 76, 64, 608, OBJET18_AVANT_5, 306},
+    {15, PNJ, 77, 64, 608, OBJET18_DES_5, 306},
+    {15, PNJ, 74, 352, 352, TOUJOURS, 307},
+    {15, PNJ, 75, 736, 640, TOUJOURS, 306},
     {15, ENNEMI, 42, 1152, 496, TOUJOURS},
     {15, ENNEMI, 42, 80, 80, TOUJOURS},
     {15, ENNEMI, 42, 2128, 80, TOUJOURS},
@@ -174,6 +428,13 @@ const Ligne LIGNES[] = {
     {15, ENNEMI, 42, 1888, 848, TOUJOURS},
     {15, ENNEMI, 42, 704, 80, TOUJOURS},
     {15, ENNEMI, 42, 1552, 80, TOUJOURS},
+    {15, OBJET, 17, 1696, 480, TOUJOURS, 141},
+    {15, OBJET, 17, 1344, 832, TOUJOURS, 142},
+    {15, OBJET, 17, 2112, 576, TOUJOURS, 143},
+    {15, OBJET, 17, 896, 320, TOUJOURS, 144},
+    {15, OBJET, 17, 1120, 64, TOUJOURS, 145},
+    {16, OBJET, 9, 864, 224, TOUJOURS, 13},
+    {16, PNJ, 46, 288, 192, AVANT_5, 40},
     {16, ENNEMI, 4, 672, 496, EPEE_OU_FLUTE},
     {16, ENNEMI, 4, 80, 80, EPEE_OU_FLUTE},
     {16, ENNEMI, 4, 80, 848, EPEE_OU_FLUTE},
@@ -184,6 +445,10 @@ const Ligne LIGNES[] = {
     {16, ENNEMI, 3, 1072, 464, EPEE_OU_FLUTE},
     {16, ENNEMI, 3, 480, 848, EPEE_OU_FLUTE},
     {16, ENNEMI, 4, 832, 816, EPEE_OU_FLUTE},
+    {16, OBJET, 17, 448, 352, TOUJOURS},
+    {16, OBJET, 17, 288, 736, TOUJOURS, 1},
+    {16, OBJET, 17, 64, 352, TOUJOURS, 2},
+    {16, OBJET, 17, 896, 576, TOUJOURS, 3},
     {17, ENNEMI, 53, 512, 496, EPEE_OU_FLUTE},
     {17, ENNEMI, 53, 80, 80, EPEE_OU_FLUTE},
     {17, ENNEMI, 53, 80, 864, EPEE_OU_FLUTE},
@@ -195,11 +460,60 @@ const Ligne LIGNES[] = {
     {17, ENNEMI, 54, 864, 448, EPEE_OU_FLUTE},
     {17, ENNEMI, 54, 304, 656, EPEE_OU_FLUTE},
     {17, ENNEMI, 54, 272, 256, EPEE_OU_FLUTE},
+    {17, OBJET, 17, 672, 288, TOUJOURS, 9},
+    {17, OBJET, 17, 672, 704, TOUJOURS, 10},
+    {17, OBJET, 17, 64, 640, TOUJOURS, 11},
+    {18, PNJ, 46, 640, 64, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 64, 800, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 928, 1056, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 1152, 800, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 256, 1056, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 128, 448, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 352, 224, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 896, 224, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 1120, 416, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 46, 800, 1312, NI_EPEE_NI_FLUTE, 72},
+    {18, PNJ, 58, 320, 832, NI_EPEE_NI_FLUTE, 73},
+    {18, PNJ, 57, 320, 1280, NI_EPEE_NI_FLUTE, 74},
+    {18, PNJ, 57, 608, 960, NI_EPEE_NI_FLUTE, 74, N},
+    {18, PNJ, 57, 1024, 608, NI_EPEE_NI_FLUTE, 74, N},
+    {18, PNJ, 57, 192, 640, NI_EPEE_NI_FLUTE, 74, N},
+    {18, PNJ, 57, 576, 256, NI_EPEE_NI_FLUTE, 74, W},
+    {18, PNJ, 57, 736, 1120, NI_EPEE_NI_FLUTE, 74, W},
+    {18, MARCHAND, 7, 520, 485, MARCHE, 77},
+    {18, MARCHAND, 2, 744, 485, MARCHE, 83},
+    {18, MARCHAND, 20, 520, 597, MARCHE, 92},
+    {18, MARCHAND, 45, 744, 597, MARCHE, 96},
+    {18, MARCHAND, 24, 520, 709, MARCHE, 99},
+    {18, MARCHAND, 12, 744, 709, MARCHE, 102},
+    {18, PNJ, 9, 536, 1200, MARCHE_AVANT_TARTINE, 105},
+    {18, PNJ, 10, 992, 1248, MARCHE, 113},
     {18, ENNEMI, 52, 672, 736, MARCHE},
     {18, ENNEMI, 52, 80, 80, MARCHE},
     {18, ENNEMI, 52, 80, 1328, MARCHE},
     {18, ENNEMI, 52, 1184, 80, MARCHE},
     {18, ENNEMI, 52, 1184, 1328, MARCHE},
+    {18, PNJ, 11, 1120, 1120, MARCHE, 114},
+    {18, PNJ, 1, 832, 896, MARCHE, 115},
+    {18, PNJ, 36, 64, 288, MARCHE, 116},
+    {18, PNJ, 35, 64, 1024, MARCHE, 117},
+    {18, PNJ, 34, 160, 1184, MARCHE, 120},
+    {18, PNJ, 57, 256, 352, MARCHE, 119, E},
+    {18, PNJ, 57, 288, 64, MARCHE, 118, E},
+    {18, PNJ, 57, 416, 992, MARCHE, 121, W},
+    {18, PNJ, 57, 480, 128, MARCHE, 122, W},
+    {18, PNJ, 57, 960, 64, MARCHE, 123, N},
+    {18, PNJ, 57, 960, 768, MARCHE, 124, N},
+    {18, ZZZ, 0, 0, 0, MARCHE},
+    {18, OBJET, 17, 320, 544, TOUJOURS, 18},
+    {18, OBJET, 17, 1024, 928, TOUJOURS, 24},
+    {19, PNJ, 58, 592, 696, EPEE_AVANT_5, 188},
+    {19, PNJ, 58, 666, 696, EPEE_AVANT_5, 189},
+    {19, DORMEUR, 68, 64, 64, FENETRE, 124},
+    {19, DORMEUR, 68, 1152, 64, FENETRE, 124},
+    {19, OBJET, 17, 64, 832, TOUJOURS, 26},
+    {19, OBJET, 17, 608, 128, TOUJOURS, 27},
+    {19, OBJET, 17, 256, 448, TOUJOURS, 28},
     {20, ENNEMI, 53, 512, 736, EPEE_HORS_FENETRE},
     {20, ENNEMI, 53, 80, 80, EPEE_HORS_FENETRE},
     {20, ENNEMI, 53, 80, 1344, EPEE_HORS_FENETRE},
@@ -215,6 +529,17 @@ const Ligne LIGNES[] = {
     {20, ENNEMI, 54, 336, 544, EPEE_HORS_FENETRE},
     {20, ENNEMI, 54, 336, 80, EPEE_HORS_FENETRE},
     {20, ENNEMI, 54, 608, 496, EPEE_HORS_FENETRE},
+    {20, DORMEUR, 68, 608, 992, FENETRE, 124},
+    {20, DORMEUR, 68, 224, 736, FENETRE, 124},
+    {20, DORMEUR, 68, 384, 896, FENETRE, 124},
+    {20, DORMEUR, 68, 608, 128, FENETRE, 124},
+    {20, DORMEUR, 68, 736, 320, FENETRE, 124},
+    {20, DORMEUR, 68, 736, 672, FENETRE, 124},
+    {20, DORMEUR, 68, 768, 1120, FENETRE, 124},
+    {20, OBJET, 17, 192, 1184, TOUJOURS, 34},
+    {20, OBJET, 17, 352, 1312, TOUJOURS, 35},
+    {20, OBJET, 17, 640, 1280, TOUJOURS, 36},
+    {21, OBJET, 9, 192, 1184, TOUJOURS, 20},
     {21, ENNEMI, 4, 672, 736, APRES_10_HORS_FENETRE},
     {21, ENNEMI, 4, 80, 80, APRES_10_HORS_FENETRE},
     {21, ENNEMI, 4, 80, 1328, APRES_10_HORS_FENETRE},
@@ -251,10 +576,23 @@ const Ligne LIGNES[] = {
     {21, ENNEMI, 54, 720, 336, APRES_10_HORS_FENETRE},
     {21, ENNEMI, 54, 1040, 512, APRES_10_HORS_FENETRE},
     {21, ENNEMI, 54, 80, 880, APRES_10_HORS_FENETRE},
-    {22, ENNEMI, 10, 832, 368, HORS_FENETRE, true},
-    {22, ENNEMI, 10, 80, 624, HORS_FENETRE, true},
-    {22, ENNEMI, 10, 1504, 80, HORS_FENETRE, true},
-    {22, ENNEMI, 10, 304, 80, HORS_FENETRE, true},
+    {21, DORMEUR, 68, 224, 256, FENETRE, 124},
+    {21, DORMEUR, 68, 544, 64, FENETRE, 124},
+    {21, DORMEUR, 68, 736, 1184, FENETRE, 124},
+    {21, DORMEUR, 68, 768, 64, FENETRE, 124},
+    {21, DORMEUR, 68, 864, 1056, FENETRE, 124},
+    {21, DORMEUR, 68, 1024, 1152, FENETRE, 124},
+    {21, OBJET, 17, 1088, 192, TOUJOURS, 42},
+    {21, OBJET, 17, 224, 640, TOUJOURS, 43},
+    {21, OBJET, 17, 416, 480, TOUJOURS, 44},
+    {21, OBJET, 17, 512, 576, TOUJOURS, 45},
+    {21, OBJET, 17, 800, 224, TOUJOURS, 46},
+    {22, OBJET, 9, 640, 448, TOUJOURS, 21},
+    {22, PNJ, 71, 896, 160, HORS_FENETRE, 238},
+    {22, MORT, 10, 832, 368, HORS_FENETRE},
+    {22, MORT, 10, 80, 624, HORS_FENETRE},
+    {22, MORT, 10, 1504, 80, HORS_FENETRE},
+    {22, MORT, 10, 304, 80, HORS_FENETRE},
     {22, ENNEMI, 27, 1344, 608, HORS_FENETRE},
     {22, ENNEMI, 27, 496, 608, HORS_FENETRE},
     {22, ENNEMI, 27, 1104, 80, HORS_FENETRE},
@@ -266,10 +604,23 @@ const Ligne LIGNES[] = {
     {22, ENNEMI, 54, 752, 608, HORS_FENETRE},
     {22, ENNEMI, 54, 1504, 416, HORS_FENETRE},
     {22, ENNEMI, 54, 272, 464, HORS_FENETRE},
+    {22, DORMEUR, 68, 1088, 416, FENETRE, 124},
+    {22, DORMEUR, 68, 64, 64, FENETRE, 124},
+    {22, DORMEUR, 68, 192, 192, FENETRE, 124},
+    {22, DORMEUR, 68, 704, 256, FENETRE, 124},
+    {22, DORMEUR, 68, 992, 288, FENETRE, 124},
+    {22, OBJET, 18, 368, 448, AVANCE_31},
+    {22, OBJET, 17, 1184, 544, TOUJOURS, 55},
+    {22, OBJET, 17, 1408, 224, TOUJOURS, 56},
+    {22, OBJET, 17, 480, 128, TOUJOURS, 57},
     {23, ENNEMI, 12, 672, 368, TOUJOURS},
     {23, ENNEMI, 12, 80, 80, TOUJOURS},
     {23, ENNEMI, 12, 1168, 80, TOUJOURS},
-    {24, ENNEMI, 20, 96, 272, TOUJOURS},
+    {23, OBJET, 17, 224, 576, TOUJOURS, 65},
+    {23, OBJET, 17, 1056, 576, TOUJOURS, 66},
+    {23, OBJET, 17, 512, 64, TOUJOURS, 67},
+    {24, INTERRUPTEUR, 20, 96, 272, TOUJOURS, 0},
+    {24, DORMEUR, 68, 133, 248, HORS_FENETRE, 124},
     {24, ENNEMI, 8, 2144, 848, HORS_FENETRE},
     {24, ENNEMI, 8, 1264, 80, HORS_FENETRE},
     {24, ENNEMI, 8, 784, 848, HORS_FENETRE},
@@ -294,6 +645,16 @@ const Ligne LIGNES[] = {
     {24, ENNEMI, 54, 2064, 624, HORS_FENETRE},
     {24, ENNEMI, 54, 336, 320, HORS_FENETRE},
     {24, ENNEMI, 54, 1872, 256, HORS_FENETRE},
+    {24, OBJET, 17, 896, 640, TOUJOURS, 74},
+    {24, OBJET, 17, 1248, 640, TOUJOURS, 75},
+    {24, OBJET, 17, 288, 672, TOUJOURS, 76},
+    {24, OBJET, 17, 640, 672, TOUJOURS, 77},
+    {25, MARCHAND, 20, 904, 309, TOUJOURS, 215},
+    {25, MARCHAND, 7, 904, 421, TOUJOURS, 218},
+    {25, MARCHAND, 45, 1000, 645, TOUJOURS, 220},
+    {25, MARCHAND, 24, 792, 773, TOUJOURS, 222},
+    {25, PNJ, 52, 320, 192, TOUJOURS, 224},
+    {25, PNJ, 69, 480, 352, TOUJOURS, 225},
     {25, PIEGE, 85, 672, 496, TOUJOURS},
     {25, PIEGE, 85, 80, 80, TOUJOURS},
     {25, PIEGE, 85, 80, 864, TOUJOURS},
@@ -304,6 +665,10 @@ const Ligne LIGNES[] = {
     {25, PIEGE, 85, 496, 864, TOUJOURS},
     {25, PIEGE, 85, 1072, 480, TOUJOURS},
     {25, PIEGE, 85, 848, 192, TOUJOURS},
+    {25, OBJET, 17, 64, 576, TOUJOURS, 85},
+    {25, OBJET, 17, 288, 736, TOUJOURS, 86},
+    {26, PNJ, 72, 1896, 728, SANS_OBJET_28, 250},
+    {26, PNJ, 73, 1936, 640, AVEC_OBJET_28, 251},
     {26, ENNEMI, 8, 1152, 496, TOUJOURS},
     {26, ENNEMI, 9, 80, 80, TOUJOURS},
     {26, ENNEMI, 9, 2144, 80, TOUJOURS},
@@ -323,6 +688,9 @@ const Ligne LIGNES[] = {
     {26, ENNEMI, 54, 80, 848, TOUJOURS},
     {26, ENNEMI, 54, 896, 320, TOUJOURS},
     {26, ENNEMI, 54, 1840, 112, TOUJOURS},
+    {26, OBJET, 17, 1344, 256, TOUJOURS, 94},
+    {26, OBJET, 17, 928, 608, TOUJOURS, 95},
+    {26, OBJET, 17, 1088, 768, TOUJOURS, 96},
     {27, ENNEMI, 7, 1152, 496, TOUJOURS},
     {27, ENNEMI, 7, 80, 80, TOUJOURS},
     {27, ENNEMI, 7, 2144, 80, TOUJOURS},
@@ -338,11 +706,29 @@ const Ligne LIGNES[] = {
     {27, ENNEMI, 14, 752, 496, TOUJOURS},
     {27, ENNEMI, 14, 1216, 864, TOUJOURS},
     {27, ENNEMI, 14, 80, 640, TOUJOURS},
+    {27, OBJET, 17, 1856, 288, TOUJOURS, 105},
+    {27, OBJET, 17, 1344, 256, TOUJOURS, 106},
+    {27, OBJET, 17, 928, 288, TOUJOURS, 107},
+    {28, MARCHAND, 12, 552, 549, TOUJOURS, 265},
+    {28, MARCHAND, 20, 808, 549, TOUJOURS, 268},
+    {28, MARCHAND, 2, 552, 709, TOUJOURS, 271},
+    {28, MARCHAND, 7, 808, 709, TOUJOURS, 273},
+    {28, PNJ, 13, 64, 64, TOUJOURS, 275},
+    {28, PNJ, 23, 1152, 64, TOUJOURS, 276},
+    {28, PNJ, 1, 64, 1056, TOUJOURS, 277},
+    {28, OBJET, 17, 1152, 1056, TOUJOURS, 114},
+    {28, OBJET, 17, 608, 64, TOUJOURS, 115},
+    {28, OBJET, 17, 64, 544, TOUJOURS, 116},
+    {29, OBJET, 9, 64, 544, TOUJOURS, 26},
     {29, ENNEMI, 8, 512, 608, TOUJOURS},
     {29, ENNEMI, 53, 80, 80, TOUJOURS},
     {29, ENNEMI, 54, 80, 1088, TOUJOURS},
     {29, ENNEMI, 54, 864, 80, TOUJOURS},
     {29, ENNEMI, 54, 864, 1088, TOUJOURS},
+    {29, OBJET, 17, 320, 320, TOUJOURS, 122},
+    {29, OBJET, 17, 256, 800, TOUJOURS, 123},
+    {29, OBJET, 17, 480, 1024, TOUJOURS, 124},
+    {30, PNJ, 21, 416, 320, TOUJOURS, 288},
     {30, ENNEMI, 5, 1152, 496, TOUJOURS},
     {30, ENNEMI, 5, 80, 80, TOUJOURS},
     {30, ENNEMI, 5, 2144, 80, TOUJOURS},
@@ -354,6 +740,12 @@ const Ligne LIGNES[] = {
     {30, ENNEMI, 6, 848, 832, TOUJOURS},
     {30, ENNEMI, 6, 1440, 832, TOUJOURS},
     {30, ENNEMI, 6, 1856, 400, TOUJOURS},
+    {30, OBJET, 17, 640, 576, TOUJOURS, 131},
+    {30, OBJET, 17, 2112, 608, TOUJOURS, 132},
+    {30, OBJET, 17, 864, 352, TOUJOURS, 133},
+    {30, OBJET, 17, 1088, 128, TOUJOURS, 134},
+    {30, OBJET, 17, 1568, 544, TOUJOURS, 135},
+    {31, OBJET, 9, 480, 352, TOUJOURS, 16},
     {31, ENNEMI, 32, 672, 496, TOUJOURS},
     {31, ENNEMI, 32, 80, 80, TOUJOURS},
     {31, ENNEMI, 32, 80, 848, TOUJOURS},
@@ -366,6 +758,8 @@ const Ligne LIGNES[] = {
     {31, ENNEMI, 32, 832, 816, TOUJOURS},
     {31, ENNEMI, 32, 848, 96, TOUJOURS},
     {31, ENNEMI, 11, 304, 208, TOUJOURS},
+    {31, OBJET, 17, 288, 736, TOUJOURS, 4},
+    {31, OBJET, 17, 64, 352, TOUJOURS, 5},
     {32, ENNEMI, 32, 512, 496, TOUJOURS},
     {32, ENNEMI, 32, 80, 80, TOUJOURS},
     {32, ENNEMI, 32, 80, 848, TOUJOURS},
@@ -376,11 +770,37 @@ const Ligne LIGNES[] = {
     {32, ENNEMI, 55, 448, 848, TOUJOURS},
     {32, ENNEMI, 55, 848, 432, TOUJOURS},
     {32, ENNEMI, 11, 656, 272, TOUJOURS},
+    {32, OBJET, 17, 256, 256, TOUJOURS, 12},
+    {32, OBJET, 17, 256, 672, TOUJOURS, 13},
+    {32, OBJET, 17, 640, 704, TOUJOURS, 14},
+    {33, OBJET, 9, 608, 1248, TOUJOURS, 17},
+    {33, MARCHAND, 7, 520, 485, SANS_OBJET_24, 126},
+    {33, MARCHAND, 53, 520, 485, AVEC_OBJET_24, 126},
+    {33, MARCHAND, 30, 744, 485, TOUJOURS, 129},
+    {33, MARCHAND, 49, 520, 597, TOUJOURS, 138},
+    {33, MARCHAND, 27, 744, 597, TOUJOURS, 144},
+    {33, MARCHAND, 59, 520, 709, TOUJOURS, 147},
+    {33, MARCHAND, 31, 744, 709, TOUJOURS, 150},
+    {33, PNJ, 61, 640, 64, TOUJOURS, 153},
+    {33, PNJ, 3, 64, 800, TOUJOURS, 154},
+    {33, PNJ, 4, 928, 1056, TOUJOURS, 155},
+    {33, PNJ, 5, 288, 1056, TOUJOURS, 156},
+    {33, PNJ, 6, 1152, 800, TOUJOURS, 157},
     {33, ENNEMI, 78, 672, 736, TOUJOURS},
     {33, ENNEMI, 78, 80, 80, TOUJOURS},
     {33, ENNEMI, 78, 80, 1328, TOUJOURS},
     {33, ENNEMI, 78, 1184, 80, TOUJOURS},
     {33, ENNEMI, 78, 1184, 1328, TOUJOURS},
+    {33, OBJET, 17, 128, 448, TOUJOURS, 19},
+    {33, OBJET, 17, 352, 224, TOUJOURS, 20},
+    {33, OBJET, 17, 896, 224, TOUJOURS, 25},
+    {34, PNJ, 65, 614, 696, DRAPEAU_1_NUL, 191},
+    {34, PNJ, 65, 644, 696, DRAPEAU_1_NUL, 191},
+    {34, PNJ, 65, 592, 696, DRAPEAU_1_MIS, 193},
+    {34, PNJ, 65, 666, 696, DRAPEAU_1_MIS, 193},
+    {34, OBJET, 17, 64, 64, TOUJOURS, 29},
+    {34, OBJET, 17, 1152, 64, TOUJOURS, 30},
+    {34, OBJET, 17, 64, 832, TOUJOURS, 31},
     {35, ENNEMI, 32, 512, 736, PAS_LAPIN},
     {35, ENNEMI, 32, 80, 80, PAS_LAPIN},
     {35, ENNEMI, 32, 864, 80, PAS_LAPIN},
@@ -393,6 +813,9 @@ const Ligne LIGNES[] = {
     {35, ENNEMI, 55, 848, 928, PAS_LAPIN},
     {35, ENNEMI, 55, 128, 944, PAS_LAPIN},
     {35, ENNEMI, 11, 208, 320, PAS_LAPIN},
+    {35, OBJET, 17, 352, 512, TOUJOURS, 37},
+    {35, OBJET, 17, 384, 64, TOUJOURS, 38},
+    {35, OBJET, 17, 608, 992, TOUJOURS, 39},
     {36, ENNEMI, 32, 672, 736, PAS_LAPIN},
     {36, ENNEMI, 32, 80, 80, PAS_LAPIN},
     {36, ENNEMI, 32, 80, 1328, PAS_LAPIN},
@@ -407,6 +830,13 @@ const Ligne LIGNES[] = {
     {36, ENNEMI, 37, 320, 384, PAS_LAPIN},
     {36, ENNEMI, 37, 880, 432, PAS_LAPIN},
     {36, ENNEMI, 11, 384, 672, PAS_LAPIN},
+    {36, OBJET, 17, 576, 480, TOUJOURS, 47},
+    {36, OBJET, 17, 416, 64, TOUJOURS, 48},
+    {36, OBJET, 17, 864, 64, TOUJOURS, 49},
+    {36, OBJET, 17, 704, 1024, TOUJOURS, 50},
+    {36, OBJET, 17, 864, 1184, TOUJOURS, 51},
+    {36, OBJET, 17, 1088, 320, TOUJOURS, 52},
+    {37, OBJET, 9, 288, 448, TOUJOURS, 22},
     {37, ENNEMI, 32, 832, 368, TOUJOURS},
     {37, ENNEMI, 32, 80, 608, TOUJOURS},
     {37, ENNEMI, 32, 1504, 80, TOUJOURS},
@@ -418,12 +848,19 @@ const Ligne LIGNES[] = {
     {37, ENNEMI, 84, 80, 288, TOUJOURS},
     {37, ENNEMI, 84, 1024, 608, TOUJOURS},
     {37, ENNEMI, 11, 1296, 304, TOUJOURS},
+    {37, OBJET, 17, 480, 256, TOUJOURS, 58},
+    {37, OBJET, 17, 1120, 416, TOUJOURS, 59},
+    {37, OBJET, 17, 1472, 416, TOUJOURS, 60},
+    {37, OBJET, 17, 608, 416, TOUJOURS, 61},
     {38, ENNEMI, 56, 672, 368, PAS_LAPIN},
     {38, ENNEMI, 56, 80, 80, PAS_LAPIN},
     {38, ENNEMI, 56, 1168, 80, PAS_LAPIN},
     {38, ENNEMI, 56, 192, 608, PAS_LAPIN},
     {38, ENNEMI, 56, 1152, 608, PAS_LAPIN},
     {38, ENNEMI, 11, 448, 80, PAS_LAPIN},
+    {38, OBJET, 17, 256, 288, TOUJOURS, 68},
+    {38, OBJET, 17, 832, 128, TOUJOURS, 69},
+    {38, OBJET, 17, 1024, 320, TOUJOURS, 70},
     {39, ENNEMI, 11, 1152, 496, TOUJOURS},
     {39, ENNEMI, 32, 80, 80, TOUJOURS},
     {39, ENNEMI, 32, 2144, 80, TOUJOURS},
@@ -438,12 +875,19 @@ const Ligne LIGNES[] = {
     {39, ENNEMI, 55, 624, 496, TOUJOURS},
     {39, ENNEMI, 55, 1120, 80, TOUJOURS},
     {39, ENNEMI, 55, 2128, 592, TOUJOURS},
+    {39, OBJET, 17, 352, 288, TOUJOURS, 78},
+    {39, OBJET, 17, 896, 320, TOUJOURS, 79},
+    {39, OBJET, 17, 1344, 288, TOUJOURS, 80},
+    {39, OBJET, 17, 1536, 544, TOUJOURS, 81},
     {40, ENNEMI, 11, 672, 496, TOUJOURS},
     {40, ENNEMI, 11, 80, 80, TOUJOURS},
     {40, ENNEMI, 11, 80, 848, TOUJOURS},
     {40, ENNEMI, 56, 1168, 80, TOUJOURS},
     {40, ENNEMI, 56, 1168, 848, TOUJOURS},
     {40, ENNEMI, 56, 528, 80, TOUJOURS},
+    {40, OBJET, 17, 224, 448, TOUJOURS, 87},
+    {40, OBJET, 17, 448, 736, TOUJOURS, 88},
+    {41, OBJET, 9, 352, 288, TOUJOURS, 23},
     {41, ENNEMI, 11, 1152, 496, PAS_LAPIN},
     {41, ENNEMI, 32, 80, 80, PAS_LAPIN},
     {41, ENNEMI, 32, 2144, 80, PAS_LAPIN},
@@ -457,6 +901,13 @@ const Ligne LIGNES[] = {
     {41, ENNEMI, 86, 1856, 416, PAS_LAPIN},
     {41, ENNEMI, 86, 1120, 80, PAS_LAPIN},
     {41, ENNEMI, 86, 624, 496, PAS_LAPIN},
+    {41, OBJET, 17, 2112, 608, TOUJOURS, 97},
+    {41, OBJET, 17, 896, 320, TOUJOURS, 98},
+    {41, OBJET, 17, 1536, 544, TOUJOURS, 99},
+    {41, OBJET, 17, 1344, 288, TOUJOURS, 100},
+    {41, OBJET, 17, 64, 832, TOUJOURS, 101},
+    {42, OBJET, 9, 64, 608, TOUJOURS, 24},
+    {42, OBJET, 9, 352, 352, TOUJOURS, 25},
     {42, ENNEMI, 11, 1152, 496, TOUJOURS},
     {42, ENNEMI, 15, 80, 80, TOUJOURS},
     {42, ENNEMI, 15, 2128, 80, TOUJOURS},
@@ -466,15 +917,25 @@ const Ligne LIGNES[] = {
     {42, ENNEMI, 15, 1552, 80, TOUJOURS},
     {42, ENNEMI, 55, 864, 848, TOUJOURS},
     {42, ENNEMI, 55, 1424, 848, TOUJOURS},
+    {42, OBJET, 17, 1696, 480, TOUJOURS, 108},
+    {42, OBJET, 17, 2112, 576, TOUJOURS, 109},
+    {42, OBJET, 17, 640, 576, TOUJOURS, 110},
     {43, ENNEMI, 11, 672, 608, TOUJOURS},
     {43, ENNEMI, 56, 80, 80, TOUJOURS},
     {43, ENNEMI, 56, 80, 1088, TOUJOURS},
     {43, ENNEMI, 56, 1168, 80, TOUJOURS},
     {43, ENNEMI, 56, 1168, 1088, TOUJOURS},
+    {43, OBJET, 17, 128, 576, TOUJOURS, 117},
+    {43, OBJET, 17, 416, 288, TOUJOURS, 118},
     {44, ENNEMI, 11, 512, 608, TOUJOURS},
     {44, ENNEMI, 32, 80, 80, TOUJOURS},
     {44, ENNEMI, 32, 80, 1088, TOUJOURS},
     {44, ENNEMI, 55, 848, 80, TOUJOURS},
+    {44, OBJET, 17, 832, 1056, TOUJOURS, 125},
+    {44, OBJET, 17, 64, 544, TOUJOURS, 126},
+    {44, OBJET, 17, 320, 320, TOUJOURS, 127},
+    {45, PNJ, 63, 384, 288, TOUJOURS, 297},
+    {45, FIXE, 0, 0, 0, OBJET17_AVANT_2},
     {45, ENNEMI, 11, 1152, 496, TOUJOURS},
     {45, ENNEMI, 15, 80, 80, TOUJOURS},
     {45, ENNEMI, 15, 2128, 80, TOUJOURS},
@@ -486,34 +947,455 @@ const Ligne LIGNES[] = {
     {45, ENNEMI, 44, 1424, 848, TOUJOURS},
     {45, ENNEMI, 44, 80, 528, TOUJOURS},
     {45, ENNEMI, 44, 1840, 416, TOUJOURS},
-
+    {45, OBJET, 17, 640, 544, TOUJOURS, 136},
+    {45, OBJET, 17, 2112, 608, TOUJOURS, 137},
+    {45, OBJET, 17, 1120, 64, TOUJOURS, 138},
+    {45, OBJET, 17, 896, 320, TOUJOURS, 139},
+    {45, OBJET, 17, 1536, 544, TOUJOURS, 140},
+    {62, OBJET, 10, 160, 40, NI_EPEE_NI_FLUTE},
+    {62, INTERRUPTEUR, 20, 224, 112, TOUJOURS, 135},
+    {63, OBJET, 17, 1000, 40, TOUJOURS, 146},
+    {64, PNJ, 15, 192, 120, AVANT_22_EPEE_2, 329},
+    {64, PNJ, 15, 152, 120, AVANT_22_CARTE, 326},
+    {65, PNJ, 16, 40, 40, TOUJOURS, 331},
+    {66, OBJET, 17, 40, 40, TOUJOURS, 148},
+    {67, OBJET, 4, 1000, 280, TOUJOURS},
+    {67, OBJET, 17, 1224, 424, TOUJOURS, 149},
+    {68, PNJ, 78, 592, 358, APRES_18, 339},
+    {68, INTERRUPTEUR, 88, 576, 368, TOUJOURS, 135},
+    {68, OBJET, 4, 40, 664, TOUJOURS},
+    {68, OBJET, 4, 264, 520, TOUJOURS},
+    {68, OBJET, 5, 72, 520, TOUJOURS},
+    {68, OBJET, 17, 168, 600, TOUJOURS, 150},
+    {68, OBJET, 17, 248, 664, TOUJOURS, 151},
+    {68, OBJET, 17, 88, 616, TOUJOURS, 152},
+    {70, PNJ, 60, 40, 40, AVANT_35_POIVRE, 344},
+    {70, PNJ, 62, 264, 168, AVANT_35_DRAPEAU_3_29, 345},
+    {70, PNJ, 29, 88, 168, AVANT_35_APRES_28, 346},
+    {73, PNJ, 48, 40, 40, TOUJOURS, 350},
+    {74, PNJ, 79, 40, 40, TOUJOURS, 360},
+    {76, OBJET, 4, 40, 40, TOUJOURS},
+    {76, OBJET, 4, 264, 184, TOUJOURS},
+    {76, OBJET, 7, 72, 184, TOUJOURS},
+    {76, OBJET, 5, 168, 88, TOUJOURS},
+    {76, OBJET, 6, 264, 40, TOUJOURS},
+    {76, OBJET, 17, 88, 104, TOUJOURS, 153},
+    {77, OBJET, 4, 40, 40, TOUJOURS},
+    {77, OBJET, 7, 264, 184, TOUJOURS},
+    {77, OBJET, 17, 72, 184, TOUJOURS, 154},
+    {78, OBJET, 4, 1000, 40, TOUJOURS},
+    {78, OBJET, 4, 1224, 184, TOUJOURS},
+    {78, OBJET, 7, 1032, 184, TOUJOURS},
+    {78, OBJET, 7, 1128, 88, TOUJOURS},
+    {78, OBJET, 17, 1224, 40, TOUJOURS, 155},
+    {78, OBJET, 17, 1048, 104, TOUJOURS, 156},
+    {79, OBJET, 4, 40, 40, TOUJOURS},
+    {79, OBJET, 4, 264, 184, TOUJOURS},
+    {79, OBJET, 4, 72, 184, TOUJOURS},
+    {80, PNJ, 18, 40, 40, TOUJOURS, 362},
+    {80, PNJ, 41, 264, 184, TOUJOURS, 363},
+    {80, PNJ, 57, 88, 168, TOUJOURS, 364},
+    {80, PNJ, 52, 184, 72, TOUJOURS, 365},
+    {80, OBJET, 4, 264, 40, TOUJOURS},
+    {80, OBJET, 2, 104, 88, TOUJOURS},
+    {80, OBJET, 1, 152, 136, TOUJOURS},
+    {80, OBJET, 17, 232, 120, TOUJOURS, 157},
+    {83, ENNEMI, 52, 40, 40, TOUJOURS},
+    {84, PNJ, 7, 208, 144, GEMMES_OUVERT, 367},
+    {84, ETAL, 20, 80, 80, GEMMES_BOUTEILLE, 390},
+    {84, ETAL, 21, 128, 80, GEMMES_FORCE, 395},
+    {84, ETAL, 22, 176, 80, GEMMES_DEFENSE, 400},
+    {84, ETAL, 19, 224, 80, GEMMES_DETECTEUR, 386},
+    {84, PNJ, 7, 208, 144, GEMMES_FERME, 382},
+    {85, PNJ, 17, 40, 40, TOUJOURS, 409},
+    {85, OBJET, 4, 264, 184, TOUJOURS},
+    {85, OBJET, 1, 72, 184, TOUJOURS},
+    {85, OBJET, 17, 168, 88, TOUJOURS, 158},
+    {86, PNJ, 43, 40, 40, TOUJOURS, 424},
+    {87, OBJET, 2, 40, 40, TOUJOURS},
+    {87, OBJET, 2, 264, 184, TOUJOURS},
+    {88, OBJET, 17, 40, 40, TOUJOURS, 159},
+    {88, OBJET, 1, 264, 184, TOUJOURS},
+    {89, PNJ, 20, 40, 40, TOUJOURS, 433},
+    {90, PNJ, 46, 40, 40, TOUJOURS, 438},
+    {90, INTERRUPTEUR, 88, 224, 144, TOUJOURS, 4004},
+    {90, OBJET, 2, 72, 184, TOUJOURS},
+    {90, OBJET, 4, 136, 88, TOUJOURS},
+    {90, OBJET, 17, 264, 40, TOUJOURS, 163},
+    {91, PNJ, 28, 40, 40, TOUJOURS, 447},
+    {91, OBJET, 7, 264, 184, TOUJOURS},
+    {91, OBJET, 7, 72, 184, TOUJOURS},
+    {91, OBJET, 17, 168, 88, TOUJOURS, 164},
+    {92, PNJ, 56, 40, 40, TOUJOURS, 449},
+    {92, OBJET, 7, 264, 184, TOUJOURS},
+    {92, OBJET, 1, 72, 184, TOUJOURS},
+    {92, OBJET, 17, 168, 88, TOUJOURS, 165},
+    {93, PNJ, 57, 40, 40, TOUJOURS, 457},
+    {93, OBJET, 1, 264, 184, TOUJOURS},
+    {94, PNJ, 80, 40, 40, TOUJOURS, 458},
+    {95, PNJ, 21, 40, 40, TOUJOURS, 501},
+    {95, OBJET, 2, 264, 184, TOUJOURS},
+    {95, OBJET, 17, 72, 184, TOUJOURS, 166},
+    {96, PNJ, 10, 40, 40, TOUJOURS, 504},
+    {96, OBJET, 2, 264, 184, TOUJOURS},
+    {96, OBJET, 2, 72, 184, TOUJOURS},
+    {97, PNJ, 70, 40, 40, TOUJOURS, 512},
+    {97, OBJET, 1, 264, 184, TOUJOURS},
+    {97, OBJET, 4, 72, 184, TOUJOURS},
+    {100, PNJ, 41, 40, 40, TOUJOURS, 521},
+    {101, OBJET, 1, 40, 40, TOUJOURS},
+    {101, OBJET, 17, 264, 184, TOUJOURS, 167},
+    {102, MARCHAND, 25, 128, 68, TOUJOURS, 522},
+    {102, PNJ, 19, 264, 168, AVANT_19, 534},
+    {102, PNJ, 14, 40, 168, TOUJOURS, 544},
+    {102, PNJ, 40, 248, 40, TOUJOURS, 545},
+    {102, OBJET, 1, 40, 40, TOUJOURS},
+    {102, OBJET, 17, 184, 136, TOUJOURS, 168},
+    {103, PNJ, 14, 40, 40, TOUJOURS, 546},
+    {103, OBJET, 1, 264, 184, TOUJOURS},
+    {103, OBJET, 17, 72, 184, TOUJOURS, 169},
+    {104, PNJ, 24, 40, 40, TOUJOURS, 547},
+    {104, OBJET, 2, 264, 184, TOUJOURS},
+    {105, PNJ, 51, 40, 40, TOUJOURS, 548},
+    {106, PNJ, 55, 40, 40, TOUJOURS, 549},
+    {106, OBJET, 4, 264, 184, TOUJOURS},
+    {110, PNJ, 22, 40, 40, TOUJOURS, 567},
+    {110, OBJET, 5, 264, 184, TOUJOURS},
+    {110, OBJET, 4, 72, 184, TOUJOURS},
+    {111, PNJ, 8, 40, 40, MOINS_87_ENNEMIS, 589},
+    {113, PNJ, 64, 120, 106, OBJET18_AVANT_7, 612},
+    {113, PNJ, 81, 112, 96, OBJET18_DES_7, 611},
+    {113, OBJET, 2, 264, 184, TOUJOURS},
+    {113, OBJET, 17, 232, 40, TOUJOURS, 170},
+    {114, PNJ, 8, 40, 40, MOINS_87_ENNEMIS, 589},
+    {115, PNJ, 60, 40, 40, SANS_POIVRE, 620},
+    {115, OBJET, 7, 264, 184, TOUJOURS},
+    {115, OBJET, 2, 72, 184, TOUJOURS},
+    {116, PNJ, 29, 40, 40, HORS_29_34, 625},
+    {116, OBJET, 4, 264, 184, TOUJOURS},
+    {116, OBJET, 17, 72, 184, TOUJOURS, 172},
+    {119, PNJ, 82, 40, 40, TOUJOURS, 651},
+    {119, OBJET, 2, 264, 184, TOUJOURS},
+    {119, OBJET, 2, 72, 184, TOUJOURS},
+    {119, CAFE, 0, 0, 0, TOUJOURS},
+    {120, PNJ, 31, 40, 40, TOUJOURS, 674},
+    {120, OBJET, 1, 264, 184, TOUJOURS},
+    {120, OBJET, 17, 72, 184, TOUJOURS, 174},
+    {121, PNJ, 53, 40, 40, TOUJOURS, 682},
+    {122, PNJ, 83, 40, 40, TOUJOURS, 686},
+    {123, PNJ, 27, 40, 40, TOUJOURS, 694},
+    {123, OBJET, 1, 264, 184, TOUJOURS},
+    {124, PNJ, 8, 40, 40, MOINS_87_ENNEMIS, 589},
+    {126, OBJET, 4, 40, 40, TOUJOURS},
+    {126, PNJ, 21, 264, 168, TOUJOURS, 712},
+    {127, PNJ, 38, 96, 96, ECHANGES_EN_COURS, 719},
+    {127, PNJ, 26, 100, 104, ECHANGES_FAITS_SANS_EPEE, 746},
+    {127, PNJ, 26, 100, 104, ECHANGES_FAITS_AVEC_EPEE, 739},
+    {127, OBJET, 4, 264, 184, TOUJOURS},
+    {127, OBJET, 17, 216, 40, TOUJOURS, 175},
+    {130, PNJ, 10, 40, 40, AVANT_38, 175},
+    {130, ENNEMI, 52, 264, 184, AVANT_38},
+    {130, ENNEMI, 52, 72, 184, AVANT_38},
+    {130, ENNEMI, 52, 168, 88, AVANT_38},
+    {130, ENNEMI, 52, 264, 40, AVANT_38},
+    {130, ENNEMI, 52, 88, 104, AVANT_38},
+    {130, OBJET, 2, 200, 152, BOURSE_OR},
+    {130, OBJET, 17, 120, 40, TOUJOURS, 176},
+    {131, PNJ, 84, 40, 40, TOUJOURS, 761},
+    {131, OBJET, 4, 264, 184, TOUJOURS},
+    {132, PNJ, 25, 40, 40, TOUJOURS, 763},
+    {133, PNJ, 9, 104, 144, AVANT_38, 178, N},
+    {134, PNJ, 51, 40, 40, AVANT_38, 177},
+    {134, PNJ, 55, 264, 168, AVANT_38, 773},
+    {135, PNJ, 14, 40, 40, AVANT_38, 173},
+    {135, OBJET, 7, 264, 184, TOUJOURS},
+    {135, OBJET, 17, 72, 184, TOUJOURS, 177},
+    {136, PNJ, 90, 40, 408, AVANT_38, 775},
+    {136, PNJ, 35, 264, 312, AVANT_38, 174},
+    {136, PNJ, 23, 104, 280, AVANT_38, 176},
+    {136, PNJ, 89, 168, 376, TAVERNE_PLEINE, 776},
+    {136, PNJ, 88, 248, 424, TAVERNE_PLEINE, 777},
+    {136, PNJ, 87, 40, 312, TAVERNE_PLEINE, 778},
+    {136, PNJ, 86, 88, 360, TAVERNE_PLEINE, 787},
+    {136, PNJ, 85, 184, 296, TAVERNE_PLEINE, 786},
+    {136, MARCHAND, 18, 160, 48, TOUJOURS, 894},
+    {137, PNJ, 91, 264, 1144, QUETE_CRISTAL3, 794},
+    {137, PNJ, 92, 40, 1000, QUETE_CRISTAL3, 795},
+    {137, PNJ, 93, 72, 1144, QUETE_CRISTAL3, 796},
+    {137, PNJ, 94, 168, 1048, QUETE_CRISTAL3, 797},
+    {137, PNJ, 95, 264, 1000, QUETE_CRISTAL3, 798},
+    {137, ENNEMI, 89, 150, 272, QUETE_CRISTAL3},
+    {137, OBJET, 4, 88, 1064, QUETE_CRISTAL3},
+    {137, OBJET, 4, 200, 1112, QUETE_CRISTAL3},
+    {137, OBJET, 4, 120, 1000, QUETE_CRISTAL3},
+    {137, OBJET, 5, 136, 1096, QUETE_CRISTAL3},
+    {137, OBJET, 5, 232, 1064, QUETE_CRISTAL3},
+    {137, PNJ, 89, 40, 1112, CRISTAL_3, 807},
+    {137, PNJ, 88, 184, 1000, CRISTAL_3, 817},
+    {137, PNJ, 87, 56, 1032, CRISTAL_3, 818},
+    {137, PNJ, 86, 72, 1096, CRISTAL_3, 819},
+    {137, PNJ, 85, 88, 1016, CRISTAL_3, 820},
+    {138, PNJ, 96, 40, 40, TOUJOURS, 821},
+    {139, PNJ, 97, 40, 40, TOUJOURS, 829},
+    {139, OBJET, 2, 264, 184, TOUJOURS},
+    {139, OBJET, 17, 72, 184, TOUJOURS, 179},
+    {140, PNJ, 52, 40, 40, DRAPEAU_26_NUL, 832},
+    {140, IMMO, 0, 0, 0, DRAPEAU_26_NUL},
+    {140, OBJET, 4, 264, 184, TOUJOURS},
+    {140, OBJET, 5, 72, 184, TOUJOURS},
+    {140, OBJET, 7, 168, 88, TOUJOURS},
+    {140, OBJET, 17, 264, 40, TOUJOURS, 180},
+    {141, PNJ, 17, 40, 40, TOUJOURS, 841},
+    {141, OBJET, 1, 264, 184, TOUJOURS},
+    {141, OBJET, 17, 72, 184, TOUJOURS, 181},
+    {144, PNJ, 21, 40, 40, TOUJOURS, 842},
+    {144, PNJ, 55, 264, 168, TOUJOURS, 843},
+    {144, PNJ, 98, 88, 168, TOUJOURS, 844},
+    {144, PNJ, 99, 184, 72, TOUJOURS, 847},
+    {144, PNJ, 55, 264, 40, TOUJOURS, 850},
+    {144, PNJ, 98, 104, 88, TOUJOURS, 852},
+    {145, PNJ, 24, 40, 40, TOUJOURS, 853},
+    {145, OBJET, 1, 264, 184, TOUJOURS},
+    {145, OBJET, 4, 72, 184, TOUJOURS},
+    {146, PNJ, 45, 40, 40, DRAPEAU_26_NUL, 857},
+    {147, PNJ, 54, 40, 40, TOUJOURS, 865},
+    {147, OBJET, 7, 264, 184, TOUJOURS},
+    {147, OBJET, 4, 72, 184, TOUJOURS},
+    {147, OBJET, 17, 168, 88, TOUJOURS, 183},
+    {150, PNJ, 67, 1432, 272, DRAPEAU_27_AU_PLUS_8, 866},
+    {150, PNJ, 67, 3352, 64, DRAPEAU_27_DES_9, 866},
+    {150, ENNEMI, 90, 1320, 664, TOUJOURS},
+    {154, PNJ, 46, 40, 408, OBJET17_AVANT_6, 906},
+    {154, PNJ, 100, 248, 280, TOUJOURS, 914},
+    {154, PNJ, 90, 72, 280, CRISTAL3_DRAPEAU_28_NUL, 922},
+    {154, INTERRUPTEUR, 88, 712, 48, TOUJOURS, -1},
+    {154, INTERRUPTEUR, 88, 712, 288, TOUJOURS, -1},
+    {154, OBJET, 5, 200, 424, TOUJOURS},
+    {154, OBJET, 17, 120, 360, TOUJOURS, 184},
+    {155, PNJ, 110, 1000, 888, TOUJOURS, 1074},
+    {155, PNJ, 109, 1424, 1456, AVANT_25, 1064},
+    {155, PNJ, 65, 1097, 504, AVANT_26, 1059},
+    {155, PNJ, 65, 1121, 504, AVANT_26, 1059},
+    {155, PNJ, 65, 1065, 504, DES_26, 1059},
+    {155, PNJ, 65, 1153, 504, DES_26, 1059},
+    {155, PNJ, 65, 2069, 504, AVANT_28, 1060},
+    {155, PNJ, 65, 2037, 504, DES_28, 1060},
+    {155, OBJET, 17, 1224, 776, TOUJOURS, 196},
+    {155, OBJET, 17, 1048, 760, TOUJOURS, 147},
+    {155, OBJET, 17, 1160, 904, TOUJOURS, 171},
 };
 
-bool estInterrupteur(int kind) {
-    return kind == 20 || kind == 88;
+// Counters, by the place of the trader behind them: the cells that take his text.
+struct Comptoir {
+    int x, y;
+    int nb;
+    int cellules[2][2];
+};
+
+const Comptoir COMPTOIRS[] = {
+    {520, 485, 2, {{32, 32}, {33, 32}}}, {744, 485, 2, {{46, 32}, {47, 32}}},
+    {520, 597, 2, {{32, 39}, {33, 39}}}, {744, 597, 2, {{46, 39}, {47, 39}}},
+    {520, 709, 2, {{32, 46}, {33, 46}}}, {744, 709, 2, {{46, 46}, {47, 46}}},
+    {740, 716, 2, {{46, 46}, {47, 46}}}, {1000, 645, 2, {{62, 42}, {63, 42}}},
+    {792, 773, 2, {{49, 50}, {50, 50}}}, {904, 309, 2, {{56, 21}, {57, 21}}},
+    {904, 421, 2, {{56, 28}, {57, 28}}}, {552, 549, 2, {{34, 36}, {35, 36}}},
+    {808, 709, 2, {{50, 46}, {51, 46}}}, {808, 549, 2, {{50, 36}, {51, 36}}},
+    {552, 709, 2, {{34, 46}, {35, 46}}}, {152, 68, 2, {{9, 6}, {10, 6}}},
+    {128, 68, 1, {{8, 6}, {0, 0}}},      {160, 48, 1, {{10, 6}, {0, 0}}},
+};
+
+const Comptoir* comptoir(int x, int y) {
+    for (const Comptoir& c : COMPTOIRS)
+        if (c.x == x && c.y == y) return &c;
+    return nullptr;
+}
+
+// A shop's displays; prices by era: gold coins, rubies, Morkan gold.
+struct Etal {
+    int type, x, y;
+    int prix[3];
+};
+const Etal MUNITIONS[] = {{5, 112, 80, {750, 368, 641}}, {6, 160, 80, {752, 370, 643}}};
+const Etal PROVISIONS[] = {
+    {4, 80, 80, {754, 376, 645}}, {7, 128, 80, {756, 378, 647}}, {8, 176, 80, {758, 380, 649}}};
+
+struct Disposition {
+    const Etal* etals;
+    int nb;
+};
+const Disposition MUNITIONS_D = {MUNITIONS, 2}, PROVISIONS_D = {PROVISIONS, 3};
+
+struct Boutique {
+    int zone;
+    bool munitions;
+    int marchand;
+};
+const Boutique BOUTIQUES[] = {
+    {81, true, 10},   {82, false, 12}, {98, true, 12},   {99, false, 2},   {107, true, 41},
+    {108, false, 45}, {117, true, 30}, {118, false, 50}, {128, true, 20},  {129, false, 2},
+    {142, false, 7},  {143, true, 20}, {148, true, 10},  {149, false, 35},
+};
+const int MARCHAND_X = 208, MARCHAND_Y = 144, ACCUEIL = 367;
+
+// The clerk behind his counter, then his two guards.
+struct Banque {
+    int zone, commis, texte;
+    int gardes[2][2]; // kind and x
+};
+const Banque BANQUES[] = {
+    {109, 20, 551, {{46, 69}, {46, 229}}},
+    {112, 59, 596, {{65, 69}, {65, 229}}},
+    {125, 10, 697, {{41, 72}, {42, 232}}},
+};
+const int COMMIS_X = 152, COMMIS_Y = 68, GARDES_Y = 112, TEXTE_GARDE = 550;
+
+// The shop or bank of a zone unrolled into rows.
+void deroule(int zone, int epoque, std::vector<Ligne>& v) {
+    for (const Boutique& b : BOUTIQUES) {
+        if (b.zone != zone) continue;
+        const int e = epoque >= 0 && epoque <= 2 ? epoque : 1;
+        const Disposition& d = b.munitions ? MUNITIONS_D : PROVISIONS_D;
+        for (int k = 0; k < d.nb; k++) {
+            const Etal& t = d.etals[k];
+            v.push_back(Ligne{zone, ETAL, t.type, t.x, t.y, TOUJOURS, t.prix[e]});
+        }
+        v.push_back(Ligne{zone, PNJ, b.marchand, MARCHAND_X, MARCHAND_Y, TOUJOURS, ACCUEIL});
+    }
+    for (const Banque& b : BANQUES) {
+        if (b.zone != zone) continue;
+        v.push_back(Ligne{zone, MARCHAND, b.commis, COMMIS_X, COMMIS_Y, TOUJOURS, b.texte});
+        for (const auto& g : b.gardes)
+            v.push_back(Ligne{zone, PNJ, g[0], g[1], GARDES_Y, TOUJOURS, TEXTE_GARDE});
+    }
+}
+
+// The rows of a zone.
+std::vector<Ligne> lignes(int zone, int epoque) {
+    std::vector<Ligne> v;
+    deroule(zone, epoque, v);
+    for (const Ligne& l : LIGNES)
+        if (l.zone == zone) v.push_back(l);
+    return v;
+}
+
+bool aUnePlace(Acteur a) {
+    return a <= ETAL;
+}
+
+Monde::Liste liste(Acteur a) {
+    switch (a) {
+    case PIEGE:
+        return Monde::L_PIEGE;
+    case PNJ:
+    case MARCHAND:
+    case DORMEUR:
+        return Monde::L_PNJ;
+    case OBJET:
+    case ETAL:
+        return Monde::L_OBJET;
+    default:
+        return Monde::L_ENNEMI;
+    }
+}
+
+// Every row of every zone, whatever the story.
+std::vector<Ligne> toutes() {
+    std::vector<Ligne> v;
+    for (const Boutique& b : BOUTIQUES)
+        deroule(b.zone, 1, v);
+    for (const Banque& b : BANQUES)
+        deroule(b.zone, 1, v);
+    v.insert(v.end(), std::begin(LIGNES), std::end(LIGNES));
+    return v;
 }
 
 } // namespace
 
+std::vector<Monde::PlaceActeur> Monde::placesActeurs() {
+    std::vector<PlaceActeur> v;
+    for (const Ligne& l : toutes())
+        if (aUnePlace(l.acteur))
+            v.push_back(PlaceActeur{l.zone, liste(l.acteur), l.kind, l.x, l.y});
+    return v;
+}
+
 std::vector<Monde::PlaceEnnemi> Monde::placesEnnemis() {
     std::vector<PlaceEnnemi> v;
-    for (const Ligne& l : LIGNES)
-        v.push_back(PlaceEnnemi{l.zone, l.kind, l.x, l.y, l.acteur == PIEGE});
+    for (const PlaceActeur& p : placesActeurs())
+        if (p.liste == L_ENNEMI || p.liste == L_PIEGE)
+            v.push_back(PlaceEnnemi{p.zone, p.kind, p.x, p.y, p.liste == L_PIEGE});
+    return v;
+}
+
+std::vector<Monde::CelluleTexte> Monde::cellulesTextes() {
+    std::vector<CelluleTexte> v;
+    for (const Ligne& l : toutes()) {
+        if (l.acteur == ETAL) v.push_back(CelluleTexte{l.zone, l.x / 16, l.y / 16 + 1});
+        const Comptoir* c = l.acteur == MARCHAND ? comptoir(l.x, l.y) : nullptr;
+        for (int k = 0; c && k < c->nb; k++)
+            v.push_back(CelluleTexte{l.zone, c->cellules[k][0], c->cellules[k][1]});
+    }
     return v;
 }
 
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
-    for (const Ligne& l : LIGNES) {
-        if (l.zone != zone || !remplie(l.cond, *j)) continue;
-        if (l.acteur == PIEGE) {
-            jeu->ajoutePiege(l.kind, l.x, l.y, true);
-            continue;
+    // Outdoors a room reset takes the pickups away; elsewhere they stay.
+    const int persistant = Jeu::isDehorsZone(zone) ? 0 : 1;
+    Pnj* dernier = nullptr;
+    for (const Ligne& l : lignes(zone, jeu->getEpoque())) {
+        if (!remplie(l.cond, *j)) continue;
+        switch (l.acteur) {
+        case ENNEMI:
+        case MORT:
+        case INTERRUPTEUR: {
+            jeu->ajouteEnnemi(l.kind, l.x, l.y, true);
+            Ennemi* e = static_cast<Ennemi*>(jeu->getEnnemi()->getLast());
+            if (l.acteur == MORT && e) e->setVie(0);
+            if (l.acteur == INTERRUPTEUR && l.n != SANS) setValeur(l.x, l.y, l.n, 2);
+            break;
         }
-        jeu->ajouteEnnemi(l.kind, l.x, l.y, true);
-        Ennemi* e = static_cast<Ennemi*>(jeu->getEnnemi()->getLast());
-        if (l.mort && e) e->setVie(0);
-        if (estInterrupteur(l.kind)) setValeur(l.x, l.y, l.sol, 2);
+        case PIEGE:
+            jeu->ajoutePiege(l.kind, l.x, l.y, true);
+            break;
+        case PNJ:
+        case MARCHAND:
+        case DORMEUR: {
+            jeu->ajoutePnj(l.kind, l.x, l.y, l.n, l.dir);
+            dernier = static_cast<Pnj*>(jeu->getPnj()->getLast());
+            const Comptoir* c = l.acteur == MARCHAND ? comptoir(l.x, l.y) : nullptr;
+            for (int k = 0; c && k < c->nb; k++)
+                setContenu(c->cellules[k][0], c->cellules[k][1], l.n);
+            if (l.acteur == DORMEUR) jeu->ajouteProjectile(40, N, l.x + 16, l.y - 8, 0);
+            break;
+        }
+        case OBJET:
+            if (l.kind == 17 && j->getGemme(l.n)) break;
+            if (l.kind == 9 && j->getCoeur(l.n)) break;
+            jeu->ajouteObjet(l.kind, l.x, l.y, l.kind == 17 || l.kind == 9 ? l.n : 0, persistant);
+            break;
+        case ETAL:
+            jeu->ajouteObjet(l.kind, l.x, l.y, 0, persistant);
+            setContenu(l.x / 16, l.y / 16 + 1, l.n);
+            break;
+        case ZZZ:
+            if (dernier) jeu->ajouteProjectile(40, N, dernier->getX() + 16, dernier->getY() - 8, 0);
+            break;
+        case IMMO:
+            if (dernier) dernier->setImmo(true);
+            break;
+        case IMMO_TOUS:
+            for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+                p->setImmo(true);
+            break;
+        case FIXE:
+            if (dernier) dernier->setAnimmax(0);
+            break;
+        case CAFE:
+            if (j->getChargeCafe() == -1) j->boostChargeCafe();
+            j->egaliseCafePaye();
+            break;
+        }
     }
 }

@@ -29,6 +29,7 @@ class Objet : public Listable {
     int getVie() const { return vie; }
     void setVie(int v) { vie = v; }
     int getType() const { return type; }
+    int getIndice() const { return indice; }
     Objet* getSuivant() { return static_cast<Objet*>(suivant); }
 
     // Read-only views for tests.

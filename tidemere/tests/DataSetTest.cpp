@@ -4,9 +4,10 @@
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "Ennemi.h"
-#include "Monde.h"
 #include "JoueurTables.h"
 #include "Lieux.h"
+#include "Monde.h"
+#include "Pnj.h"
 #include "Texte.h"
 
 #include <SDL.h>
@@ -450,46 +451,80 @@ TEST_F(DataSetTest, OutdoorMapsAreOpenGroundWithWalledEdgeStretches) {
     EXPECT_EQ(m.at(0, 16), 0);
 }
 
-// The outdoor enemies stand on open ground of the generated maps, with room
-// round them, and away from where the hero lands.
-TEST_F(DataSetTest, EveryOutdoorEnemyStandsOnOpenGroundAwayFromLandings) {
-    // Sprite sizes from the catalogue, the sheets loaded from the run folder.
+// Every actor the zones outside the dungeons place stands on open ground of the
+// generated maps, outdoors with room round it and away from where the hero lands.
+// A cell the world keeps a liftable or colour block at.
+bool tenue(int zone, int cx, int cy) {
+    for (const auto& list : {Monde::soulevables(), Monde::blocsCouleur()})
+        for (const Monde::PlaceTuile& p : list)
+            if (p.zone == zone && p.x / 16 == cx && p.y / 16 == cy) return true;
+    return false;
+}
+
+TEST_F(DataSetTest, EveryPlacedActorStandsOnOpenGroundAwayFromLandings) {
+    // Sprite sizes from the catalogues, the sheets loaded from the run folder.
     const std::filesystem::path avant = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(TIDEMERE_RUN_DATA).parent_path());
-    std::map<int, std::pair<int, int>> taille;
-    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis())
-        if (!taille.count(p.kind)) {
+    std::map<std::pair<int, int>, std::pair<int, int>> taille; // (list, kind) -> w, h
+    for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
+        const std::pair<int, int> cle{p.liste == Monde::L_PIEGE ? Monde::L_ENNEMI : p.liste,
+                                      p.kind};
+        if (taille.count(cle)) continue;
+        if (p.liste == Monde::L_PNJ) {
+            Pnj c(nullptr, p.kind, 0, 0, 0);
+            taille[cle] = {c.getW(), c.getH()};
+        } else if (p.liste == Monde::L_OBJET) {
+            taille[cle] = {16, 16}; // the cell it lies on; a display overhangs its shelf
+        } else {
             Ennemi e(nullptr, p.kind, 0, 0, true);
-            taille[p.kind] = {e.getW(), e.getH()};
+            taille[cle] = {e.getW(), e.getH()};
         }
+    }
     std::filesystem::current_path(avant);
+    const std::vector<ZoneMap> cartes = kTidemere.maps();
     std::set<int> zones;
-    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis()) {
+    for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
         ASSERT_GE(p.zone, 1);
-        ASSERT_LE(p.zone, 45);
+        ASSERT_LE(p.zone, 155);
+        if (p.zone >= 46 && p.zone <= 60) continue;
         zones.insert(p.zone);
         const ParsedMap& m = mapOf(p.zone);
-        const int w = taille[p.kind].first, h = taille[p.kind].second;
-        const std::string ou = std::to_string(p.zone) + ": kind " + std::to_string(p.kind) +
-                               " at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        const std::pair<int, int> t =
+            taille[{p.liste == Monde::L_PIEGE ? Monde::L_ENNEMI : p.liste, p.kind}];
+        const int w = t.first, h = t.second;
+        const std::string ou = std::to_string(p.zone) + ": list " + std::to_string(p.liste) +
+                               " kind " + std::to_string(p.kind) + " at " + std::to_string(p.x) +
+                               "," + std::to_string(p.y);
         ASSERT_GT(w, 0) << ou;
-        ASSERT_GE(p.x, 48) << ou;
-        ASSERT_GE(p.y, 48) << ou;
-        ASSERT_LE(p.x + w, m.w - 48) << ou;
-        ASSERT_LE(p.y + h, m.h - 48) << ou;
+        const int bord = p.zone <= 45 ? 48 : 16;
+        ASSERT_GE(p.x, bord) << ou;
+        ASSERT_GE(p.y, bord) << ou;
+        ASSERT_LE(p.x + w, m.w - bord) << ou;
+        ASSERT_LE(p.y + h, m.h - bord) << ou;
         for (int cx = p.x / 16; cx <= (p.x + w - 1) / 16; cx++)
             for (int cy = p.y / 16; cy <= (p.y + h - 1) / 16; cy++)
-                EXPECT_EQ(m.at(cx, cy), 0) << ou << " cell " << cx << "," << cy;
-        for (const ZoneMap& z : kTidemere.maps()) {
+                if (!tenue(p.zone, cx, cy)) { // the world puts its liftables back there
+                    EXPECT_EQ(m.at(cx, cy), 0) << ou << " cell " << cx << "," << cy;
+                }
+        for (const ZoneMap& z : cartes) {
             if (z.zone != p.zone) continue;
             for (const Point& l : z.clearPoints) {
                 EXPECT_FALSE(p.x < l.x + 16 + 48 && l.x - 48 < p.x + w && p.y < l.y + 24 + 48 &&
                              l.y - 48 < p.y + h)
                     << ou << " near " << l.x << "," << l.y;
             }
+            for (const Point& l : z.arrivals)
+                EXPECT_FALSE(p.x < l.x + 16 && l.x < p.x + w && p.y < l.y + 24 && l.y < p.y + h)
+                    << ou << " on arrival " << l.x << "," << l.y;
         }
     }
-    EXPECT_GE(zones.size(), 35u);
+    EXPECT_GE(zones.size(), 120u);
+    // The counters and price shelves they write into are solid signs, read from below.
+    for (const Monde::CelluleTexte& c : Monde::cellulesTextes()) {
+        const ParsedMap& m = mapOf(c.zone);
+        EXPECT_NE(m.at(c.i, c.j), 0) << c.zone << ": " << c.i << "," << c.j;
+        EXPECT_EQ(m.at(c.i, c.j + 1), 0) << c.zone << ": " << c.i << "," << c.j;
+    }
 }
 
 // What the hero acts on lies on every outdoor map, the ground between stays in

@@ -28,6 +28,7 @@ class Degats : public JeuFixture {
     void nouveau() {
         jeu.reset(new Jeu(&audio));
         jeu->init(1);
+        jeu->videListes(); // the start zone's own pickups
         jeu->setText(false);
         joueur()->setVieMax(20);
         joueur()->setVie(20);
@@ -417,6 +418,7 @@ TEST_F(Degats, BushDropsFollowTheRollAndTheEraPurse) {
         nouveau();
         carte(c.zone, carteUnie(320, 240, 2));
         va(c.zone);
+        jeu->videListes(); // the zone's own pickups (its gems) are not the drop
         joueur()->setPieceMax(99);
         joueur()->setRubisMax(99);
         if (c.piecesPleines) joueur()->setPiece(99);

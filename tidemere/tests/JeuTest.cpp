@@ -107,6 +107,7 @@ TEST_F(JeuCore, PseudoZoneLoadsNoMap) {
 }
 
 TEST_F(JeuCore, EraSnapshotMovesTheChainsAndBack) {
+    jeu->videListes(); // the start zone's own pickups
     jeu->ajouteEnnemi(3, 1, 2, false);
     jeu->ajouteObjet(2, 1, 2, 0, 0);
     jeu->saveOldMap();

@@ -22,6 +22,7 @@ class ObjetTest : public JeuFixture {
         carte(79, carteUnie(320, 240, 2));
         jeu.reset(new Jeu(&audio));
         jeu->init(1);
+        jeu->videListes(); // the start zone's own pickups
         jeu->setText(false);
         place(240, 200);
         joueur()->setRubisMax(99);

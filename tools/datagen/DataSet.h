@@ -145,7 +145,7 @@ struct ZoneMap {
     bool outdoor = false;
     std::vector<EdgeWall> walls;    // outdoors: edge stretches that must not be crossed
     std::vector<Point> clearPoints; // outdoors: landing points kept free of decoration
-    std::vector<Box> actors;        // outdoors: where the zone places actors, kept free too
+    std::vector<Box> actors;        // where the zone places actors, kept free too
     std::vector<Point> arrivals;    // indoors: hero positions that must be free
     std::vector<char> outerExits;   // indoors: sides of screen (0, 0) open to the outside
     std::vector<SpecialCell> special;

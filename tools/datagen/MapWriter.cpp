@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -159,6 +160,10 @@ void indoor(Grid& g, const ZoneMap& z, const MapTiles& t) {
                 g.set(x, y, t.wall, 1);
         }
     auto open = [&](int x, int y) { g.set(x, y, t.floor, 0); };
+    for (const Box& a : z.actors) // an actor placed against a wall gets its floor
+        for (int x = a.x / 16; x <= (a.x + a.w - 1) / 16; x++)
+            for (int y = a.y / 16; y <= (a.y + a.h - 1) / 16; y++)
+                open(x, y);
     for (int i = 0; i < sc; i++)
         for (int j = 0; j < sr; j++) {
             if (i + 1 < sc)
@@ -236,7 +241,8 @@ std::string mapText(const ZoneMap& z, const MapTiles& t) {
     // The map's layers as the program reads them, so the zone's places are
     // drawn by the program's own writers.
     std::unique_ptr<Monde::Layers> l(new Monde::Layers());
-    const int cols = std::min(g.cols(), int(Monde::CELLS)), rows = std::min(g.rows(), int(Monde::CELLS));
+    const int cols = std::min(g.cols(), int(Monde::CELLS)),
+              rows = std::min(g.rows(), int(Monde::CELLS));
     for (int x = 0; x < cols; x++)
         for (int y = 0; y < rows; y++) {
             l->motif.set(x, y, g.ground(x, y));
@@ -255,7 +261,24 @@ std::string mapText(const ZoneMap& z, const MapTiles& t) {
         cell(s);
     for (const SpecialCell& s : z.special)
         cell(s);
-    if (z.places) z.places(*l, z, t);
+    if (z.places) {
+        z.places(*l, z, t);
+        // The places open and close the rooms; the cells the zone's actors
+        // stand on and its counters keep their form over them.
+        // Liftables and colour blocks stay: the world puts them back at every
+        // room entry, so the map holds them as the world will.
+        std::set<std::pair<int, int>> tenues;
+        for (const auto& list : {Monde::soulevables(), Monde::blocsCouleur()})
+            for (const Monde::PlaceTuile& p : list)
+                if (p.zone == z.zone) tenues.insert({p.x / 16, p.y / 16});
+        if (!z.outdoor)
+            for (const Box& a : z.actors)
+                for (int x = a.x / 16; x <= (a.x + a.w - 1) / 16; x++)
+                    for (int y = a.y / 16; y <= (a.y + a.h - 1) / 16; y++)
+                        if (!tenues.count({x, y})) cell(SpecialCell{x, y, t.floor, 0, 0, 0});
+        for (const SpecialCell& s : z.special)
+            cell(s);
+    }
     std::string out;
     out.reserve(size_t(cols) * rows * 12 + 32);
     append(out, z.w);

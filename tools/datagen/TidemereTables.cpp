@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -579,14 +580,28 @@ std::vector<SpecialCell> tidemereSpecialCells(int) {
     return {};
 }
 
-// The sprite boxes of the enemies the zone's population places.
-std::vector<Box> enemyBoxes(int zone) {
+// The sprite boxes of the actors the zone's population places.
+std::vector<Box> actorBoxes(int zone) {
     std::vector<Box> v;
-    for (const Monde::PlaceEnnemi& p : Monde::placesEnnemis())
-        if (p.zone == zone)
+    for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
+        if (p.zone != zone) continue;
+        if (p.liste == Monde::L_OBJET) v.push_back(Box{p.x, p.y, 16, 17});
+        if (p.liste == Monde::L_PNJ)
+            for (const CharacterSheet& c : kCharacterSheets)
+                if (c.kind == p.kind) v.push_back(Box{p.x, p.y, c.cellW, std::max(c.cellH, 16)});
+        if (p.liste == Monde::L_ENNEMI || p.liste == Monde::L_PIEGE)
             for (const EnemySheet& e : kEnemySheets)
-                if (e.kind == p.kind) v.push_back(Box{p.x, p.y, e.cellW, e.cellH});
+                if (e.kind == p.kind) v.push_back(Box{p.x, p.y, e.cellW, std::max(e.cellH, 16)});
+    }
     return v;
+}
+
+// The counters and shelves into which the population writes its texts: a
+// sign tile, solid, read from below.
+const int kCounterTile = 976;
+void addCounters(ZoneMap& z) {
+    for (const Monde::CelluleTexte& c : Monde::cellulesTextes())
+        if (c.zone == z.zone) z.special.push_back(SpecialCell{c.i, c.j, kCounterTile, 1, 0, 0});
 }
 
 std::vector<ZoneMap> tidemereMaps() {
@@ -602,7 +617,7 @@ std::vector<ZoneMap> tidemereMaps() {
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
                 if (l.zone == zone) z.clearPoints.push_back(Point{l.x, l.y});
-            if (z.outdoor) z.actors = enemyBoxes(zone);
+            z.actors = actorBoxes(zone);
             if (!z.outdoor) {
                 for (const Arrival& a : kArrivals)
                     if (zone >= a.first && zone <= a.last) z.arrivals.push_back(Point{a.x, a.y});
@@ -611,6 +626,7 @@ std::vector<ZoneMap> tidemereMaps() {
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
+            addCounters(z);
             for (const ZoneTexts& s : kSigns)
                 if (s.zone == zone) z.signTexts = s.ids;
             for (const ZoneTexts& c : kChests)
