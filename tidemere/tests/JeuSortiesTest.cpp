@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string carteGeneree(int zone) {
-    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Arrivee {
     int zone, x, y;
 };
@@ -47,14 +40,6 @@ class Sorties : public JeuFixture {
         monde()->detRegion(zone);
         jeu->setText(false);
         jeu->setStop(false);
-    }
-    int joue(int max = 400) {
-        int n = 0;
-        while ((jeu->getTransition() || monde()->isChangeTemps()) && n < max) {
-            jeu->draw(ecran.get());
-            n++;
-        }
-        return n;
     }
     // testFin where the hero stands: the zone and point it sends him to, or
     // the zone itself and -1 when nothing started.
