@@ -28,7 +28,8 @@ class Sorties : public JeuFixture {
     }
     void TearDown() override { jeu.reset(); }
     void prepare(int zone) {
-        if (zone >= 1 && zone <= 155 && ecrites.insert(zone).second) carte(zone, carteGeneree(zone));
+        if (zone >= 1 && zone <= 155 && ecrites.insert(zone).second)
+            carte(zone, carteGeneree(zone));
     }
     // The hero in a zone at a place, his room computed, nothing running.
     void en(int zone, int x, int y) {
@@ -70,8 +71,10 @@ TEST_F(Sorties, EveryExitRowLandsWhereItSaysOnFreeGroundThatFiresNoExit) {
         prepare(l.cible);
         en(l.zone, l.gauche, l.haut);
         // The door or stair is walked onto.
-        EXPECT_TRUE(jeu->isNotFull(l.gauche, l.haut + 8, 16, 16)) << l.zone << " " << l.x << "," << l.y;
-        EXPECT_EQ(monde()->murValue(l.x * 16 + 4, l.y * 16 + 4), 0) << l.zone << " " << l.x << "," << l.y;
+        EXPECT_TRUE(jeu->isNotFull(l.gauche, l.haut + 8, 16, 16))
+            << l.zone << " " << l.x << "," << l.y;
+        EXPECT_EQ(monde()->murValue(l.x * 16 + 4, l.y * 16 + 4), 0)
+            << l.zone << " " << l.x << "," << l.y;
         const Arrivee a = fin();
         EXPECT_EQ(a.zone, l.cible) << l.zone << " at " << l.gauche << "," << l.haut;
         EXPECT_EQ(a.x, l.versX) << l.zone << " at " << l.gauche << "," << l.haut;
@@ -127,11 +130,13 @@ TEST_F(Sorties, EdgesScrollByTheOriginsOfTheirMapsInEveryEra) {
         int zone, x, y, cible, dx, dy; // dx, dy in screens
         bool cote;                     // a left or right edge
     } cas[] = {
-        {3, 1260, 600, 9, 4, 2, true},    {3, 1260, 300, 5, 4, -4, true},  {18, 1260, 600, 24, 4, 2, true},
-        {33, 1260, 300, 35, 4, -4, true}, {14, 940, 800, 3, 3, 3, true},   {29, 940, 300, 19, 3, -1, true},
-        {1, 600, 3, 13, 0, -5, false},     {45, 400, 936, 43, 0, 4, false},  {12, 1400, 3, 2, 4, -4, false},
-        {26, 1000, 3, 18, 0, -6, false},   {41, 1400, 3, 39, 4, -4, false}, {7, 1000, 696, 6, 3, 3, false},
-        {22, 900, 696, 20, 0, 3, false},   {40, 3, 300, 41, -7, 0, true},
+        {3, 1260, 600, 9, 4, 2, true},   {3, 1260, 300, 5, 4, -4, true},
+        {18, 1260, 600, 24, 4, 2, true}, {33, 1260, 300, 35, 4, -4, true},
+        {14, 940, 800, 3, 3, 3, true},   {29, 940, 300, 19, 3, -1, true},
+        {1, 600, 3, 13, 0, -5, false},   {45, 400, 936, 43, 0, 4, false},
+        {12, 1400, 3, 2, 4, -4, false},  {26, 1000, 3, 18, 0, -6, false},
+        {41, 1400, 3, 39, 4, -4, false}, {7, 1000, 696, 6, 3, 3, false},
+        {22, 900, 696, 20, 0, 3, false}, {40, 3, 300, 41, -7, 0, true},
     };
     for (const Cas& c : cas) {
         joueur()->setAvancement(40);
@@ -288,12 +293,12 @@ TEST_F(Escaliers, OffsetsByRoomAndTheUpStairWins) {
         int cible, rx, ry;
     } cas[] = {
         {50, 1400, 96, 3686, true, 50, 120, 80},     {50, 2900, 96, 3686, true, 50, 980, 80},
-        {50, 100, 96, 3686, true, 50, -540, 80},      {50, 100, 80, 3692, false, 50, 740, 96},
-        {53, 1400, 1056, 5365, true, 53, 120, 80},    {53, 100, 80, 5371, false, 53, 1380, 1056},
-        {53, 1400, 80, 5371, false, 53, 120, 96},     {68, 1000, 352, 2306, true, 30, 856, 512},
+        {50, 100, 96, 3686, true, 50, -540, 80},     {50, 100, 80, 3692, false, 50, 740, 96},
+        {53, 1400, 1056, 5365, true, 53, 120, 80},   {53, 100, 80, 5371, false, 53, 1380, 1056},
+        {53, 1400, 80, 5371, false, 53, 120, 96},    {68, 1000, 352, 2306, true, 30, 856, 512},
         {68, 400, 96, 2306, true, 68, 400, 320},     {68, 100, 320, 2306, true, 68, 1380, 544},
-        {154, 500, 352, 2306, true, 154, 500, 96},    {154, 1100, 352, 2682, true, 9, 2072, 624},
-        {154, 100, 112, 2312, false, 154, 420, 128},  {137, 144, 96, 2306, true, 137, 144, 320},
+        {154, 500, 352, 2306, true, 154, 500, 96},   {154, 1100, 352, 2682, true, 9, 2072, 624},
+        {154, 100, 112, 2312, false, 154, 420, 128}, {137, 144, 96, 2306, true, 137, 144, 320},
     };
     for (const Cas& c : cas) {
         prepare(c.cible);
