@@ -166,6 +166,14 @@ class Jeu {
   private:
     void playZoneMusic();
     void ouvreTitre();
+    // The exits of testFin: none starts while a transition runs.
+    bool sortieLibre() const;
+    void refoule(int texte, Direction bord); // a text that pushes the hero back from an edge
+    void sortiesDehors(int zone);
+    void sortiesPortes(int zone);
+    void sortiesDedans(int zone);
+    bool issueMaison(int zone, int& cible, int& x, int& y);
+    void prendEscalier(int zone, int gauche, int haut);
     // Emptied chains wait here until the frame's drawing is over, so an actor
     // that starts a zone change from its own step is not freed under its walker.
     void jette(Listable* l);

@@ -31,6 +31,7 @@ enum class Role {
     Aiguillage,  // the rail switch
     Grille,      // a gate and its lever
     Salle,       // a merged room
+    Sortie,      // a door cell that leads to another zone or floor
 };
 
 // Start form of a place as the map file holds it.
@@ -51,6 +52,13 @@ struct Lieu {
     int gauche, haut, droite, bas; // a room: its rectangle in pixels
     int c0, r0, c1, r1;            // a room: the hero's screens it covers
 };
+
+// Exits: x, y the door or stair cell; gauche, haut the hero's position that
+// takes it (a door takes him anywhere in the kind * 16 by 16 pixels from
+// there, droite and bas exclusive); cible, versX, versY where he lands from
+// that position. A stair's kind is its tile; a door's contenu is the sound of
+// a way down, which also turns him to face down.
+std::vector<Lieu> ajouteSorties(std::vector<Lieu> v);
 
 const std::vector<Lieu>& lieux();
 // The rows of one zone, in table order.

@@ -590,7 +590,7 @@ const Lieu LIEUX[] = {
 } // namespace
 
 const std::vector<Lieu>& lieux() {
-    static const std::vector<Lieu> v(std::begin(LIEUX), std::end(LIEUX));
+    static const std::vector<Lieu> v = ajouteSorties(std::vector<Lieu>(std::begin(LIEUX), std::end(LIEUX)));
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "TestSurface.h"
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,6 +39,14 @@ inline std::string carteTexte(int w, int h, const std::function<int(int, int)>& 
     for (const Entree& e : contenu)
         o << e[0] << ' ' << e[1] << ' ' << e[2] << '\n';
     return o.str();
+}
+
+// A map file of the generated data set, as its text.
+inline std::string carteGeneree(int zone) {
+    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline std::string carteUnie(int w, int h, int sol) {
@@ -82,6 +91,15 @@ class JeuFixture : public ::testing::Test {
     }
     Monde* monde() { return jeu->getMonde(); }
     Joueur* joueur() { return jeu->getJoueur(); }
+    // Runs frames until the transition flags drop; returns the frame count.
+    int joue(int max = 400) {
+        int n = 0;
+        while ((jeu->getTransition() || monde()->isChangeTemps()) && n < max) {
+            jeu->draw(ecran.get());
+            n++;
+        }
+        return n;
+    }
     // The second step of a change of place, keeping the hero's facing.
     void va(int zone, int x = 100, int y = 100) {
         jeu->setNewZone(zone);

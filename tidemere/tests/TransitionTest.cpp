@@ -4,15 +4,6 @@
 
 class Transition : public JeuFixture {
   protected:
-    // Runs frames until the transition flags drop; returns the frame count.
-    int joue(int max = 400) {
-        int n = 0;
-        while ((jeu->getTransition() || monde()->isChangeTemps()) && n < max) {
-            jeu->draw(ecran.get());
-            n++;
-        }
-        return n;
-    }
     void va(int zone, int x, int y) {
         JeuFixture::va(zone, x, y);
         ASSERT_EQ(jeu->getZone(), zone);

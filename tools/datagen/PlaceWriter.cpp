@@ -37,6 +37,23 @@ void salle(Carte& c, const Lieu& s, const MapTiles& t) {
         }
 }
 
+// The cells under the hero standing at a pixel, made free ground.
+void libre(Carte& c, int px, int py, int sol) {
+    for (int x = px / 16; x <= (px + 15) / 16; x++)
+        for (int y = py / 16; y <= (py + 23) / 16; y++)
+            c.set(x, y, sol, 0);
+}
+
+// A door that leads out: an open doorway, free where the hero takes it and
+// where the way back puts him, just below.
+void sortie(Carte& c, const Lieu& q, const ZoneMap& z, const MapTiles& t) {
+    const int sol = z.outdoor ? t.grass : t.floor;
+    libre(c, q.gauche, q.haut, sol);
+    if (z.outdoor) libre(c, q.gauche + 8, q.haut + 24, sol), libre(c, q.gauche + 8, q.haut + 32, sol);
+    for (int k = 0; k < q.kind; k++)
+        c.set(q.x + k, q.y, 602 + k, 0);
+}
+
 bool porteEnForme(int kind) {
     return kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 10 || kind == 11;
 }
@@ -92,6 +109,9 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
             break;
         case Role::Apparition: // the plain floor a chest appears on
             c.set(q.x, q.y, 3084, 0);
+            break;
+        case Role::Sortie:
+            sortie(c, q, z, t);
             break;
         case Role::EscalierHaut:
         case Role::EscalierBas:

@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "DataSet.h"
 #include "Jeu.h"
+#include "Lieux.h"
 #include "Monde.h"
 
 #include <memory>
@@ -623,6 +624,21 @@ std::vector<ZoneMap> tidemereMaps() {
                     if (zone >= a.first && zone <= a.last) z.arrivals.push_back(Point{a.x, a.y});
                 if (z.arrivals.empty()) z.arrivals.push_back(Point{152, 200});
             }
+            for (const Lieu& l : lieux()) // where the exits of the places table land
+                if (l.cible == zone && l.role != Role::Salle)
+                    (z.outdoor ? z.clearPoints : z.arrivals).push_back(Point{l.versX, l.versY});
+            // A door outside, and the way back below it, kept clear unless an
+            // enemy of the zone stands there already.
+            for (const Lieu* l : lieuxDe(zone))
+                if (l->role == Role::Sortie && z.outdoor)
+                    for (int dy : {0, 32}) {
+                        const Point p{l->gauche + 8 * (dy > 0), l->haut + dy};
+                        bool pris = false;
+                        for (const Box& a : z.actors)
+                            pris = pris || (a.x < p.x + 64 && p.x - 48 < a.x + a.w &&
+                                            a.y < p.y + 72 && p.y - 48 < a.y + a.h);
+                        if (!pris) z.clearPoints.push_back(p);
+                    }
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
