@@ -1306,4 +1306,3 @@ void Jeu::testFin() {
     if (!transition && hx < monde->regionValue(0) + 6) monde->transitSalle(W);
     if (!transition && hx > monde->regionValue(2) - 24) monde->transitSalle(E);
 }
-void Jeu::testAnim() {}

@@ -177,7 +177,7 @@ const Lieu LIEUX[] = {
 } // namespace
 
 const std::vector<Lieu>& lieux() {
-    static const std::vector<Lieu> v(std::begin(LIEUX), std::end(LIEUX));
+    static const std::vector<Lieu> v = [] { std::vector<Lieu> t(std::begin(LIEUX), std::end(LIEUX)); ajouteLieuxDonjons(t); return t; }();
     return v;
 }
 

@@ -1,6 +1,7 @@
 // The actors each zone is filled with on load, as rows of data: who, where,
 // and on what state of the hero's story.
 #include "Monde.h"
+#include "MondePopulation.h"
 
 #include "Ennemi.h"
 #include "Jeu.h"
@@ -505,6 +506,7 @@ std::vector<Monde::PlaceEnnemi> Monde::placesEnnemis() {
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
+    if (zone >= 46 && zone <= 60) peupleDonjon(*jeu, zone);
     for (const Ligne& l : LIGNES) {
         if (l.zone != zone || !remplie(l.cond, *j)) continue;
         if (l.acteur == PIEGE) {

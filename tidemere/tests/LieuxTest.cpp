@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string carteGeneree(int zone) {
-    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Lue {
     std::unique_ptr<Monde::Layers> l{new Monde::Layers()};
     int w = 0, h = 0;

@@ -10,6 +10,7 @@
 #include "TestSurface.h"
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +19,16 @@
 #include <vector>
 
 using Entree = std::array<int, 3>;
+
+#ifdef TIDEMERE_RUN_DATA
+// The text of a zone's map as the data set generator wrote it.
+inline std::string carteGeneree(int zone) {
+    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+#endif
 
 // Map file text: every cell gets sol(i, j) and four walk codes code(i, j).
 inline std::string carteTexte(int w, int h, const std::function<int(int, int)>& sol,
