@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "MondeCorrections.h"
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"
@@ -413,7 +414,9 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-void Monde::corrigeMap(int) {}
+void Monde::corrigeMap(int zone) {
+    if (zone >= 46 && zone <= 60 && jeu) corrigeDonjon(*jeu, *this, zone);
+}
 
 // ---- Drawing ----
 

@@ -128,4 +128,20 @@ TEST_F(Donjon, ChallengeHallShutsItsDoorAndOpensItsText) {
     EXPECT_EQ(jeu->getTexte()->getId(), 1343);
 }
 
+// The map as corrected on load: a switch door open with its switch pressed,
+// and an emptied key chest.
+TEST_F(Donjon, LoadOpensFlaggedDoorsAndEmptiesTakenChests) {
+    entre(46, 144, 100);
+    EXPECT_EQ(sol(169, 30), 2815);
+    EXPECT_EQ(sol(166, 34), 1004);
+    EXPECT_EQ(sol(90, 52), 303);
+    joueur()->setCoffre(0, 1, 1);
+    joueur()->setCoffre(0, 17, 1);
+    entre(79, 100, 100);
+    entre(46, 144, 100);
+    EXPECT_EQ(sol(169, 30), 2765);
+    EXPECT_EQ(sol(166, 34), 1005);
+    EXPECT_EQ(sol(90, 52), 304);
+}
+
 } // namespace
