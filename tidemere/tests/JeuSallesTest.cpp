@@ -3,6 +3,7 @@
 #include "Ennemi.h"
 #include "Joueur.h"
 #include "MondeTestSupport.h"
+#include "Pnj.h"
 #include "Statut.h"
 #include "Texte.h"
 
@@ -142,6 +143,29 @@ TEST_F(Donjon, LoadOpensFlaggedDoorsAndEmptiesTakenChests) {
     EXPECT_EQ(sol(169, 30), 2765);
     EXPECT_EQ(sol(166, 34), 1005);
     EXPECT_EQ(sol(90, 52), 304);
+}
+
+// Exactly one actor stands where dungeon 47's mini-boss fought: the
+// mini-boss, or once beaten the character that gives up.
+TEST_F(Donjon, DungeonFortySevenHoldsOneActorWhereItsMiniBossFought) {
+    auto la = [this](int& ennemis, int& pnjs) {
+        ennemis = pnjs = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            ennemis += e->getX() == 5216 && e->getY() == 872;
+        for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+            pnjs += p->getX() == 5216 && p->getY() == 872 && p->getMessage() == 952;
+    };
+    int e, p;
+    entre(47, 100, 100);
+    la(e, p);
+    EXPECT_EQ(e + p, 1);
+    EXPECT_EQ(e, 1);
+    joueur()->setCoffre(1, 15, 1);
+    entre(79, 100, 100);
+    entre(47, 100, 100);
+    la(e, p);
+    EXPECT_EQ(e, 0);
+    EXPECT_EQ(p, 1);
 }
 
 } // namespace
