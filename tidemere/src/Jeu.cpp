@@ -1182,4 +1182,3 @@ int Jeu::renvoieProj(int x, int y, Direction d) {
     return 0;
 }
 
-void Jeu::testAnim() {}

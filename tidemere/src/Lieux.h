@@ -61,6 +61,8 @@ struct Lieu {
 std::vector<Lieu> ajouteSorties(std::vector<Lieu> v);
 
 const std::vector<Lieu>& lieux();
+// Appends the dungeons' own rows.
+void ajouteLieuxDonjons(std::vector<Lieu>& v);
 // The rows of one zone, in table order.
 std::vector<const Lieu*> lieuxDe(int zone);
 // The row of a zone with that role and flag, or null.

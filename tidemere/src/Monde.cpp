@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "MondeCorrections.h"
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"

@@ -1,5 +1,6 @@
 // A map file holds its zone as a new game finds it; these rows rewrite the
 // cells that the hero's progress has changed since, at every load.
+#include "MondeCorrections.h"
 #include "Monde.h"
 
 #include "Jeu.h"
@@ -348,6 +349,7 @@ void zone155(Monde& m, Jeu&) {
 void Monde::corrigeMap(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
+    if (zone >= 46 && zone <= 60) corrigeDonjon(*jeu, *this, zone);
     for (const Correction& c : CORRECTIONS) {
         if (c.zone != zone) continue;
         const bool oui = vrai(c.si, *j) && vrai(c.et, *j);

@@ -1,5 +1,6 @@
 // The actors each zone is filled with on load, as rows of data: who, where,
 // and on what state of the hero's story.
+#include "MondePopulation.h"
 #include "Monde.h"
 
 #include "Ennemi.h"
@@ -1341,6 +1342,7 @@ std::vector<Monde::CelluleTexte> Monde::cellulesTextes() {
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
+    if (zone >= 46 && zone <= 60) peupleDonjon(*jeu, zone);
     // Outdoors a room reset takes the pickups away; elsewhere they stay.
     const int persistant = Jeu::isDehorsZone(zone) ? 0 : 1;
     Pnj* dernier = nullptr;

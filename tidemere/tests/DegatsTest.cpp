@@ -340,6 +340,8 @@ TEST_F(Degats, FireMeltsTheIceBlocksOfZone54) {
     jeu->ajouteCaisse(6, 64, 48, -1, 1);
     jeu->ajouteCaisse(1, 96, 48, -1, 1);
     Caisse* glace = jeu->getCaisse()->getSuivant();
+    while (glace->getX() != 64) // past the zone's own blocks
+        glace = glace->getSuivant();
     Caisse* pierre = glace->getSuivant();
     jeu->testEpee(60, 44, 48, 8, 0, 1, N); // not fire
     EXPECT_EQ(glace->getVie(), 1);
@@ -536,13 +538,14 @@ TEST_F(Degats, TheKeyOfTheFirstDungeonRoom) {
     jeu->setText(false);
     ASSERT_EQ(monde()->regionValue(0), 3200);
     Ennemi* e = ajoute(1, 3300, 40);
+    const size_t avant = objets().size(); // the zone's own pickups
     seedRandom(graine(12, 10));
     jeu->donneObjet(e);
-    ASSERT_EQ(objets().size(), 1u);
-    EXPECT_EQ(objets()[0]->getType(), 13);
+    ASSERT_EQ(objets().size(), avant + 1);
+    EXPECT_EQ(objets().back()->getType(), 13);
     joueur()->setCoffre(0, 21, 1);
     jeu->donneObjet(e);
-    EXPECT_EQ(objets().size(), 1u);
+    EXPECT_EQ(objets().size(), avant + 1);
 }
 
 TEST_F(Degats, BossDropsInTheirZones) {
@@ -569,15 +572,16 @@ TEST_F(Degats, BossDropsInTheirZones) {
         jeu->getStatut()->setJauge(true);
         Ennemi* e = ajoute(50);
         ASSERT_TRUE(e->isBoss());
+        const size_t avant = objets().size(); // the zone's own pickups
         jeu->donneObjet(e);
         EXPECT_FALSE(jeu->getStatut()->getJauge());
         EXPECT_EQ(audio.getIdSpecial(), 3);
         std::vector<Objet*> o = objets();
-        ASSERT_EQ(o.size(), c.kind ? 1u : 0u);
+        ASSERT_EQ(o.size(), avant + (c.kind ? 1u : 0u));
         if (!c.kind) continue;
-        EXPECT_EQ(o[0]->getType(), c.kind);
-        EXPECT_EQ(o[0]->getX(), c.x);
-        EXPECT_EQ(o[0]->getY(), c.y);
+        EXPECT_EQ(o.back()->getType(), c.kind);
+        EXPECT_EQ(o.back()->getX(), c.x);
+        EXPECT_EQ(o.back()->getY(), c.y);
     }
 }
 

@@ -20,6 +20,16 @@
 
 using Entree = std::array<int, 3>;
 
+#ifdef TIDEMERE_RUN_DATA
+// The text of a zone's map as the data set generator wrote it.
+inline std::string carteGeneree(int zone) {
+    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+#endif
+
 // Map file text: every cell gets sol(i, j) and four walk codes code(i, j).
 inline std::string carteTexte(int w, int h, const std::function<int(int, int)>& sol,
                               const std::function<int(int, int)>& code = nullptr,
@@ -39,14 +49,6 @@ inline std::string carteTexte(int w, int h, const std::function<int(int, int)>& 
     for (const Entree& e : contenu)
         o << e[0] << ' ' << e[1] << ' ' << e[2] << '\n';
     return o.str();
-}
-
-// A map file of the generated data set, as its text.
-inline std::string carteGeneree(int zone) {
-    std::ifstream in(std::string(TIDEMERE_RUN_DATA) + "/map/carte" + std::to_string(zone) + ".map");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 inline std::string carteUnie(int w, int h, int sol) {

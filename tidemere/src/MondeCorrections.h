@@ -1,0 +1,11 @@
+#ifndef MONDE_CORRECTIONS_H
+#define MONDE_CORRECTIONS_H
+
+class Jeu;
+class Monde;
+
+// Rewrites a dungeon's freshly read map by the hero's flags: chests emptied,
+// doors opened and their switches pressed.
+void corrigeDonjon(Jeu& jeu, Monde& monde, int zone);
+
+#endif

@@ -1,0 +1,171 @@
+// Room events of the dungeons on the generated maps: guarded rooms, boss
+// rooms and the challenge hall.
+#include "Ennemi.h"
+#include "Joueur.h"
+#include "MondeTestSupport.h"
+#include "Pnj.h"
+#include "Statut.h"
+#include "Texte.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class Donjon : public JeuFixture {
+  protected:
+    void SetUp() override {
+        carte(79, carteUnie(320, 240, 1));
+        for (int z : {46, 60})
+            carte(z, carteGeneree(z));
+        demarre();
+    }
+    void entre(int zone, int x, int y) {
+        va(zone, x, y);
+        jeu->setText(false);
+    }
+    int sol(int cx, int cy) { return monde()->motifValue(cx * 16, cy * 16); }
+    void tueTout() {
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            e->setVie(0);
+        jeu->testAnim();
+    }
+    int drapeau(int i) { return joueur()->getCoffre(jeu->getZone() - 46, i); }
+};
+
+// The ledger of the guarded room (0, 480) of dungeon 46.
+TEST_F(Donjon, GuardedRoomShutsOnALiveGuardOpensWhenClearedAndStaysOpen) {
+    entre(46, 144, 560);
+    if (jeu->nbEnnemis() == 0) { // a guard for the room if the zone holds none there
+        jeu->ajouteEnnemi(1, 144, 640, true);
+        jeu->testAnim();
+    }
+    EXPECT_EQ(sol(9, 30), 2815) << "the door shuts";
+    EXPECT_EQ(joueur()->getY(), 576) << "the hero is pushed 16 pixels in";
+    EXPECT_TRUE(jeu->getStatut()->getJauge());
+    EXPECT_EQ(drapeau(22), 0);
+
+    tueTout();
+    EXPECT_EQ(sol(9, 30), 2765) << "cleared: the door opens";
+    EXPECT_EQ(sol(20, 36), 2777) << "and the second exit with it";
+    EXPECT_EQ(drapeau(22), 1);
+
+    entre(79, 100, 100);
+    entre(46, 144, 560);
+    jeu->ajouteEnnemi(1, 144, 640, true);
+    jeu->testAnim();
+    EXPECT_EQ(sol(9, 30), 2765) << "the flag keeps it open";
+    EXPECT_EQ(joueur()->getY(), 560);
+}
+
+TEST_F(Donjon, ClearedRoomOpensItsShutDoorOnly) {
+    entre(46, 2000, 800); // room (1920, 720), door at (129, 45)
+    monde()->setValeur(129 * 16, 45 * 16, 2815, 1);
+    jeu->ajouteEnnemi(1, 2000, 850, true);
+    jeu->testAnim();
+    EXPECT_EQ(sol(129, 45), 2815) << "a live enemy keeps it shut";
+    tueTout();
+    EXPECT_EQ(sol(129, 45), 2765);
+}
+
+struct CasBoss {
+    bool medaillon, coeur;
+    int porteAvant, porteApres, sortieApres, dy;
+};
+
+// The medallion room (3840, 240): the lock opens the door and ends the call,
+// without the lock it shuts, and the heart opens the way on.
+TEST_F(Donjon, MedallionRoomFollowsLockAndHeart) {
+    const CasBoss cas[] = {
+        {false, false, 2771, 2819, 2815, -16},
+        {false, true, 2771, 2819, 2765, -16},
+        {true, true, 2819, 2771, 2765, 0},
+    };
+    for (const CasBoss& c : cas) {
+        SCOPED_TRACE(c.medaillon * 2 + c.coeur);
+        if (c.medaillon) joueur()->trouveMedaillon(0);
+        if (c.coeur) joueur()->setCoeur(0);
+        entre(79, 100, 100);
+        entre(46, 4000, 300);
+        if (c.porteAvant != sol(249, 28)) {
+            monde()->setValeur(249 * 16, 28 * 16, c.porteAvant, 1);
+            const int y = joueur()->getY();
+            jeu->testAnim();
+            EXPECT_EQ(joueur()->getY() - y, c.dy);
+        }
+        EXPECT_EQ(sol(249, 28), c.porteApres);
+        EXPECT_EQ(sol(249, 15), c.sortieApres);
+    }
+}
+
+TEST_F(Donjon, BossComesBackUntilTheHeartVesselIsTaken) {
+    auto boss = [this] {
+        int n = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            n += e->getEnnId() == 92 && e->getX() == 5532 && e->getY() == 24;
+        return n;
+    };
+    entre(46, 5500, 100);
+    EXPECT_EQ(boss(), 1);
+    tueTout();
+    entre(79, 100, 100);
+    entre(46, 5500, 100);
+    EXPECT_EQ(boss(), 1) << "beaten but the heart not taken";
+    joueur()->setCoeur(0);
+    entre(79, 100, 100);
+    entre(46, 5500, 100);
+    EXPECT_EQ(boss(), 0);
+    EXPECT_EQ(sol(349, 7), 3417) << "the pad turns on";
+}
+
+TEST_F(Donjon, ChallengeHallShutsItsDoorAndOpensItsText) {
+    entre(60, 1100, 1300);
+    EXPECT_EQ(sol(69, 88), 6733);
+    EXPECT_EQ(joueur()->getY(), 1284);
+    monde()->passage(69, 90, 0);
+    jeu->testAnim();
+    EXPECT_EQ(sol(69, 88), 6733);
+    ASSERT_TRUE(jeu->getText());
+    EXPECT_EQ(jeu->getTexte()->getId(), 1343);
+}
+
+// The map as corrected on load: a switch door open with its switch pressed,
+// and an emptied key chest.
+TEST_F(Donjon, LoadOpensFlaggedDoorsAndEmptiesTakenChests) {
+    entre(46, 144, 100);
+    EXPECT_EQ(sol(169, 30), 2815);
+    EXPECT_EQ(sol(166, 34), 1004);
+    EXPECT_EQ(sol(90, 52), 303);
+    joueur()->setCoffre(0, 1, 1);
+    joueur()->setCoffre(0, 17, 1);
+    entre(79, 100, 100);
+    entre(46, 144, 100);
+    EXPECT_EQ(sol(169, 30), 2765);
+    EXPECT_EQ(sol(166, 34), 1005);
+    EXPECT_EQ(sol(90, 52), 304);
+}
+
+// Exactly one actor stands where dungeon 47's mini-boss fought: the
+// mini-boss, or once beaten the character that gives up.
+TEST_F(Donjon, DungeonFortySevenHoldsOneActorWhereItsMiniBossFought) {
+    auto la = [this](int& ennemis, int& pnjs) {
+        ennemis = pnjs = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            ennemis += e->getX() == 5216 && e->getY() == 872;
+        for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+            pnjs += p->getX() == 5216 && p->getY() == 872 && p->getMessage() == 952;
+    };
+    int e, p;
+    entre(47, 100, 100);
+    la(e, p);
+    EXPECT_EQ(e + p, 1);
+    EXPECT_EQ(e, 1);
+    joueur()->setCoffre(1, 15, 1);
+    entre(79, 100, 100);
+    entre(47, 100, 100);
+    la(e, p);
+    EXPECT_EQ(e, 0);
+    EXPECT_EQ(p, 1);
+}
+
+} // namespace
