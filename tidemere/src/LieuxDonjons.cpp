@@ -53,6 +53,40 @@ const Lieu DONJONS[] = {
     place(50, Role::PorteSalle, 229, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 269, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 189, 45, 0, -1, -1, F, 0),
+    // Zone 51: the doors of its room events.
+    place(51, Role::PorteSalle, 140, 36, 1, -1, -1, O, 0),
+    place(51, Role::PorteSalle, 129, 30, 0, -1, -1, F, 0),
+    place(51, Role::PorteSalle, 249, 45, 0, -1, -1, O, 0),
+    place(51, Role::PorteSalle, 249, 15, 0, -1, -1, F, 0),
+    place(51, Role::PorteSalle, 60, 36, 1, -1, -1, F, 0),
+    place(51, Role::PorteSalle, 109, 45, 0, -1, -1, F, 0),
+    // Zone 52: the doors of its room events.
+    place(52, Role::PorteSalle, 249, 45, 0, -1, -1, O, 0),
+    place(52, Role::PorteSalle, 249, 30, 0, -1, -1, F, 0),
+    place(52, Role::PorteSalle, 80, 21, 1, -1, -1, F, 0),
+    place(52, Role::PorteSalle, 169, 75, 0, -1, -1, F, 0),
+    place(52, Role::PorteSalle, 149, 60, 0, -1, -1, F, 0),
+    // Zone 53: the doors of its room events.
+    place(53, Role::PorteSalle, 100, 21, 1, -1, -1, O, 0),
+    place(53, Role::PorteSalle, 89, 30, 0, -1, -1, F, 0),
+    place(53, Role::PorteSalle, 189, 15, 0, -1, -1, O, 0),
+    place(53, Role::PorteSalle, 200, 6, 1, -1, -1, F, 0),
+    place(53, Role::PorteSalle, 69, 45, 0, -1, -1, F, 0),
+    // Zone 55: the doors of its room events.
+    place(55, Role::PorteSalle, 60, 156, 1, -1, -1, O, 0),
+    place(55, Role::PorteSalle, 80, 156, 1, -1, -1, F, 0),
+    // Zone 56: the doors of its room events.
+    place(56, Role::PorteSalle, 120, 96, 1, -1, -1, O, 0),
+    place(56, Role::PorteSalle, 100, 96, 1, -1, -1, F, 0),
+    place(56, Role::PorteSalle, 169, 30, 0, -1, -1, O, 0),
+    place(56, Role::PorteSalle, 169, 15, 0, -1, -1, F, 0),
+    place(56, Role::PorteSalle, 89, 30, 0, -1, -1, F, 0),
+    // Zone 57: the doors of its room events.
+    place(57, Role::PorteSalle, 80, 156, 1, -1, -1, F, 0),
+    place(57, Role::PorteSalle, 89, 165, 0, -1, -1, F, 0),
+    // Zone 58: the doors of its room events.
+    place(58, Role::PorteSalle, 69, 45, 0, -1, -1, O, 0),
+    place(58, Role::PorteSalle, 69, 30, 0, -1, -1, F, 0),
     // Zone 60: the challenge hall's door.
     place(60, Role::PorteSalle, 69, 90, 0, -1, -1, O, 0),
 };
