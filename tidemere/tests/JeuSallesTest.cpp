@@ -16,7 +16,7 @@ class Donjon : public JeuFixture {
   protected:
     void SetUp() override {
         carte(79, carteUnie(320, 240, 1));
-        for (int z : {46, 60})
+        for (int z = 46; z <= 60; z++)
             carte(z, carteGeneree(z));
         demarre();
     }
@@ -166,6 +166,128 @@ TEST_F(Donjon, DungeonFortySevenHoldsOneActorWhereItsMiniBossFought) {
     la(e, p);
     EXPECT_EQ(e, 0);
     EXPECT_EQ(p, 1);
+}
+
+struct CasGarde {
+    int zone, x, y;   // the hero inside the guarded room
+    int cx, cy;       // the door cell the room reads
+    int ouvert, ferme;
+    int dx, dy;       // the push into the room
+    int drapeau;
+};
+
+// One guarded room per dungeon: a live enemy shuts its door and pushes the
+// hero in, clearing it opens the door and sets the room's flag.
+TEST_F(Donjon, GuardedRoomOfEachDungeonShutsThenOpensWhenCleared) {
+    const CasGarde cas[] = {
+        {47, 5270, 800, 329, 45, 2965, 3015, 0, 16, 15},
+        {48, 2060, 600, 129, 43, 3143, 3191, 0, -16, 61},
+        {49, 1420, 360, 89, 28, 3385, 3454, 0, -16, 27},
+        {50, 2700, 840, 169, 58, 3622, 3670, 0, -16, 38},
+        {51, 2060, 600, 138, 36, 5054, 5099, -16, 0, 24},
+        {53, 1420, 360, 98, 21, 5305, 5346, -16, 0, 23},
+        {55, 1100, 2520, 60, 156, 5680, 5722, 16, 0, 16},
+        {56, 1740, 1560, 118, 96, 5933, 5974, -16, 0, 11},
+    };
+    for (const CasGarde& c : cas) {
+        SCOPED_TRACE(c.zone);
+        entre(c.zone, c.x, c.y);
+        int x = c.x, y = c.y;
+        if (sol(c.cx, c.cy) == c.ouvert) { // no guard there: the room shut and reopened at once
+            joueur()->setCoffre(c.zone - 46, c.drapeau, 0);
+            x = joueur()->getX();
+            y = joueur()->getY();
+            jeu->ajouteEnnemi(1, x, y + 40, true);
+            jeu->testAnim();
+        }
+        EXPECT_EQ(sol(c.cx, c.cy), c.ferme) << "the door shuts";
+        EXPECT_EQ(joueur()->getX() - x, c.dx);
+        EXPECT_EQ(joueur()->getY() - y, c.dy);
+        EXPECT_EQ(drapeau(c.drapeau), 0);
+        tueTout();
+        EXPECT_EQ(sol(c.cx, c.cy), c.ouvert) << "cleared: the door opens";
+        EXPECT_EQ(drapeau(c.drapeau), 1);
+        entre(79, 100, 100);
+    }
+}
+
+struct CasNettoie {
+    int zone, x, y, cx, cy, ferme;
+};
+
+// Doors opened by clearing: a live enemy keeps them shut, the last kill opens them.
+TEST_F(Donjon, ClearedRoomOfEachDungeonOpensItsDoor) {
+    const CasNettoie cas[] = {
+        {50, 1700, 1050, 109, 60, 3666}, {50, 1700, 800, 109, 60, 3666},
+        {51, 700, 560, 60, 36, 5093},    {52, 1400, 300, 80, 21, 3900},
+        {53, 1020, 800, 69, 45, 5332},   {56, 1400, 560, 89, 30, 5960},
+        {57, 1400, 2500, 80, 156, 6200},
+    };
+    joueur()->setEpee(5);
+    for (const CasNettoie& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.x << "," << c.y);
+        entre(c.zone, c.x, c.y);
+        monde()->setValeur(c.cx * 16, c.cy * 16, c.ferme, 1);
+        jeu->ajouteEnnemi(1, c.x, c.y + 40, true);
+        jeu->testAnim();
+        EXPECT_EQ(sol(c.cx, c.cy), c.ferme);
+        tueTout();
+        EXPECT_NE(sol(c.cx, c.cy), c.ferme);
+        entre(79, 100, 100);
+    }
+}
+
+// The castle runs no room rule below sword level 5.
+TEST_F(Donjon, CastleRunsNothingAtSwordFour) {
+    for (int epee : {4, 5}) {
+        SCOPED_TRACE(epee);
+        joueur()->setEpee(epee);
+        entre(57, 1400, 2500);
+        monde()->setValeur(80 * 16, 156 * 16, 6200, 1);
+        tueTout();
+        EXPECT_EQ(sol(80, 156) == 6200, epee == 4);
+        entre(79, 100, 100);
+    }
+}
+
+// Dungeon 56's boss door: shut below sword level 5, opened at 5.
+TEST_F(Donjon, BossDoorOfDungeonFiftySixFollowsTheSwordLevel) {
+    joueur()->setEpee(4);
+    entre(56, 2700, 400);
+    EXPECT_EQ(sol(169, 28), 5964) << "level 4 shuts it";
+    EXPECT_EQ(joueur()->getY(), 384);
+    jeu->testAnim();
+    EXPECT_EQ(sol(169, 28), 5964) << "and keeps it shut";
+    joueur()->setEpee(5);
+    jeu->testAnim();
+    EXPECT_EQ(sol(169, 28), 5920) << "level 5 opens it";
+}
+
+struct CasTorches {
+    bool t35, t36, cle;
+    int tuile;
+};
+
+// Dungeon 48's key chest of the two torches: both lit bring it, opened once
+// its key has been taken.
+TEST_F(Donjon, TorchChestOfDungeonFortyEightNeedsBothTorches) {
+    const CasTorches cas[] = {
+        {true, false, false, 3084},
+        {false, true, false, 3084},
+        {true, true, false, 303},
+        {true, true, true, 304},
+    };
+    for (const CasTorches& c : cas) {
+        SCOPED_TRACE(c.t35 * 4 + c.t36 * 2 + c.cle);
+        entre(48, 1100, 600);
+        monde()->setValeur(24 * 16, 64 * 16, 3084, 0);
+        joueur()->setCoffre(2, 35, c.t35);
+        joueur()->setCoffre(2, 36, c.t36);
+        joueur()->setCoffre(2, 13, c.cle);
+        jeu->testAnim();
+        EXPECT_EQ(sol(24, 64), c.tuile);
+        entre(79, 100, 100);
+    }
 }
 
 } // namespace
