@@ -63,6 +63,8 @@ std::vector<Lieu> ajouteSorties(std::vector<Lieu> v);
 const std::vector<Lieu>& lieux();
 // Appends the dungeons' own rows.
 void ajouteLieuxDonjons(std::vector<Lieu>& v);
+// Appends the signs and steles.
+void ajoutePanneaux(std::vector<Lieu>& v);
 // The rows of one zone, in table order.
 std::vector<const Lieu*> lieuxDe(int zone);
 // The row of a zone with that role and flag, or null.

@@ -843,6 +843,7 @@ const std::vector<Lieu>& lieux() {
     static const std::vector<Lieu> v = [] {
         std::vector<Lieu> t = ajouteSorties(std::vector<Lieu>(std::begin(LIEUX), std::end(LIEUX)));
         ajouteLieuxDonjons(t);
+        ajoutePanneaux(t);
         return t;
     }();
     return v;

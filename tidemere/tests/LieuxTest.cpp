@@ -4,9 +4,11 @@
 #include "Lieux.h"
 #include "BinaryFile.h"
 #include "Jeu.h"
+#include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "MondeTestSupport.h"
+#include "Texte.h"
 
 #include <fstream>
 #include <map>
@@ -77,6 +79,35 @@ TEST(Lieux, EveryPlaceLiesInsideItsMapAndDoorsSitOnTheWallsBetweenRooms) {
                 if (l->motif.get(i, j)) {
                     EXPECT_EQ(m.l->motif.get(i, j), l->motif.get(i, j)) << p.zone;
                 }
+    }
+}
+
+// Signs and counters are solid sign tiles, read from the free cell below, and
+// say a text the table serves.
+TEST(Lieux, SignsAndCountersAreSolidSignTilesWithAServedText) {
+    struct Lu {
+        int zone, x, y, texte;
+    };
+    std::vector<Lu> v;
+    for (const Lieu& p : lieux())
+        if (p.role == Role::Panneau || p.role == Role::Comptoir)
+            v.push_back(Lu{p.zone, p.x, p.y, p.contenu});
+    for (const Monde::CelluleTexte& c : Monde::cellulesTextes())
+        v.push_back(Lu{c.zone, c.i, c.j, 0});
+    ASSERT_FALSE(v.empty());
+    for (const Lu& p : v) {
+        const Lue& m = lue(p.zone);
+        const std::string ou = std::to_string(p.zone) + ": " + std::to_string(p.x) + "," +
+                               std::to_string(p.y);
+        EXPECT_TRUE(isPanneau(m.l->motif.get(p.x, p.y))) << ou;
+        for (int q = 0; q < 4; q++)
+            EXPECT_NE(m.l->mur.get(2 * p.x + q % 2, 2 * p.y + q / 2), 0) << ou;
+        EXPECT_EQ(m.l->mur.get(2 * p.x, 2 * p.y + 2), 0) << ou;
+        if (p.texte == 0) continue; // a counter takes its trader's text at population
+        EXPECT_EQ(m.l->contenu.get(p.x, p.y), p.texte) << ou;
+        Texte texte(nullptr);
+        texte.setTexte(p.texte, 8, 152, 304, 80, true, false, 30);
+        EXPECT_FALSE(texte.getTexteAffiche().empty()) << ou << " text " << p.texte;
     }
 }
 

@@ -117,6 +117,12 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         case Role::EscalierBas:
             c.set(q.x, q.y, q.kind, 0);
             break;
+        case Role::Panneau: // solid, read from the free cell below
+            c.set(q.x, q.y, q.kind, 1);
+            l.contenu.set(q.x, q.y, q.contenu);
+            if (c.inside(q.x, q.y + 1) && l.mur.get(2 * q.x, 2 * q.y + 2) != 0)
+                c.set(q.x, q.y + 1, z.outdoor ? t.grass : t.floor, 0);
+            break;
         case Role::PorteMaison:
             c.set(q.x, q.y, z.zone == 57 ? 6249 : 610, 1);
             break;
