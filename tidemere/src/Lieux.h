@@ -72,4 +72,7 @@ const Lieu* lieuParDrapeau(int zone, Role role, int groupe, int indice);
 // The row of a zone with that role at that cell (anchor for doors), or null.
 const Lieu* lieuEn(int zone, Role role, int x, int y);
 
+// Whether a ground tile belongs to a dungeon's shut door, either side.
+bool tuilePorteFermee(int tile);
+
 #endif

@@ -337,6 +337,44 @@ TEST(Lieux, PassageOutsideTheGridWritesNothing) {
     EXPECT_EQ(l->motif.get(397, 397), 3265);
 }
 
+// Each dungeon shuts its doors with tiles of its own, the door on the side of
+// the room it shuts; the room rules read these tiles at the same cell.
+TEST(Lieux, ShutDoorsTakeTheirDungeonsTilesOnTheirSide) {
+    struct Cas {
+        int zone, kind, cote, tuile, cx, cy, codeHaut;
+    };
+    const Cas cas[] = {
+        {46, 0, 0, 2815, 29, 30, 2}, {46, 1, 0, 2823, 40, 36, 2}, {48, 0, 0, 3187, 29, 30, 2},
+        {48, 0, 1, 3191, 29, 28, 0}, {51, 1, 0, 5093, 40, 36, 2}, {51, 1, 2, 5099, 38, 36, 0},
+        {54, 1, 2, 5539, 38, 36, 0}, {57, 0, 1, 6080, 29, 28, 0}, {57, 0, 1, 6196, 29, 223, 0},
+        {60, 0, 1, 6733, 29, 88, 0},
+    };
+    for (const Cas& c : cas) {
+        const int ty = c.kind == 0 ? (c.cote == 1 ? c.cy + 2 : c.cy) : c.cy;
+        const int tx = c.kind == 1 && c.cote == 2 ? c.cx + 2 : c.cx;
+        Lieu p{c.zone, Role::PorteSalle, tx, ty, c.kind, -1, -1, Depart::Ferme, c.cote,
+               0,      0,                0,  0,  0,      0,  0,  0,             0,      0, 0};
+        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+        Monde::ecritPorteFermee(*l, c.zone, p);
+        EXPECT_EQ(l->motif.get(c.cx, c.cy), c.tuile) << c.zone << " " << c.cx << "," << c.cy;
+        EXPECT_EQ(l->motif.get(c.cx + 1, c.cy + 1), c.tuile + 3) << c.zone;
+        EXPECT_EQ(l->mur.get(2 * c.cx, 2 * c.cy), c.codeHaut) << c.zone;
+        EXPECT_TRUE(tuilePorteFermee(c.tuile)) << c.tuile;
+    }
+    // No open doorway of any zone takes a shut door's tile.
+    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+    for (int zone = 46; zone <= 155; zone++)
+        for (int kind : {0, 1, 3, 4, 10, 11}) {
+            Monde::ecritPassage(*l, zone, 20, 6, kind);
+            for (int x = 16; x < 24; x++)
+                for (int y = 2; y < 10; y++) {
+                    EXPECT_FALSE(tuilePorteFermee(l->motif.get(x, y)))
+                        << zone << " kind " << kind << " tile " << l->motif.get(x, y);
+                    l->motif.set(x, y, 0);
+                }
+        }
+}
+
 } // namespace
 
 // The rooms of the places table (which the generator opens) and the rooms the

@@ -281,6 +281,7 @@ const std::set<int>& doorTiles(bool locks) {
 TileKind tidemereTile(int v) {
     for (const TileRange& r : kTileKinds)
         if (v >= r.first && v <= r.last) return r.kind;
+    if (tuilePorteFermee(v)) return TileKind::DoorShut;
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
