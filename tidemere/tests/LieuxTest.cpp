@@ -291,6 +291,54 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
     }
 }
 
+// Where a blast or a flame hits a cracked wall, and where the hero stands for
+// it: in the room the crack faces.
+void fissure(const Lieu& p, int& cx, int& cy, int& hx, int& hy) {
+    const bool autre = p.contenu == 1 || p.contenu == 2;
+    cx = p.x, cy = p.y;
+    if (p.kind == 4) cy = autre ? p.y - 2 : p.y + 1;
+    if (p.kind == 3) cx = autre ? p.x - 2 : p.x + 1, cy = p.y + 1;
+    hx = cx * 16 + (p.kind == 3 ? (autre ? -48 : 48) : 0);
+    hy = cy * 16 + (p.kind == 4 ? (autre ? -56 : 40) : p.kind == 8 ? 40 : 0);
+}
+
+TEST_F(LieuxJeu, EveryCrackedWallOpensByItsBlastAndSetsItsFlag) {
+    int n = 0;
+    for (const Lieu& p : lieux()) {
+        if (p.role != Role::MurBombe && p.role != Role::MurBrule) continue;
+        const std::string ou = std::to_string(p.zone) + " " + std::to_string(p.x) + "," +
+                               std::to_string(p.y);
+        if (p.zone == 57) continue; // a castle wall only once the story says so
+        entre(p.zone);
+        int cx, cy, hx, hy;
+        fissure(p, cx, cy, hx, hy);
+        pose(hx, hy);
+        const int x = cx * 16 + 4, y = cy * 16 + 4;
+        const int r = p.role == Role::MurBombe ? jeu->exploseMur(x, y) : jeu->allumeTorche(x, y);
+        ASSERT_EQ(r, 1) << ou;
+        n++;
+        EXPECT_EQ(joueur()->getCoffre(p.groupe, p.indice), 1) << ou;
+        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+        Monde::ecritPassage(*l, p.zone, p.x, p.y, p.kind);
+        for (int i = p.x - 3; i <= p.x + 4; i++)
+            for (int j = p.y - 3; j <= p.y + 4; j++)
+                if (l->motif.get(i, j)) {
+                    EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j)) << ou;
+                }
+        // Back in the zone with the flag set, the corrections open it alike.
+        const int flags = joueur()->getCoffre(p.groupe, p.indice);
+        entre(p.zone);
+        joueur()->setCoffre(p.groupe, p.indice, flags);
+        monde()->corrigeMap(p.zone);
+        for (int i = p.x - 3; i <= p.x + 4; i++)
+            for (int j = p.y - 3; j <= p.y + 4; j++)
+                if (l->motif.get(i, j)) {
+                    EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j)) << ou;
+                }
+    }
+    EXPECT_GE(n, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Donjons, LieuxDonjon, ::testing::Range(46, 61));
 
 TEST_F(LieuxJeu, KeyDoorNeedsAKeyAndSpendsOne) {
