@@ -181,6 +181,14 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, s.tile >= 1347 ? 2 : 0);
 }
 
+bool isCrackedTile(int v) {
+    for (const Fissures& f : kFissures)
+        for (const auto& face : f.face)
+            for (int t : face)
+                if (t == v) return true;
+    return false;
+}
+
 bool isStairTile(int v) {
     static std::set<int> tiles;
     if (tiles.empty())

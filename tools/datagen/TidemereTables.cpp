@@ -282,6 +282,7 @@ TileKind tidemereTile(int v) {
     for (const TileRange& r : kTileKinds)
         if (v >= r.first && v <= r.last) return r.kind;
     if (tuilePorteFermee(v)) return TileKind::DoorShut;
+    if (isCrackedTile(v)) return TileKind::Cracked;
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
