@@ -318,6 +318,10 @@ TEST_F(LieuxJeu, EveryCrackedWallOpensByItsBlastAndSetsItsFlag) {
         ASSERT_EQ(r, 1) << ou;
         n++;
         EXPECT_EQ(joueur()->getCoffre(p.groupe, p.indice), 1) << ou;
+        int mis = 0; // its own flag alone, or the corrections open another wall
+        for (int i = 0; i < 64; i++)
+            mis += joueur()->getCoffre(p.groupe, i) != 0;
+        EXPECT_EQ(mis, 1) << ou;
         std::unique_ptr<Monde::Layers> l(new Monde::Layers());
         Monde::ecritPassage(*l, p.zone, p.x, p.y, p.kind);
         for (int i = p.x - 3; i <= p.x + 4; i++)
