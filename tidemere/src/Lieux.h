@@ -63,11 +63,16 @@ std::vector<Lieu> ajouteSorties(std::vector<Lieu> v);
 const std::vector<Lieu>& lieux();
 // Appends the dungeons' own rows.
 void ajouteLieuxDonjons(std::vector<Lieu>& v);
+// Appends the signs and steles.
+void ajoutePanneaux(std::vector<Lieu>& v);
 // The rows of one zone, in table order.
 std::vector<const Lieu*> lieuxDe(int zone);
 // The row of a zone with that role and flag, or null.
 const Lieu* lieuParDrapeau(int zone, Role role, int groupe, int indice);
 // The row of a zone with that role at that cell (anchor for doors), or null.
 const Lieu* lieuEn(int zone, Role role, int x, int y);
+
+// Whether a ground tile belongs to a dungeon's shut door, either side.
+bool tuilePorteFermee(int tile);
 
 #endif

@@ -797,7 +797,7 @@ const Lieu LIEUX[] = {
     porte(55, Role::Passage, 68, 43, 9, -1, -1),
     cellule(55, Role::Teleporteur, 65, 38, 0, F),
     porte(57, Role::Passage, 100, 171, 1, -1, -1),
-    porte(57, Role::Passage, 109, 165, 4, -1, -1),
+    ligne(57, Role::MurBombe, 109, 165, 4, -1, -1, F, HAUT),
     coffre(57, 110, 171, 1080, 4, -1, 13),
     porte(57, Role::Passage, 149, 15, 0, -1, -1),
     ligne(57, Role::PorteMaison, 5, 233, 0, 11, 5, F, 0),
@@ -843,6 +843,7 @@ const std::vector<Lieu>& lieux() {
     static const std::vector<Lieu> v = [] {
         std::vector<Lieu> t = ajouteSorties(std::vector<Lieu>(std::begin(LIEUX), std::end(LIEUX)));
         ajouteLieuxDonjons(t);
+        ajoutePanneaux(t);
         return t;
     }();
     return v;

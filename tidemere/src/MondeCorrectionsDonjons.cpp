@@ -11,7 +11,8 @@ namespace {
 
 bool estPorte(Role r) {
     return r == Role::Passage || r == Role::PorteSalle || r == Role::PorteInter ||
-           r == Role::PorteCle || r == Role::PorteBoss;
+           r == Role::PorteCle || r == Role::PorteBoss || r == Role::MurBombe ||
+           r == Role::MurBrule;
 }
 
 const int CASTLE = 57, INSTRUMENT = 1080, FLUTE = 13;

@@ -319,43 +319,75 @@ bool autre(Monde::Layers& l, int zone, int tx, int ty, int kind) {
 
 // ---- Shut forms ----
 
-// The tiles of a shut room door: a 2 by 2 door in a top wall, a 2 by 3 door
-// in a left wall (first tile; the others follow).
-const int SHUT_V = 2815, SHUT_H = 2823;
+// The first tiles of each dungeon's shut doors, by the rows of the anchor they
+// serve: a 2 by 2 door in a top wall, a 2 by 3 door in a left wall. A door in
+// the facing wall of the room beyond takes the tiles that follow them. Where a
+// dungeon shuts no side door of its own, it takes the first dungeon's.
+struct Fermee {
+    int zone, rangMin, rangMax;
+    int haut, gauche;
+};
 
-void porteFermeeV(Monde::Layers& l, int tx, int ty) {
-    const int codes[4] = {2, 3, 1, 0};
+const Fermee FERMEES[] = {
+    {46, 0, TOUT, 2815, 2823},   {47, 0, TOUT, 3015, 3023},  {48, 0, TOUT, 3187, 3195},
+    {49, 0, TOUT, 3450, 3458},   {50, 0, TOUT, 3666, 3674},  {51, 0, TOUT, 5085, 5093},
+    {52, 0, TOUT, 3892, 3900},   {53, 0, TOUT, 5332, 5340},  {54, 0, TOUT, 5525, 5533},
+    {55, 0, TOUT, 5714, 5722},   {56, 0, TOUT, 5960, 5968},  {57, 0, 104, 6076, 6084},
+    {57, 105, TOUT, 6192, 6200}, {58, 0, TOUT, 6418, 2823},  {59, 0, TOUT, 6568, 2823},
+    {60, 0, TOUT, 6729, 2823},   {137, 0, TOUT, 2282, 2823},
+};
+const Fermee DEFAUT = {0, 0, TOUT, 2815, 2823};
+const int BAS_EN_PLUS = 4, DROITE_EN_PLUS = 6;
+
+const Fermee& fermee(int zone, int ty) {
+    for (const Fermee& f : FERMEES)
+        if (f.zone == zone && ty >= f.rangMin && ty <= f.rangMax) return f;
+    return DEFAUT;
+}
+
+// A shut door in the top wall of the room below the anchor, or with dessus in
+// the bottom wall of the room above it.
+void porteFermeeV(Monde::Layers& l, int tx, int ty, int s, bool dessus) {
+    static const int codes[2][4] = {{2, 3, 1, 0}, {0, 1, 4, 2}};
+    const int cy = dessus ? ty - 2 : ty;
+    if (dessus) s += BAS_EN_PLUS;
     for (int k = 0; k < 4; k++) {
-        const int i = tx + k % 2, j = ty + k / 2;
-        sol(l, i, j, SHUT_V + k);
+        const int i = tx + k % 2, j = cy + k / 2;
+        sol(l, i, j, s + k);
         murs(l, i, j, 0);
         contenu(l, i, j, 0);
         if (k >= 2) air(l, i, j, 0);
     }
     for (int r = 0; r < 4; r++)
-        murRect(l, 2 * tx, 2 * tx + 3, 2 * ty + r, 2 * ty + r, codes[r]);
+        murRect(l, 2 * tx, 2 * tx + 3, 2 * cy + r, 2 * cy + r, codes[dessus][r]);
 }
 
-void porteFermeeH(Monde::Layers& l, int tx, int ty) {
-    const int codes[4] = {2, 5, 1, 0};
+// A shut door in the left wall of the room right of the anchor, or with
+// aGauche in the right wall of the room left of it.
+void porteFermeeH(Monde::Layers& l, int tx, int ty, int s, bool aGauche) {
+    static const int codes[2][4] = {{2, 5, 1, 0}, {0, 1, 6, 2}};
+    const int cx = aGauche ? tx - 2 : tx;
+    if (aGauche) s += DROITE_EN_PLUS;
     for (int k = 0; k < 6; k++) {
-        const int i = tx + k % 2, j = ty + k / 2;
-        sol(l, i, j, SHUT_H + k);
+        const int i = cx + k % 2, j = ty + k / 2;
+        sol(l, i, j, s + k);
         murs(l, i, j, 0);
         contenu(l, i, j, 0);
     }
-    air(l, tx + 1, ty + 1, 0);
+    air(l, cx + 1, ty + 1, 0);
     for (int c = 0; c < 4; c++)
-        murRect(l, 2 * tx + c, 2 * tx + c, 2 * ty, 2 * ty + 5, codes[c]);
+        murRect(l, 2 * cx + c, 2 * cx + c, 2 * ty, 2 * ty + 5, codes[aGauche][c]);
 }
 
 // A locked door fills its whole doorway, the lock on the side it faces; the
 // lock's inner half blocks so the hero's probe lands on the lock tile.
-void porteVerrou(Monde::Layers& l, int tx, int ty, int kind, int cote, int t0, int t1) {
+void porteVerrou(Monde::Layers& l, int zone, int tx, int ty, int kind, int cote, int t0, int t1) {
+    const Fermee& f = fermee(zone, ty);
     if (kind == 0) {
         for (int j = ty - 2; j <= ty + 1; j++)
             for (int i = tx; i <= tx + 1; i++) {
-                sol(l, i, j, SHUT_V + (i - tx) + 2 * ((j - ty + 2) % 2));
+                sol(l, i, j,
+                    f.haut + (j < ty ? BAS_EN_PLUS : 0) + (i - tx) + 2 * ((j - ty + 2) % 2));
                 murs(l, i, j, 1);
             }
         const int j = cote == 1 ? ty - 2 : ty + 1;
@@ -367,7 +399,8 @@ void porteVerrou(Monde::Layers& l, int tx, int ty, int kind, int cote, int t0, i
     }
     for (int j = ty; j <= ty + 2; j++)
         for (int i = tx - 2; i <= tx + 1; i++) {
-            sol(l, i, j, SHUT_H + (i - tx + 2) % 2 + 2 * (j - ty));
+            sol(l, i, j,
+                f.gauche + (i < tx ? DROITE_EN_PLUS : 0) + (i - tx + 2) % 2 + 2 * (j - ty));
             murs(l, i, j, 1);
         }
     // The whole lock column stops the hero at one depth, so any step of his
@@ -397,6 +430,16 @@ const Monde::Serrure SERRURES[] = {
 };
 
 } // namespace
+
+bool tuilePorteFermee(int tile) {
+    auto dans = [tile](const Fermee& f) {
+        return (tile >= f.haut && tile < f.haut + 2 * BAS_EN_PLUS) ||
+               (tile >= f.gauche && tile < f.gauche + 2 * DROITE_EN_PLUS);
+    };
+    for (const Fermee& f : FERMEES)
+        if (dans(f)) return true;
+    return dans(DEFAUT);
+}
 
 const Monde::Serrure* Monde::serrures(int& n) {
     n = sizeof(SERRURES) / sizeof(SERRURES[0]);
@@ -433,22 +476,24 @@ void Monde::ecritPorteFermee(Layers& l, int zone, const Lieu& p) {
     const Serrure* s = serrure(zone);
     switch (p.role) {
     case Role::PorteBoss:
-        if (s) porteVerrou(l, p.x, p.y, 0, 0, s->boss[0], s->boss[1]);
+        if (s) porteVerrou(l, zone, p.x, p.y, 0, 0, s->boss[0], s->boss[1]);
         break;
     case Role::PorteCle:
         if (!s) break;
         if (p.kind == 0)
-            porteVerrou(l, p.x, p.y, 0, p.contenu, s->cleH[p.contenu == 1 ? 2 : 0],
+            porteVerrou(l, zone, p.x, p.y, 0, p.contenu, s->cleH[p.contenu == 1 ? 2 : 0],
                         s->cleH[p.contenu == 1 ? 3 : 1]);
         else
-            porteVerrou(l, p.x, p.y, 1, p.contenu, s->cleV[0], s->cleV[1]);
+            porteVerrou(l, zone, p.x, p.y, 1, p.contenu, s->cleV[0], s->cleV[1]);
         break;
-    default:
+    default: { // the side, as for a lock: the room the door shuts
+        const Fermee& f = fermee(zone, p.y);
         if (p.kind == 1 || p.kind == 3)
-            porteFermeeH(l, p.x, p.y);
+            porteFermeeH(l, p.x, p.y, f.gauche, p.contenu == 2);
         else
-            porteFermeeV(l, p.x, p.y);
+            porteFermeeV(l, p.x, p.y, f.haut, p.contenu == 1);
         break;
+    }
     }
 }
 

@@ -340,11 +340,13 @@ TEST_F(DataSetTest, EveryMapParsesWithItsSize) {
         }
         EXPECT_FALSE(m.trailing) << zone;
     }
-    // Content only for the outdoor signs and chests and the table's closed chests.
+    // Content only for the outdoor signs and chests and the table's closed
+    // chests and signs.
     for (const ZoneMap& z : kTidemere.maps()) {
         int coffres = 0;
         for (const Lieu* l : lieuxDe(z.zone))
-            coffres += l->role == Role::Coffre && l->depart == Depart::Ferme;
+            coffres += (l->role == Role::Coffre && l->depart == Depart::Ferme) ||
+                       l->role == Role::Panneau;
         EXPECT_EQ(mapOf(z.zone).content, int(z.signTexts.size() + z.chestItems.size()) + coffres)
             << z.zone;
     }
@@ -544,7 +546,10 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
         EXPECT_GT(n[t.bush], 0) << z.zone;
         EXPECT_GT(n[t.pot], 0) << z.zone;
         EXPECT_EQ(n[t.ice] > 0, z.icy) << z.zone;
-        EXPECT_EQ(n[t.sign], int(z.signTexts.size())) << z.zone;
+        int signes = int(z.signTexts.size());
+        for (const Lieu* l : lieuxDe(z.zone))
+            signes += l->role == Role::Panneau && l->kind == t.sign;
+        EXPECT_EQ(n[t.sign], signes) << z.zone;
         EXPECT_EQ(n[t.chest], int(z.chestItems.size())) << z.zone;
         for (size_t k = 0; k + 2 < m.entries.size(); k += 3) {
             const int i = m.entries[k], j = m.entries[k + 1], id = m.entries[k + 2];

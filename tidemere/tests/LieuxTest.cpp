@@ -4,9 +4,11 @@
 #include "Lieux.h"
 #include "BinaryFile.h"
 #include "Jeu.h"
+#include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "MondeTestSupport.h"
+#include "Texte.h"
 
 #include <fstream>
 #include <map>
@@ -77,6 +79,35 @@ TEST(Lieux, EveryPlaceLiesInsideItsMapAndDoorsSitOnTheWallsBetweenRooms) {
                 if (l->motif.get(i, j)) {
                     EXPECT_EQ(m.l->motif.get(i, j), l->motif.get(i, j)) << p.zone;
                 }
+    }
+}
+
+// Signs and counters are solid sign tiles, read from the free cell below, and
+// say a text the table serves.
+TEST(Lieux, SignsAndCountersAreSolidSignTilesWithAServedText) {
+    struct Lu {
+        int zone, x, y, texte;
+    };
+    std::vector<Lu> v;
+    for (const Lieu& p : lieux())
+        if (p.role == Role::Panneau || p.role == Role::Comptoir)
+            v.push_back(Lu{p.zone, p.x, p.y, p.contenu});
+    for (const Monde::CelluleTexte& c : Monde::cellulesTextes())
+        v.push_back(Lu{c.zone, c.i, c.j, 0});
+    ASSERT_FALSE(v.empty());
+    for (const Lu& p : v) {
+        const Lue& m = lue(p.zone);
+        const std::string ou = std::to_string(p.zone) + ": " + std::to_string(p.x) + "," +
+                               std::to_string(p.y);
+        EXPECT_TRUE(isPanneau(m.l->motif.get(p.x, p.y))) << ou;
+        for (int q = 0; q < 4; q++)
+            EXPECT_NE(m.l->mur.get(2 * p.x + q % 2, 2 * p.y + q / 2), 0) << ou;
+        EXPECT_EQ(m.l->mur.get(2 * p.x, 2 * p.y + 2), 0) << ou;
+        if (p.texte == 0) continue; // a counter takes its trader's text at population
+        EXPECT_EQ(m.l->contenu.get(p.x, p.y), p.texte) << ou;
+        Texte texte(nullptr);
+        texte.setTexte(p.texte, 8, 152, 304, 80, true, false, 30);
+        EXPECT_FALSE(texte.getTexteAffiche().empty()) << ou << " text " << p.texte;
     }
 }
 
@@ -260,6 +291,58 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
     }
 }
 
+// Where a blast or a flame hits a cracked wall, and where the hero stands for
+// it: in the room the crack faces.
+void fissure(const Lieu& p, int& cx, int& cy, int& hx, int& hy) {
+    const bool autre = p.contenu == 1 || p.contenu == 2;
+    cx = p.x, cy = p.y;
+    if (p.kind == 4) cy = autre ? p.y - 2 : p.y + 1;
+    if (p.kind == 3) cx = autre ? p.x - 2 : p.x + 1, cy = p.y + 1;
+    hx = cx * 16 + (p.kind == 3 ? (autre ? -48 : 48) : 0);
+    hy = cy * 16 + (p.kind == 4 ? (autre ? -56 : 40) : p.kind == 8 ? 40 : 0);
+}
+
+TEST_F(LieuxJeu, EveryCrackedWallOpensByItsBlastAndSetsItsFlag) {
+    int n = 0;
+    for (const Lieu& p : lieux()) {
+        if (p.role != Role::MurBombe && p.role != Role::MurBrule) continue;
+        const std::string ou = std::to_string(p.zone) + " " + std::to_string(p.x) + "," +
+                               std::to_string(p.y);
+        if (p.zone == 57) continue; // a castle wall only once the story says so
+        entre(p.zone);
+        int cx, cy, hx, hy;
+        fissure(p, cx, cy, hx, hy);
+        pose(hx, hy);
+        const int x = cx * 16 + 4, y = cy * 16 + 4;
+        const int r = p.role == Role::MurBombe ? jeu->exploseMur(x, y) : jeu->allumeTorche(x, y);
+        ASSERT_EQ(r, 1) << ou;
+        n++;
+        EXPECT_EQ(joueur()->getCoffre(p.groupe, p.indice), 1) << ou;
+        int mis = 0; // its own flag alone, or the corrections open another wall
+        for (int i = 0; i < 64; i++)
+            mis += joueur()->getCoffre(p.groupe, i) != 0;
+        EXPECT_EQ(mis, 1) << ou;
+        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+        Monde::ecritPassage(*l, p.zone, p.x, p.y, p.kind);
+        for (int i = p.x - 3; i <= p.x + 4; i++)
+            for (int j = p.y - 3; j <= p.y + 4; j++)
+                if (l->motif.get(i, j)) {
+                    EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j)) << ou;
+                }
+        // Back in the zone with the flag set, the corrections open it alike.
+        const int flags = joueur()->getCoffre(p.groupe, p.indice);
+        entre(p.zone);
+        joueur()->setCoffre(p.groupe, p.indice, flags);
+        monde()->corrigeMap(p.zone);
+        for (int i = p.x - 3; i <= p.x + 4; i++)
+            for (int j = p.y - 3; j <= p.y + 4; j++)
+                if (l->motif.get(i, j)) {
+                    EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j)) << ou;
+                }
+    }
+    EXPECT_GE(n, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Donjons, LieuxDonjon, ::testing::Range(46, 61));
 
 TEST_F(LieuxJeu, KeyDoorNeedsAKeyAndSpendsOne) {
@@ -304,6 +387,44 @@ TEST(Lieux, PassageOutsideTheGridWritesNothing) {
     Monde::ecritPassage(*l, 55, 1, 1, 9);
     EXPECT_EQ(l->motif.get(0, 0), 2765); // the cells inside are written
     EXPECT_EQ(l->motif.get(397, 397), 3265);
+}
+
+// Each dungeon shuts its doors with tiles of its own, the door on the side of
+// the room it shuts; the room rules read these tiles at the same cell.
+TEST(Lieux, ShutDoorsTakeTheirDungeonsTilesOnTheirSide) {
+    struct Cas {
+        int zone, kind, cote, tuile, cx, cy, codeHaut;
+    };
+    const Cas cas[] = {
+        {46, 0, 0, 2815, 29, 30, 2}, {46, 1, 0, 2823, 40, 36, 2}, {48, 0, 0, 3187, 29, 30, 2},
+        {48, 0, 1, 3191, 29, 28, 0}, {51, 1, 0, 5093, 40, 36, 2}, {51, 1, 2, 5099, 38, 36, 0},
+        {54, 1, 2, 5539, 38, 36, 0}, {57, 0, 1, 6080, 29, 28, 0}, {57, 0, 1, 6196, 29, 223, 0},
+        {60, 0, 1, 6733, 29, 88, 0},
+    };
+    for (const Cas& c : cas) {
+        const int ty = c.kind == 0 ? (c.cote == 1 ? c.cy + 2 : c.cy) : c.cy;
+        const int tx = c.kind == 1 && c.cote == 2 ? c.cx + 2 : c.cx;
+        Lieu p{c.zone, Role::PorteSalle, tx, ty, c.kind, -1, -1, Depart::Ferme, c.cote,
+               0,      0,                0,  0,  0,      0,  0,  0,             0,      0, 0};
+        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+        Monde::ecritPorteFermee(*l, c.zone, p);
+        EXPECT_EQ(l->motif.get(c.cx, c.cy), c.tuile) << c.zone << " " << c.cx << "," << c.cy;
+        EXPECT_EQ(l->motif.get(c.cx + 1, c.cy + 1), c.tuile + 3) << c.zone;
+        EXPECT_EQ(l->mur.get(2 * c.cx, 2 * c.cy), c.codeHaut) << c.zone;
+        EXPECT_TRUE(tuilePorteFermee(c.tuile)) << c.tuile;
+    }
+    // No open doorway of any zone takes a shut door's tile.
+    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+    for (int zone = 46; zone <= 155; zone++)
+        for (int kind : {0, 1, 3, 4, 10, 11}) {
+            Monde::ecritPassage(*l, zone, 20, 6, kind);
+            for (int x = 16; x < 24; x++)
+                for (int y = 2; y < 10; y++) {
+                    EXPECT_FALSE(tuilePorteFermee(l->motif.get(x, y)))
+                        << zone << " kind " << kind << " tile " << l->motif.get(x, y);
+                    l->motif.set(x, y, 0);
+                }
+        }
 }
 
 } // namespace

@@ -115,6 +115,7 @@ enum class TileKind {
     BlockRaised,
     BlockLowered,
     Stairs,
+    Cracked, // a wall or floor block a blast or a flame opens
 };
 
 struct EdgeWall {
@@ -236,6 +237,8 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
 bool placeBase(TileKind kind, Rgb& base);
 // The ground tiles of the staircases the places table holds.
 bool isStairTile(int v);
+// The cracked tiles of the walls the places table opens by blast or flame.
+bool isCrackedTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
 
 // The text of one map file (MapWriter.cpp).

@@ -29,6 +29,7 @@ bool placeBase(TileKind kind, Rgb& base) {
         base = kFloor;
         return true;
     case TileKind::Stairs:
+    case TileKind::Cracked:
         base = kStone;
         return true;
     case TileKind::BlockRaised:
@@ -89,6 +90,11 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         for (int k = 0; k < 4; k++)
             r.fill(x + 1, y + 1 + 4 * k, 14, 3,
                    Rgb{uint8_t(220 - 30 * k), uint8_t(210 - 30 * k), uint8_t(190 - 30 * k)});
+        break;
+    case TileKind::Cracked: // a stone split by dark cracks
+        r.line(x + 3, y + 1, x + 8, y + 7, kDark);
+        r.line(x + 8, y + 7, x + 5, y + 14, kDark);
+        r.line(x + 8, y + 7, x + 13, y + 10, kDark);
         break;
     case TileKind::BlockLowered: // a flat outline in the floor
         r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});

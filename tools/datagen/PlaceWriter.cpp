@@ -54,6 +54,42 @@ void sortie(Carte& c, const Lieu& q, const ZoneMap& z, const MapTiles& t) {
         c.set(q.x + k, q.y, 602 + k, 0);
 }
 
+// The cracked tiles of each zone's walls a blast opens: kind 4 in a wall
+// between rooms one above the other (the pair facing the room below, then
+// the pair facing the room above), kind 3 between rooms side by side (facing
+// the room right of it, then left), kind 8 a block of the floor.
+struct Fissures {
+    int zone, kind;
+    int face[2][2];
+};
+const Fissures kFissures[] = {
+    {48, 4, {{3325, 3326}, {3333, 3334}}}, {50, 4, {{3739, 3739}, {3740, 3740}}},
+    {51, 4, {{5187, 5187}, {5188, 5188}}}, {55, 4, {{5836, 5836}, {5837, 5837}}},
+    {57, 4, {{6224, 6225}, {6224, 6225}}}, {155, 4, {{4735, 4736}, {4735, 4736}}},
+    {69, 4, {{2324, 2325}, {2326, 2327}}}, {50, 3, {{3716, 3716}, {3717, 3717}}},
+    {51, 3, {{5135, 5135}, {5136, 5136}}}, {58, 3, {{6480, 6480}, {6481, 6481}}},
+    {50, 8, {{3790, 3790}, {3790, 3790}}}, {53, 8, {{5433, 5433}, {5433, 5433}}},
+    {54, 8, {{5629, 5629}, {5629, 5629}}},
+};
+
+void fissure(Carte& c, const Lieu& q) {
+    for (const Fissures& f : kFissures) {
+        if (f.zone != q.zone || f.kind != q.kind) continue;
+        const bool autre = q.contenu == 1 || q.contenu == 2; // faces above or left
+        const int* t = f.face[autre];
+        if (q.kind == 4) {
+            const int y = autre ? q.y - 2 : q.y + 1;
+            c.set(q.x, y, t[0], 1), c.set(q.x + 1, y, t[1], 1);
+        } else if (q.kind == 3) {
+            c.set(autre ? q.x - 2 : q.x + 1, q.y + 1, t[0], 1);
+        } else {
+            for (int k = 0; k < 4; k++)
+                c.set(q.x + k % 2, q.y + k / 2, t[0], 1);
+        }
+        return;
+    }
+}
+
 bool porteEnForme(int kind) {
     return kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 10 || kind == 11;
 }
@@ -79,6 +115,13 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
                 Monde::ecritPassage(l, z.zone, q.x, q.y, q.kind);
             else if (porteEnForme(q.kind))
                 Monde::ecritPorteFermee(l, z.zone, q);
+            break;
+        case Role::MurBombe:
+        case Role::MurBrule:
+            if (ouvert)
+                Monde::ecritPassage(l, z.zone, q.x, q.y, q.kind);
+            else
+                fissure(c, q);
             break;
         case Role::Coffre:
             Monde::ecritCoffre(l, q.x, q.y, ouvert, q.contenu);
@@ -117,6 +160,12 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         case Role::EscalierBas:
             c.set(q.x, q.y, q.kind, 0);
             break;
+        case Role::Panneau: // solid, read from the free cell below
+            c.set(q.x, q.y, q.kind, 1);
+            l.contenu.set(q.x, q.y, q.contenu);
+            if (c.inside(q.x, q.y + 1) && l.mur.get(2 * q.x, 2 * q.y + 2) != 0)
+                c.set(q.x, q.y + 1, z.outdoor ? t.grass : t.floor, 0);
+            break;
         case Role::PorteMaison:
             c.set(q.x, q.y, z.zone == 57 ? 6249 : 610, 1);
             break;
@@ -130,6 +179,14 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, 1);
     for (const Monde::PlaceTuile& s : Monde::blocsCouleur())
         if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, s.tile >= 1347 ? 2 : 0);
+}
+
+bool isCrackedTile(int v) {
+    for (const Fissures& f : kFissures)
+        for (const auto& face : f.face)
+            for (int t : face)
+                if (t == v) return true;
+    return false;
 }
 
 bool isStairTile(int v) {

@@ -281,6 +281,8 @@ const std::set<int>& doorTiles(bool locks) {
 TileKind tidemereTile(int v) {
     for (const TileRange& r : kTileKinds)
         if (v >= r.first && v <= r.last) return r.kind;
+    if (tuilePorteFermee(v)) return TileKind::DoorShut;
+    if (isCrackedTile(v)) return TileKind::Cracked;
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
@@ -559,15 +561,9 @@ std::vector<std::string> tidemereTunes() {
     return v;
 }
 
-// Signs of the outdoor maps, by zone, with texts the text table serves; the
-// one by a pond tells where fishing is done.
 struct ZoneTexts {
     int zone;
     std::vector<int> ids;
-};
-const ZoneTexts kSigns[] = {
-    {1, {1367, 2}}, {2, {1367}}, {3, {2}}, {4, {1367}}, {13, {1367}}, {14, {2}},
-    {16, {1367}},   {17, {2}},   {31, {1367}}, {32, {2}},
 };
 // Chests of the first zones, each holding a found item.
 const ZoneTexts kChests[] = {{1, {947}}, {2, {946}}, {14, {945}}};
@@ -643,8 +639,6 @@ std::vector<ZoneMap> tidemereMaps() {
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
             addCounters(z);
-            for (const ZoneTexts& s : kSigns)
-                if (s.zone == zone) z.signTexts = s.ids;
             for (const ZoneTexts& c : kChests)
                 if (c.zone == zone) z.chestItems = c.ids;
             for (int i : kIcyZones)
