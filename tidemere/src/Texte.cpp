@@ -365,13 +365,18 @@ void Texte::changeId(int i) {
     if (affiches > (int)texteAffiche.size()) affiches = (int)texteAffiche.size();
 }
 
+// A game built without sound (tests, tools) types and turns pages silently.
+static void son(Jeu* jeu, int id) {
+    if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(id);
+}
+
 bool Texte::suite() {
     if (!isFinished()) {
         affiches = (int)texteAffiche.size();
         return true;
     }
     if (!hasNext()) {
-        jeu->getAudio()->playSound(18);
+        son(jeu, 18);
         return jeu->finTexte(id) != 0;
     }
     if (suiteTexte.empty()) {
@@ -384,7 +389,7 @@ bool Texte::suite() {
     }
     decoupeText();
     affiches = defil ? 0 : (int)texteAffiche.size();
-    jeu->getAudio()->playSound(17);
+    son(jeu, 17);
     return true;
 }
 
@@ -471,7 +476,7 @@ void Texte::draw(SDL_Surface* screen) {
             derniere = texteAffiche[affiches++];
             if (derniere != ' ') break;
         }
-        if (derniere != ' ') jeu->getAudio()->playSound(0);
+        if (derniere != ' ') son(jeu, 0);
     }
 }
 

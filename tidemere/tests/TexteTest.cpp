@@ -238,3 +238,18 @@ TEST_F(TexteBox, LettersComeFromTheFontSheet) {
 }
 
 } // namespace
+
+// A game built without sound (the tools, the fuzzers) still types a text and
+// turns its pages.
+TEST(TexteSansSon, TypesAndTurnsPagesSilently) {
+    TempDataDir dir;
+    Jeu jeu(nullptr);
+    Texte& box = *jeu.getTexte();
+    box.setTexte(1, 8, 152, 304, 80, true, true, 30);
+    for (int i = 0; i < 400 && !box.isFinished(); i++) {
+        fakeClock().advance(31);
+        box.draw(makeScreen().get());
+    }
+    EXPECT_TRUE(box.isFinished());
+    box.suite();
+}
