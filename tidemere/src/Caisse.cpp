@@ -27,7 +27,7 @@ Caisse::Caisse(Jeu* j, int t, int i, int k, int n, int r)
 Caisse::~Caisse() {}
 
 void Caisse::son(int n) {
-    if (jeu->getAudio()) jeu->getAudio()->playSound(n);
+    jeu->son(n);
 }
 
 int Caisse::pousse(Direction d) {

@@ -31,10 +31,10 @@ struct ImageMonde {
     const char* fichier;
 };
 const ImageMonde kImagesMonde[] = {
-    {0, M_COFFRE, 2, 0, "monde1-2.png"},      {0, M_TOUJOURS, 0, 0, "monde1-1.png"},
+    {0, M_COFFRE, 2, 0, "monde1-2.png"},       {0, M_TOUJOURS, 0, 0, "monde1-1.png"},
     {1, M_AVANCEMENT, 31, 32, "monde4-1.png"}, {1, M_AVANCEMENT, 33, 34, "monde4-2.png"},
-    {1, M_TROC, 12, 0, "monde2-1.png"},       {1, M_COFFRE, 27, 15, "monde2-3.png"},
-    {1, M_TOUJOURS, 0, 0, "monde2-2.png"},    {2, M_TRESORS, 0, 0, "monde3-2.png"},
+    {1, M_TROC, 12, 0, "monde2-1.png"},        {1, M_COFFRE, 27, 15, "monde2-3.png"},
+    {1, M_TOUJOURS, 0, 0, "monde2-2.png"},     {2, M_TRESORS, 0, 0, "monde3-2.png"},
     {2, M_TOUJOURS, 0, 0, "monde3-1.png"},
 };
 
@@ -56,11 +56,11 @@ bool tient(const ImageMonde& m, const Joueur* j) {
 
 // Outdoor zones z, z + 15 and z + 30 share a row, from zone 1.
 const Carte::PlaceDehors kPlacesDehors[15] = {
-    {56, 80, 35, 46, 60, 120},  {44, 60, 88, 48, 60, 120},  {55, 80, 133, 73, 90, 96},
-    {54, 80, 134, 49, 60, 48},  {37, 60, 189, 72, 90, 48},  {58, 80, 226, 73, 90, 48},
-    {93, 140, 186, 36, 45, 12}, {50, 80, 136, 33, 45, 11},  {99, 140, 187, 47, 60, 121},
+    {56, 80, 35, 46, 60, 120},  {44, 60, 88, 48, 60, 120},   {55, 80, 133, 73, 90, 96},
+    {54, 80, 134, 49, 60, 48},  {37, 60, 189, 72, 90, 48},   {58, 80, 226, 73, 90, 48},
+    {93, 140, 186, 36, 45, 12}, {50, 80, 136, 33, 45, 11},   {99, 140, 187, 47, 60, 121},
     {60, 80, 232, 60, 75, 168}, {92, 140, 132, 60, 75, 168}, {101, 140, 30, 60, 75, 168},
-    {51, 80, 40, 58, 75, 61},   {40, 60, 93, 59, 75, 61},   {90, 140, 45, 49, 60, 12},
+    {51, 80, 40, 58, 75, 61},   {40, 60, 93, 59, 75, 61},    {90, 140, 45, 49, 60, 12},
 };
 
 // Two dungeon rooms that show the world map, and where the hero stands on it.
@@ -101,9 +101,9 @@ const struct {
     int nx, ny; // the number
     int mx, my; // the mark when selected
 } kTeleports[9] = {
-    {"1", 156, 15, 152, 16},  {"2", 234, 16, 230, 17},  {"3", 264, 54, 260, 55},
-    {"4", 65, 86, 61, 87},    {"5", 59, 145, 55, 146},  {"6", 156, 133, 152, 134},
-    {"7", 59, 194, 55, 195},  {"8", 180, 210, 176, 211}, {"9", 264, 185, 260, 186},
+    {"1", 156, 15, 152, 16}, {"2", 234, 16, 230, 17},   {"3", 264, 54, 260, 55},
+    {"4", 65, 86, 61, 87},   {"5", 59, 145, 55, 146},   {"6", 156, 133, 152, 134},
+    {"7", 59, 194, 55, 195}, {"8", 180, 210, 176, 211}, {"9", 264, 185, 260, 186},
 };
 
 // ---- dungeons
@@ -113,10 +113,10 @@ enum CondBoss { B_TOUJOURS, B_COEUR };
 struct Donjon {
     int zone;
     const char* nom;
-    int bas, haut;   // floor range
-    int etageBoss;   // floor of the boss mark beside the floor column
-    CondBoss cond;   // that mark shows while...
-    int coeur;       // ...this heart is not taken
+    int bas, haut; // floor range
+    int etageBoss; // floor of the boss mark beside the floor column
+    CondBoss cond; // that mark shows while...
+    int coeur;     // ...this heart is not taken
 };
 const Donjon kDonjons[] = {
     {46, "Temple of Courage", -1, 2, 2, B_COEUR, 0},
@@ -143,9 +143,7 @@ const Donjon* donjon(int zone) {
 }
 
 // Dungeon item icons on the objects sheet, by the key record k they show.
-const struct {
-    int cle, sx, x;
-} kIcones[] = {{0, 48, 28}, {1, 96, 48}, {2, 16, 68}};
+const struct { int cle, sx, x; } kIcones[] = {{0, 48, 28}, {1, 96, 48}, {2, 16, 68}};
 const int kIconesY = 192;
 
 // A floor plan on the screen in 16-pixel cells (ox, oy), and the offset of its
@@ -156,18 +154,18 @@ struct Plan {
     int gx, gy;
 };
 const Plan kPlans[] = {
-    {46, -1, 3, 3, 0, 0}, {46, 0, 3, 3, 4, 0}, {46, 1, 3, 3, 8, 0}, {46, 2, 3, 3, 12, 0},
-    {47, -2, 2, 2, 12, 0}, {47, -1, 2, 2, 6, 0}, {47, 0, 2, 2, 0, 0}, {48, -2, 1, 2, 14, 0},
-    {48, -1, 1, 2, 7, 0}, {48, 0, 1, 2, 0, 0}, {49, -2, 2, 2, 7, 0}, {49, -1, 2, 2, 1, 0},
-    {49, 0, 7, 4, 0, 2}, {50, -1, 1, 1, 9, 0}, {50, 0, 2, 2, 4, 1}, {50, 1, 3, 3, 1, 2},
-    {50, 2, 4, 4, 0, 3}, {51, -1, 1, 1, 9, 0}, {51, 0, 2, 2, 4, 1}, {51, 1, 3, 3, 1, 2},
-    {51, 2, 4, 4, 0, 3}, {52, -1, 1, 1, 9, 0}, {52, 0, 2, 2, 4, 1}, {52, 1, 3, 3, 1, 2},
-    {52, 2, 4, 4, 0, 3}, {53, -2, 3, 3, 0, 4}, {53, -1, 3, 3, 4, 4}, {53, 0, 3, 3, 0, 0},
-    {53, 1, 3, 3, 4, 0}, {53, 2, 3, 3, 8, 0}, {54, -2, 2, 2, 7, 0}, {54, -1, 2, 2, 1, 0},
-    {54, 0, 7, 4, 0, 2}, {55, -2, 1, 2, 0, 0}, {55, -1, 1, 2, 0, 5}, {55, 0, 1, 2, 0, 10},
-    {56, 0, 1, 1, 0, 0}, {56, 1, 3, 1, 7, 0}, {57, -2, 1, 4, 0, 15}, {57, -1, 3, 4, 2, 9},
-    {57, 0, 1, 1, 0, 0}, {57, 1, 3, 1, 7, 0}, {58, 0, 1, 1, 0, 0}, {59, -1, 3, 3, 0, 0},
-    {59, 0, 3, 3, 4, 0}, {59, 1, 3, 3, 8, 0}, {59, 2, 3, 3, 12, 0}, {60, -1, 1, 2, 0, 0},
+    {46, -1, 3, 3, 0, 0},  {46, 0, 3, 3, 4, 0},  {46, 1, 3, 3, 8, 0},   {46, 2, 3, 3, 12, 0},
+    {47, -2, 2, 2, 12, 0}, {47, -1, 2, 2, 6, 0}, {47, 0, 2, 2, 0, 0},   {48, -2, 1, 2, 14, 0},
+    {48, -1, 1, 2, 7, 0},  {48, 0, 1, 2, 0, 0},  {49, -2, 2, 2, 7, 0},  {49, -1, 2, 2, 1, 0},
+    {49, 0, 7, 4, 0, 2},   {50, -1, 1, 1, 9, 0}, {50, 0, 2, 2, 4, 1},   {50, 1, 3, 3, 1, 2},
+    {50, 2, 4, 4, 0, 3},   {51, -1, 1, 1, 9, 0}, {51, 0, 2, 2, 4, 1},   {51, 1, 3, 3, 1, 2},
+    {51, 2, 4, 4, 0, 3},   {52, -1, 1, 1, 9, 0}, {52, 0, 2, 2, 4, 1},   {52, 1, 3, 3, 1, 2},
+    {52, 2, 4, 4, 0, 3},   {53, -2, 3, 3, 0, 4}, {53, -1, 3, 3, 4, 4},  {53, 0, 3, 3, 0, 0},
+    {53, 1, 3, 3, 4, 0},   {53, 2, 3, 3, 8, 0},  {54, -2, 2, 2, 7, 0},  {54, -1, 2, 2, 1, 0},
+    {54, 0, 7, 4, 0, 2},   {55, -2, 1, 2, 0, 0}, {55, -1, 1, 2, 0, 5},  {55, 0, 1, 2, 0, 10},
+    {56, 0, 1, 1, 0, 0},   {56, 1, 3, 1, 7, 0},  {57, -2, 1, 4, 0, 15}, {57, -1, 3, 4, 2, 9},
+    {57, 0, 1, 1, 0, 0},   {57, 1, 3, 1, 7, 0},  {58, 0, 1, 1, 0, 0},   {59, -1, 3, 3, 0, 0},
+    {59, 0, 3, 3, 4, 0},   {59, 1, 3, 3, 8, 0},  {59, 2, 3, 3, 12, 0},  {60, -1, 1, 2, 0, 0},
     {60, 0, 1, 2, 0, 5},
 };
 
@@ -179,9 +177,7 @@ const Plan* plan(int zone, int etage) {
 
 // Compass marks on "boussole.png".
 enum Forme { POINT, BOSS, MINI_BOSS };
-const struct {
-    int sx, w;
-} kFormes[] = {{0, 2}, {2, 8}, {10, 6}};
+const struct { int sx, w; } kFormes[] = {{0, 2}, {2, 8}, {10, 6}};
 
 // What a mark asks of the hero: it shows while the thing is still there.
 enum CondMarque {
@@ -204,126 +200,66 @@ struct MarqueBoussole {
     int a, b;
 };
 const MarqueBoussole kMarques[] = {
-    {46, -1, MINI_BOSS, 181, 133, COFFRE, 22, 0},
-    {46, -1, POINT, 199, 135, OBJET, 0, 1},
-    {46, -1, POINT, 231, 135, COFFRE, 17, 0},
-    {46, 1, POINT, 199, 103, COFFRE, 18, 0},
-    {46, 1, POINT, 215, 103, COFFRE, 21, 0},
-    {46, 2, BOSS, 180, 116, COEUR, 0, 0},
-    {46, 2, POINT, 183, 103, MEDAILLON, 0, 0},
-    {46, 2, POINT, 199, 103, CLE_BOSS, 0, 0},
-    {46, 2, POINT, 199, 119, COFFRE, 19, 0},
-    {46, 2, POINT, 231, 119, COFFRE, 20, 0},
-    {47, -2, MINI_BOSS, 229, 133, COFFRE, 15, 0},
-    {47, -2, BOSS, 244, 116, COEUR, 1, 0},
-    {47, -2, POINT, 247, 103, MEDAILLON, 1, 0},
-    {47, -2, POINT, 227, 148, OBJET, 8, 1},
-    {47, -2, POINT, 206, 126, CLE_BOSS, 0, 0},
-    {47, -2, POINT, 167, 167, COFFRE, 12, 0},
-    {47, -2, POINT, 235, 116, COFFRE, 13, 0},
-    {47, -2, POINT, 247, 87, COFFRE, 14, 0},
-    {47, -2, POINT, 197, 119, COFFRE, 16, 0},
-    {47, -1, POINT, 199, 103, COFFRE, 10, 0},
-    {48, -2, POINT, 151, 103, MEDAILLON, 2, 0},
-    {48, -1, POINT, 199, 87, CLE_BOSS, 0, 0},
-    {48, -1, POINT, 203, 147, COFFRE, 8, 0},
-    {48, -1, POINT, 219, 131, COFFRE, 10, 0},
-    {48, 0, BOSS, 148, 116, COEUR, 2, 0},
-    {48, 0, MINI_BOSS, 245, 117, COFFRE, 61, 0},
-    {48, 0, POINT, 247, 103, OBJET, 5, 1},
-    {48, 0, POINT, 199, 87, COFFRE, 9, 0},
-    {48, 0, POINT, 215, 119, COFFRE, 11, 0},
-    {48, 0, POINT, 203, 123, COFFRE, 13, 0},
-    {49, -2, BOSS, 204, 108, COEUR, 3, 0},
-    {49, -2, POINT, 207, 87, COFFRE, 29, 0},
-    {49, -2, POINT, 215, 151, COFFRE, 4, 0},
-    {49, -1, MINI_BOSS, 213, 101, COFFRE, 27, 0},
-    {49, -1, POINT, 215, 87, OBJET, 7, 1},
-    {49, -1, POINT, 199, 103, CLE_BOSS, 0, 0},
-    {49, -1, POINT, 211, 151, COFFRE, 2, 0},
-    {49, -1, POINT, 199, 87, COFFRE, 3, 0},
-    {50, -1, BOSS, 196, 84, COEUR, 4, 0},
-    {50, -1, POINT, 199, 71, OBJET, 25, 1},
-    {50, -1, POINT, 231, 103, COFFRE, 8, 0},
-    {50, -1, POINT, 239, 175, COFFRE, 9, 0},
-    {50, 0, MINI_BOSS, 229, 117, COFFRE, 38, 0},
-    {50, 0, POINT, 231, 103, TUNIQUE, 0, 2},
-    {50, 0, POINT, 199, 103, CLE_BOSS, 0, 0},
-    {50, 0, POINT, 215, 119, COFFRE, 7, 0},
-    {51, -1, BOSS, 196, 92, COEUR, 5, 0},
-    {51, -1, POINT, 199, 71, OBJET, 6, 1},
-    {51, -1, POINT, 183, 71, COFFRE, 5, 0},
-    {51, 0, MINI_BOSS, 197, 101, COFFRE, 24, 0},
-    {51, 0, POINT, 167, 87, CLE_BOSS, 0, 0},
-    {51, 0, POINT, 183, 135, COFFRE, 4, 0},
-    {52, -1, BOSS, 196, 100, COEUR, 6, 0},
-    {52, -1, POINT, 199, 87, OBJET, 19, 1},
-    {52, -1, POINT, 199, 71, CLE_BOSS, 0, 0},
-    {52, -1, POINT, 167, 71, COFFRE, 8, 0},
-    {52, 0, MINI_BOSS, 197, 117, COFFRE, 22, 0},
-    {52, 0, POINT, 199, 103, OBJET, 8, 2},
-    {52, 0, POINT, 167, 135, COFFRE, 5, 0},
-    {52, 0, POINT, 231, 105, COFFRE, 6, 0},
-    {52, 0, POINT, 213, 133, COFFRE, 7, 0},
-    {53, -2, POINT, 231, 135, COFFRE, 6, 0},
-    {53, 1, MINI_BOSS, 181, 117, COFFRE, 23, 0},
-    {53, 1, POINT, 179, 99, OBJET, 0, 5},
-    {53, 1, POINT, 199, 127, COFFRE, 7, 0},
-    {53, 1, POINT, 231, 135, COFFRE, 8, 0},
-    {53, 2, BOSS, 196, 100, COEUR, 7, 0},
-    {53, 2, POINT, 215, 103, OBJET, 20, 1},
-    {53, 2, POINT, 183, 119, CLE_BOSS, 0, 0},
-    {54, -2, BOSS, 204, 100, COEUR, 8, 0},
-    {54, -2, POINT, 207, 87, OBJET, 18, 1},
-    {54, -2, POINT, 167, 87, COFFRE, 16, 0},
-    {54, -2, POINT, 231, 103, COFFRE, 17, 0},
-    {54, -2, POINT, 247, 99, COFFRE, 18, 0},
-    {54, -1, MINI_BOSS, 197, 85, COFFRE, 23, 0},
-    {54, -1, POINT, 215, 87, OBJET, 4, 1},
-    {54, -1, POINT, 207, 103, CLE_BOSS, 0, 0},
-    {54, -1, POINT, 167, 87, COFFRE, 10, 0},
-    {54, -1, POINT, 183, 103, COFFRE, 11, 0},
-    {54, -1, POINT, 199, 167, COFFRE, 12, 0},
-    {54, -1, POINT, 227, 103, COFFRE, 13, 0},
-    {54, -1, POINT, 229, 167, COFFRE, 14, 0},
-    {54, -1, POINT, 247, 135, COFFRE, 15, 0},
-    {55, -2, BOSS, 196, 116, COEUR, 9, 0},
-    {55, -2, POINT, 183, 87, COFFRE, 1, 0},
-    {55, -2, POINT, 215, 87, COFFRE, 3, 0},
-    {55, -1, POINT, 199, 87, CLE_BOSS, 0, 0},
-    {55, 0, MINI_BOSS, 197, 85, COFFRE, 16, 0},
-    {55, 0, POINT, 215, 87, OBJET, 3, 1},
-    {55, 0, POINT, 199, 119, OBJET, 17, 1},
-    {56, 0, MINI_BOSS, 229, 165, COFFRE, 11, 0},
-    {56, 0, POINT, 215, 167, BOUCLIER, 0, 3},
-    {56, 0, POINT, 199, 71, CLE_BOSS, 0, 0},
-    {56, 0, POINT, 167, 87, COFFRE, 4, 0},
-    {56, 0, POINT, 231, 87, COFFRE, 5, 0},
-    {56, 1, BOSS, 196, 84, COEUR, 10, 0},
-    {56, 1, POINT, 199, 71, EPEE, 0, 5},
-    {56, 1, POINT, 215, 71, COFFRE, 6, 0},
-    {57, -2, POINT, 199, 119, CLE_BOSS, 0, 0},
-    {57, -1, POINT, 215, 167, TUNIQUE, 0, 3},
-    {57, 0, POINT, 183, 167, COFFRE, 2, 0},
-    {57, 0, POINT, 215, 167, COFFRE, 3, 0},
-    {57, 1, BOSS, 196, 84, ENNEMI, 50, 0},
-    {57, 1, POINT, 215, 71, COFFRE, 1, 0},
-    {58, 0, BOSS, 196, 100, COEUR, 11, 0},
-    {58, 0, POINT, 195, 87, BOUCLIER, 0, 4},
-    {58, 0, POINT, 199, 71, CLE_BOSS, 0, 0},
-    {58, 0, POINT, 167, 135, COFFRE, 1, 0},
-    {58, 0, POINT, 183, 71, COFFRE, 2, 0},
-    {58, 0, POINT, 215, 87, COFFRE, 3, 0},
-    {58, 0, POINT, 231, 135, COFFRE, 4, 0},
-    {58, 0, POINT, 247, 167, COFFRE, 5, 0},
-    {59, -1, POINT, 231, 103, COFFRE, 1, 0},
-    {59, 0, POINT, 231, 135, COFFRE, 2, 0},
-    {59, 2, BOSS, 204, 132, COEUR, 12, 0},
-    {59, 2, POINT, 203, 119, TUNIQUE, 0, 4},
-    {59, 2, POINT, 183, 119, CLE_BOSS, 0, 0},
-    {60, -1, POINT, 199, 87, OBJET, 14, 1},
-    {60, 0, BOSS, 196, 84, TOUJOURS, 0, 0},
-    {60, 0, POINT, 167, 87, CLE_BOSS, 0, 0},
+    {46, -1, MINI_BOSS, 181, 133, COFFRE, 22, 0}, {46, -1, POINT, 199, 135, OBJET, 0, 1},
+    {46, -1, POINT, 231, 135, COFFRE, 17, 0},     {46, 1, POINT, 199, 103, COFFRE, 18, 0},
+    {46, 1, POINT, 215, 103, COFFRE, 21, 0},      {46, 2, BOSS, 180, 116, COEUR, 0, 0},
+    {46, 2, POINT, 183, 103, MEDAILLON, 0, 0},    {46, 2, POINT, 199, 103, CLE_BOSS, 0, 0},
+    {46, 2, POINT, 199, 119, COFFRE, 19, 0},      {46, 2, POINT, 231, 119, COFFRE, 20, 0},
+    {47, -2, MINI_BOSS, 229, 133, COFFRE, 15, 0}, {47, -2, BOSS, 244, 116, COEUR, 1, 0},
+    {47, -2, POINT, 247, 103, MEDAILLON, 1, 0},   {47, -2, POINT, 227, 148, OBJET, 8, 1},
+    {47, -2, POINT, 206, 126, CLE_BOSS, 0, 0},    {47, -2, POINT, 167, 167, COFFRE, 12, 0},
+    {47, -2, POINT, 235, 116, COFFRE, 13, 0},     {47, -2, POINT, 247, 87, COFFRE, 14, 0},
+    {47, -2, POINT, 197, 119, COFFRE, 16, 0},     {47, -1, POINT, 199, 103, COFFRE, 10, 0},
+    {48, -2, POINT, 151, 103, MEDAILLON, 2, 0},   {48, -1, POINT, 199, 87, CLE_BOSS, 0, 0},
+    {48, -1, POINT, 203, 147, COFFRE, 8, 0},      {48, -1, POINT, 219, 131, COFFRE, 10, 0},
+    {48, 0, BOSS, 148, 116, COEUR, 2, 0},         {48, 0, MINI_BOSS, 245, 117, COFFRE, 61, 0},
+    {48, 0, POINT, 247, 103, OBJET, 5, 1},        {48, 0, POINT, 199, 87, COFFRE, 9, 0},
+    {48, 0, POINT, 215, 119, COFFRE, 11, 0},      {48, 0, POINT, 203, 123, COFFRE, 13, 0},
+    {49, -2, BOSS, 204, 108, COEUR, 3, 0},        {49, -2, POINT, 207, 87, COFFRE, 29, 0},
+    {49, -2, POINT, 215, 151, COFFRE, 4, 0},      {49, -1, MINI_BOSS, 213, 101, COFFRE, 27, 0},
+    {49, -1, POINT, 215, 87, OBJET, 7, 1},        {49, -1, POINT, 199, 103, CLE_BOSS, 0, 0},
+    {49, -1, POINT, 211, 151, COFFRE, 2, 0},      {49, -1, POINT, 199, 87, COFFRE, 3, 0},
+    {50, -1, BOSS, 196, 84, COEUR, 4, 0},         {50, -1, POINT, 199, 71, OBJET, 25, 1},
+    {50, -1, POINT, 231, 103, COFFRE, 8, 0},      {50, -1, POINT, 239, 175, COFFRE, 9, 0},
+    {50, 0, MINI_BOSS, 229, 117, COFFRE, 38, 0},  {50, 0, POINT, 231, 103, TUNIQUE, 0, 2},
+    {50, 0, POINT, 199, 103, CLE_BOSS, 0, 0},     {50, 0, POINT, 215, 119, COFFRE, 7, 0},
+    {51, -1, BOSS, 196, 92, COEUR, 5, 0},         {51, -1, POINT, 199, 71, OBJET, 6, 1},
+    {51, -1, POINT, 183, 71, COFFRE, 5, 0},       {51, 0, MINI_BOSS, 197, 101, COFFRE, 24, 0},
+    {51, 0, POINT, 167, 87, CLE_BOSS, 0, 0},      {51, 0, POINT, 183, 135, COFFRE, 4, 0},
+    {52, -1, BOSS, 196, 100, COEUR, 6, 0},        {52, -1, POINT, 199, 87, OBJET, 19, 1},
+    {52, -1, POINT, 199, 71, CLE_BOSS, 0, 0},     {52, -1, POINT, 167, 71, COFFRE, 8, 0},
+    {52, 0, MINI_BOSS, 197, 117, COFFRE, 22, 0},  {52, 0, POINT, 199, 103, OBJET, 8, 2},
+    {52, 0, POINT, 167, 135, COFFRE, 5, 0},       {52, 0, POINT, 231, 105, COFFRE, 6, 0},
+    {52, 0, POINT, 213, 133, COFFRE, 7, 0},       {53, -2, POINT, 231, 135, COFFRE, 6, 0},
+    {53, 1, MINI_BOSS, 181, 117, COFFRE, 23, 0},  {53, 1, POINT, 179, 99, OBJET, 0, 5},
+    {53, 1, POINT, 199, 127, COFFRE, 7, 0},       {53, 1, POINT, 231, 135, COFFRE, 8, 0},
+    {53, 2, BOSS, 196, 100, COEUR, 7, 0},         {53, 2, POINT, 215, 103, OBJET, 20, 1},
+    {53, 2, POINT, 183, 119, CLE_BOSS, 0, 0},     {54, -2, BOSS, 204, 100, COEUR, 8, 0},
+    {54, -2, POINT, 207, 87, OBJET, 18, 1},       {54, -2, POINT, 167, 87, COFFRE, 16, 0},
+    {54, -2, POINT, 231, 103, COFFRE, 17, 0},     {54, -2, POINT, 247, 99, COFFRE, 18, 0},
+    {54, -1, MINI_BOSS, 197, 85, COFFRE, 23, 0},  {54, -1, POINT, 215, 87, OBJET, 4, 1},
+    {54, -1, POINT, 207, 103, CLE_BOSS, 0, 0},    {54, -1, POINT, 167, 87, COFFRE, 10, 0},
+    {54, -1, POINT, 183, 103, COFFRE, 11, 0},     {54, -1, POINT, 199, 167, COFFRE, 12, 0},
+    {54, -1, POINT, 227, 103, COFFRE, 13, 0},     {54, -1, POINT, 229, 167, COFFRE, 14, 0},
+    {54, -1, POINT, 247, 135, COFFRE, 15, 0},     {55, -2, BOSS, 196, 116, COEUR, 9, 0},
+    {55, -2, POINT, 183, 87, COFFRE, 1, 0},       {55, -2, POINT, 215, 87, COFFRE, 3, 0},
+    {55, -1, POINT, 199, 87, CLE_BOSS, 0, 0},     {55, 0, MINI_BOSS, 197, 85, COFFRE, 16, 0},
+    {55, 0, POINT, 215, 87, OBJET, 3, 1},         {55, 0, POINT, 199, 119, OBJET, 17, 1},
+    {56, 0, MINI_BOSS, 229, 165, COFFRE, 11, 0},  {56, 0, POINT, 215, 167, BOUCLIER, 0, 3},
+    {56, 0, POINT, 199, 71, CLE_BOSS, 0, 0},      {56, 0, POINT, 167, 87, COFFRE, 4, 0},
+    {56, 0, POINT, 231, 87, COFFRE, 5, 0},        {56, 1, BOSS, 196, 84, COEUR, 10, 0},
+    {56, 1, POINT, 199, 71, EPEE, 0, 5},          {56, 1, POINT, 215, 71, COFFRE, 6, 0},
+    {57, -2, POINT, 199, 119, CLE_BOSS, 0, 0},    {57, -1, POINT, 215, 167, TUNIQUE, 0, 3},
+    {57, 0, POINT, 183, 167, COFFRE, 2, 0},       {57, 0, POINT, 215, 167, COFFRE, 3, 0},
+    {57, 1, BOSS, 196, 84, ENNEMI, 50, 0},        {57, 1, POINT, 215, 71, COFFRE, 1, 0},
+    {58, 0, BOSS, 196, 100, COEUR, 11, 0},        {58, 0, POINT, 195, 87, BOUCLIER, 0, 4},
+    {58, 0, POINT, 199, 71, CLE_BOSS, 0, 0},      {58, 0, POINT, 167, 135, COFFRE, 1, 0},
+    {58, 0, POINT, 183, 71, COFFRE, 2, 0},        {58, 0, POINT, 215, 87, COFFRE, 3, 0},
+    {58, 0, POINT, 231, 135, COFFRE, 4, 0},       {58, 0, POINT, 247, 167, COFFRE, 5, 0},
+    {59, -1, POINT, 231, 103, COFFRE, 1, 0},      {59, 0, POINT, 231, 135, COFFRE, 2, 0},
+    {59, 2, BOSS, 204, 132, COEUR, 12, 0},        {59, 2, POINT, 203, 119, TUNIQUE, 0, 4},
+    {59, 2, POINT, 183, 119, CLE_BOSS, 0, 0},     {60, -1, POINT, 199, 87, OBJET, 14, 1},
+    {60, 0, BOSS, 196, 84, TOUJOURS, 0, 0},       {60, 0, POINT, 167, 87, CLE_BOSS, 0, 0},
     {60, 0, POINT, 215, 151, COFFRE, 1, 0},
 };
 
@@ -516,7 +452,7 @@ void Carte::moveLevel(Direction dir) {
     else if (dir == S)
         etage--;
     initDonjon();
-    if (etage != avant && jeu->getAudio()) jeu->getAudio()->playSound(3);
+    if (etage != avant) jeu->son(3);
 }
 
 void Carte::draw(SDL_Surface* screen) {
@@ -526,7 +462,8 @@ void Carte::draw(SDL_Surface* screen) {
     if (!k || k->getMode() != 22) return;
     const int telep = k->getTelep();
     for (int t = 0; t < 9; t++)
-        if (t != telep) jeu->affiche(screen, kTeleports[t].numero, kTeleports[t].nx, kTeleports[t].ny);
+        if (t != telep)
+            jeu->affiche(screen, kTeleports[t].numero, kTeleports[t].nx, kTeleports[t].ny);
     if (telep >= 0 && telep < 9)
         dessineMarque(screen, kMarqueHeros, kTeleports[telep].mx, kTeleports[telep].my);
 }

@@ -15,10 +15,14 @@
 
 namespace {
 
-int borne(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int borne(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // A facing usable as an index of the per-facing tables.
-int face(Direction d) { return d >= N && d <= E ? d : S; }
+int face(Direction d) {
+    return d >= N && d <= E ? d : S;
+}
 
 bool parmi(int v, std::initializer_list<int> l) {
     for (int i : l)
@@ -30,7 +34,7 @@ bool parmi(int v, std::initializer_list<int> l) {
 struct Tir {
     int kind, shot, son; // son 0: silent
 };
-const Tir TIRS[] = {{15, 2, 29}, {16, 3, 28}, {30, 3, 28}, {27, 4, 35},
+const Tir TIRS[] = {{15, 2, 29},   {16, 3, 28},   {30, 3, 28},  {27, 4, 35},
                     {128, 15, 28}, {130, 16, 29}, {131, 17, 28}};
 
 // Where an aimed shot leaves the body; -1 stands for the cell's centre.
@@ -38,16 +42,16 @@ struct Origine {
     int kind, dx, dy;
 };
 const int CENTRE = -1;
-const Origine ORIGINES[] = {{45, CENTRE, 69}, {73, 75, 75}, {74, 25, 75}, {91, CENTRE, 15},
-                            {139, CENTRE, 15}, {92, CENTRE, 30}, {103, CENTRE, 18},
-                            {107, CENTRE, 107}, {116, 24, 59}, {117, 54, 59}};
+const Origine ORIGINES[] = {
+    {45, CENTRE, 69}, {73, 75, 75},      {74, 25, 75},       {91, CENTRE, 15}, {139, CENTRE, 15},
+    {92, CENTRE, 30}, {103, CENTRE, 18}, {107, CENTRE, 107}, {116, 24, 59},    {117, 54, 59}};
 
 // Aimed shots whose kind and sound do not depend on the enemy's state.
 struct Visee {
     int kind, shot, son;
 };
-const Visee VISEES[] = {{49, 8, 35},   {86, 8, 35},   {50, 14, 29},  {65, 11, 35}, {74, 11, 35},
-                        {76, 11, 35},  {110, 11, 35}, {128, 11, 35}, {73, 10, 35}, {103, 10, 35},
+const Visee VISEES[] = {{49, 8, 35},   {86, 8, 35},   {50, 14, 29},  {65, 11, 35},  {74, 11, 35},
+                        {76, 11, 35},  {110, 11, 35}, {128, 11, 35}, {73, 10, 35},  {103, 10, 35},
                         {107, 10, 35}, {99, 5, 35},   {108, 5, 35},  {106, 20, 35}, {116, 5, 28},
                         {117, 5, 28},  {139, 18, 35}, {141, 19, 35}};
 
@@ -87,9 +91,13 @@ Ennemi::~Ennemi() {
     delete zonesVulnerables;
 }
 
-int Ennemi::getEffet(int k) const { return k >= 0 && k < NB_EFFETS ? effets[k] : 0; }
+int Ennemi::getEffet(int k) const {
+    return k >= 0 && k < NB_EFFETS ? effets[k] : 0;
+}
 
-int Ennemi::getObjets(int i) const { return i >= 0 && i < NB_OBJETS ? objets[i] : 0; }
+int Ennemi::getObjets(int i) const {
+    return i >= 0 && i < NB_OBJETS ? objets[i] : 0;
+}
 
 void Ennemi::setVie(int v) {
     scriptVie(v);
@@ -114,7 +122,7 @@ void Ennemi::permute(int etat) {
 }
 
 void Ennemi::son(int n) {
-    if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(n);
+    if (jeu) jeu->son(n);
 }
 
 int Ennemi::soinDrain(int f, int defense) {
@@ -147,8 +155,12 @@ void Ennemi::IA() {
             for (int i = 0; i < vitesse; i++)
                 bouge();
             break;
-        case 2: regard(); break;
-        case 3: attend(); break;
+        case 2:
+            regard();
+            break;
+        case 3:
+            attend();
+            break;
         case 4:
             for (int i = 0; i < vitesse; i++)
                 deplace();
@@ -157,8 +169,11 @@ void Ennemi::IA() {
             for (int i = 0; i < vitesse; i++)
                 hautbas();
             break;
-        case 7: special(); break;
-        default: break;
+        case 7:
+            special();
+            break;
+        default:
+            break;
         }
     if (((id == 52 || id == 78) && special1 <= 2) || parmi(id, {20, 51, 88}) || force == 0) return;
     for (ZoneRect* z = zonesAttaque; z; z = z->getSuivant()) {
@@ -252,13 +267,22 @@ void Ennemi::deplace() {
     case 5:
     case 6:
     case 7:
-    case 8: break;
+    case 8:
+        break;
     default:
         switch (direction) {
-        case N: moveY(-1); break;
-        case S: moveY(1); break;
-        case W: moveX(-1); break;
-        case E: moveX(1); break;
+        case N:
+            moveY(-1);
+            break;
+        case S:
+            moveY(1);
+            break;
+        case W:
+            moveX(-1);
+            break;
+        case E:
+            moveX(1);
+            break;
         }
     }
     if (id == 48) ajuste();
@@ -412,8 +436,8 @@ void Ennemi::IAUlmarG() {
         if (id == 93) {
             jeu->ajouteProjectile(8, direction, x == 5216 ? 5320 : 5224, y == 792 ? 880 : 800, 0);
         } else {
-            jeu->ajouteProjectile(8, direction, x == 1424 ? 1528 : (x == 1520 ? 1336 : 1432),
-                                  y + 8, 0);
+            jeu->ajouteProjectile(8, direction, x == 1424 ? 1528 : (x == 1520 ? 1336 : 1432), y + 8,
+                                  0);
             if (special2 == 2)
                 jeu->ajouteProjectile(8, direction, x == 1424 ? 1336 : (x == 1520 ? 1432 : 1528),
                                       y + 8, 0);
@@ -435,7 +459,9 @@ void Ennemi::IAUlmarG() {
         break;
     case 10:
     case 12:
-    case 14: snipe(); break;
+    case 14:
+        snipe();
+        break;
     case 16:
         plongeons();
         if (id == 93) {
@@ -448,20 +474,27 @@ void Ennemi::IAUlmarG() {
         }
         boites(0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-int Ennemi::moveX(int dx) { return moveX(dx, vol, nage, passeMur); }
+int Ennemi::moveX(int dx) {
+    return moveX(dx, vol, nage, passeMur);
+}
 
 int Ennemi::moveY(int dy) {
     if (id == 92) return 0;
     return moveY(dy, vol, nage, passeMur);
 }
 
-int Ennemi::moveX(int dx, int v, int n, int p) { return pas(dx, 0, v, n, p); }
+int Ennemi::moveX(int dx, int v, int n, int p) {
+    return pas(dx, 0, v, n, p);
+}
 
-int Ennemi::moveY(int dy, int v, int n, int p) { return pas(0, dy, v, n, p); }
+int Ennemi::moveY(int dy, int v, int n, int p) {
+    return pas(0, dy, v, n, p);
+}
 
 int Ennemi::pas(int dx, int dy, int v, int n, int p) {
     const SDL_Rect* b = zoneBase->getZone();
@@ -482,10 +515,18 @@ int Ennemi::pas(int dx, int dy, int v, int n, int p) {
 void Ennemi::pousse(Direction d) {
     for (int i = 0; i < recul; i++) {
         switch (d) {
-        case N: moveY(-1, 1, 1, passeMur); break;
-        case S: moveY(1, 1, 1, passeMur); break;
-        case W: moveX(-1, 1, 1, passeMur); break;
-        case E: moveX(1, 1, 1, passeMur); break;
+        case N:
+            moveY(-1, 1, 1, passeMur);
+            break;
+        case S:
+            moveY(1, 1, 1, passeMur);
+            break;
+        case W:
+            moveX(-1, 1, 1, passeMur);
+            break;
+        case E:
+            moveX(1, 1, 1, passeMur);
+            break;
         }
     }
     const SDL_Rect* b = zoneBase->getZone();
@@ -512,11 +553,20 @@ void Ennemi::testTapis() {
         if (!(e->typeIA == 1 || e->id == 106) || e->vol || e->passeMur || e->vie <= 0) continue;
         const SDL_Rect* b = e->zoneBase->getZone();
         switch (m->motifValue(e->x + b->x + b->w / 2, e->y + b->y + b->h / 2)) {
-        case 5230: e->moveY(-2); break;
-        case 5234: e->moveY(2); break;
-        case 5238: e->moveX(-2); break;
-        case 5242: e->moveX(2); break;
-        default: break;
+        case 5230:
+            e->moveY(-2);
+            break;
+        case 5234:
+            e->moveY(2);
+            break;
+        case 5238:
+            e->moveX(-2);
+            break;
+        case 5242:
+            e->moveX(2);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -567,7 +617,9 @@ void Ennemi::snipe() {
             oy = y + o.dy;
         }
     switch (id) {
-    case 50: oy = y + h / 2 - 5; break;
+    case 50:
+        oy = y + h / 2 - 5;
+        break;
     case 76:
         ox = x + (direction == N || direction == W ? 36 : 23);
         oy = y + 42;
@@ -595,7 +647,8 @@ void Ennemi::snipe() {
             oy = y + 9;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     double vx, vy;
     vitesseVisee(tx - ox, ty - oy, vx, vy);
@@ -641,7 +694,8 @@ void Ennemi::snipe() {
             s = 28;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (s) son(s);
     jeu->ajouteSnipe(shot, ox, oy, vx, vy);
@@ -724,7 +778,9 @@ bool Ennemi::dansSalle(int px, int py, int pw, int ph) {
            py < m->regionValue(3);
 }
 
-int Ennemi::isActif() { return id != 0 && vie > 0 && dansSalle(x, y, w, h); }
+int Ennemi::isActif() {
+    return id != 0 && vie > 0 && dansSalle(x, y, w, h);
+}
 
 void Ennemi::revie() {
     for (Ennemi* e = this; e; e = e->getSuivant()) {
@@ -776,17 +832,26 @@ int Ennemi::frameIndex() const {
     if (typeIA == 8) return 0;
     switch (id) {
     case 15:
-    case 130: return anim <= 17 ? anim % 2 : 2;
+    case 130:
+        return anim <= 17 ? anim % 2 : 2;
     case 16:
     case 30:
-    case 131: return anim / 5;
-    case 27: return anim <= 5 ? anim % 2 : (anim <= 7 ? 2 : 3);
-    case 31: return anim <= 3 ? anim : 3;
-    case 40: return anim % 3;
-    case 45: return anim / 2;
-    case 51: return anim <= 30 ? 0 : (special1 == 0 || special1 == 1 ? 1 - special1 : 0);
-    case 57: return anim <= 35 ? 0 : (anim <= 37 ? 1 : 2);
-    default: return anim;
+    case 131:
+        return anim / 5;
+    case 27:
+        return anim <= 5 ? anim % 2 : (anim <= 7 ? 2 : 3);
+    case 31:
+        return anim <= 3 ? anim : 3;
+    case 40:
+        return anim % 3;
+    case 45:
+        return anim / 2;
+    case 51:
+        return anim <= 30 ? 0 : (special1 == 0 || special1 == 1 ? 1 - special1 : 0);
+    case 57:
+        return anim <= 35 ? 0 : (anim <= 37 ? 1 : 2);
+    default:
+        return anim;
     }
 }
 
@@ -809,12 +874,15 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
         sx = face(direction) * w;
         sy = f * h;
         break;
-    case 1: sx = f * w; break;
+    case 1:
+        sx = f * w;
+        break;
     case 2:
         sx = (face(direction) % 2) * w;
         sy = f * h;
         break;
-    default: break;
+    default:
+        break;
     }
     if ((id == 20 || id == 88) && special1 != 0) sx += 16;
     if (id == 61) {
@@ -823,8 +891,8 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
     }
     src.x = static_cast<Sint16>(borne(sx, -32768, 32767));
     src.y = static_cast<Sint16>(borne(sy, -32768, 32767));
-    SDL_Rect dst = {static_cast<Sint16>(x - jeu->getPhg(0)), static_cast<Sint16>(y - jeu->getPhg(1)),
-                    0, 0};
+    SDL_Rect dst = {static_cast<Sint16>(x - jeu->getPhg(0)),
+                    static_cast<Sint16>(y - jeu->getPhg(1)), 0, 0};
     if (!scriptDessin(screen, src, dst)) return false;
 
     if (direction == N && arme) drawArme(screen);
@@ -895,13 +963,23 @@ void Ennemi::ajuste() {
         if (z) cadre(z, z->getZone()->x, zy, z->getZone()->w, zh);
     };
     switch (id) {
-    case 2: large(a, vertical ? 0 : 3, vertical ? 21 : 16); break;
+    case 2:
+        large(a, vertical ? 0 : 3, vertical ? 21 : 16);
+        break;
     case 5:
         switch (direction) {
-        case N: cadre(a2, 12, -3 * f + 4, 5, 13); break;
-        case S: cadre(a2, 0, 4 * f + 15, 5, 13); break;
-        case W: cadre(a2, -5 * f - 4, 19, 13, 5); break;
-        case E: cadre(a2, 5 * f + 7, 19, 13, 5); break;
+        case N:
+            cadre(a2, 12, -3 * f + 4, 5, 13);
+            break;
+        case S:
+            cadre(a2, 0, 4 * f + 15, 5, 13);
+            break;
+        case W:
+            cadre(a2, -5 * f - 4, 19, 13, 5);
+            break;
+        case E:
+            cadre(a2, 5 * f + 7, 19, 13, 5);
+            break;
         }
         break;
     case 13:
@@ -909,27 +987,43 @@ void Ennemi::ajuste() {
         if (f == 1) large(a, 0, 32);
         if (f == 2) large(a, 7, 18);
         break;
-    case 15: haut(a, direction == N ? 0 : 5, direction == N ? 31 : 26); break;
+    case 15:
+        haut(a, direction == N ? 0 : 5, direction == N ? 31 : 26);
+        break;
     case 19:
         if (f == 0) large(zoneBase, 0, 64);
         if (f == 1) large(zoneBase, 10, 44);
         if (f == 2) large(zoneBase, 21, 22);
         break;
-    case 25: large(a, vertical ? 0 : 6, vertical ? 28 : 16); break;
+    case 25:
+        large(a, vertical ? 0 : 6, vertical ? 28 : 16);
+        break;
     case 33:
-    case 38: large(a, vertical ? 0 : 2, vertical ? 22 : 18); break;
+    case 38:
+        large(a, vertical ? 0 : 2, vertical ? 22 : 18);
+        break;
     case 34:
-    case 39: large(a, vertical ? 0 : 4, vertical ? 24 : 16); break;
+    case 39:
+        large(a, vertical ? 0 : 4, vertical ? 24 : 16);
+        break;
     case 44:
     case 55:
     case 123:
     case 134:
         large(a, vertical ? 0 : 3, vertical ? 22 : 16);
         switch (direction) {
-        case N: cadre(a2, 15, 7 * f - 6, 7, 15); break;
-        case S: cadre(a2, 0, 3 * f + 17, 7, 15); break;
-        case W: cadre(a2, 5 * f - 12, 2 * f + 14, 15, 7); break;
-        case E: cadre(a2, -5 * f + 19, 2 * f + 14, 15, 7); break;
+        case N:
+            cadre(a2, 15, 7 * f - 6, 7, 15);
+            break;
+        case S:
+            cadre(a2, 0, 3 * f + 17, 7, 15);
+            break;
+        case W:
+            cadre(a2, 5 * f - 12, 2 * f + 14, 15, 7);
+            break;
+        case E:
+            cadre(a2, -5 * f + 19, 2 * f + 14, 15, 7);
+            break;
         }
         break;
     case 45: {
@@ -945,10 +1039,18 @@ void Ennemi::ajuste() {
         large(a, vertical ? 0 : 2, vertical ? 22 : 18);
         const int k = id == 119 ? 1 : id / 48, l = 16 + k;
         switch (direction) {
-        case N: cadre(a2, 16, 7 * f - 6, 5, l); break;
-        case S: cadre(a2, 0, f - k + 21, 5, l); break;
-        case W: cadre(a2, 3 * f - k - 12, 2 * f + 16, l, 5); break;
-        case E: cadre(a2, 18 - 3 * f, 2 * f + 16, l, 5); break;
+        case N:
+            cadre(a2, 16, 7 * f - 6, 5, l);
+            break;
+        case S:
+            cadre(a2, 0, f - k + 21, 5, l);
+            break;
+        case W:
+            cadre(a2, 3 * f - k - 12, 2 * f + 16, l, 5);
+            break;
+        case E:
+            cadre(a2, 18 - 3 * f, 2 * f + 16, l, 5);
+            break;
         }
         break;
     }
@@ -969,14 +1071,25 @@ void Ennemi::ajuste() {
     }
     case 77:
     case 138:
-        for (ZoneRect* z : {a, v}) switch (direction) {
-            case N: cadre(z, 2 * f + 12, 4 * f, -4 * f + 19, 30 - 4 * f); break;
-            case S: cadre(z, -f + 14, 4 * f, 2 * f + 15, 30 - 4 * f); break;
-            case W: cadre(z, 0, 4 - f, 42 - 3 * f, f + 26); break;
-            case E: cadre(z, 3 * f, 4 - f, 42 - 3 * f, f + 26); break;
+        for (ZoneRect* z : {a, v})
+            switch (direction) {
+            case N:
+                cadre(z, 2 * f + 12, 4 * f, -4 * f + 19, 30 - 4 * f);
+                break;
+            case S:
+                cadre(z, -f + 14, 4 * f, 2 * f + 15, 30 - 4 * f);
+                break;
+            case W:
+                cadre(z, 0, 4 - f, 42 - 3 * f, f + 26);
+                break;
+            case E:
+                cadre(z, 3 * f, 4 - f, 42 - 3 * f, f + 26);
+                break;
             }
         break;
-    case 87: large(a, 13 - 13 * f, 26 * f + 32); break;
+    case 87:
+        large(a, 13 - 13 * f, 26 * f + 32);
+        break;
     case 89:
         large(a, 0, vertical ? 20 : 18);
         large(v, 0, vertical ? 20 : 18);
@@ -985,10 +1098,18 @@ void Ennemi::ajuste() {
         if (special1 == 2) {
             typeDegat = 11;
             switch (direction) {
-            case N: haut(a, 0, 80); break;
-            case S: haut(a, 16, 72); break;
-            case W: large(a, 0, 72); break;
-            case E: large(a, 8, 72); break;
+            case N:
+                haut(a, 0, 80);
+                break;
+            case S:
+                haut(a, 16, 72);
+                break;
+            case W:
+                large(a, 0, 72);
+                break;
+            case E:
+                large(a, 8, 72);
+                break;
             }
         } else {
             typeDegat = 12;
@@ -1000,6 +1121,7 @@ void Ennemi::ajuste() {
         if (f == 1) cadre(a, direction == S || direction == E ? 6 : 3, 7, 33, 28);
         if (f == 2) cadre(a, 0, 8, 42, 21);
         break;
-    default: break;
+    default:
+        break;
     }
 }

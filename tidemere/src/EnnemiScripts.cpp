@@ -20,9 +20,13 @@
 
 namespace {
 
-int borne(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int borne(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
-int face(Direction d) { return d >= N && d <= E ? d : S; }
+int face(Direction d) {
+    return d >= N && d <= E ? d : S;
+}
 
 void rect(SDL_Rect& r, int x, int y, int w, int h) {
     r.x = static_cast<Sint16>(borne(x, -32768, 32767));
@@ -44,7 +48,9 @@ void boiteLarge(ZoneRect* z, int x, int w) {
     if (z) boite(z, x, z->getZone()->y, w, z->getZone()->h);
 }
 
-ZoneRect* second(ZoneRect* z) { return z ? z->getSuivant() : nullptr; }
+ZoneRect* second(ZoneRect* z) {
+    return z ? z->getSuivant() : nullptr;
+}
 
 // ---- the sword knights
 
@@ -71,15 +77,49 @@ struct Lame75 {
     Cadre zone[6];
 };
 const Lame75 LAMES_75[4] = {
-    {113, 44, 40, 44, -14, -20,
+    {113,
+     44,
+     40,
+     44,
+     -14,
+     -20,
      {{15, 7, 26, 13}, {5, -13, 16, 4}, {3, -20, 7, 2}, {-15, -6, 2, 10}, {-14, 3, 0, 15}, SANS}},
-    {76, 43, 37, 43, -6, 0,
-     {{-6, 15, 5, 23}, {-3, 20, 10, 35}, {3, 22, 13, 37}, {12, 25, 16, 43}, {16, 18, 26, 33},
+    {76,
+     43,
+     37,
+     43,
+     -6,
+     0,
+     {{-6, 15, 5, 23},
+      {-3, 20, 10, 35},
+      {3, 22, 13, 37},
+      {12, 25, 16, 43},
+      {16, 18, 26, 33},
       {18, 16, 31, 28}}},
-    {153, 36, 39, 36, -18, -1,
-     {{-1, -1, 5, 12}, {-11, 1, 5, 13}, {-19, 12, 1, 18}, {-11, 16, 2, 29}, {-3, 21, 10, 34}, SANS}},
-    {192, 36, 39, 36, -1, -1,
-     {{14, -1, 19, 12}, {14, 1, 29, 13}, {18, 12, 37, 18}, {16, 16, 29, 29}, {8, 21, 21, 34}, SANS}},
+    {153,
+     36,
+     39,
+     36,
+     -18,
+     -1,
+     {{-1, -1, 5, 12},
+      {-11, 1, 5, 13},
+      {-19, 12, 1, 18},
+      {-11, 16, 2, 29},
+      {-3, 21, 10, 34},
+      SANS}},
+    {192,
+     36,
+     39,
+     36,
+     -1,
+     -1,
+     {{14, -1, 19, 12},
+      {14, 1, 29, 13},
+      {18, 12, 37, 18},
+      {16, 16, 29, 29},
+      {8, 21, 21, 34},
+      SANS}},
 };
 
 // Kind 89: one swing stage, its frame (source y, size, offset) and attack zone.
@@ -92,7 +132,9 @@ struct Lames89 {
     int sx[4];
     Etape89 etapes[4][4];
 };
-const Lames89 LAMES_89 = {3, 13, {246, 220, 274, 308},
+const Lames89 LAMES_89 = {3,
+                          13,
+                          {246, 220, 274, 308},
                           {{{0, 25, 33, -5, -7, {-5, -7, 8, 14}},
                             {33, 28, 29, -8, -3, {-8, -3, 12, 16}},
                             {62, 19, 34, 0, -8, {0, -8, 8, 18}}},
@@ -105,7 +147,9 @@ const Lames89 LAMES_89 = {3, 13, {246, 220, 274, 308},
                            {{0, 24, 27, -6, -1, {-6, -1, 8, 14}},
                             {27, 28, 26, 5, 0, {17, 0, 16, 16}},
                             {53, 34, 25, 5, 1, {18, 10, 21, 8}}}}};
-const Lames89 LAMES_89_57 = {4, 15, {106, 76, 138, 179},
+const Lames89 LAMES_89_57 = {4,
+                             15,
+                             {106, 76, 138, 179},
                              {{{0, 32, 33, -12, -7, {-12, -7, 15, 15}},
                                {33, 21, 36, -1, -10, {-1, -10, 13, 17}},
                                {69, 21, 40, -1, -14, {-1, -14, 13, 22}},
@@ -181,7 +225,9 @@ const int MUR_LARGE = 25, MUR_CHAPEAU = 41, MUR_MOTIF = 16;
 const int MUR_GAUCHE_X = 0, MUR_DROIT_X = 32; // columns on the sheet
 const int MUR_MOTIF_Y = 48, MUR_BAS_Y = 231;
 
-int modePositif(int v, int m) { return ((v % m) + m) % m; }
+int modePositif(int v, int m) {
+    return ((v % m) + m) % m;
+}
 
 } // namespace
 
@@ -199,7 +245,9 @@ void Ennemi::tousEffets(int r) {
         e = r;
 }
 
-void Ennemi::fumee(int px, int py, int kind) { jeu->ajouteProjectile(kind, direction, px, py, 0); }
+void Ennemi::fumee(int px, int py, int kind) {
+    jeu->ajouteProjectile(kind, direction, px, py, 0);
+}
 
 void Ennemi::piece(SDL_Surface* screen, int sx, int sy, int pw, int ph, int dx, int dy) {
     blitInside(image, sx, sy, pw, ph, screen, x - jeu->getPhg(0) + dx, y - jeu->getPhg(1) + dy);
@@ -238,7 +286,7 @@ static void placePnj(Jeu* jeu, int n, int px, int py, Direction d) {
 }
 
 static void playSon(Jeu* jeu, int n) {
-    if (jeu->getAudio()) jeu->getAudio()->playSound(n);
+    jeu->son(n);
 }
 
 // ------------------------------------------------------------ life phases
@@ -486,7 +534,8 @@ void Ennemi::scriptVie(int& v) {
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -494,7 +543,9 @@ void Ennemi::scriptVie(int& v) {
 void Ennemi::des() {
     Joueur* j = jeu->getJoueur();
     Ennemi* tete = jeu->getEnnemi();
-    auto arret = [](Ennemi* e, int kind) { return e->id == kind && e->special2 != 0 && e->isActif(); };
+    auto arret = [](Ennemi* e, int kind) {
+        return e->id == kind && e->special2 != 0 && e->isActif();
+    };
     if (id == 124) {
         bool vu[6] = {};
         int n = 0;
@@ -567,10 +618,14 @@ bool Ennemi::aPortee() {
     const int hx = j->getX(), hy = j->getY();
     const Portee& p = id == 75 ? PORTEE_75 : (jeu->getZone() == 57 ? PORTEE_89_57 : PORTEE_89);
     switch (direction) {
-    case N: return x + p.hautA < hx && hx < x + p.hautB && hy < y && hy + 22 > y + p.hautC;
-    case S: return x + p.basA < hx && hx < x + p.basB && hy > y && hy + 10 < y + p.basC;
-    case W: return hx + 14 > x + p.gauche && hx < x && hy + 10 < y + 32 && hy + 22 > y - 1;
-    case E: return hx + 5 < x + p.droite && hx > x && hy + 10 < y + 32 && hy + 22 > y - 1;
+    case N:
+        return x + p.hautA < hx && hx < x + p.hautB && hy < y && hy + 22 > y + p.hautC;
+    case S:
+        return x + p.basA < hx && hx < x + p.basB && hy > y && hy + 10 < y + p.basC;
+    case W:
+        return hx + 14 > x + p.gauche && hx < x && hy + 10 < y + 32 && hy + 22 > y - 1;
+    case E:
+        return hx + 5 < x + p.droite && hx > x && hy + 10 < y + 32 && hy + 22 > y - 1;
     }
     return false;
 }
@@ -735,7 +790,9 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
             dst.y = static_cast<Sint16>(dst.y - 6);
         }
         break;
-    case 51: dst.y = static_cast<Sint16>(dst.y - special1); break;
+    case 51:
+        dst.y = static_cast<Sint16>(dst.y - special1);
+        break;
     case 52:
     case 78:
         if (special1 > 2) src.y = static_cast<Sint16>(src.y + 34);
@@ -778,7 +835,9 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
         rect(src, SOURCES_68[borne(special2, 0, 3)], 0, w, h);
         if (special1 >= 6 && special1 <= 49) piece(screen, anim * 32, 63, 32, 16, -4, h - 10);
         break;
-    case 70: murs(screen); break;
+    case 70:
+        murs(screen);
+        break;
     case 75:
     case 89: {
         if (j->getVie() == 0) {
@@ -829,7 +888,8 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
         break;
     }
     case 90: {
-        static const Cadre VUES[4] = {{0, 0, 15, 22}, {15, 0, 15, 22}, {30, 5, 24, 17}, {54, 5, 24, 17}};
+        static const Cadre VUES[4] = {
+            {0, 0, 15, 22}, {15, 0, 15, 22}, {30, 5, 24, 17}, {54, 5, 24, 17}};
         static const int DX[4] = {0, 0, -4, -4}, DY[4] = {0, -7, -2, -2};
         const int d = face(direction);
         rect(src, VUES[d].x, anim * 22 + VUES[d].y, VUES[d].w, VUES[d].h);
@@ -922,7 +982,9 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
         if (vu > 0) piece(screen, 0, 0, w, vu, 0, h - vu);
         break;
     }
-    case 101: src.y = static_cast<Sint16>(src.y + special1 * h); break;
+    case 101:
+        src.y = static_cast<Sint16>(src.y + special1 * h);
+        break;
     case 102: {
         int n = 0;
         for (const Point& p : DALLES_102)
@@ -1105,8 +1167,7 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
     case 117:
         if (special2 >= 0) {
             if (h < 68) h++;
-            if (special2 == 6 && special1 > 0 &&
-                (id == 116 ? hx < x + w - 16 : hx > x + 16))
+            if (special2 == 6 && special1 > 0 && (id == 116 ? hx < x + w - 16 : hx > x + 16))
                 special2 = 7;
             int col = std::min(special2, 6), dx = 0;
             if (special2 >= 7 && special2 <= 11) {
@@ -1164,7 +1225,8 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
             dst.x = static_cast<Sint16>(dst.x - 2);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -1302,7 +1364,8 @@ void Ennemi::scriptPas() {
                 h++;
                 y--;
                 boiteHaut(zonesAttaque, zonesAttaque ? zonesAttaque->getZone()->y : 0, h);
-                boiteHaut(zonesVulnerables, zonesVulnerables ? zonesVulnerables->getZone()->y : 0, h);
+                boiteHaut(zonesVulnerables, zonesVulnerables ? zonesVulnerables->getZone()->y : 0,
+                          h);
             }
             if (special1 > 125) {
                 h = 124;
@@ -1336,7 +1399,8 @@ void Ennemi::scriptPas() {
             for (ZoneRect* z : {zonesAttaque, zonesVulnerables})
                 boite(z, z ? z->getZone()->x : 0, 0, z ? z->getZone()->w : 0, h);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -1355,13 +1419,14 @@ void Ennemi::scriptPasToujours() {
                 h++;
                 y--;
                 boiteHaut(zonesAttaque, zonesAttaque ? zonesAttaque->getZone()->y : 0, h);
-                boiteHaut(zonesVulnerables, zonesVulnerables ? zonesVulnerables->getZone()->y : 0, h);
+                boiteHaut(zonesVulnerables, zonesVulnerables ? zonesVulnerables->getZone()->y : 0,
+                          h);
             }
             if (h >= 40) special1 = 50;
         } else if (special1 >= 50) {
-            const bool devant = (id == 68 ? hx + 20 > x && hx < x + 80
-                                          : hx + 20 > x + w - 80 && hx < x + w) &&
-                                hy + 24 > y && hy < y + 63;
+            const bool devant =
+                (id == 68 ? hx + 20 > x && hx < x + 80 : hx + 20 > x + w - 80 && hx < x + w) &&
+                hy + 24 > y && hy < y + 63;
             if (special2 > 0 || devant) {
                 const int k = borne(special2, 0, 3);
                 w = LARGEURS_68[k];
@@ -1420,7 +1485,9 @@ void Ennemi::scriptPasToujours() {
         if (special1 >= vie / 3 + 4) special1 = 0;
         break;
     case 93:
-    case 98: IAUlmarG(); break;
+    case 98:
+        IAUlmarG();
+        break;
     case 94:
         if (special1 == 1) {
             playSon(jeu, 34);
@@ -1620,7 +1687,8 @@ void Ennemi::scriptPasToujours() {
             special2 = 11;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -1653,6 +1721,7 @@ void Ennemi::scriptCompteurs() {
             tousEffets(2);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -3,8 +3,8 @@
 #include "Audio.h"
 #include "Caisse.h"
 #include "Ennemi.h"
-#include "JeuTerrain.h"
 #include "JeuDegats.h"
+#include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Menu.h"
 #include "Monde.h"
@@ -65,6 +65,10 @@ void transfere(Listable* de, Listable* vers) {
 }
 
 } // namespace
+
+void Jeu::son(int id) {
+    if (audio) audio->playSound(id);
+}
 
 void Jeu::init(int slot) {
     zone = 79;
@@ -527,7 +531,7 @@ bool Jeu::isDangereux(int x, int y) {
                                    monde->motifValue(x + p.dx, y + p.dy)) != std::end(sols);
     if (!barriere && !sol) return false;
 
-    if (audio) audio->playSound(33);
+    son(33);
     const int defense = joueur->getDefense();
     const int plein = barriere ? 8 : 4, reduit = barriere ? 4 : 2;
     joueur->setVie(joueur->getVie() - (defense == 0 ? plein : std::max(1, reduit / defense)));
@@ -665,10 +669,10 @@ int Jeu::enleve() {
 
     if (zone == 27) {
         if (i == PUZZLE27_I && j == PUZZLE27_J && monde->getUtile() == PUZZLE27_FIN) {
-            if (audio) audio->playSound(9);
+            son(9);
             monde->setValeur(x, y, 194, -1);
             bordeTrou(monde, i, j);
-            if (audio) audio->playSound(34);
+            son(34);
             return porte;
         }
         const int u = etapePuzzle27(i, j, monde->getUtile());
@@ -695,7 +699,7 @@ int Jeu::enleve() {
             laisse40(240, 512) && monde->motifValue(64, 672) != 30 && laisse40(240, 672))
             monde->setValeur(64, 672, 1004, -1, 0, 51);
     }
-    if (audio) audio->playSound(34);
+    son(34);
     return porte;
 }
 
@@ -761,7 +765,7 @@ void Jeu::lire() {
 void Jeu::trouve(int id) {
     ecrit(id);
     joueur->setTrouve(id);
-    if (audio) audio->playSound(19);
+    son(19);
 }
 
 int Jeu::pousse(int x, int y, Direction d) {
@@ -842,16 +846,15 @@ void Jeu::descendWagon() {
 
 namespace {
 
-void bruitage(Audio* audio, int n) {
-    if (audio) audio->playSound(n);
-}
-
 bool bourseEpoquePleine(Jeu& jeu) {
     Joueur* j = jeu.getJoueur();
     switch (jeu.getEpoque()) {
-    case 0: return j->getPiece() >= j->getPieceMax();
-    case 1: return j->getRubis() >= j->getRubisMax();
-    default: return j->getMorkan() >= j->getMorkanMax();
+    case 0:
+        return j->getPiece() >= j->getPieceMax();
+    case 1:
+        return j->getRubis() >= j->getRubisMax();
+    default:
+        return j->getMorkan() >= j->getMorkanMax();
     }
 }
 
@@ -861,13 +864,19 @@ bool objetUtile(Jeu& jeu, int kind) {
     switch (kind) {
     case 1:
     case 2:
-    case 3: return !bourseEpoquePleine(jeu);
-    case 4: return j->getVie() < j->getVieMax();
-    case 5: return j->hasObjet(0) && j->getFleche() < j->getFlecheMax();
-    case 6: return j->hasObjet(2) && j->getBombe() < j->getBombeMax();
+    case 3:
+        return !bourseEpoquePleine(jeu);
+    case 4:
+        return j->getVie() < j->getVieMax();
+    case 5:
+        return j->hasObjet(0) && j->getFleche() < j->getFlecheMax();
+    case 6:
+        return j->hasObjet(2) && j->getBombe() < j->getBombeMax();
     case 7:
-    case 8: return j->hasObjet(5) && j->getMagie() < j->getMagieMax();
-    default: return true;
+    case 8:
+        return j->hasObjet(5) && j->getMagie() < j->getMagieMax();
+    default:
+        return true;
     }
 }
 
@@ -901,12 +910,23 @@ int Jeu::testEpee(int x, int y, int w, int h, int kind, int force, Direction d) 
             touche = coupeBuisson(i, j, kind);
             if (touche) break;
             switch (t.carte) {
-            case SurCarte::MARTEAU: touche = applatitBloc(i, j); break;
-            case SurCarte::FEU: touche = allumeTorche(i, j) != 0; break;
-            case SurCarte::GLACE: touche = etteintTorche(i, j); break;
-            case SurCarte::EXPLOSION: touche = exploseMur(i, j); break;
-            case SurCarte::EPEE: touche = renvoieProj(i, j, d) || coupeRideau(i, j); break;
-            case SurCarte::RIEN: break;
+            case SurCarte::MARTEAU:
+                touche = applatitBloc(i, j);
+                break;
+            case SurCarte::FEU:
+                touche = allumeTorche(i, j) != 0;
+                break;
+            case SurCarte::GLACE:
+                touche = etteintTorche(i, j);
+                break;
+            case SurCarte::EXPLOSION:
+                touche = exploseMur(i, j);
+                break;
+            case SurCarte::EPEE:
+                touche = renvoieProj(i, j, d) || coupeRideau(i, j);
+                break;
+            case SurCarte::RIEN:
+                break;
             }
             if (!touche) touche = tueEnnemi(i, j, kind, force, d) != 0;
         }
@@ -963,7 +983,7 @@ int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
                 if (id == 93) {
                     ajoutePnj(71, e->getX(), e->getY(), 952, S);
                 } else {
-                    bruitage(audio, 8);
+                    son(8);
                     ajouteProjectile(15, d, e->getX() + e->getW() / 2 - 14,
                                      e->getY() + e->getH() / 2 - 14, 0);
                 }
@@ -981,9 +1001,10 @@ int Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
             case ContreEnnemi::GELE:
                 if (e->getInvincible() == 0) e->gele();
                 break;
-            default: break;
+            default:
+                break;
             }
-            if (reaction == 2 && e->getInvincible() == 0) bruitage(audio, 7);
+            if (reaction == 2 && e->getInvincible() == 0) son(7);
             if (!((e->isBoss() || e->isBig()) && e->getInvincible() > 0)) e->pousse(d);
             if (e->getInvincible() == 0) e->setInvincible(1);
         }
@@ -1012,13 +1033,13 @@ int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d,
     if (joueur->getTypeAnim() == 15 || joueur->getTypeAnim() == 4) bas -= 4;
     if (x >= droite || gauche >= x + w || y >= bas || haut >= y + h) return 0;
 
-    if (t.son) bruitage(audio, 33);
+    if (t.son) son(33);
     if (t.heros == ContreHeros::MORKAN) {
         joueur->setBoostMorkan(-joueur->getCompteur());
         joueur->setCompteur(joueur->getCompteur() + 10);
         if (joueur->getMorkan() + joueur->getBoostMorkan() <= 0) {
             zone = 44;
-            bruitage(audio, 5);
+            son(5);
             monde->transitFull(58, joueur->getXDep(), joueur->getYDep(), N);
         }
     } else {
@@ -1030,8 +1051,11 @@ int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d,
             degats = joueur->getCompteur() == 0 ? 1 : std::min(2 * joueur->getCompteur(), 40);
             joueur->setCompteur(std::min(degats, 20));
             break;
-        case ContreHeros::MOITIE: degats = (vie + 1) / 2; break;
-        default: break;
+        case ContreHeros::MOITIE:
+            degats = (vie + 1) / 2;
+            break;
+        default:
+            break;
         }
         // Never the last point: that one is the only thing the kind spares.
         if (t.heros == ContreHeros::SAUF_UN)
@@ -1058,19 +1082,24 @@ int Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d,
             sens = dy > 0 ? N : S;
         break;
     }
-    case ContreHeros::LAPIN: joueur->setLapin(true); break;
+    case ContreHeros::LAPIN:
+        joueur->setLapin(true);
+        break;
     case ContreHeros::RETOUR: {
         int rx = joueur->getXDep(), ry = joueur->getYDep();
         if (zone == 50 && monde->regionValue(0) == 3840 && monde->regionValue(1) == 720) {
             rx = 2072;
             ry = 632;
         }
-        bruitage(audio, 5);
+        son(5);
         monde->transitFull(zone, rx, ry, -1);
         break;
     }
-    case ContreHeros::IVRE: joueur->setIvre(); break;
-    default: break;
+    case ContreHeros::IVRE:
+        joueur->setIvre();
+        break;
+    default:
+        break;
     }
     joueur->degeler();
     if (t.recul) {
@@ -1099,7 +1128,7 @@ int Jeu::coupeBuisson(int x, int y, int kind) {
     const int cx = x - x % 16, cy = y - y % 16;
     if (b->sol == 26 && monde->contenuValue(x, y) == -1) {
         monde->setValeur(x, y, 25, -1);
-        if (zone == 21) bruitage(audio, 9);
+        if (zone == 21) son(9);
     } else {
         monde->setValeur(x, y, b->coupe, -1, 0, 0);
     }
@@ -1149,7 +1178,7 @@ int Jeu::applatitBloc(int x, int y) {
     const int sol = monde->motifValue(x, y);
     if (sol >= GRAND_PIQUET && sol < GRAND_PIQUET + GRAND_PIQUET_CELLULES) {
         monde->passage(x / 16 - (sol - GRAND_PIQUET), y / 16 - 2, 2);
-        bruitage(audio, 9);
+        son(9);
         joueur->setCoffre(15, 5, 1);
         return 1;
     }
@@ -1175,10 +1204,9 @@ int Jeu::renvoieProj(int x, int y, Direction d) {
     for (Snipe* s = snipe ? snipe->getSuivant() : nullptr; s; s = s->getSuivant()) {
         const int l = s->getX() - s->getW() / 2, t = s->getY() - s->getH() / 2;
         if (pointDans(x, y, l, t, s->getW(), s->getH()) && s->renvoit(d)) {
-            bruitage(audio, 7);
+            son(7);
             return 1;
         }
     }
     return 0;
 }
-

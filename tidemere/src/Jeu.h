@@ -123,6 +123,8 @@ class Jeu {
     // The world stores itself here before it loads its first zone.
     void setMonde(Monde* m) { monde = m; }
     Audio* getAudio() { return audio; }
+    // A sound, when the game has a player: tests and tools run without one.
+    void son(int id);
     Texte* getTexte() { return texte; }
     Statut* getStatut() { return statut; }
     Menu* getMenuPause() { return menuPause; }

@@ -26,71 +26,127 @@ struct Regle {
 
 // Floor switches: room -> flag (d, i) and passage kind.
 const Regle INTERRUPTEURS[] = {
-    {46, 2560, -1, TOUS, 0, 1, 0},     {46, 2880, -1, TOUS, 0, 2, 0},
-    {46, 4800, 480, TOUS, 0, 3, 1},    {46, 4800, 240, TOUS, 0, 4, 1},
-    {46, 320, 480, HY_INF, 592, 5, 0}, {46, 320, 480, HY_SUP, 591, 6, 0},
-    {46, 960, 480, TOUS, 0, 7, 0},     {46, 960, 0, TOUS, 0, 8, 0},
-    {46, 1600, 240, HY_INF, 480, 9, 1}, {46, 1600, 240, HY_SUP, 479, 10, 0},
+    {46, 2560, -1, TOUS, 0, 1, 0},
+    {46, 2880, -1, TOUS, 0, 2, 0},
+    {46, 4800, 480, TOUS, 0, 3, 1},
+    {46, 4800, 240, TOUS, 0, 4, 1},
+    {46, 320, 480, HY_INF, 592, 5, 0},
+    {46, 320, 480, HY_SUP, 591, 6, 0},
+    {46, 960, 480, TOUS, 0, 7, 0},
+    {46, 960, 0, TOUS, 0, 8, 0},
+    {46, 1600, 240, HY_INF, 480, 9, 1},
+    {46, 1600, 240, HY_SUP, 479, 10, 0},
     {46, 1920, -1, TOUS, 0, 11, 1},
-    {47, 3840, -1, TOUS, 0, 6, 1},     {47, 4160, -1, TOUS, 0, 7, 0},
-    {47, 4480, -1, TOUS, 0, 8, 1},     {47, 5120, -1, TOUS, 0, 9, 1},
-    {48, 2880, 0, TOUS, 0, 20, 0},     {48, 640, -1, TOUS, 0, 21, 1},
-    {48, 960, 0, TOUS, 0, 22, 0},      {48, 960, 720, TOUS, 0, 23, 0},
-    {48, 1280, -1, TOUS, 0, 24, 0},    {48, 1600, -1, TOUS, 0, 25, 0},
-    {48, 2240, -1, TOUS, 0, 26, 0},    {48, 2880, 240, HY_INF, 480, 27, 1},
-    {48, 2880, 240, HX_INF, 3200, 28, 1}, {48, 2880, 240, HX_SUP, 3200, 29, 0},
+    {47, 3840, -1, TOUS, 0, 6, 1},
+    {47, 4160, -1, TOUS, 0, 7, 0},
+    {47, 4480, -1, TOUS, 0, 8, 1},
+    {47, 5120, -1, TOUS, 0, 9, 1},
+    {48, 2880, 0, TOUS, 0, 20, 0},
+    {48, 640, -1, TOUS, 0, 21, 1},
+    {48, 960, 0, TOUS, 0, 22, 0},
+    {48, 960, 720, TOUS, 0, 23, 0},
+    {48, 1280, -1, TOUS, 0, 24, 0},
+    {48, 1600, -1, TOUS, 0, 25, 0},
+    {48, 2240, -1, TOUS, 0, 26, 0},
+    {48, 2880, 240, HY_INF, 480, 27, 1},
+    {48, 2880, 240, HX_INF, 3200, 28, 1},
+    {48, 2880, 240, HX_SUP, 3200, 29, 0},
     {48, 2880, 240, HX_SUP, 3520, 30, 1},
-    {49, 320, -1, TOUS, 0, 9, 0},      {49, 960, -1, HY_SUP, 719, 10, 1},
-    {49, 1280, -1, TOUS, 0, 13, 1},    {49, 960, -1, HY_INF, 720, 14, 0},
-    {49, 2240, 720, TOUS, 0, 15, 0},   {49, 2240, 1200, TOUS, 0, 16, 1},
-    {49, 2560, -1, TOUS, 0, 17, 1},    {49, 3520, -1, TOUS, 0, 18, 0},
-    {50, 640, -1, TOUS, 0, 13, 1},     {50, 1920, -1, TOUS, 0, 14, 0},
-    {50, 2240, -1, TOUS, 0, 15, 1},    {50, 2560, 1200, TOUS, 0, 16, 1},
-    {50, 2560, 480, TOUS, 0, 17, 0},   {50, 2880, 960, TOUS, 0, 18, 0},
-    {50, 2880, 1200, TOUS, 0, 19, 0},  {50, 3840, 1200, TOUS, 0, 20, 0},
-    {50, 3840, 480, TOUS, 0, 21, 1},   {50, 3840, 1440, TOUS, 0, 22, 0},
+    {49, 320, -1, TOUS, 0, 9, 0},
+    {49, 960, -1, HY_SUP, 719, 10, 1},
+    {49, 1280, -1, TOUS, 0, 13, 1},
+    {49, 960, -1, HY_INF, 720, 14, 0},
+    {49, 2240, 720, TOUS, 0, 15, 0},
+    {49, 2240, 1200, TOUS, 0, 16, 1},
+    {49, 2560, -1, TOUS, 0, 17, 1},
+    {49, 3520, -1, TOUS, 0, 18, 0},
+    {50, 640, -1, TOUS, 0, 13, 1},
+    {50, 1920, -1, TOUS, 0, 14, 0},
+    {50, 2240, -1, TOUS, 0, 15, 1},
+    {50, 2560, 1200, TOUS, 0, 16, 1},
+    {50, 2560, 480, TOUS, 0, 17, 0},
+    {50, 2880, 960, TOUS, 0, 18, 0},
+    {50, 2880, 1200, TOUS, 0, 19, 0},
+    {50, 3840, 1200, TOUS, 0, 20, 0},
+    {50, 3840, 480, TOUS, 0, 21, 1},
+    {50, 3840, 1440, TOUS, 0, 22, 0},
     {50, 4480, -1, TOUS, 0, 23, 0},
-    {51, 320, -1, TOUS, 0, 8, 1},      {51, 960, -1, TOUS, 0, 9, 0},
-    {51, 1280, -1, TOUS, 0, 10, 1},    {51, 1600, -1, TOUS, 0, 11, 0},
-    {51, 1920, 720, TOUS, 0, 12, 0},   {51, 1920, 1200, TOUS, 0, 13, 0},
-    {51, 2240, -1, TOUS, 0, 14, 1},    {51, 3200, 720, PY_INF, 864, 15, 1},
-    {51, 3200, 720, PY_SUP, 864, 16, 0}, {51, 3520, -1, TOUS, 0, 17, 0},
-    {51, 3840, -1, TOUS, 0, 18, 0},    {51, 4160, -1, TOUS, 0, 19, 0},
-    {51, 4480, 0, TOUS, 0, 20, 0},     {51, 4480, 720, TOUS, 0, 21, 0},
+    {51, 320, -1, TOUS, 0, 8, 1},
+    {51, 960, -1, TOUS, 0, 9, 0},
+    {51, 1280, -1, TOUS, 0, 10, 1},
+    {51, 1600, -1, TOUS, 0, 11, 0},
+    {51, 1920, 720, TOUS, 0, 12, 0},
+    {51, 1920, 1200, TOUS, 0, 13, 0},
+    {51, 2240, -1, TOUS, 0, 14, 1},
+    {51, 3200, 720, PY_INF, 864, 15, 1},
+    {51, 3200, 720, PY_SUP, 864, 16, 0},
+    {51, 3520, -1, TOUS, 0, 17, 0},
+    {51, 3840, -1, TOUS, 0, 18, 0},
+    {51, 4160, -1, TOUS, 0, 19, 0},
+    {51, 4480, 0, TOUS, 0, 20, 0},
+    {51, 4480, 720, TOUS, 0, 21, 0},
     {51, 4800, -1, TOUS, 0, 22, 1},
-    {52, 320, -1, TOUS, 0, 9, 1},      {52, 640, -1, TOUS, 0, 10, 0},
-    {52, 960, 960, TOUS, 0, 11, 1},    {52, 960, 480, TOUS, 0, 12, 0},
-    {52, 1600, -1, TOUS, 0, 13, 1},    {52, 2240, -1, TOUS, 0, 14, 1},
-    {52, 1920, -1, TOUS, 0, 15, 0},    {52, 2560, -1, TOUS, 0, 17, 0},
+    {52, 320, -1, TOUS, 0, 9, 1},
+    {52, 640, -1, TOUS, 0, 10, 0},
+    {52, 960, 960, TOUS, 0, 11, 1},
+    {52, 960, 480, TOUS, 0, 12, 0},
+    {52, 1600, -1, TOUS, 0, 13, 1},
+    {52, 2240, -1, TOUS, 0, 14, 1},
+    {52, 1920, -1, TOUS, 0, 15, 0},
+    {52, 2560, -1, TOUS, 0, 17, 0},
     {52, 3200, -1, TOUS, 0, 18, 1},
-    {53, 0, -1, TOUS, 0, 9, 0},        {53, 320, 0, TOUS, 0, 10, 0},
-    {53, 320, 240, PX_INF, 640, 11, 0}, {53, 320, 240, PX_SUP, 639, 12, 1},
-    {53, 960, 240, TOUS, 0, 13, 0},    {53, 960, 1440, TOUS, 0, 14, 0},
-    {53, 1280, 0, TOUS, 0, 15, 1},     {53, 1280, 960, TOUS, 0, 16, 0},
-    {53, 1600, 1200, PX_INF, 1920, 17, 0}, {53, 1600, 1200, PX_SUP, 1919, 19, 0},
-    {53, 1920, 720, TOUS, 0, 18, 0},   {53, 2880, -1, TOUS, 0, 20, 1},
-    {54, 320, -1, TOUS, 0, 19, 0},     {54, 960, -1, TOUS, 0, 20, 0},
-    {54, 1600, 0, TOUS, 0, 22, 1},     {54, 1920, -1, TOUS, 0, 36, 1},
-    {54, 1600, 720, TOUS, 0, 37, 0},   {54, 1600, 240, TOUS, 0, 38, 0},
-    {54, 2240, -1, TOUS, 0, 39, 1},    {54, 2560, -1, TOUS, 0, 40, 0},
-    {54, 2880, -1, TOUS, 0, 43, 1},    {54, 3520, 480, TOUS, 0, 46, 1},
-    {54, 3520, 960, TOUS, 0, 48, 0},   {54, 3520, 1200, TOUS, 0, 49, 1},
+    {53, 0, -1, TOUS, 0, 9, 0},
+    {53, 320, 0, TOUS, 0, 10, 0},
+    {53, 320, 240, PX_INF, 640, 11, 0},
+    {53, 320, 240, PX_SUP, 639, 12, 1},
+    {53, 960, 240, TOUS, 0, 13, 0},
+    {53, 960, 1440, TOUS, 0, 14, 0},
+    {53, 1280, 0, TOUS, 0, 15, 1},
+    {53, 1280, 960, TOUS, 0, 16, 0},
+    {53, 1600, 1200, PX_INF, 1920, 17, 0},
+    {53, 1600, 1200, PX_SUP, 1919, 19, 0},
+    {53, 1920, 720, TOUS, 0, 18, 0},
+    {53, 2880, -1, TOUS, 0, 20, 1},
+    {54, 320, -1, TOUS, 0, 19, 0},
+    {54, 960, -1, TOUS, 0, 20, 0},
+    {54, 1600, 0, TOUS, 0, 22, 1},
+    {54, 1920, -1, TOUS, 0, 36, 1},
+    {54, 1600, 720, TOUS, 0, 37, 0},
+    {54, 1600, 240, TOUS, 0, 38, 0},
+    {54, 2240, -1, TOUS, 0, 39, 1},
+    {54, 2560, -1, TOUS, 0, 40, 0},
+    {54, 2880, -1, TOUS, 0, 43, 1},
+    {54, 3520, 480, TOUS, 0, 46, 1},
+    {54, 3520, 960, TOUS, 0, 48, 0},
+    {54, 3520, 1200, TOUS, 0, 49, 1},
     {54, 3840, -1, TOUS, 0, 50, 0},
-    {55, 0, 2160, TOUS, 0, 9, 1},      {55, -1, 0, TOUS, 0, 10, 0},
-    {55, 640, -1, TOUS, 0, 14, 1},     {55, 1280, -1, TOUS, 0, 17, 1},
-    {55, -1, 480, TOUS, 0, 21, 0},     {55, 1920, 2160, TOUS, 0, 22, 1},
-    {56, -1, 240, TOUS, 0, 7, 1},      {56, -1, 480, TOUS, 0, 9, 0},
+    {55, 0, 2160, TOUS, 0, 9, 1},
+    {55, -1, 0, TOUS, 0, 10, 0},
+    {55, 640, -1, TOUS, 0, 14, 1},
+    {55, 1280, -1, TOUS, 0, 17, 1},
+    {55, -1, 480, TOUS, 0, 21, 0},
+    {55, 1920, 2160, TOUS, 0, 22, 1},
+    {56, -1, 240, TOUS, 0, 7, 1},
+    {56, -1, 480, TOUS, 0, 9, 0},
     {56, -1, 0, TOUS, 0, 10, 1},
-    {58, 0, -1, TOUS, 0, 11, 1},       {58, 1920, -1, TOUS, 0, 12, 0},
-    {59, 0, -1, TOUS, 0, 5, 0},        {59, 320, 0, TOUS, 0, 6, 1},
-    {59, 320, 240, TOUS, 0, 7, 0},     {59, 640, 720, TOUS, 0, 9, 1},
-    {59, 960, 0, TOUS, 0, 10, 0},      {59, 960, 240, TOUS, 0, 11, 0},
+    {58, 0, -1, TOUS, 0, 11, 1},
+    {58, 1920, -1, TOUS, 0, 12, 0},
+    {59, 0, -1, TOUS, 0, 5, 0},
+    {59, 320, 0, TOUS, 0, 6, 1},
+    {59, 320, 240, TOUS, 0, 7, 0},
+    {59, 640, 720, TOUS, 0, 9, 1},
+    {59, 960, 0, TOUS, 0, 10, 0},
+    {59, 960, 240, TOUS, 0, 11, 0},
     {59, 1280, -1, TOUS, 0, 12, 1},
-    {60, 0, -1, TOUS, 0, 3, 0},        {60, 320, 960, TOUS, 0, 4, 0},
-    {60, 320, 240, TOUS, 0, 5, 1},     {60, 320, 1680, TOUS, 0, 6, 0},
-    {60, 1920, 960, TOUS, 0, 7, 0},    {60, 1920, 1440, TOUS, 0, 8, 0},
+    {60, 0, -1, TOUS, 0, 3, 0},
+    {60, 320, 960, TOUS, 0, 4, 0},
+    {60, 320, 240, TOUS, 0, 5, 1},
+    {60, 320, 1680, TOUS, 0, 6, 0},
+    {60, 1920, 960, TOUS, 0, 7, 0},
+    {60, 1920, 1440, TOUS, 0, 8, 0},
     {60, 640, 720, TOUS, 0, 16, 0},
-    {63, -1, -1, TOUS, 0, 6, 1},       {67, -1, -1, TOUS, 0, 10, 1},
+    {63, -1, -1, TOUS, 0, 6, 1},
+    {67, -1, -1, TOUS, 0, 10, 1},
     {68, -1, -1, TOUS, 0, 11, 0},
 };
 
@@ -106,39 +162,36 @@ struct RegleCle {
     Regle r;
 };
 const RegleCle CLES[] = {
-    {'H', {46, 1280, -1, TOUS, 0, 12, 0}}, {'H', {46, 1920, -1, TOUS, 0, 14, 0}},
-    {'V', {46, 1280, -1, TOUS, 0, 13, 1}}, {'V', {46, 3200, -1, TOUS, 0, 15, 1}},
-    {'V', {46, 4480, -1, TOUS, 0, 16, 1}},
-    {'H', {47, 2240, -1, TOUS, 0, 1, 0}},  {'H', {47, 2880, -1, TOUS, 0, 2, 0}},
-    {'H', {47, 3200, -1, TOUS, 0, 3, 0}},  {'H', {47, 5120, -1, TOUS, 0, 5, 0}},
-    {'H', {47, 1920, -1, TOUS, 0, 17, 0}}, {'V', {47, 4160, -1, TOUS, 0, 4, 1}},
-    {'H', {48, 1600, -1, TOUS, 0, 3, 0}},  {'H', {48, 2560, -1, TOUS, 0, 4, 0}},
-    {'H', {48, 3520, -1, TOUS, 0, 5, 0}},  {'V', {48, -1, -1, HX_INF, 1120, 1, 1}},
-    {'V', {48, 960, -1, HX_SUP, 1119, 2, 1}}, {'V', {48, 3840, -1, TOUS, 0, 6, 1}},
-    {'H', {49, -1, -1, G_INF, 641, 5, 0}}, {'H', {49, 960, -1, TOUS, 0, 6, 0}},
-    {'H', {49, 1920, -1, TOUS, 0, 8, 0}},  {'V', {49, -1, -1, TOUS, 0, 7, 1}},
-    {'H', {50, 640, -1, TOUS, 0, 1, 0}},   {'H', {50, 2560, -1, TOUS, 0, 4, 0}},
-    {'V', {50, -1, 480, TOUS, 0, 2, 1}},   {'V', {50, -1, 1200, TOUS, 0, 3, 1}},
-    {'H', {51, 1280, -1, TOUS, 0, 1, 0}},  {'H', {51, 1600, -1, TOUS, 0, 2, 0}},
-    {'V', {51, -1, -1, TOUS, 0, 3, 1}},
-    {'V', {52, -1, 720, TOUS, 0, 1, 1}},   {'V', {52, -1, 960, HX_INF, 2080, 2, 1}},
-    {'V', {52, -1, 960, HX_SUP, 2079, 3, 1}}, {'V', {52, -1, 0, TOUS, 0, 4, 1}},
-    {'H', {53, -1, -1, TOUS, 0, 4, 0}},    {'V', {53, -1, 720, TOUS, 0, 1, 1}},
-    {'V', {53, 1600, -1, TOUS, 0, 2, 1}},  {'V', {53, 2240, -1, TOUS, 0, 3, 1}},
-    {'H', {54, 2240, -1, TOUS, 0, 4, 0}},  {'H', {54, 2560, -1, TOUS, 0, 5, 0}},
+    {'H', {46, 1280, -1, TOUS, 0, 12, 0}},     {'H', {46, 1920, -1, TOUS, 0, 14, 0}},
+    {'V', {46, 1280, -1, TOUS, 0, 13, 1}},     {'V', {46, 3200, -1, TOUS, 0, 15, 1}},
+    {'V', {46, 4480, -1, TOUS, 0, 16, 1}},     {'H', {47, 2240, -1, TOUS, 0, 1, 0}},
+    {'H', {47, 2880, -1, TOUS, 0, 2, 0}},      {'H', {47, 3200, -1, TOUS, 0, 3, 0}},
+    {'H', {47, 5120, -1, TOUS, 0, 5, 0}},      {'H', {47, 1920, -1, TOUS, 0, 17, 0}},
+    {'V', {47, 4160, -1, TOUS, 0, 4, 1}},      {'H', {48, 1600, -1, TOUS, 0, 3, 0}},
+    {'H', {48, 2560, -1, TOUS, 0, 4, 0}},      {'H', {48, 3520, -1, TOUS, 0, 5, 0}},
+    {'V', {48, -1, -1, HX_INF, 1120, 1, 1}},   {'V', {48, 960, -1, HX_SUP, 1119, 2, 1}},
+    {'V', {48, 3840, -1, TOUS, 0, 6, 1}},      {'H', {49, -1, -1, G_INF, 641, 5, 0}},
+    {'H', {49, 960, -1, TOUS, 0, 6, 0}},       {'H', {49, 1920, -1, TOUS, 0, 8, 0}},
+    {'V', {49, -1, -1, TOUS, 0, 7, 1}},        {'H', {50, 640, -1, TOUS, 0, 1, 0}},
+    {'H', {50, 2560, -1, TOUS, 0, 4, 0}},      {'V', {50, -1, 480, TOUS, 0, 2, 1}},
+    {'V', {50, -1, 1200, TOUS, 0, 3, 1}},      {'H', {51, 1280, -1, TOUS, 0, 1, 0}},
+    {'H', {51, 1600, -1, TOUS, 0, 2, 0}},      {'V', {51, -1, -1, TOUS, 0, 3, 1}},
+    {'V', {52, -1, 720, TOUS, 0, 1, 1}},       {'V', {52, -1, 960, HX_INF, 2080, 2, 1}},
+    {'V', {52, -1, 960, HX_SUP, 2079, 3, 1}},  {'V', {52, -1, 0, TOUS, 0, 4, 1}},
+    {'H', {53, -1, -1, TOUS, 0, 4, 0}},        {'V', {53, -1, 720, TOUS, 0, 1, 1}},
+    {'V', {53, 1600, -1, TOUS, 0, 2, 1}},      {'V', {53, 2240, -1, TOUS, 0, 3, 1}},
+    {'H', {54, 2240, -1, TOUS, 0, 4, 0}},      {'H', {54, 2560, -1, TOUS, 0, 5, 0}},
     {'H', {54, 2880, -1, HX_INF, 3200, 7, 0}}, {'H', {54, 2880, -1, HX_SUP, 3200, 8, 0}},
-    {'V', {54, 320, -1, TOUS, 0, 1, 1}},   {'V', {54, 640, 720, TOUS, 0, 2, 1}},
-    {'V', {54, 640, 0, TOUS, 0, 3, 1}},    {'V', {54, 2880, -1, HX_INF, 3200, 6, 1}},
-    {'V', {54, 2880, -1, HX_SUP, 3200, 9, 1}},
-    {'H', {55, -1, -1, TOUS, 0, 5, 0}},    {'V', {55, -1, 1680, TOUS, 0, 6, 1}},
-    {'V', {55, -1, 2400, TOUS, 0, 7, 1}},  {'V', {55, -1, 1200, TOUS, 0, 8, 1}},
-    {'H', {56, -1, 240, TOUS, 0, 1, 0}},   {'H', {56, -1, 480, TOUS, 0, 2, 0}},
-    {'V', {56, -1, -1, TOUS, 0, 3, 1}},
-    {'H', {57, -1, -1, TOUS, 0, 4, 0}},
-    {'H', {58, -1, -1, TOUS, 0, 7, 0}},    {'V', {58, 640, -1, TOUS, 0, 6, 1}},
-    {'V', {58, 1280, -1, TOUS, 0, 8, 1}},  {'V', {58, 1600, -1, TOUS, 0, 9, 1}},
-    {'V', {58, 1920, -1, TOUS, 0, 10, 1}},
-    {'H', {59, 1600, -1, TOUS, 0, 3, 0}},  {'H', {59, 3840, -1, TOUS, 0, 4, 0}},
+    {'V', {54, 320, -1, TOUS, 0, 1, 1}},       {'V', {54, 640, 720, TOUS, 0, 2, 1}},
+    {'V', {54, 640, 0, TOUS, 0, 3, 1}},        {'V', {54, 2880, -1, HX_INF, 3200, 6, 1}},
+    {'V', {54, 2880, -1, HX_SUP, 3200, 9, 1}}, {'H', {55, -1, -1, TOUS, 0, 5, 0}},
+    {'V', {55, -1, 1680, TOUS, 0, 6, 1}},      {'V', {55, -1, 2400, TOUS, 0, 7, 1}},
+    {'V', {55, -1, 1200, TOUS, 0, 8, 1}},      {'H', {56, -1, 240, TOUS, 0, 1, 0}},
+    {'H', {56, -1, 480, TOUS, 0, 2, 0}},       {'V', {56, -1, -1, TOUS, 0, 3, 1}},
+    {'H', {57, -1, -1, TOUS, 0, 4, 0}},        {'H', {58, -1, -1, TOUS, 0, 7, 0}},
+    {'V', {58, 640, -1, TOUS, 0, 6, 1}},       {'V', {58, 1280, -1, TOUS, 0, 8, 1}},
+    {'V', {58, 1600, -1, TOUS, 0, 9, 1}},      {'V', {58, 1920, -1, TOUS, 0, 10, 1}},
+    {'H', {59, 1600, -1, TOUS, 0, 3, 0}},      {'H', {59, 3840, -1, TOUS, 0, 4, 0}},
     {'V', {60, -1, -1, TOUS, 0, 2, 1}},
 };
 
@@ -146,28 +199,38 @@ bool vrai(const Regle& r, int zone, int g, int h, int hx, int hy, int px, int py
     if (r.zone != zone || (r.gauche >= 0 && r.gauche != g) || (r.haut >= 0 && r.haut != h))
         return false;
     switch (r.cond) {
-    case HX_INF: return hx < r.val;
-    case HX_SUP: return hx > r.val;
-    case HY_INF: return hy < r.val;
-    case HY_SUP: return hy > r.val;
-    case PX_INF: return px < r.val;
-    case PX_SUP: return px > r.val;
-    case PY_INF: return py < r.val;
-    case PY_SUP: return py > r.val;
-    case G_INF: return g < r.val;
-    default: return true;
+    case HX_INF:
+        return hx < r.val;
+    case HX_SUP:
+        return hx > r.val;
+    case HY_INF:
+        return hy < r.val;
+    case HY_SUP:
+        return hy > r.val;
+    case PX_INF:
+        return px < r.val;
+    case PX_SUP:
+        return px > r.val;
+    case PY_INF:
+        return py < r.val;
+    case PY_SUP:
+        return py > r.val;
+    case G_INF:
+        return g < r.val;
+    default:
+        return true;
     }
 }
 
 // House doors: the tile touched, its other half, what they become.
 struct PorteMaison {
     int gauche, droite;
-    int ouvre;  // first tile of the opened form
-    bool bloc;  // a 2 by 2 block whose top-left is one row above the left half
-    bool meme;  // both halves take the same tile
+    int ouvre; // first tile of the opened form
+    bool bloc; // a 2 by 2 block whose top-left is one row above the left half
+    bool meme; // both halves take the same tile
 };
 const PorteMaison MAISONS[] = {
-    {610, 611, 602, false, false},  {705, 706, 711, false, false},
+    {610, 611, 602, false, false},   {705, 706, 711, false, false},
     {1054, 1055, 1066, false, true}, {1818, 1819, 1817, false, true},
     {4220, 4221, 4225, true, false}, {4328, 4329, 4333, true, false},
     {4585, 4586, 4590, true, false},
@@ -181,10 +244,10 @@ struct Pad {
     int x, y;
 };
 const Pad PADS[] = {
-    {46, 3840, -1, 0, true, 1600, -192}, {46, -3840, -1, 0, true, -1600, 192},
-    {48, -1, -1, 0, true, -4480, -128},  {53, -1, 0, 0, true, 0, 1248},
-    {53, -1, -2, 0, true, 0, -1248},     {55, -1, -1, 0, false, 1112, 2840},
-    {60, -1, -1, 111, false, 152, 152},  {111, -1, -1, 60, false, 1112, 2312},
+    {46, 3840, -1, 0, true, 1600, -192},  {46, -3840, -1, 0, true, -1600, 192},
+    {48, -1, -1, 0, true, -4480, -128},   {53, -1, 0, 0, true, 0, 1248},
+    {53, -1, -2, 0, true, 0, -1248},      {55, -1, -1, 0, false, 1112, 2840},
+    {60, -1, -1, 111, false, 152, 152},   {111, -1, -1, 60, false, 1112, 2312},
     {114, -1, -1, 60, false, 1112, 2312}, {124, -1, -1, 60, false, 1112, 2312},
 };
 
@@ -203,7 +266,7 @@ const Fissure FISSURES4[] = {
     {3739, 0, -1, true},  {5187, 0, -1, true},  {5836, 0, -1, true},   {3740, 0, 2, true},
     {5188, 0, 2, true},   {5837, 0, 2, true},
 };
-const Fissure FISSURES3[] = {{3716, -1, -1, false}, {3717, 2, -1, false}, {5135, -1, -1, false},
+const Fissure FISSURES3[] = {{3716, -1, -1, false}, {3717, 2, -1, false},  {5135, -1, -1, false},
                              {5136, 2, -1, false},  {6480, -1, -1, false}, {6481, 2, -1, false}};
 
 // A flag a wall sets, by zone and room: (g, i), with an optional range of the
@@ -216,19 +279,18 @@ struct MurDrapeau {
 };
 const int L = 1 << 20;
 const MurDrapeau MURS[] = {
-    {48, 4, -L, L, -1, -L, L, L, -L, 2, 7},      {50, 4, -L, 3839, -1, -L, L, L, -L, 4, 11},
-    {50, 4, 3841, L, -1, -L, L, L, -L, 4, 12},   {51, 4, -L, L, -1, -L, L, L, -L, 5, 23},
-    {55, 4, -L, L, -1, -L, L, L, -L, 9, 60},     {69, 4, -L, L, -1, -L, L, L, -L, 15, 12},
-    {155, 4, -L, L, 480, -L, L, L, -L, 15, 31},  {155, 4, -L, L, 960, -L, L, L, -L, 15, 32},
-    {50, 3, -L, 2879, -1, -L, L, L, -L, 4, 5},   {50, 3, 2881, L, -1, -L, L, L, -L, 4, 10},
-    {51, 3, -L, L, -1, -L, L, L, -L, 5, 26},     {58, 3, 320, 320, -1, -L, L, L, -L, 12, 14},
-    {58, 3, 1600, 1600, -1, -L, L, L, -L, 12, 15},
-    {50, 8, 0, 0, -1, -L, L, L, -L, 4, 28},      {50, 8, 320, 320, -1, -L, 415, L, -L, 4, 29},
-    {50, 8, 320, 320, -1, 448, 479, L, -L, 4, 30}, {50, 8, 320, 320, -1, 528, 559, L, -L, 4, 31},
-    {50, 8, 320, 320, -1, 560, L, L, -L, 4, 32}, {50, 8, 960, 960, -1, -L, 1055, L, -L, 4, 33},
-    {50, 8, 960, 960, -1, 1104, 1135, L, -L, 4, 34}, {50, 8, 960, 960, -1, -L, L, 815, -L, 4, 35},
-    {50, 8, 960, 960, -1, 1184, 1215, L, 848, 4, 36}, {50, 8, 4160, 4160, -1, -L, L, L, -L, 4, 37},
-    {53, 8, -L, L, -1, -L, L, L, -L, 7, 22},
+    {48, 4, -L, L, -1, -L, L, L, -L, 2, 7},        {50, 4, -L, 3839, -1, -L, L, L, -L, 4, 11},
+    {50, 4, 3841, L, -1, -L, L, L, -L, 4, 12},     {51, 4, -L, L, -1, -L, L, L, -L, 5, 23},
+    {55, 4, -L, L, -1, -L, L, L, -L, 9, 60},       {69, 4, -L, L, -1, -L, L, L, -L, 15, 12},
+    {155, 4, -L, L, 480, -L, L, L, -L, 15, 31},    {155, 4, -L, L, 960, -L, L, L, -L, 15, 32},
+    {50, 3, -L, 2879, -1, -L, L, L, -L, 4, 5},     {50, 3, 2881, L, -1, -L, L, L, -L, 4, 10},
+    {51, 3, -L, L, -1, -L, L, L, -L, 5, 26},       {58, 3, 320, 320, -1, -L, L, L, -L, 12, 14},
+    {58, 3, 1600, 1600, -1, -L, L, L, -L, 12, 15}, {50, 8, 0, 0, -1, -L, L, L, -L, 4, 28},
+    {50, 8, 320, 320, -1, -L, 415, L, -L, 4, 29},  {50, 8, 320, 320, -1, 448, 479, L, -L, 4, 30},
+    {50, 8, 320, 320, -1, 528, 559, L, -L, 4, 31}, {50, 8, 320, 320, -1, 560, L, L, -L, 4, 32},
+    {50, 8, 960, 960, -1, -L, 1055, L, -L, 4, 33}, {50, 8, 960, 960, -1, 1104, 1135, L, -L, 4, 34},
+    {50, 8, 960, 960, -1, -L, L, 815, -L, 4, 35},  {50, 8, 960, 960, -1, 1184, 1215, L, 848, 4, 36},
+    {50, 8, 4160, 4160, -1, -L, L, L, -L, 4, 37},  {53, 8, -L, L, -1, -L, L, L, -L, 7, 22},
 };
 
 // Zones whose torches each keep a puzzle flag.
@@ -253,10 +315,6 @@ static void coinBloc(Monde* m, int& c, int& r, int tuile) {
         r--;
 }
 
-static void son(Jeu* j, int id) {
-    if (j->getAudio()) j->getAudio()->playSound(id);
-}
-
 void Jeu::testInterrupteur(int x, int y) {
     if (monde->motifValue(x, y) != 1004) return;
     monde->setValeur(x, y, 1005, -1, 0, 0);
@@ -269,7 +327,7 @@ void Jeu::testInterrupteur(int x, int y) {
     const bool propre = (zone == 46 && (g == 0 || g == 5440)) ||
                         (zone == 48 && g == 1920 && h == 480) || (zone == 50 && g == 1280) ||
                         (zone == 51 && g == 3680 && h == 240) || (zone == 56 && h == 1440);
-    if (listee && !propre) son(this, 20);
+    if (listee && !propre) son(20);
     const int groupe = zone >= 46 && zone <= 60 ? d : 15;
     for (const Regle& r : INTERRUPTEURS) {
         if (!vrai(r, zone, g, h, hx, hy, x, y)) continue;
@@ -289,11 +347,11 @@ void Jeu::testInterrupteur(int x, int y) {
         const int cases[3][2] = {{64, 512}, {240, 512}, {240, 672}};
         const int k = hasard(3);
         monde->setValeur(cases[k][0], cases[k][1], 30, 1);
-        son(this, 35);
+        son(35);
     }
     if (zone == 46 && g == 5440) {
         monde->setValeur(5472 + 48 * hasard(6), 112, 30, 1);
-        son(this, 35);
+        son(35);
     }
     if (zone == 48 && g == 1920 && h == 480) {
         if (monde->motifValue(2016, 672) == 1005 && monde->motifValue(2128, 672) == 1005)
@@ -307,7 +365,7 @@ void Jeu::testInterrupteur(int x, int y) {
             }
     }
     if (zone == 50 && g == 1280) {
-        son(this, 9);
+        son(9);
         if (joueur->getCoffre(4, 6))
             monde->setValeur(1344, 784, 304, -1, 1, 0);
         else
@@ -335,7 +393,7 @@ void Jeu::testInterrupteur(int x, int y) {
             }
     }
     if (zone == 56 && h == 1440) {
-        son(this, 28);
+        son(28);
         joueur->setCoffre(10, 12, 1);
         for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
             if (e->getEnnId() == 119) {
@@ -345,24 +403,23 @@ void Jeu::testInterrupteur(int x, int y) {
             }
     }
     if (zone == 119) {
-        son(this, 31);
+        son(31);
         monde->animCafe();
     }
 }
 
 void Jeu::testInterrupteurEtoile(int x, int y) {
     if (monde->motifValue(x, y) != 5154) return;
-    son(this, 28);
+    son(28);
     if (zone == 51) {
         monde->setValeur(2080, 352, 5153, 0);
         joueur->setCoffre(5, 7, 1);
         const int pleins[8][4] = {{42, 64, 4, 7},  {64, 35, 2, 5},   {62, 62, 15, 11},
                                   {84, 37, 12, 4}, {164, 37, 12, 4}, {149, 63, 2, 2},
                                   {214, 48, 4, 9}, {282, 62, 4, 11}};
-        const int vides[13][4] = {{7, 51, 2, 2},  {28, 66, 4, 3},  {45, 51, 2, 2},
-                                  {89, 35, 2, 2}, {82, 47, 4, 2},  {88, 47, 10, 2},
-                                  {82, 51, 11, 2}, {95, 51, 3, 2}, {82, 55, 2, 2},
-                                  {86, 55, 12, 2}, {128, 51, 4, 4}, {169, 35, 2, 2},
+        const int vides[13][4] = {{7, 51, 2, 2},  {28, 66, 4, 3},  {45, 51, 2, 2},  {89, 35, 2, 2},
+                                  {82, 47, 4, 2}, {88, 47, 10, 2}, {82, 51, 11, 2}, {95, 51, 3, 2},
+                                  {82, 55, 2, 2}, {86, 55, 12, 2}, {128, 51, 4, 4}, {169, 35, 2, 2},
                                   {49, 36, 2, 2}};
         for (const auto& r : pleins)
             monde->rempli(r[0], r[1], r[2], r[3]);
@@ -383,7 +440,7 @@ void Jeu::ouvrePorteMaison(int x, int y) {
     const int c = x / 16, r = y / 16;
     for (const PorteMaison& p : MAISONS) {
         if (v != p.gauche && v != p.droite) continue;
-        son(this, 20);
+        son(20);
         const int g = v == p.gauche ? c : c - 1;
         if (p.bloc) {
             for (int k = 0; k < 4; k++)
@@ -395,11 +452,11 @@ void Jeu::ouvrePorteMaison(int x, int y) {
         return;
     }
     if (v == 4769) {
-        son(this, 20);
+        son(20);
         monde->setValeur(x, y, 4680, 0);
         if (joueur->getAvancement() <= 23) joueur->setAvancement(24);
     } else if (v == 6249 && zone == 57) {
-        son(this, 20);
+        son(20);
         const int g = monde->regionValue(0);
         if (g == 0) joueur->setCoffre(11, 5, 1);
         if (g == 960) joueur->setCoffre(11, 6, 1);
@@ -419,7 +476,7 @@ void Jeu::ouvrePorteDonjon(int x, int y) {
     for (int k = 0; k < n; k++)
         if ((v == s[k].boss[0] || v == s[k].boss[1]) && joueur->getCle(d, 2) > 0) {
             joueur->setCoffre(d, 0, 1);
-            son(this, 20);
+            son(20);
             monde->passage(v == s[k].boss[1] ? c - 1 : c, r - 1, 0);
         }
     // Small keys: a door in a horizontal wall, then one in a vertical wall.
@@ -433,7 +490,7 @@ void Jeu::ouvrePorteDonjon(int x, int y) {
             for (const RegleCle& rc : CLES)
                 if (rc.mur == (mur == 0 ? 'H' : 'V') && vrai(rc.r, zone, g, h, hx, hy, x, y))
                     joueur->setCoffre(d, rc.r.drapeau, 1);
-            son(this, 20);
+            son(20);
             if (mur == 0)
                 monde->passage(t % 2 == 0 ? c : c - 1, t < 2 ? r - 1 : (y + 18) / 16 + 2, 0);
             else
@@ -444,7 +501,7 @@ void Jeu::ouvrePorteDonjon(int x, int y) {
 
 void Jeu::testTeleporteur(int x, int y) {
     if (monde->motifValue(x, y) != 3417) return;
-    son(this, 5);
+    son(5);
     const int g = monde->regionValue(0), h = monde->regionValue(1);
     const int hx = joueur->getX(), hy = joueur->getY();
     for (const Pad& p : PADS) {
@@ -482,7 +539,7 @@ int Jeu::allumeTorche(int x, int y) {
         int c = x / 16, r = y / 16;
         coinBloc(monde, c, r, 5629);
         monde->passage(c, r, 8);
-        son(this, 9);
+        son(9);
         return 1;
     }
     return 0;
@@ -530,11 +587,21 @@ int Jeu::exploseMur(int x, int y) {
         }
     bool dehors = true;
     switch (v) {
-    case 532: monde->passage(c, r - 1, 0); break;
-    case 533: monde->passage(c - 1, r - 1, 0); break;
-    case 790: monde->passage(c, r - 1, 1); break;
-    case 791: monde->passage(c - 1, r - 1, 1); break;
-    case 4487: monde->passage(monde->motifValue(X - 16, Y) == 4487 ? c - 1 : c, r - 1, 5); break;
+    case 532:
+        monde->passage(c, r - 1, 0);
+        break;
+    case 533:
+        monde->passage(c - 1, r - 1, 0);
+        break;
+    case 790:
+        monde->passage(c, r - 1, 1);
+        break;
+    case 791:
+        monde->passage(c - 1, r - 1, 1);
+        break;
+    case 4487:
+        monde->passage(monde->motifValue(X - 16, Y) == 4487 ? c - 1 : c, r - 1, 5);
+        break;
     case 1570:
         monde->setValeur(X, Y - 48, 999, 1545, 0, -1);
         monde->setValeur(X, Y - 32, 999, 1576, 0, -1);
@@ -542,10 +609,12 @@ int Jeu::exploseMur(int x, int y) {
         monde->setValeur(X, Y, 1572, 0);
         ajouteProjectile(26, S, X, Y - 8, 0);
         break;
-    default: dehors = false; break;
+    default:
+        dehors = false;
+        break;
     }
     if (dehors) {
-        son(this, 9);
+        son(9);
         if (zone == 1) joueur->setCoffre(15, 0, 1);
         if (zone == 23) joueur->setCoffre(15, 4, 1);
         if (zone == 37) joueur->setCoffre(15, 3, 1);
@@ -575,6 +644,6 @@ int Jeu::exploseMur(int x, int y) {
             joueur->setCoffre(m.g, m.i, 1);
     if (famille == 4 && zone == 57 && joueur->getAvancement() <= 33) joueur->setAvancement(34);
     monde->passage(tc, tr, famille);
-    son(this, 9);
+    son(9);
     return 1;
 }

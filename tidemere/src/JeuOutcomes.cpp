@@ -42,9 +42,6 @@ using Effet = Suite (*)(Jeu&, Joueur&);
 
 // ---- small services
 
-void son(Jeu& j, int id) {
-    if (Audio* a = j.getAudio()) a->playSound(id);
-}
 void stopSpecial(Jeu& j) {
     if (Audio* a = j.getAudio()) a->stopSpecial();
 }
@@ -161,7 +158,7 @@ void recharge(Jeu& j, int pseudo, int zone, int x, int y, int dir) {
 }
 // Broke in the casino: back to its entrance, reloaded.
 void expulse(Jeu& j, Joueur& h) {
-    son(j, 5);
+    j.son(5);
     recharge(j, 44, 58, h.getXDep(), h.getYDep(), 0);
 }
 void changeImmediat(Jeu& j, int zone, int x, int y, int dir) {
@@ -372,7 +369,7 @@ Suite stele(Jeu& j, Joueur& h) {
         if (s.zone != j.getZone()) continue;
         stopMusique(j);
         clockDelay(500);
-        son(j, s.son);
+        j.son(s.son);
         if (Keyboard* k = j.getKeyboard()) k->attendEntreeOuTemps(s.duree);
         if (Audio* a = j.getAudio()) {
             a->stopSound();
@@ -485,26 +482,26 @@ Suite cadeau(Jeu& j, Joueur& h, int id) {
 // The three shops: what each purchase gives.
 Suite fleches(Jeu& j, Joueur& h) {
     h.setFleche(h.getFleche() + 10);
-    son(j, 13);
+    j.son(13);
     return TABLE;
 }
 Suite bombes(Jeu& j, Joueur& h) {
     h.setBombe(h.getBombe() + 5);
-    son(j, 13);
+    j.son(13);
     return TABLE;
 }
 Suite coeur(Jeu& j, Joueur& h) {
-    if (h.getVie() == h.getVieMax()) son(j, 15);
+    if (h.getVie() == h.getVieMax()) j.son(15);
     h.setBoostVie(2);
     return TABLE;
 }
 Suite petiteFiole(Jeu& j, Joueur& h) {
     h.setBoostMagie(h.getMagieMax() / 8);
-    son(j, 13);
+    j.son(13);
     return TABLE;
 }
 Suite grandeFiole(Jeu& j, Joueur& h) {
-    son(j, h.getMagie() < h.getMagieMax() ? 37 : 13);
+    j.son(h.getMagie() < h.getMagieMax() ? 37 : 13);
     h.setBoostMagie(h.getMagieMax() / 4);
     return TABLE;
 }
@@ -998,7 +995,7 @@ const Issue ISSUES[] = {
     {1117,
      [](Jeu& j, Joueur& h) {
          h.setBoostMorkan(-montantPrix(1114));
-         son(j, 20);
+         j.son(20);
          passage(j, 69, 90, 0);
          h.setCompteurVisible(true);
          h.setCompteur(10);
@@ -1115,7 +1112,7 @@ const Issue ISSUES[] = {
      [](Jeu& j, Joueur& h) {
          progres(h, 11);
          if (h.getEpee() == 2 && j.getEpoque() == 1 && h.getAvancement() <= 20) {
-             son(j, 9);
+             j.son(9);
              passage(j, 9, 6, 0);
              passage(j, 9, 3, 1);
              if (Pnj* p = premierPnj(j)) p->setDirection(N);
@@ -1142,7 +1139,7 @@ const Issue ISSUES[] = {
      [](Jeu& j, Joueur& h) {
          if (h.getAvancement() <= 29) {
              h.setAvancement(30);
-             son(j, 9);
+             j.son(9);
              passage(j, 9, 3, 1);
          }
          return TABLE;
@@ -1159,7 +1156,7 @@ const Issue ISSUES[] = {
      [](Jeu& j, Joueur& h) {
          h.setTroc(ROUAGE, 0);
          j.permuteBloc(1);
-         son(j, 39);
+         j.son(39);
          return TABLE;
      },
      Fin::Defaut, 0},
@@ -1184,7 +1181,7 @@ const Issue ISSUES[] = {
     {926,
      [](Jeu& j, Joueur& h) {
          drapeau(h, 15, 28, 2);
-         son(j, 5);
+         j.son(5);
          clockDelay(1500);
          stopSpecial(j);
          for (Pnj* p = premierPnj(j); p; p = p->getSuivant())
@@ -1207,7 +1204,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {1001,
      [](Jeu& j, Joueur&) {
-         son(j, 5);
+         j.son(5);
          j.getMonde()->transitFull(19, 632, 728, -1);
          return TABLE;
      },
@@ -1217,7 +1214,7 @@ const Issue ISSUES[] = {
      [](Jeu& j, Joueur& h) {
          if (h.getAvancement() <= 6) {
              h.setAvancement(7);
-             son(j, 20);
+             j.son(20);
              passage(j, 100, 171, 1);
          }
          return TABLE;
@@ -1226,7 +1223,7 @@ const Issue ISSUES[] = {
     {1030,
      [](Jeu& j, Joueur& h) {
          progres(h, 10);
-         son(j, 9);
+         j.son(9);
          passage(j, 109, 165, 4);
          return TABLE;
      },
@@ -1249,7 +1246,7 @@ const Issue ISSUES[] = {
     {1332,
      [](Jeu& j, Joueur& h) {
          if (j.getMonde()->motifValue(1104, 2160) == 6729) {
-             son(j, 20);
+             j.son(20);
              passage(j, 69, 135, 0);
          }
          if (!h.isCompteurVisible()) {
@@ -1263,7 +1260,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {1335,
      [](Jeu& j, Joueur& h) {
-         son(j, 20);
+         j.son(20);
          for (const Chasse& c : CHASSE) {
              if (c.gauche != gauche(j) || (c.haut >= 0 && c.haut != haut(j))) continue;
              passage(j, c.tx, c.ty, 0);
@@ -1441,7 +1438,7 @@ Suite issue(Jeu& j, Joueur& h, int id) {
             }
             return DEFAUT;
         }
-        son(j, 20);
+        j.son(20);
         passage(j, o->tx, o->ty, o->kind);
         return DEFAUT;
     }

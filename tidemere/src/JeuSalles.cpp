@@ -39,23 +39,23 @@ const int MAX_PASSAGES = 3;
 struct Regle {
     int zone = 0, gauche = 0, haut = 0;
     Sorte sorte = NETTOIE;
-    int drapeau = -1;     // coffre(d, i): a guard's flag, or the flag a rule sets
-    Ancre porte;          // the door whose cell the rule reads
-    int ouvert = 0;       // tile of the open door
-    int ferme = 0;        // tile of the shut door (the tile X for doors that open)
-    int air = 0;          // tune, 0 none
+    int drapeau = -1; // coffre(d, i): a guard's flag, or the flag a rule sets
+    Ancre porte;      // the door whose cell the rule reads
+    int ouvert = 0;   // tile of the open door
+    int ferme = 0;    // tile of the shut door (the tile X for doors that open)
+    int air = 0;      // tune, 0 none
     Ancre passages[MAX_PASSAGES];
     Verrou verrou = MEDAILLON;
-    int valeur = 0;       // the lock's item, flag or level
-    int coeur = -1;       // heart vessel of a boss room
-    int sortie = 0;       // a boss room's exit tile
-    bool air3 = false;    // a boss room that plays tune 3 in place of its own
-    int coffreCont = 0;   // found-item text of an appearing chest
-    int versX = -1;       // the nudge target
+    int valeur = 0;     // the lock's item, flag or level
+    int coeur = -1;     // heart vessel of a boss room
+    int sortie = 0;     // a boss room's exit tile
+    bool air3 = false;  // a boss room that plays tune 3 in place of its own
+    int coffreCont = 0; // found-item text of an appearing chest
+    int versX = -1;     // the nudge target
     bool depuisGauche = true;
     const int* drapeaux = nullptr; // the torch flags of a door
     int nbDrapeaux = 0;
-    const int* marques = nullptr;  // x, y pairs of a block room's marks
+    const int* marques = nullptr; // x, y pairs of a block room's marks
     int nbMarques = 0;
     int celluleDrapeau = -1; // the flag the places table files an appearing chest or switch under
     bool videSiPris = false; // the chest appears opened once its own flag is set
@@ -186,7 +186,8 @@ const int T49_11[] = {11, 12};
 const int T49_19[] = {19, 20, 21, 22, 23, 24, 25, 26};
 const int M47_A[] = {4288, 1280, 4352, 1280, 4320, 1312, 4288, 1328,
                      4352, 1328, 4304, 1344, 4320, 1344, 4336, 1344};
-const int M47_B[] = {5248, 80, 5296, 80, 5264, 96, 5280, 96, 5264, 112, 5280, 112, 5248, 128, 5296, 128};
+const int M47_B[] = {5248, 80,  5296, 80,  5264, 96,  5280, 96,
+                     5264, 112, 5280, 112, 5248, 128, 5296, 128};
 
 template <size_t N> int nb(const int (&)[N]) {
     return int(N);
@@ -368,9 +369,6 @@ int tuileAncre(Jeu& jeu, const Ancre& a) {
     return jeu.getMonde()->motifValue(a.tx * 16, a.ty * 16);
 }
 
-void son(Jeu& jeu, int id) {
-    if (jeu.getAudio()) jeu.getAudio()->playSound(id);
-}
 void air(Jeu& jeu, int id) {
     if (jeu.getAudio()) jeu.getAudio()->playSpecial(id);
 }
@@ -381,10 +379,18 @@ void jauge(Jeu& jeu, bool b) {
 void pousse(Joueur& j, Mur m) {
     if (j.getImmo()) return;
     switch (m) {
-    case HAUT: j.moveY(16); break;
-    case BAS: j.moveY(-16); break;
-    case GAUCHE: j.moveX(16); break;
-    case DROITE: j.moveX(-16); break;
+    case HAUT:
+        j.moveY(16);
+        break;
+    case BAS:
+        j.moveY(-16);
+        break;
+    case GAUCHE:
+        j.moveX(16);
+        break;
+    case DROITE:
+        j.moveX(-16);
+        break;
     }
 }
 
@@ -422,12 +428,18 @@ void ouvre(Jeu& jeu, const Ancre& a) {
 
 bool deverrouille(const Regle& r, Joueur& j) {
     switch (r.verrou) {
-    case MEDAILLON: return j.hasMedaillon(r.valeur) != 0;
-    case OBJET: return j.hasObjet(r.valeur) != 0;
-    case DRAPEAU: return j.getCoffre(r.zone - 46, r.valeur) == 1;
-    case EPEE_PLUS: return j.getEpee() > r.valeur;
-    case BOUCLIER_PLUS: return j.getBouclier() > r.valeur;
-    case TUNIQUE_PLUS: return j.getTunique() > r.valeur;
+    case MEDAILLON:
+        return j.hasMedaillon(r.valeur) != 0;
+    case OBJET:
+        return j.hasObjet(r.valeur) != 0;
+    case DRAPEAU:
+        return j.getCoffre(r.zone - 46, r.valeur) == 1;
+    case EPEE_PLUS:
+        return j.getEpee() > r.valeur;
+    case BOUCLIER_PLUS:
+        return j.getBouclier() > r.valeur;
+    case TUNIQUE_PLUS:
+        return j.getTunique() > r.valeur;
     }
     return false;
 }
@@ -456,9 +468,10 @@ bool applique(Jeu& jeu, const Regle& r) {
     const int d = r.zone - 46;
     switch (r.sorte) {
     case GARDE_FERME:
-        if ((r.drapeau >= 0 && j.getCoffre(d, r.drapeau) != 0) || tuile(jeu, r, r.porte) != r.ouvert)
+        if ((r.drapeau >= 0 && j.getCoffre(d, r.drapeau) != 0) ||
+            tuile(jeu, r, r.porte) != r.ouvert)
             return false;
-        son(jeu, 20);
+        jeu.son(20);
         if (r.air) {
             air(jeu, r.air);
             jauge(jeu, true);
@@ -471,12 +484,12 @@ bool applique(Jeu& jeu, const Regle& r) {
         const bool libre = deverrouille(r, j);
         if (pris) air(jeu, 3);
         if (libre && tuile(jeu, r, r.porte) == r.ferme) {
-            son(jeu, 20);
+            jeu.son(20);
             ouvre(jeu, r.porte);
             return true;
         }
         if (!libre && tuile(jeu, r, r.porte) == r.ouvert) {
-            son(jeu, 20);
+            jeu.son(20);
             pousse(j, BAS);
             if (r.air3) {
                 if (pris) air(jeu, 3);
@@ -487,7 +500,7 @@ bool applique(Jeu& jeu, const Regle& r) {
             ferme(jeu, r, r.porte, r.ferme);
         }
         if (pris && r.sortie && tuile(jeu, r, r.passages[0]) == r.sortie) {
-            son(jeu, 20);
+            jeu.son(20);
             ouvre(jeu, r.passages[0]);
         }
         return false;
@@ -497,7 +510,7 @@ bool applique(Jeu& jeu, const Regle& r) {
         if (jeu.nbEnnemis() != 0 ||
             (r.sorte == NETTOIE ? tuileAncre(jeu, r.porte) : tuile(jeu, r, r.porte)) != r.ferme)
             return false;
-        son(jeu, 20);
+        jeu.son(20);
         for (const Ancre& a : r.passages)
             ouvre(jeu, a);
         if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
@@ -506,19 +519,19 @@ bool applique(Jeu& jeu, const Regle& r) {
         for (int k = 0; k < r.nbDrapeaux; k++)
             if (j.getCoffre(d, r.drapeaux[k]) != 1) return false;
         if (tuileAncre(jeu, r.porte) != r.ferme) return false;
-        son(jeu, 20);
+        jeu.son(20);
         ouvre(jeu, r.porte);
         return false;
     case BLOCS:
         if (!blocsPlaces(jeu, r)) return true;
         if (tuileAncre(jeu, r.porte) != r.ferme) return false;
-        son(jeu, 20);
+        jeu.son(20);
         ouvre(jeu, r.porte);
         return false;
     case COFFRE:
     case INTER: {
-        const Lieu* c = lieuParDrapeau(r.zone, r.sorte == INTER ? Role::Interrupteur : Role::Apparition,
-                                       d, r.celluleDrapeau);
+        const Lieu* c = lieuParDrapeau(
+            r.zone, r.sorte == INTER ? Role::Interrupteur : Role::Apparition, d, r.celluleDrapeau);
         if (!c) return false;
         const int x = c->x * 16, y = c->y * 16;
         if (r.nbDrapeaux > 0) {
@@ -528,7 +541,7 @@ bool applique(Jeu& jeu, const Regle& r) {
             return false;
         }
         if (m.motifValue(x, y) != 3084) return false;
-        son(jeu, 9);
+        jeu.son(9);
         if (r.sorte == INTER)
             m.setValeur(x, y, 1004, 999);
         else if (r.videSiPris && j.getCoffre(d, r.celluleDrapeau) != 0)
@@ -559,7 +572,7 @@ bool applique(Jeu& jeu, const Regle& r) {
         return false;
     case MUSIQUE:
         if (tuile(jeu, r, r.porte) != r.ouvert) return false;
-        son(jeu, 20);
+        jeu.son(20);
         pousse(j, BAS);
         if (jeu.getAudio()) jeu.getAudio()->stopMusic();
         ferme(jeu, r, r.porte, r.ferme);

@@ -326,7 +326,7 @@ void Jeu::testFin() {
         if (joueur->getTypeAnim() == 15 || joueur->getTypeAnim() == 4) joueur->setTypeAnim(0);
     }
     if (isVide(x, y + 8, 16, 16)) {
-        if (audio) audio->playSound(12);
+        son(12);
         joueur->setTypeAnim(23);
     }
     const int z = zone;
@@ -478,7 +478,7 @@ void Jeu::sortiesDedans(int z) {
         if (joueur->getCoffre(15, 28) == 0 && joueur->nbCristaux() > 5 && hy > 240 && hx > 560) {
             if (audio) audio->stopMusic();
             clockDelay(500);
-            if (audio) audio->playSound(16);
+            son(16);
             clockDelay(1500);
             if (audio) {
                 audio->stopSound();
@@ -515,7 +515,7 @@ void Jeu::prendEscalier(int z, int g, int h) {
         if (v != m.t1 && v != m.t2) continue;
         if (!m.g.contient(g) || !m.h.contient(h) || !m.x.contient(x) || !m.y.contient(y)) continue;
         if (!sortieLibre()) return;
-        if (audio) audio->playSound(m.monte ? 10 : 11);
+        son(m.monte ? 10 : 11);
         if (m.cible)
             monde->transitFull(m.cible, m.ox, m.oy, m.versLeBas ? S : -1);
         else

@@ -106,7 +106,7 @@ int Joueur::zoneCourante() const {
 }
 
 void Joueur::jouerSon(int id) {
-    if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(id);
+    if (jeu) jeu->son(id);
 }
 
 void Joueur::jaugeOff() {
@@ -729,35 +729,35 @@ struct Joueur::TypeAnim {
 const Joueur::TypeAnim* Joueur::typeTable(int t) {
     using J = Joueur;
     static const TypeAnim types[] = {
-        {0, 0, false, false, -1, false, 0, nullptr, nullptr},                     // 0 standing
-        {16, 1, false, false, -1, false, 0, nullptr, nullptr},                    // 1 walking
-        {4, -1, true, false, -1, false, 0, nullptr, &J::drawEpee},                // 2 sword
-        {30, -1, true, false, -1, false, 0, nullptr, &J::drawSpin},               // 3 spin
-        {11, 0, false, false, -1, false, 0, nullptr, &J::drawFlotte},             // 4 swimming
-        {4, -1, false, false, -1, false, 0, nullptr, &J::drawArc},                // 5 bow
-        {0, 0, false, false, -1, false, 0, &J::tireGrappin, &J::drawGrappin},     // 6 grapple
-        {0, 0, false, false, -1, false, 0, &J::poseBombe, nullptr},               // 7 bomb
-        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 8 fire rod
-        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 9 ice rod
-        {0, 0, false, false, -1, false, 0, &J::tireLanterne, &J::drawGrappin},    // 10 lantern
-        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},           // 11 slot 8
-        {0, 0, false, false, -1, false, 0, nullptr, &J::drawBoire},               // 12 music
-        {8, -1, false, false, -1, false, 0, nullptr, &J::drawBoire},              // 13 drinking
-        {16, -1, false, true, 0, true, 0, nullptr, nullptr},                      // 14 drowning
-        {5, 0, false, true, 0, false, 0, nullptr, &J::drawFlotte},                // 15 floating
-        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},             // 16 too heavy
-        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},             // 17 lifting
-        {0, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},             // 18 carrying
-        {11, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},            // 19 carrying on
-        {9, -1, false, true, 0, true, 0, nullptr, &J::drawTouche},                // 20 hurt
-        {2, -1, false, false, 8, false, 35, nullptr, &J::drawSouleve},            // 21 throwing
-        {15, 0, false, true, -1, false, 0, nullptr, &J::drawPousse},              // 22 pushing
-        {17, -1, false, true, 0, true, 0, nullptr, &J::drawChute},                // 23 falling
-        {0, 0, false, true, -1, false, 0, nullptr, &J::drawMort},                 // 24 dead
-        {0, 0, false, false, -1, false, 0, nullptr, &J::drawPeche},               // 25 fishing
-        {7, 0, false, false, -1, false, 0, nullptr, &J::drawBarque},              // 26 rowing
-        {7, 0, false, true, 0, false, 0, nullptr, &J::drawBarque},                // 27 boat still
-        {0, 0, false, true, 0, false, 0, nullptr, &J::drawWagon},                 // 28 mine cart
+        {0, 0, false, false, -1, false, 0, nullptr, nullptr},                  // 0 standing
+        {16, 1, false, false, -1, false, 0, nullptr, nullptr},                 // 1 walking
+        {4, -1, true, false, -1, false, 0, nullptr, &J::drawEpee},             // 2 sword
+        {30, -1, true, false, -1, false, 0, nullptr, &J::drawSpin},            // 3 spin
+        {11, 0, false, false, -1, false, 0, nullptr, &J::drawFlotte},          // 4 swimming
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawArc},             // 5 bow
+        {0, 0, false, false, -1, false, 0, &J::tireGrappin, &J::drawGrappin},  // 6 grapple
+        {0, 0, false, false, -1, false, 0, &J::poseBombe, nullptr},            // 7 bomb
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},        // 8 fire rod
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},        // 9 ice rod
+        {0, 0, false, false, -1, false, 0, &J::tireLanterne, &J::drawGrappin}, // 10 lantern
+        {4, -1, false, false, -1, false, 0, nullptr, &J::drawBaguette},        // 11 slot 8
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawBoire},            // 12 music
+        {8, -1, false, false, -1, false, 0, nullptr, &J::drawBoire},           // 13 drinking
+        {16, -1, false, true, 0, true, 0, nullptr, nullptr},                   // 14 drowning
+        {5, 0, false, true, 0, false, 0, nullptr, &J::drawFlotte},             // 15 floating
+        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},          // 16 too heavy
+        {8, -1, false, true, -1, false, 0, nullptr, &J::drawSouleve},          // 17 lifting
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},          // 18 carrying
+        {11, 0, false, false, -1, false, 0, nullptr, &J::drawSouleve},         // 19 carrying on
+        {9, -1, false, true, 0, true, 0, nullptr, &J::drawTouche},             // 20 hurt
+        {2, -1, false, false, 8, false, 35, nullptr, &J::drawSouleve},         // 21 throwing
+        {15, 0, false, true, -1, false, 0, nullptr, &J::drawPousse},           // 22 pushing
+        {17, -1, false, true, 0, true, 0, nullptr, &J::drawChute},             // 23 falling
+        {0, 0, false, true, -1, false, 0, nullptr, &J::drawMort},              // 24 dead
+        {0, 0, false, false, -1, false, 0, nullptr, &J::drawPeche},            // 25 fishing
+        {7, 0, false, false, -1, false, 0, nullptr, &J::drawBarque},           // 26 rowing
+        {7, 0, false, true, 0, false, 0, nullptr, &J::drawBarque},             // 27 boat still
+        {0, 0, false, true, 0, false, 0, nullptr, &J::drawWagon},              // 28 mine cart
     };
     return dans(t, static_cast<int>(sizeof types / sizeof types[0])) ? &types[t] : nullptr;
 }
@@ -767,7 +767,8 @@ void Joueur::setTypeAnim(int t) {
         // Only the four bottles hold a potion; any other slot reads as empty.
         int c = hasBouteille(objet - 12);
         bool viepleine = vie == vieMax, magiepleine = magie == magieMax;
-        if ((c == 2 && viepleine) || (c == 3 && magiepleine) || (c == 4 && viepleine && magiepleine)) {
+        if ((c == 2 && viepleine) || (c == 3 && magiepleine) ||
+            (c == 4 && viepleine && magiepleine)) {
             if (jeu) jeu->ecrit(420, true, true, 8, 152, 304, 80);
             return;
         }
@@ -878,8 +879,7 @@ void Joueur::dessinePose(SDL_Surface* screen) {
     const TypeAnim* r = typeTable(typeAnim);
     if (!r || !r->dessin) return;
     // A dead hero sinks out of sight in water and in a hole.
-    if (typeAnim == 24 && (jeu->isWater(x, y + 8, 16, 16) || jeu->isVide(x, y + 8, 16, 16)))
-        return;
+    if (typeAnim == 24 && (jeu->isWater(x, y + 8, 16, 16) || jeu->isVide(x, y + 8, 16, 16))) return;
     (this->*r->dessin)(screen);
 }
 
@@ -981,8 +981,8 @@ struct Chute {
     int cible;
     Arrivee arrivee;
     int dx, dy;
-    bool jauge;      // hides the boss gauge
-    int passage[3];  // opened when a special tune was playing; kind -1: none
+    bool jauge;     // hides the boss gauge
+    int passage[3]; // opened when a special tune was playing; kind -1: none
 };
 
 const int TOUTES = INT_MIN, FIN = INT_MAX;
@@ -1031,8 +1031,8 @@ void Joueur::chute() {
         monde->transitFull(c.cible, cx, cy, -1);
         return;
     }
-    const bool dure = std::find(std::begin(CHUTES_DURES), std::end(CHUTES_DURES), zone) !=
-                      std::end(CHUTES_DURES);
+    const bool dure =
+        std::find(std::begin(CHUTES_DURES), std::end(CHUTES_DURES), zone) != std::end(CHUTES_DURES);
     const int base = dure ? 4 : 2;
     const int degats = defense == 0 ? 2 * base : std::max(1, base / defense);
     setVie(vie - degats);
@@ -1144,7 +1144,8 @@ void Joueur::testTapis() {
         bool horizontal;
         int d;
     };
-    static const Tapis tapis[] = {{5230, false, -2}, {5234, false, 2}, {5238, true, -2}, {5242, true, 2}};
+    static const Tapis tapis[] = {
+        {5230, false, -2}, {5234, false, 2}, {5238, true, -2}, {5242, true, 2}};
     static const int points[6][2] = {{0, 8}, {8, 8}, {15, 8}, {0, 22}, {8, 22}, {15, 22}};
     const int ox = x, oy = y;
     auto avance = [this](const Tapis& t) {
@@ -1791,7 +1792,8 @@ void Joueur::peche() {
     if (a == SOL_PECHE || b == SOL_PECHE)
         setTypeAnim(25);
     else
-        jeu->ecrit(a == SOL_EAU_TROUBLE || b == SOL_EAU_TROUBLE ? TEXTE_EAU_TROUBLE : TEXTE_PAS_ICI);
+        jeu->ecrit(a == SOL_EAU_TROUBLE || b == SOL_EAU_TROUBLE ? TEXTE_EAU_TROUBLE
+                                                                : TEXTE_PAS_ICI);
 }
 
 void Joueur::finPeche() {
@@ -1819,8 +1821,7 @@ void Joueur::drawCharge(SDL_Surface* screen) {
     const int s = grande ? 20 : 14;
     const Boite b = boiteCharge(direction, anim, grande);
     blitInside(imageEpee, s * direction, s * 5, b.w, b.h, screen, X + b.x, Y + b.y);
-    if (jeu && jeu->testEpee(x + b.x, y + b.y, b.w, b.h, 0, getForce(), direction))
-        dechargeSpin();
+    if (jeu && jeu->testEpee(x + b.x, y + b.y, b.w, b.h, 0, getForce(), direction)) dechargeSpin();
 
     Etincelle e[CHARGE_MAX_ETINCELLES];
     const int n = etincellesCharge(direction, charge, epee, e);

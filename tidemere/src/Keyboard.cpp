@@ -735,8 +735,8 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     pollItem(keys);
     pollLift(keys);
     const int type = joueur->getTypeAnim();
-    if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
-        !joueur->getImmo() && marcheLibre(type))
+    if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 && !joueur->getImmo() &&
+        marcheLibre(type))
         jeu->lire();
     pollScreenKeys(keys);
     pollMonsterKey(keys);
@@ -782,7 +782,7 @@ const ItemSlot kItemSlots[] = {
     {15, ItemNeed::Bottle, 3, ItemEffect::Anim, 13},
     {15, ItemNeed::Owned, 20, ItemEffect::Notice, 0},
 };
-const int kTextNotice = 1;    // a trade item is given to a person
+const int kTextNotice = 1; // a trade item is given to a person
 const int kTextSongChoice = 47;
 
 bool itemNeedMet(const ItemSlot& s, Joueur* j) {
@@ -842,8 +842,8 @@ void Keyboard::pollLift(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
     const bool c = held(keys, SDLK_c);
     if (!c) liftLatch = 0;
-    if (!c || liftLatch || joueur->getCharge() != 0 || joueur->getVie() <= 0 ||
-        joueur->isLapin() || jeu->getStop() || joueur->getImmo())
+    if (!c || liftLatch || joueur->getCharge() != 0 || joueur->getVie() <= 0 || joueur->isLapin() ||
+        jeu->getStop() || joueur->getImmo())
         return;
     liftLatch = 1;
     const int type = joueur->getTypeAnim();
@@ -891,7 +891,7 @@ void Keyboard::pollBarter(const Uint8* keys) {
         joueur->getVie() <= 0)
         return;
     mode = 25;
-    if (jeu->getAudio()) jeu->getAudio()->playSound(1);
+    jeu->son(1);
     if (jeu->getGenerique()) jeu->getGenerique()->initTroc();
     barterLatch = 1;
 }
@@ -908,7 +908,7 @@ void Keyboard::pollMenuGrid(Uint8* keys) {
         const int suivant[4] = {col == 0 ? s + 3 : s - 1, col == 3 ? s - 3 : s + 1,
                                 lig == 0 ? s + 12 : s - 4, lig == 3 ? s - 12 : s + 4};
         joueur->setObjet(suivant[k]);
-        if (jeu->getAudio()) jeu->getAudio()->playSound(3);
+        jeu->son(3);
         keyLatch = 1;
     }
 }

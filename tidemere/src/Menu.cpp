@@ -84,12 +84,12 @@ Menu::~Menu() {
 void Menu::menuIn() {
     val = 0;
     sens = 1;
-    if (gpJeu->getAudio()) gpJeu->getAudio()->playSound(1);
+    gpJeu->son(1);
 }
 
 void Menu::menuOut() {
     sens = 0;
-    if (gpJeu->getAudio()) gpJeu->getAudio()->playSound(2);
+    gpJeu->son(2);
 }
 
 void Menu::draw(SDL_Surface* screen) {

@@ -125,7 +125,7 @@ Objet::Objet(Jeu* j, int i, int k, int t, int n, int p)
 Objet::~Objet() {}
 
 void Objet::son(int n) {
-    if (n && jeu->getAudio()) jeu->getAudio()->playSound(n);
+    if (n) jeu->son(n);
 }
 
 void Objet::ramasse() {

@@ -288,7 +288,7 @@ void Pnj::marcheVers(int tx, int ty, bool yDabord) {
 }
 
 void Pnj::son(int n) {
-    if (jeu->getAudio()) jeu->getAudio()->playSound(n);
+    jeu->son(n);
 }
 
 void Pnj::tire33() {

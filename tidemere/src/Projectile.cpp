@@ -153,7 +153,7 @@ SDL_Rect Projectile::getZone() const {
 }
 
 void Projectile::jouerSon(int son) {
-    if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(son);
+    if (jeu) jeu->son(son);
 }
 
 void Projectile::changeType(int type) {

@@ -367,7 +367,7 @@ void Texte::changeId(int i) {
 
 // A game built without sound (tests, tools) types and turns pages silently.
 static void son(Jeu* jeu, int id) {
-    if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(id);
+    if (jeu) jeu->son(id);
 }
 
 bool Texte::suite() {
