@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <istream>
 #include <memory>
+#include <set>
 #include <vector>
 
 class Jeu;
@@ -116,6 +117,8 @@ class Monde {
     // Writers over layers, shared with the data set generator: the opened
     // form of a passage, the shut form of a door row, a chest.
     static void ecritPassage(Layers& l, int zone, int tx, int ty, int kind);
+    // Every tile the passage writer lays for an opened door or passage, any zone.
+    static const std::set<int>& tuilesPassages();
     static void ecritPorteFermee(Layers& l, int zone, const Lieu& porte);
     static void ecritCoffre(Layers& l, int cx, int cy, bool ouvert, int id);
     // Lock tiles of a dungeon's doors (left and right halves; key doors in a

@@ -5,6 +5,8 @@
 #include "Lieux.h"
 #include "Monde.h"
 
+#include <memory>
+
 namespace {
 
 bool dansCellules(int i, int j) {
@@ -120,39 +122,39 @@ struct Porte {
 const int TOUT = Monde::CELLS;
 
 const Porte PORTES[] = {
-    {46, 0, 0, TOUT, 'V', &V46, 0},      {46, 1, 0, TOUT, 'H', &H46, 0},
-    {47, 0, 0, TOUT, 'V', &V46, 200},    {47, 1, 0, TOUT, 'H', &H46, 200},
-    {48, 0, 0, TOUT, 'V', &V48, 0},      {48, 1, 0, TOUT, 'H', &H48, 0},
-    {48, 4, 0, TOUT, 'V', &V48k4, 0},    {49, 0, 0, TOUT, 'V', &V49, 0},
-    {49, 1, 0, TOUT, 'H', &H49, 0},      {50, 0, 0, TOUT, 'V', &V50, 0},
-    {50, 1, 0, TOUT, 'H', &H50, 0},      {50, 3, 0, TOUT, 'H', &H50k3, 0},
-    {50, 4, 0, TOUT, 'V', &V50k4, 0},    {51, 0, 0, TOUT, 'V', &V51, 0},
-    {51, 1, 0, TOUT, 'H', &H51, 0},      {51, 3, 0, TOUT, 'H', &H51k3, 0},
-    {51, 4, 0, TOUT, 'V', &V51k4, 0},    {52, 0, 0, TOUT, 'V', &V52, 0},
-    {52, 1, 0, TOUT, 'H', &H52, 0},      {53, 0, 0, TOUT, 'V', &V53, 0},
-    {53, 1, 0, TOUT, 'H', &H53, 0},      {54, 0, 0, TOUT, 'V', &V54, 0},
-    {54, 1, 0, TOUT, 'H', &H54, 0},      {55, 0, 0, TOUT, 'V', &V55, 0},
-    {55, 1, 0, TOUT, 'H', &H55, 0},      {55, 4, 0, TOUT, 'V', &V55k4, 0},
-    {56, 0, 0, TOUT, 'V', &V56, 0},      {56, 1, 0, TOUT, 'H', &H56, 0},
-    {57, 0, 0, 104, 'V', &V57, 0},       {57, 1, 0, 104, 'H', &H57, 0},
-    {57, 0, 105, TOUT, 'V', &V57b, 0},   {57, 1, 105, TOUT, 'H', &H57b, 0},
-    {57, 4, 0, TOUT, 'V', &V57k4, 0},    {58, 0, 0, TOUT, 'V', &V58, 0},
-    {58, 1, 0, TOUT, 'H', &H58, 0},      {58, 3, 0, TOUT, 'H', &H58k3, 0},
-    {59, 0, 0, TOUT, 'V', &V59, 0},      {59, 1, 0, TOUT, 'H', &H59, 0},
-    {60, 0, 0, TOUT, 'V', &V60, 0},      {60, 1, 0, TOUT, 'H', &H60, 0},
-    {63, 0, 0, TOUT, 'V', &VGrotte, 0},  {63, 4, 0, TOUT, 'V', &VGrotte, 0},
-    {63, 1, 0, TOUT, 'H', &HGrotte, 0},  {63, 3, 0, TOUT, 'H', &HGrotte, 0},
-    {67, 0, 0, TOUT, 'V', &VGrotte, 0},  {67, 4, 0, TOUT, 'V', &VGrotte, 0},
-    {67, 1, 0, TOUT, 'H', &HGrotte, 0},  {67, 3, 0, TOUT, 'H', &HGrotte, 0},
-    {68, 0, 0, TOUT, 'V', &VGrotte, 0},  {68, 4, 0, TOUT, 'V', &VGrotte, 0},
-    {68, 1, 0, TOUT, 'H', &HGrotte, 0},  {68, 3, 0, TOUT, 'H', &HGrotte, 0},
-    {69, 0, 0, TOUT, 'V', &VGrotte, 0},  {69, 4, 0, TOUT, 'V', &VGrotte, 0},
-    {69, 1, 0, TOUT, 'H', &HGrotte, 0},  {69, 3, 0, TOUT, 'H', &HGrotte, 0},
-    {137, 0, 0, TOUT, 'V', &VGrotte, 0}, {137, 4, 0, TOUT, 'V', &VGrotte, 0},
-    {137, 1, 0, TOUT, 'H', &HGrotte, 0}, {137, 3, 0, TOUT, 'H', &HGrotte, 0},
-    {150, 0, 0, TOUT, 'V', &V150, 0},    {150, 1, 0, TOUT, 'H', &H150, 0},
+    {46, 0, 0, TOUT, 'V', &V46, 0},       {46, 1, 0, TOUT, 'H', &H46, 0},
+    {47, 0, 0, TOUT, 'V', &V46, 200},     {47, 1, 0, TOUT, 'H', &H46, 200},
+    {48, 0, 0, TOUT, 'V', &V48, 0},       {48, 1, 0, TOUT, 'H', &H48, 0},
+    {48, 4, 0, TOUT, 'V', &V48k4, 0},     {49, 0, 0, TOUT, 'V', &V49, 0},
+    {49, 1, 0, TOUT, 'H', &H49, 0},       {50, 0, 0, TOUT, 'V', &V50, 0},
+    {50, 1, 0, TOUT, 'H', &H50, 0},       {50, 3, 0, TOUT, 'H', &H50k3, 0},
+    {50, 4, 0, TOUT, 'V', &V50k4, 0},     {51, 0, 0, TOUT, 'V', &V51, 0},
+    {51, 1, 0, TOUT, 'H', &H51, 0},       {51, 3, 0, TOUT, 'H', &H51k3, 0},
+    {51, 4, 0, TOUT, 'V', &V51k4, 0},     {52, 0, 0, TOUT, 'V', &V52, 0},
+    {52, 1, 0, TOUT, 'H', &H52, 0},       {53, 0, 0, TOUT, 'V', &V53, 0},
+    {53, 1, 0, TOUT, 'H', &H53, 0},       {54, 0, 0, TOUT, 'V', &V54, 0},
+    {54, 1, 0, TOUT, 'H', &H54, 0},       {55, 0, 0, TOUT, 'V', &V55, 0},
+    {55, 1, 0, TOUT, 'H', &H55, 0},       {55, 4, 0, TOUT, 'V', &V55k4, 0},
+    {56, 0, 0, TOUT, 'V', &V56, 0},       {56, 1, 0, TOUT, 'H', &H56, 0},
+    {57, 0, 0, 104, 'V', &V57, 0},        {57, 1, 0, 104, 'H', &H57, 0},
+    {57, 0, 105, TOUT, 'V', &V57b, 0},    {57, 1, 105, TOUT, 'H', &H57b, 0},
+    {57, 4, 0, TOUT, 'V', &V57k4, 0},     {58, 0, 0, TOUT, 'V', &V58, 0},
+    {58, 1, 0, TOUT, 'H', &H58, 0},       {58, 3, 0, TOUT, 'H', &H58k3, 0},
+    {59, 0, 0, TOUT, 'V', &V59, 0},       {59, 1, 0, TOUT, 'H', &H59, 0},
+    {60, 0, 0, TOUT, 'V', &V60, 0},       {60, 1, 0, TOUT, 'H', &H60, 0},
+    {63, 0, 0, TOUT, 'V', &VGrotte, 0},   {63, 4, 0, TOUT, 'V', &VGrotte, 0},
+    {63, 1, 0, TOUT, 'H', &HGrotte, 0},   {63, 3, 0, TOUT, 'H', &HGrotte, 0},
+    {67, 0, 0, TOUT, 'V', &VGrotte, 0},   {67, 4, 0, TOUT, 'V', &VGrotte, 0},
+    {67, 1, 0, TOUT, 'H', &HGrotte, 0},   {67, 3, 0, TOUT, 'H', &HGrotte, 0},
+    {68, 0, 0, TOUT, 'V', &VGrotte, 0},   {68, 4, 0, TOUT, 'V', &VGrotte, 0},
+    {68, 1, 0, TOUT, 'H', &HGrotte, 0},   {68, 3, 0, TOUT, 'H', &HGrotte, 0},
+    {69, 0, 0, TOUT, 'V', &VGrotte, 0},   {69, 4, 0, TOUT, 'V', &VGrotte, 0},
+    {69, 1, 0, TOUT, 'H', &HGrotte, 0},   {69, 3, 0, TOUT, 'H', &HGrotte, 0},
+    {137, 0, 0, TOUT, 'V', &VGrotte, 0},  {137, 4, 0, TOUT, 'V', &VGrotte, 0},
+    {137, 1, 0, TOUT, 'H', &HGrotte, 0},  {137, 3, 0, TOUT, 'H', &HGrotte, 0},
+    {150, 0, 0, TOUT, 'V', &V150, 0},     {150, 1, 0, TOUT, 'H', &H150, 0},
     {150, 10, 0, TOUT, 'V', &VGrotte, 0}, {150, 11, 0, TOUT, 'H', &HGrotte, 0},
-    {154, 1, 0, TOUT, 'H', &H154, 0},    {154, 4, 0, TOUT, 'H', &H154k4, 0},
+    {154, 1, 0, TOUT, 'H', &H154, 0},     {154, 4, 0, TOUT, 'H', &H154k4, 0},
     {155, 4, 0, TOUT, 'V', &V155, 0},
 };
 
@@ -191,10 +193,14 @@ void fosse(Monde::Layers& l, int tx, int ty, const Fosse& f) {
         for (int j = 0; j < f.h; j++) {
             const bool g = i == 0, d = i == f.w - 1, h = j == 0, b = j == f.h - 1;
             int v = f.dedans;
-            if (h) v = g ? f.coins[0] : d ? f.coins[1] : f.haut;
-            else if (b) v = g ? f.coins[2] : d ? f.coins[3] : f.bas;
-            else if (g) v = f.gauche;
-            else if (d) v = f.droite;
+            if (h)
+                v = g ? f.coins[0] : d ? f.coins[1] : f.haut;
+            else if (b)
+                v = g ? f.coins[2] : d ? f.coins[3] : f.bas;
+            else if (g)
+                v = f.gauche;
+            else if (d)
+                v = f.droite;
             sol(l, tx + i, ty + j, v);
             murs(l, tx + i, ty + j, -1);
         }
@@ -505,4 +511,22 @@ void Monde::ecritCoffre(Layers& l, int cx, int cy, bool ouvert, int id) {
 
 void Monde::passage(int i, int j, int kind) {
     ecritPassage(*cur, jeu->getZone(), i, j, kind);
+}
+
+const std::set<int>& Monde::tuilesPassages() {
+    static const std::set<int> tuiles = [] {
+        std::set<int> t;
+        std::unique_ptr<Layers> l(new Layers());
+        for (int zone = 46; zone <= 155; zone++)
+            for (int kind : {0, 1, 3, 4, 10, 11}) {
+                ecritPassage(*l, zone, 20, 6, kind);
+                for (int x = 16; x < 24; x++)
+                    for (int y = 2; y < 10; y++) {
+                        if (l->motif.get(x, y) != 0) t.insert(l->motif.get(x, y));
+                        l->motif.set(x, y, 0);
+                    }
+            }
+        return t;
+    }();
+    return tuiles;
 }

@@ -97,8 +97,8 @@ TEST(Lieux, SignsAndCountersAreSolidSignTilesWithAServedText) {
     ASSERT_FALSE(v.empty());
     for (const Lu& p : v) {
         const Lue& m = lue(p.zone);
-        const std::string ou = std::to_string(p.zone) + ": " + std::to_string(p.x) + "," +
-                               std::to_string(p.y);
+        const std::string ou =
+            std::to_string(p.zone) + ": " + std::to_string(p.x) + "," + std::to_string(p.y);
         EXPECT_TRUE(isPanneau(m.l->motif.get(p.x, p.y))) << ou;
         for (int q = 0; q < 4; q++)
             EXPECT_NE(m.l->mur.get(2 * p.x + q % 2, 2 * p.y + q / 2), 0) << ou;
@@ -306,8 +306,8 @@ TEST_F(LieuxJeu, EveryCrackedWallOpensByItsBlastAndSetsItsFlag) {
     int n = 0;
     for (const Lieu& p : lieux()) {
         if (p.role != Role::MurBombe && p.role != Role::MurBrule) continue;
-        const std::string ou = std::to_string(p.zone) + " " + std::to_string(p.x) + "," +
-                               std::to_string(p.y);
+        const std::string ou =
+            std::to_string(p.zone) + " " + std::to_string(p.x) + "," + std::to_string(p.y);
         if (p.zone == 57) continue; // a castle wall only once the story says so
         entre(p.zone);
         int cx, cy, hx, hy;
@@ -404,8 +404,16 @@ TEST(Lieux, ShutDoorsTakeTheirDungeonsTilesOnTheirSide) {
     for (const Cas& c : cas) {
         const int ty = c.kind == 0 ? (c.cote == 1 ? c.cy + 2 : c.cy) : c.cy;
         const int tx = c.kind == 1 && c.cote == 2 ? c.cx + 2 : c.cx;
-        Lieu p{c.zone, Role::PorteSalle, tx, ty, c.kind, -1, -1, Depart::Ferme, c.cote,
-               0,      0,                0,  0,  0,      0,  0,  0,             0,      0, 0};
+        Lieu p{c.zone, Role::PorteSalle,
+               tx,     ty,
+               c.kind, -1,
+               -1,     Depart::Ferme,
+               c.cote, 0,
+               0,      0,
+               0,      0,
+               0,      0,
+               0,      0,
+               0,      0};
         std::unique_ptr<Monde::Layers> l(new Monde::Layers());
         Monde::ecritPorteFermee(*l, c.zone, p);
         EXPECT_EQ(l->motif.get(c.cx, c.cy), c.tuile) << c.zone << " " << c.cx << "," << c.cy;
@@ -414,17 +422,8 @@ TEST(Lieux, ShutDoorsTakeTheirDungeonsTilesOnTheirSide) {
         EXPECT_TRUE(tuilePorteFermee(c.tuile)) << c.tuile;
     }
     // No open doorway of any zone takes a shut door's tile.
-    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
-    for (int zone = 46; zone <= 155; zone++)
-        for (int kind : {0, 1, 3, 4, 10, 11}) {
-            Monde::ecritPassage(*l, zone, 20, 6, kind);
-            for (int x = 16; x < 24; x++)
-                for (int y = 2; y < 10; y++) {
-                    EXPECT_FALSE(tuilePorteFermee(l->motif.get(x, y)))
-                        << zone << " kind " << kind << " tile " << l->motif.get(x, y);
-                    l->motif.set(x, y, 0);
-                }
-        }
+    for (int t : Monde::tuilesPassages())
+        EXPECT_FALSE(tuilePorteFermee(t)) << "open doorway tile " << t;
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "Lieux.h"
 #include "Monde.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -224,50 +224,81 @@ struct TileRange {
 // What the tile sheets show: the placeholder tiles of the maps, then the tiles
 // whose numbers carry a meaning for the program.
 const TileRange kTileKinds[] = {
-    {0, 0, TileKind::Floor},       {630, 630, TileKind::Wall},     {631, 631, TileKind::Grass},
-    {632, 632, TileKind::Tree},    {633, 633, TileKind::Rock},     {634, 634, TileKind::Pond},
-    {25, 25, TileKind::Pit},       {26, 26, TileKind::Bush},       {27, 27, TileKind::Ice},
-    {28, 28, TileKind::DeepWater}, {29, 29, TileKind::Stump},      {194, 194, TileKind::Pit},
-    {303, 303, TileKind::Chest},   {304, 304, TileKind::ChestOpen}, {1000, 1000, TileKind::Torch},
-    {1001, 1001, TileKind::TorchLit}, {1004, 1004, TileKind::Switch},
-    {1005, 1005, TileKind::SwitchDown}, {3084, 3084, TileKind::Floor},
-    {3416, 3416, TileKind::PadOff}, {3417, 3417, TileKind::PadOn},
-    {5154, 5154, TileKind::StarSwitch}, {5153, 5153, TileKind::SwitchDown},
-    {1345, 1346, TileKind::BlockLowered}, {1347, 1348, TileKind::BlockRaised},
-    {2815, 2828, TileKind::DoorShut}, {6249, 6249, TileKind::Lock},
-    {5113, 5125, TileKind::Pit},   {5152, 5152, TileKind::Floor},  {635, 635, TileKind::Shallow},
+    {0, 0, TileKind::Floor},
+    {630, 630, TileKind::Wall},
+    {631, 631, TileKind::Grass},
+    {632, 632, TileKind::Tree},
+    {633, 633, TileKind::Rock},
+    {634, 634, TileKind::Pond},
+    {25, 25, TileKind::Pit},
+    {26, 26, TileKind::Bush},
+    {27, 27, TileKind::Ice},
+    {28, 28, TileKind::DeepWater},
+    {29, 29, TileKind::Stump},
+    {194, 194, TileKind::Pit},
+    {303, 303, TileKind::Chest},
+    {304, 304, TileKind::ChestOpen},
+    {1000, 1000, TileKind::Torch},
+    {1001, 1001, TileKind::TorchLit},
+    {1004, 1004, TileKind::Switch},
+    {1005, 1005, TileKind::SwitchDown},
+    {3084, 3084, TileKind::Floor},
+    {3416, 3416, TileKind::PadOff},
+    {3417, 3417, TileKind::PadOn},
+    {5154, 5154, TileKind::StarSwitch},
+    {5153, 5153, TileKind::SwitchDown},
+    {1345, 1346, TileKind::BlockLowered},
+    {1347, 1348, TileKind::BlockRaised},
+    {2815, 2828, TileKind::DoorShut},
+    {6249, 6249, TileKind::Lock},
+    {5113, 5125, TileKind::Pit},
+    {5152, 5152, TileKind::Floor},
+    {635, 635, TileKind::Shallow},
     // Liftable things by the gloves they need, then the signs (some of them
     // liftable too), then what a lifted thing leaves.
-    {30, 31, TileKind::Pot},       {37, 37, TileKind::Pot},        {32, 32, TileKind::Stone},
-    {35, 35, TileKind::Stone},     {191, 191, TileKind::Stone},    {1686, 1686, TileKind::Stone},
-    {3088, 3091, TileKind::Stone}, {4401, 4401, TileKind::Stone},  {38, 39, TileKind::HeavyStone},
-    {192, 192, TileKind::HeavyStone}, {1213, 1213, TileKind::HeavyStone},
-    {1687, 1687, TileKind::HeavyStone}, {3970, 3973, TileKind::HeavyStone},
-    {3997, 3997, TileKind::HeavyStone}, {4403, 4403, TileKind::HeavyStone},
-    {33, 34, TileKind::Sign},      {36, 36, TileKind::Sign},       {160, 161, TileKind::Sign},
-    {193, 193, TileKind::Sign},    {560, 561, TileKind::Sign},     {976, 977, TileKind::Sign},
-    {1333, 1334, TileKind::Sign},  {1341, 1341, TileKind::Sign},   {2384, 2384, TileKind::Sign},
-    {2528, 2528, TileKind::Sign},  {2634, 2635, TileKind::Sign},   {4093, 4093, TileKind::Sign},
-    {4095, 4095, TileKind::Sign},  {4097, 4097, TileKind::Sign},   {4402, 4402, TileKind::Sign},
-    {6495, 6496, TileKind::Sign},  {6665, 6666, TileKind::Sign},   {40, 47, TileKind::Lifted},
-    {1342, 1342, TileKind::Lifted}, {3804, 3804, TileKind::Lifted}, {4404, 4405, TileKind::Lifted},
+    {30, 31, TileKind::Pot},
+    {37, 37, TileKind::Pot},
+    {32, 32, TileKind::Stone},
+    {35, 35, TileKind::Stone},
+    {191, 191, TileKind::Stone},
+    {1686, 1686, TileKind::Stone},
+    {3088, 3091, TileKind::Stone},
+    {4401, 4401, TileKind::Stone},
+    {38, 39, TileKind::HeavyStone},
+    {192, 192, TileKind::HeavyStone},
+    {1213, 1213, TileKind::HeavyStone},
+    {1687, 1687, TileKind::HeavyStone},
+    {3970, 3973, TileKind::HeavyStone},
+    {3997, 3997, TileKind::HeavyStone},
+    {4403, 4403, TileKind::HeavyStone},
+    {33, 34, TileKind::Sign},
+    {36, 36, TileKind::Sign},
+    {160, 161, TileKind::Sign},
+    {193, 193, TileKind::Sign},
+    {560, 561, TileKind::Sign},
+    {976, 977, TileKind::Sign},
+    {1333, 1334, TileKind::Sign},
+    {1341, 1341, TileKind::Sign},
+    {2384, 2384, TileKind::Sign},
+    {2528, 2528, TileKind::Sign},
+    {2634, 2635, TileKind::Sign},
+    {4093, 4093, TileKind::Sign},
+    {4095, 4095, TileKind::Sign},
+    {4097, 4097, TileKind::Sign},
+    {4402, 4402, TileKind::Sign},
+    {6495, 6496, TileKind::Sign},
+    {6665, 6666, TileKind::Sign},
+    {40, 47, TileKind::Lifted},
+    {1342, 1342, TileKind::Lifted},
+    {3804, 3804, TileKind::Lifted},
+    {4404, 4405, TileKind::Lifted},
 };
 
 // The tiles of opened doors, as the program's passage writer lays them, and
 // the lock tiles of the dungeons' doors.
 const std::set<int>& doorTiles(bool locks) {
-    static std::set<int> open, lock;
-    if (open.empty()) {
-        std::unique_ptr<Monde::Layers> l(new Monde::Layers());
-        for (int zone = 46; zone <= 155; zone++)
-            for (int kind : {0, 1, 3, 4, 10, 11}) {
-                Monde::ecritPassage(*l, zone, 20, 6, kind);
-                for (int x = 16; x < 24; x++)
-                    for (int y = 2; y < 10; y++) {
-                        if (l->motif.get(x, y) != 0) open.insert(l->motif.get(x, y));
-                        l->motif.set(x, y, 0);
-                    }
-            }
+    static std::set<int> lock;
+    if (lock.empty()) {
         int n = 0;
         const Monde::Serrure* s = Monde::serrures(n);
         for (int k = 0; k < n; k++)
@@ -275,7 +306,7 @@ const std::set<int>& doorTiles(bool locks) {
                           s[k].cleH[3], s[k].cleV[0], s[k].cleV[1]})
                 if (v) lock.insert(v);
     }
-    return locks ? lock : open;
+    return locks ? lock : Monde::tuilesPassages();
 }
 
 TileKind tidemereTile(int v) {
@@ -651,8 +682,8 @@ std::vector<ZoneMap> tidemereMaps() {
 } // namespace
 
 const Program kTidemere = {
-    "tidemere",    tidemerePictures, tidemereSounds,
-    tidemereTunes, tidemereMaps,
-    MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27},
+    "tidemere",     tidemerePictures,
+    tidemereSounds, tidemereTunes,
+    tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27},
     tidemereTile,
 };
