@@ -3,7 +3,6 @@
 #include "Encyclopedie.h"
 #include "Ennemi.h"
 #include "Joueur.h"
-#include "KeyboardTestWorld.h"
 #include "MondeTestSupport.h"
 #include "Pnj.h"
 #include "SheetFixture.h"
@@ -18,7 +17,9 @@ namespace {
 const Rgb FOND = {30, 30, 30};
 const Rgb CADRE = {90, 10, 90};
 
-Rgb couleurGenre(int k) { return {static_cast<uint8_t>(k), 80, 40}; }
+Rgb couleurGenre(int k) {
+    return {static_cast<uint8_t>(k), 80, 40};
+}
 
 class EncyclopedieTest : public JeuFixture {
   protected:
@@ -129,52 +130,6 @@ TEST_F(EncyclopedieTest, EachCreatureStandsCentredInItsFrameAndUnbeatenFramesSta
     EXPECT_EQ(boite(couleurGenre(4)).w, 0);
     EXPECT_EQ(pixelAt(ecran2.get(), 152 + 16, 8 + 16), CADRE);
     EXPECT_EQ(pixelAt(ecran2.get(), 4, 230), FOND);
-}
-
-// ---- the m and ; keys in play
-
-class CleEncyclopedie : public ::testing::Test {
-  protected:
-    KeyboardWorld world;
-    Uint8 keys[Keyboard::NB_KEYS] = {};
-
-    void SetUp() override {
-        world.jeu.init(1);
-        world.keyboard->setMode(0);
-        world.jeu.setText(false);
-    }
-    int frame(SDLKey k, bool down) {
-        keys[k] = down ? 1 : 0;
-        world.keyboard->setMode(0);
-        world.keyboard->pollKeys(keys);
-        return world.keyboard->getMode();
-    }
-};
-
-TEST_F(CleEncyclopedie, OpensWithTheBookAndABeatenKindOnceAPress) {
-    Joueur* j = world.jeu.getJoueur();
-    j->setEnnemi(141);
-    EXPECT_EQ(frame(SDLK_m, true), 0); // no book yet
-    frame(SDLK_m, false);
-    j->trouveObjet(12, 1);
-    EXPECT_EQ(frame(SDLK_m, true), 13);
-    EXPECT_EQ(world.audio.getDernierSon(), 1);
-    EXPECT_EQ(world.encyclopedie.getPage(), 11);
-    EXPECT_EQ(frame(SDLK_m, true), 0); // held on: once a press
-    frame(SDLK_m, false);
-    EXPECT_EQ(frame(SDLK_SEMICOLON, true), 13);
-    frame(SDLK_SEMICOLON, false);
-    world.jeu.setStop(true);
-    EXPECT_EQ(frame(SDLK_m, true), 0);
-    frame(SDLK_m, false);
-    world.jeu.setStop(false);
-    j->setVie(0);
-    EXPECT_EQ(frame(SDLK_m, true), 0);
-}
-
-TEST_F(CleEncyclopedie, NoBeatenKindNoBook) {
-    world.jeu.getJoueur()->trouveObjet(12, 1);
-    EXPECT_EQ(frame(SDLK_m, true), 0);
 }
 
 } // namespace

@@ -78,4 +78,32 @@ TEST_F(EcransJeu, FishKeyWithTheBookAndACaughtFish) {
     EXPECT_EQ(frame(SDLK_l, true), 0);
 }
 
+TEST_F(EcransJeu, MonsterBookKeyWithTheBookAndABeatenKindOnceAPress) {
+    world.jeu.setText(false);
+    Joueur* j = joueur();
+    j->setEnnemi(141);
+    EXPECT_EQ(frame(SDLK_m, true), 0); // no book yet
+    frame(SDLK_m, false);
+    j->trouveObjet(12, 1);
+    EXPECT_EQ(frame(SDLK_m, true), 13);
+    EXPECT_EQ(world.audio.getDernierSon(), 1);
+    EXPECT_EQ(world.encyclopedie.getPage(), 11);
+    EXPECT_EQ(frame(SDLK_m, true), 0); // held on: once a press
+    frame(SDLK_m, false);
+    EXPECT_EQ(frame(SDLK_SEMICOLON, true), 13);
+    frame(SDLK_SEMICOLON, false);
+    world.jeu.setStop(true);
+    EXPECT_EQ(frame(SDLK_m, true), 0);
+    frame(SDLK_m, false);
+    world.jeu.setStop(false);
+    j->setVie(0);
+    EXPECT_EQ(frame(SDLK_m, true), 0);
+}
+
+TEST_F(EcransJeu, MonsterBookKeyNeedsABeatenKind) {
+    world.jeu.setText(false);
+    joueur()->trouveObjet(12, 1);
+    EXPECT_EQ(frame(SDLK_m, true), 0);
+}
+
 } // namespace
