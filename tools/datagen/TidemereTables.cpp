@@ -317,6 +317,12 @@ TileKind tidemereTile(int v) {
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
+    // A later frame of an animated tile looks like its first (a lit torch, a pad).
+    const int base = Monde::tuileDeBase(v);
+    if (base != v) {
+        for (const TileRange& r : kTileKinds)
+            if (base >= r.first && base <= r.last) return r.kind;
+    }
     return TileKind::Plain;
 }
 
