@@ -250,6 +250,8 @@ const TileRange kTileKinds[] = {
     {1345, 1346, TileKind::BlockLowered},
     {1347, 1348, TileKind::BlockRaised},
     {2815, 2828, TileKind::DoorShut},
+    {602, 603, TileKind::DoorOpen}, // a doorway that leads out, an opened house door
+    {610, 611, TileKind::DoorShut}, // a shut house door
     {6249, 6249, TileKind::Lock},
     {5113, 5125, TileKind::Pit},
     {5152, 5152, TileKind::Floor},
