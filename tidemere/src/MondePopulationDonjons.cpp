@@ -495,7 +495,8 @@ template <class F> void parPlace(const Ligne& l, F f) {
 }
 
 // Spreads the crowd over the zone's rooms in turn: first the rooms to clear,
-// then the others in screen order, never a boss, mini-boss or block room.
+// then the others in screen order, never a room where an enemy or a block
+// has a place of its own (bosses, mini-bosses, guards, block rooms).
 class Placeur {
   public:
     Placeur(Monde& m, int zone) : monde(m) {
@@ -504,7 +505,7 @@ class Placeur {
             if (s.zone == zone) exclues.insert({s.gauche, s.haut});
         for (const Ligne& l : LIGNES) {
             if (l.zone != zone) continue;
-            const bool garde = (l.acteur == ENNEMI && l.cond != TOUJOURS) || l.acteur == CAISSE;
+            const bool garde = l.acteur == ENNEMI || l.acteur == CAISSE;
             parPlace(l, [&](int x, int y) {
                 for (int cx = x / CELLULE; cx <= (x + 31) / CELLULE; cx++)
                     for (int cy = y / CELLULE; cy <= (y + 31) / CELLULE; cy++)
@@ -692,13 +693,15 @@ std::vector<Monde::PlaceActeur> placesDonjons() {
         Monde::Liste liste = Monde::L_ENNEMI;
         switch (l.acteur) {
         case ENNEMI:
-        case PAIRE: break;
+        case PAIRE:
+        case STATUES: break;
         case SOL:
             if (!l.arg) continue;
             break;
         case PIEGE: liste = Monde::L_PIEGE; break;
         case PNJ: liste = Monde::L_PNJ; break;
-        case OBJET: liste = Monde::L_OBJET; break;
+        case OBJET:
+        case CAISSE: liste = Monde::L_OBJET; break; // a block lies on one cell, as a pickup
         default: continue;
         }
         parPlace(l, [&](int x, int y) {
