@@ -17,12 +17,7 @@ namespace {
 
 class Donjons : public JeuFixture {
   protected:
-    void SetUp() override {
-        carte(79, carteUnie(320, 240, 1));
-        for (int z = 46; z <= 60; z++)
-            carte(z, carteGeneree(z));
-        demarre();
-    }
+    void SetUp() override { demarreDonjons(); }
     // Loads the zone afresh, the hero standing at (x, y).
     void entre(int zone, int x = 100, int y = 100) {
         va(79, 100, 100);
