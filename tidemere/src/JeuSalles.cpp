@@ -992,7 +992,8 @@ bool applique(Jeu& jeu, const Regle& r, int g, int h) {
             }
             ferme(jeu, r.porte, g, h, r.ferme);
         }
-        if (pris && r.sortie && tuile(jeu, r.passages[0], g, h) == r.sortie) {
+        // The exit starts shut on the map: read at its anchor, as for a side wall.
+        if (pris && r.sortie && tuileAncre(jeu, r.passages[0]) == r.sortie) {
             jeu.son(20);
             ouvre(jeu, r.passages[0]);
             ecritCellules(m, r);

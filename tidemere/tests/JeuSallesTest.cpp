@@ -379,6 +379,19 @@ TEST_F(Donjon, BlockAndTorchRoomsOpenOnlyWhenTheirPuzzleIsSolved) {
     }
 }
 
+// A boss room whose exit is in its side wall: the heart opens it, the lock
+// missing shuts the door behind the hero.
+TEST_F(Donjon, BossExitInASideWallOpensWithTheHeart) {
+    for (bool coeur : {false, true}) {
+        SCOPED_TRACE(coeur);
+        if (coeur) joueur()->setCoeur(7);
+        entre(53, 3000, 150);
+        EXPECT_EQ(sol(189, 13), 5336) << "no key item: the door shuts";
+        EXPECT_EQ(sol(200, 6), coeur ? 5298 : 5340);
+        entre(79, 100, 100);
+    }
+}
+
 // Zone 47's selector: the block's spot opens one door and shuts the three others.
 TEST_F(Donjon, SelectorBlockOpensOneDoorOfFour) {
     struct Cas {
