@@ -408,7 +408,14 @@ TEST_F(Donjon, SelectorBlockOpensOneDoorOfFour) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         entre(47, 4600, 1000);
-        jeu->ajouteCaisse(1, c.x, c.y, 0, 0);
+        // The zone's own selector block starts at (4800, 1200); set it down
+        // where the case stands.
+        Caisse* b = jeu->getCaisse()->getSuivant();
+        while (b && !(b->getX() == 4800 && b->getY() == 1200))
+            b = b->getSuivant();
+        ASSERT_NE(b, nullptr);
+        b->moveX(c.x - 4800);
+        b->moveY(c.y - 1200);
         jeu->testAnim(); // shuts the doors the block does not stand for
         jeu->testAnim(); // and opens the one it does, when shut
         EXPECT_EQ(sol(278, 66) != 3023, bool(c.n)) << "N";
