@@ -305,7 +305,7 @@ const Lieu LIEUX[] = {
     porte(48, Role::PorteInter, 189, 60, 0, 2, 29),
     inter(48, 204, 49, 2, 29),
     porte(48, Role::PorteInter, 180, 36, 1, 2, 30),
-    inter(48, 224, 19, 2, 30),
+    inter(48, 224, 34, 2, 30), // between the lines of 27 and 29, so it fires alone
     serrure(48, Role::PorteCle, 109, 30, 0, 2, 3, HAUT),
     serrure(48, Role::PorteCle, 169, 15, 0, 2, 4, HAUT),
     serrure(48, Role::PorteCle, 229, 15, 0, 2, 5, HAUT),

@@ -280,14 +280,49 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
         ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
         ASSERT_TRUE(dansSaPiece(s->x, s->y)) << zone << " " << s->indice;
+        int avant[64];
+        for (int i = 0; i < 64; i++)
+            avant[i] = joueur()->getCoffre(s->groupe, i);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
         EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1005);
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 1) << s->indice;
+        for (int i = 0; i < 64; i++) // a switch fires its own rule alone
+            if (i != s->indice) {
+                EXPECT_EQ(joueur()->getCoffre(s->groupe, i), avant[i])
+                    << zone << " switch " << s->indice << " flag " << i;
+            }
         ouverteCommeLeDit(*p);
         // A second step changes nothing: the flag cleared stays cleared.
         joueur()->setCoffre(s->groupe, s->indice, 0);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 0);
+    }
+}
+
+// A switch rule holds only where all its conditions do; a hero on the line
+// between two rules sets the flag of one of them.
+TEST_F(LieuxJeu, SwitchRulesTestEveryConditionOfTheirRoom) {
+    const struct {
+        int zone, hx, hy, px, py;
+        int drapeau; // -1 none
+    } cas[] = {
+        {48, 2944, 296, 2952, 316, 27},  {48, 2944, 776, 2952, 796, 28},
+        {48, 3264, 776, 3272, 796, 29},  {48, 3584, 536, 3592, 556, 30},
+        {48, 3200, 776, 3208, 796, 29},  {48, 3100, 600, 3108, 620, -1},
+        {51, 3300, 800, 3308, 860, 15},  {51, 3300, 800, 3308, 864, 16},
+        {46, 360, 560, 368, 580, 5},     {46, 360, 592, 368, 612, 6},
+    };
+    for (const auto& c : cas) {
+        entre(c.zone);
+        pose(c.hx, c.hy);
+        const int d = c.zone - 46;
+        for (int i = 0; i < 64; i++)
+            joueur()->setCoffre(d, i, 0);
+        monde()->setValeur(c.px, c.py, 1004, 0);
+        jeu->testInterrupteur(c.px, c.py);
+        for (int i = 1; i < 64; i++)
+            EXPECT_EQ(joueur()->getCoffre(d, i), i == c.drapeau ? 1 : 0)
+                << c.zone << " hero " << c.hx << "," << c.hy << " flag " << i;
     }
 }
 
