@@ -139,9 +139,9 @@ TEST(Lieux, MergedRoomsAndPuzzleTorchesAsTheRulesSay) {
             EXPECT_EQ(f.second, 1) << t.zone << " flag " << f.first;
     }
     // Small keys, in chests or appearing, against key doors: dungeon 46 has
-    // one key door more than its key chests, 47 two, and the casino's keys
+    // every key door its key; 47 has two doors more than key chests, and the casino's keys
     // come from its games.
-    const std::map<int, int> manque = {{46, 1}, {47, 2}, {58, 5}};
+    const std::map<int, int> manque = {{47, 2}, {58, 5}};
     for (int zone = 46; zone <= 60; zone++) {
         int cles = 0, portes = 0;
         for (const Lieu* p : lieuxDe(zone)) {
@@ -324,6 +324,56 @@ TEST_F(LieuxJeu, SwitchRulesTestEveryConditionOfTheirRoom) {
             EXPECT_EQ(joueur()->getCoffre(d, i), i == c.drapeau ? 1 : 0)
                 << c.zone << " hero " << c.hx << "," << c.hy << " flag " << i;
     }
+}
+
+// A small key taken from a chest sets the flag the corrections empty that
+// chest by, wherever the chest stands.
+TEST_F(LieuxJeu, EverySmallKeyChestIsEmptiedByTheFlagItsKeySets) {
+    for (int zone = 46; zone <= 60; zone++) {
+        if (zone == 57 || zone == 58) continue;
+        entre(zone);
+        for (const Lieu* c : lieuxDe(zone)) {
+            if (c->contenu != 945) continue;
+            const int flag = c->role == Role::Coffre ? (c->kind == 3 ? c->indice : -2)
+                             : c->role == Role::Apparition ? (c->kind >= 0 ? c->kind : c->indice)
+                                                           : -2;
+            if (flag == -2) continue;
+            pose(c->x * 16, c->y * 16 + 16);
+            for (int i = 0; i < 64; i++)
+                joueur()->setCoffre(zone - 46, i, 0);
+            jeu->finTexte(945);
+            int mis = -1;
+            for (int i = 0; i < 64; i++)
+                if (joueur()->getCoffre(zone - 46, i)) mis = i;
+            EXPECT_EQ(mis, flag) << zone << " chest " << c->x << "," << c->y;
+        }
+    }
+}
+
+// Dungeon 46's fifth key chest: its key sets flag 21, and the zone read again
+// shows the chest opened, with nothing more to give.
+TEST_F(LieuxJeu, TheFifthKeyChestOfDungeonFortySixStaysOpenedOnReload) {
+    const Lieu* c = lieuParDrapeau(46, Role::Coffre, 0, 21);
+    ASSERT_NE(c, nullptr);
+    entre(46);
+    carte(79, carteUnie(320, 240, 0));
+    const int x = c->x * 16, y = c->y * 16 + 8;
+    pose(x, y);
+    EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 303);
+    joueur()->setDirection(N);
+    jeu->lire();
+    ASSERT_TRUE(jeu->getText());
+    jeu->finTexte(945);
+    EXPECT_EQ(joueur()->getCle(0, 3), 1);
+    EXPECT_EQ(joueur()->getCoffre(0, 21), 1);
+    va(79);
+    va(46, x, y);
+    EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 304);
+    EXPECT_EQ(monde()->contenuValue(c->x * 16, c->y * 16), 0);
+    jeu->setText(false);
+    jeu->lire();
+    EXPECT_FALSE(jeu->getText());
+    EXPECT_EQ(joueur()->getCle(0, 3), 1);
 }
 
 // Where a blast or a flame hits a cracked wall, and where the hero stands for
