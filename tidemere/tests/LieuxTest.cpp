@@ -376,6 +376,69 @@ TEST_F(LieuxJeu, TheFifthKeyChestOfDungeonFortySixStaysOpenedOnReload) {
     EXPECT_EQ(joueur()->getCle(0, 3), 1);
 }
 
+// The dungeons read again after their flags, hearts and items changed: each
+// case sets its state on a fresh map, corrects it and reads one cell.
+TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
+    struct Etat {
+        char sorte; // 'f' flag of the dungeon, 'c' heart, 'o' item level
+        int i, v;
+    };
+    const struct {
+        int zone;
+        std::vector<Etat> etat;
+        int cx, cy, sol;
+    } cas[] = {
+        {47, {}, 349, 37, -1},
+        {47, {{'c', 1, 1}}, 349, 37, 3084},
+        {48, {{'f', 14, 1}}, 184, 4, 1004},
+        {48, {{'f', 14, 1}, {'f', 20, 1}}, 184, 4, 1005},
+        {48, {}, 124, 33, 1004},
+        {48, {}, 126, 42, 1005},
+        {48, {}, 129, 34, 3262},
+        {48, {{'f', 61, 1}}, 129, 34, -1},
+        {48, {{'f', 35, 1}}, 69, 37, 3084},
+        {48, {{'f', 35, 1}}, 44, 49, 1001},
+        {48, {{'f', 35, 1}, {'f', 36, 1}}, 69, 37, 303},
+        {48, {{'f', 35, 1}, {'f', 36, 1}, {'f', 13, 1}}, 69, 37, 304},
+        {48, {{'c', 2, 1}}, 289, 40, 3417},
+        {50, {{'f', 24, 1}}, 84, 49, 303},
+        {50, {{'f', 24, 1}, {'f', 6, 1}}, 84, 49, 304},
+        {51, {{'c', 5, 1}}, 250, 25, 2076},
+        {52, {{'f', 22, 1}}, 130, 52, 3980},
+        {52, {{'c', 6, 1}}, 248, 32, 3979},
+        {55, {{'c', 9, 1}}, 65, 38, 3417},
+        {55, {{'o', 17, 1}}, 70, 197, 5878},
+        {57, {{'o', 19, 4}}, 62, 5, -1},
+        {57, {{'o', 19, 5}}, 62, 5, 6290},
+    };
+    for (const auto& c : cas) {
+        entre(c.zone);
+        const int lu = lue(c.zone).l->motif.get(c.cx, c.cy); // as the file holds it
+        for (const Etat& e : c.etat) {
+            if (e.sorte == 'f') joueur()->setCoffre(c.zone - 46, e.i, e.v);
+            if (e.sorte == 'c') joueur()->setCoeur(e.i);
+            if (e.sorte == 'o') joueur()->trouveObjet(e.i, e.v);
+        }
+        monde()->chargeMap(c.zone);
+        EXPECT_EQ(monde()->motifValue(c.cx * 16, c.cy * 16), c.sol < 0 ? lu : c.sol)
+            << c.zone << " " << c.cx << "," << c.cy;
+    }
+    // Torch puzzle doors open only with every torch of their puzzle lit.
+    const Lieu porte{49, Role::PorteSalle, 220, 6, 1, -1, -1, Depart::Ferme, 0, 0, 0, 0, 0,
+                     0, 0, 0, 0, 0, 0, 0};
+    entre(49);
+    for (int i = 19; i <= 25; i++)
+        joueur()->setCoffre(3, i, 1);
+    monde()->chargeMap(49);
+    int ferme = 0;
+    for (auto q : ouverture(porte))
+        ferme += monde()->murValue(q.first * 8, q.second * 8) != 0;
+    EXPECT_GT(ferme, 0);
+    joueur()->setCoffre(3, 26, 1);
+    monde()->chargeMap(49);
+    ouverteCommeLeDit(porte);
+}
+
 // Where a blast or a flame hits a cracked wall, and where the hero stands for
 // it: in the room the crack faces.
 void fissure(const Lieu& p, int& cx, int& cy, int& hx, int& hy) {
