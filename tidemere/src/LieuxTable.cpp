@@ -674,6 +674,7 @@ const Lieu LIEUX[] = {
     coffre(56, 24, 79, 972, 4, -1, -1),
     // ---- Dungeon 57 ----
     serrure(57, Role::PorteBoss, 169, 225, 0, 11, 0, BAS),
+    serrure(57, Role::PorteCle, 49, 30, 0, 11, 4, HAUT),
     coffre(57, 4, 4, 942, 0),
     coffre(57, 4, 19, 943, 1),
     coffre(57, 4, 34, 944, 2),
