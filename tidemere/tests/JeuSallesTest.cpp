@@ -137,14 +137,14 @@ TEST_F(Donjon, LoadOpensFlaggedDoorsAndEmptiesTakenChests) {
     entre(46, 144, 100);
     EXPECT_EQ(sol(169, 30), 2815);
     EXPECT_EQ(sol(166, 34), 1004);
-    EXPECT_EQ(sol(90, 52), 303);
+    EXPECT_EQ(sol(70, 5), 303);
     joueur()->setCoffre(0, 1, 1);
     joueur()->setCoffre(0, 17, 1);
     entre(79, 100, 100);
     entre(46, 144, 100);
     EXPECT_EQ(sol(169, 30), 2765);
     EXPECT_EQ(sol(166, 34), 1005);
-    EXPECT_EQ(sol(90, 52), 304);
+    EXPECT_EQ(sol(70, 5), 304);
 }
 
 // Exactly one actor stands where dungeon 47's mini-boss fought: the
@@ -298,12 +298,12 @@ TEST_F(Donjon, TorchChestOfDungeonFortyEightNeedsBothTorches) {
     for (const CasTorches& c : cas) {
         SCOPED_TRACE(c.t35 * 4 + c.t36 * 2 + c.cle);
         entre(48, 1100, 600);
-        monde()->setValeur(24 * 16, 64 * 16, 3084, 0);
+        monde()->setValeur(69 * 16, 37 * 16, 3084, 0);
         joueur()->setCoffre(2, 35, c.t35);
         joueur()->setCoffre(2, 36, c.t36);
         joueur()->setCoffre(2, 13, c.cle);
         jeu->testAnim();
-        EXPECT_EQ(sol(24, 64), c.tuile);
+        EXPECT_EQ(sol(69, 37), c.tuile);
         entre(79, 100, 100);
     }
 }
