@@ -5,6 +5,7 @@
 #include "Caisse.h"
 #include "Ennemi.h"
 #include "Jeu.h"
+#include "JeuSalles.h"
 #include "Joueur.h"
 #include "Lieux.h"
 #include "Monde.h"
@@ -219,10 +220,11 @@ Regle coffre(int zone, int g, int h, int contenu, int drapeau, int versX, bool d
     r.nbDrapeaux = nb;
     return r;
 }
+// A switch that appears on the room's plain floor cell of the places table,
+// one that no flag files.
 Regle inter(int zone, int g, int h, int drapeau) {
     Regle r = base(zone, g, h, INTER);
     r.drapeau = drapeau;
-    r.celluleDrapeau = drapeau;
     return r;
 }
 Regle torches(int zone, int g, int h, Ancre porte, int x, const int* drapeaux, int nb) {
@@ -916,12 +918,9 @@ void jeuBlocs(Jeu& jeu) {
 
 // The cell a chest or switch appears on: the room's own row for the flag,
 // else the zone's row for it.
-const Lieu* cellule(Jeu& jeu, const Regle& r) {
-    const Role role = r.sorte == INTER ? Role::Interrupteur : Role::Apparition;
-    Monde& m = *jeu.getMonde();
+const Lieu* celluleDans(const Regle& r, int g, int h, int dr, int b) {
+    const Role role = Role::Apparition;
     const int d = r.zone - 46;
-    const int g = m.regionValue(0), h = m.regionValue(1), dr = m.regionValue(2),
-              b = m.regionValue(3);
     for (const Lieu* l : lieuxDe(r.zone)) {
         if (l->role != role || l->x * 16 < g || l->x * 16 >= dr || l->y * 16 < h ||
             l->y * 16 >= b)
@@ -930,6 +929,11 @@ const Lieu* cellule(Jeu& jeu, const Regle& r) {
             return l;
     }
     return r.celluleDrapeau < 0 ? nullptr : lieuParDrapeau(r.zone, role, d, r.celluleDrapeau);
+}
+
+const Lieu* cellule(Jeu& jeu, const Regle& r) {
+    Monde& m = *jeu.getMonde();
+    return celluleDans(r, m.regionValue(0), m.regionValue(1), m.regionValue(2), m.regionValue(3));
 }
 
 // The chest of a rule appears: a closed chest, or an opened one once its
@@ -1161,4 +1165,51 @@ void Jeu::testAnim() {
     const int g = monde->regionValue(0), h = monde->regionValue(1);
     for (const Regle& r : REGLES)
         if (r.zone == zone && dansSalle(r, g, h) && applique(*this, r, g, h)) return;
+}
+
+std::vector<SalleANettoyer> sallesANettoyer() {
+    std::vector<SalleANettoyer> v;
+    for (const Regle& r : REGLES) {
+        if (r.zone < 46 || r.zone > 60) continue;
+        const bool nettoye = r.cond == NETTOYE;
+        // The cell read by default is the rule's anchor, with the tile it waits on.
+        SalleANettoyer s{r.zone, r.gauche, r.haut, r.porte.tx, r.porte.ty, r.ferme, 0};
+        switch (r.sorte) {
+        case GARDE_OUVRE:
+            if (!nettoye) continue;
+            if (r.test.tx >= 0)
+                s.cx = r.test.tx, s.cy = r.test.ty;
+            else
+                celluleDe(r.porte, r.gauche, r.haut, s.cx, s.cy);
+            break;
+        case NETTOIE:
+            if (!nettoye) continue;
+            break;
+        case COFFRE:
+        case INTER: {
+            if (r.nbCellules > 0 || r.nbDrapeaux > 0) continue;
+            const Monde::Rectangle p = Monde::salle(r.zone, r.gauche, r.haut);
+            const Lieu* l = celluleDans(r, p.gauche, p.haut, p.droite, p.bas);
+            s.cx = l ? l->x : -1;
+            s.cy = l ? l->y : -1;
+            s.avant = 3084;
+            s.apres = r.sorte == INTER ? 1004 : 303;
+            break;
+        }
+        case SOL_3084:
+            if (!nettoye) continue;
+            s.avant = 0;
+            s.apres = 3084;
+            break;
+        case CHANGE:
+            if (!nettoye) continue;
+            s.avant = r.ouvert;
+            s.apres = r.ferme;
+            break;
+        default:
+            continue;
+        }
+        v.push_back(s);
+    }
+    return v;
 }

@@ -105,8 +105,13 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 280, 81, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 320, 81, 1, -1, -1, O, 0),
-    // Zone 48: the door the boss's heart opens.
+    // Zone 48: the door the boss's heart opens, the map and compass chests of
+    // the big enemies' rooms and the floor two of their switches appear on.
     place(48, Role::PorteSalle, 289, 30, 0, -1, -1, F, 0),
+    place(48, Role::Apparition, 34, 37, -1, 2, 16, F, 942),
+    place(48, Role::Apparition, 244, 37, -1, 2, 19, F, 943),
+    place(48, Role::Apparition, 194, 10, -1, -1, -1, F, 0),
+    place(48, Role::Apparition, 54, 10, -1, -1, -1, F, 0),
     // Zone 50: the boss room's torches.
     place(50, Role::Torche, 243, 18, 0, -1, -1, F, 0),
     place(50, Role::Torche, 256, 18, 0, -1, -1, F, 0),

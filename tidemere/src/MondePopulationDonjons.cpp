@@ -11,6 +11,7 @@
 #include "Audio.h"
 #include "Ennemi.h"
 #include "Jeu.h"
+#include "JeuSalles.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "Pnj.h"
@@ -124,10 +125,11 @@ Ligne et(Ligne l, Cond c, int va = 0) {
     return l;
 }
 
-// The block puzzles of zone 47: each mark of its two block rooms gets one
-// block as many free cells away in a straight line as it has pushes, with
-// room behind it for the hero, so both rooms can be solved in any order.
-// The 1-push block at (4800, 1200) stays put and does not come back.
+// The block puzzles of zones 47 and 54: each mark of a block room gets one
+// block as many pushes away as it has, with room behind it for the hero, so
+// the rooms can be solved in any order (zone 54's ice blocks slide on up to
+// five cells a push). The 1-push block at (4800, 1200) stays put and does
+// not come back. The casino's block game room keeps three dice of its own.
 const Ligne LIGNES[] = {
     // ---- 46 ----
     caisse(46, 2, 1120, 832, -1),
@@ -143,7 +145,11 @@ const Ligne LIGNES[] = {
     caisse(47, 3, 4288, 1264, 1), caisse(47, 3, 4352, 1264, 1), caisse(47, 3, 4320, 1360, 1),
     caisse(47, 3, 5296, 64, 1), caisse(47, 3, 5296, 144, 1),
     caisse(47, 3, 4800, 1200, 1, false),
-    caisses(47, 3, 1, 16),
+    caisse(47, 3, 3328, 560, 1), caisse(47, 3, 3376, 560, 1), caisse(47, 3, 3344, 640, 1),
+    caisse(47, 3, 5280, 544, 1), caisse(47, 3, 5296, 544, 1), caisse(47, 3, 5312, 544, 1),
+    caisse(47, 3, 5328, 576, 1), caisse(47, 3, 5312, 608, 1), caisse(47, 3, 5280, 608, 1),
+    caisse(47, 3, 5248, 608, 1),
+    caisses(47, 3, 1, 6),
     caisse(47, 3, 4320, 1280, 2), caisse(47, 3, 4256, 1328, 2), caisse(47, 3, 4384, 1328, 2),
     caisse(47, 3, 5248, 48, 2), caisse(47, 3, 5248, 160, 2), caisse(47, 3, 5232, 96, 2),
     caisse(47, 3, 5312, 96, 2),
@@ -257,8 +263,8 @@ const Ligne LIGNES[] = {
 
     // ---- 54 ----
     caisse(54, 6, 1408, 1296, 5), caisse(54, 6, 1440, 1296, 3), caisse(54, 6, 1456, 1344, 3),
-    caisses(54, 6, -1, 9), caisses(54, 6, 3, 1), caisses(54, 6, 4, 1), caisses(54, 6, 2, 1),
-    caisses(54, 6, 1, 1),
+    caisses(54, 6, -1, 9), caisse(54, 6, 3648, 768, 3), caisses(54, 6, 4, 1),
+    caisse(54, 6, 3776, 896, 2), caisse(54, 6, 3728, 816, 1),
     foule(54, 2, 10), foule(54, 41, 5), foule(54, 42, 14), foule(54, 62, 2), foule(54, 112, 31),
     ennemi(54, 110, 1121, 96, DRAPEAU_NUL, 23),
     ennemi(54, 111, 3168, 304, COEUR_NUL, 8),
@@ -375,7 +381,9 @@ const Ligne LIGNES[] = {
         l.pas = 48;
         return l;
     }(),
-    foule(58, 125, 20, K50_BATTU), foule(58, 126, 13, K50_BATTU),
+    ennemi(58, 125, 2000, 1264, K50_BATTU), ennemi(58, 125, 2048, 1264, K50_BATTU),
+    ennemi(58, 125, 2096, 1264, K50_BATTU),
+    foule(58, 125, 17, K50_BATTU), foule(58, 126, 13, K50_BATTU),
     et(ennemi(58, 127, 1081, 513, K50_BATTU), COEUR_NUL, 11),
     objet(58, 3, 992, 432),
     gemme(58, 199, 1232, 432),
@@ -419,23 +427,8 @@ const Statue STATUES_56[] = {
 // The solid box under a statue at its first place.
 const int STATUE_DX = 3, STATUE_DY = 11;
 
-// Rooms whose door or chest opens once they are cleared: the crowd fills
-// them first, so that each has someone to clear.
 struct SalleCombat {
     int zone, gauche, haut;
-};
-const SalleCombat SALLES_COMBAT[] = {
-    {46, 1920, 720}, {46, 2880, 720}, {46, 4800, 0},    {46, 320, 0},     {49, 2240, 240},
-    {49, 1600, 960}, {50, 640, 480},  {50, 4480, 480},  {50, 4480, 1200}, {50, 1600, 720},
-    {50, 1600, 960}, {50, 3520, 240}, {50, 320, 720},   {50, 3520, 480},  {50, 3520, 1200},
-    {50, 4160, 1200}, {50, 2880, 480}, {50, 2880, 720}, {51, 640, 480},   {51, 960, 480},
-    {51, 1600, 480}, {51, 1600, 720}, {51, 2240, 240},  {52, 1280, 240},  {52, 2560, 960},
-    {52, 2560, 1200}, {52, 2240, 960}, {52, 1600, 1200}, {52, 2240, 1200}, {52, 1280, 960},
-    {53, 960, 480},  {53, 960, 720},  {53, 1600, 1680}, {53, 1920, 1680}, {53, 3520, 720},
-    {53, 1280, 960}, {53, 0, 480},    {53, 2240, 480},  {54, 960, 480},   {54, 320, 0},
-    {54, 2240, 0},   {55, 0, 480},    {55, 640, 0},     {55, 960, 0},     {55, 1280, 0},
-    {55, 1600, 2880}, {56, 1280, 720}, {56, 2240, 0},   {56, 0, 240},     {56, 1600, 240},
-    {56, 2880, 0},   {56, 1280, 480}, {57, 1280, 2400}, {57, 1280, 2640},
 };
 
 // The block rooms of zone 47 keep only their own blocks.
@@ -470,16 +463,6 @@ const int CELLULE = 16, ECRAN_W = 320, ECRAN_H = 240;
 // of the hero's way in; each actor gets a box of three by three free cells.
 const int MARGE = 3, CASE = 3;
 
-bool dans(const SalleCombat* t, size_t n, int zone, const Monde::Rectangle& r) {
-    for (size_t k = 0; k < n; k++)
-        if (t[k].zone == zone && t[k].gauche == r.gauche && t[k].haut == r.haut) return true;
-    return false;
-}
-
-template <size_t N> bool dans(const SalleCombat (&t)[N], int zone, const Monde::Rectangle& r) {
-    return dans(t, N, zone, r);
-}
-
 // The cells a row with a place stands on, copy by copy.
 template <class F> void parPlace(const Ligne& l, F f) {
     if (l.acteur == STATUES) {
@@ -496,13 +479,17 @@ template <class F> void parPlace(const Ligne& l, F f) {
 
 // Spreads the crowd over the zone's rooms in turn: first the rooms to clear,
 // then the others in screen order, never a room where an enemy or a block
-// has a place of its own (bosses, mini-bosses, guards, block rooms).
+// has a place of its own (bosses, mini-bosses, guards, block rooms). Each
+// room to clear first gets one enemy that is made whatever the story, so
+// that clearing it always takes a fight.
 class Placeur {
   public:
     Placeur(Monde& m, int zone) : monde(m) {
-        std::set<std::pair<int, int>> exclues, vues;
+        std::set<std::pair<int, int>> exclues, vues, aNettoyer;
         for (const SalleCombat& s : SALLES_BLOCS)
             if (s.zone == zone) exclues.insert({s.gauche, s.haut});
+        for (const SalleANettoyer& s : sallesANettoyer())
+            if (s.zone == zone) aNettoyer.insert({s.gauche, s.haut});
         for (const Ligne& l : LIGNES) {
             if (l.zone != zone) continue;
             const bool garde = l.acteur == ENNEMI || l.acteur == CAISSE;
@@ -522,11 +509,20 @@ class Placeur {
                 const Monde::Rectangle s = Monde::salle(zone, c * ECRAN_W, r * ECRAN_H);
                 if (!vues.insert({s.gauche, s.haut}).second || exclues.count({s.gauche, s.haut}))
                     continue;
-                (dans(SALLES_COMBAT, zone, s) ? salles : autres).push_back(s);
+                (aNettoyer.count({s.gauche, s.haut}) ? salles : autres).push_back(s);
             }
+        nbANettoyer = salles.size();
         salles.insert(salles.end(), autres.begin(), autres.end());
         remplies.assign(salles.size(), 0);
         dernier = salles.size();
+    }
+
+    // The first free box of the next room to clear still waiting for its
+    // sure enemy.
+    bool placeSure(int w, int h, int& x, int& y) {
+        while (servies < nbANettoyer)
+            if (dansSalle(servies++, w, h, x, y)) return true;
+        return false;
     }
 
     // The top-left pixel of a free box of w by h cells, in the next room of
@@ -599,7 +595,7 @@ class Placeur {
     std::vector<Monde::Rectangle> salles;
     std::vector<int> remplies;
     std::set<std::pair<int, int>> pris;
-    size_t tour = 0, dernier = 0;
+    size_t tour = 0, dernier = 0, nbANettoyer = 0, servies = 0;
 };
 
 // Cells wide of an enemy kind's box: the crowd's only sprite wider than three.
@@ -607,10 +603,16 @@ int largeur(const Ligne& l) {
     return l.acteur == ENNEMI && l.kind == 61 ? 9 : CASE;
 }
 
+// An enemy that is made in every story and counts when its room is cleared.
+bool sure(const Ligne& l) {
+    return l.acteur == ENNEMI && l.cond == TOUJOURS && l.cond2 == TOUJOURS && l.kind != 17;
+}
+
 // A place for one copy of a placed row: enemies at their box's corner,
 // pickups and blocks in its middle so the ways round them stay open.
 bool placeDe(Placeur& p, const Ligne& l, int& x, int& y) {
     if (l.acteur == MURS) return p.ecran(x, y);
+    if (sure(l) && p.placeSure(largeur(l), CASE, x, y)) return true;
     if (!p.place(largeur(l), CASE, x, y)) return false;
     if (l.acteur == OBJET || l.acteur == CAISSE) x += CELLULE, y += CELLULE;
     return true;
