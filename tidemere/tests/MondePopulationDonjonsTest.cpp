@@ -278,52 +278,113 @@ TEST_F(Donjons, TheCrowdStandsOnFreeFloorInsideOrdinaryRooms) {
         }
 }
 
-// Both block rooms of zone 47 solved by pushing each block straight onto its
-// mark from the free cell behind it: every block ends on a mark with no push
-// left, and the room's door opens.
-TEST_F(Donjons, Zone47BlockPuzzlesCanBeSolved) {
+// Every block room of the dungeons solved as its blocks stand at a new game:
+// each push made from a walkable cell behind the block, which moves (zone
+// 54's ice blocks slide on); then the room's door opens or its chest appears.
+TEST_F(Donjons, BlockPuzzlesCanBeSolved) {
     struct Poussee {
-        int x, y; // the block's start
+        int x, y; // where the block stands before these pushes
         Direction d;
+        int n = 0; // pushes, 0 every one it has
     };
     struct Piece {
-        int gauche, haut, porteX, porteY;
+        const char* nom;
+        int zone, heroX, heroY;
+        int actifs;        // blocks in the room
+        int cx, cy, avant; // the door or chest cell and its tile before
+        int apres;         // its tile after, 0 any other
+        bool ferme;        // the map starts that door open: shut it first
         std::vector<Poussee> poussees;
     } salles[] = {
-        {4160, 1200, 260, 81,
+        {"47 eight marks", 47, 4200, 1240, 8, 260, 81, 3023, 0, false,
          {{4288, 1264, S}, {4352, 1264, S}, {4320, 1360, N}, {4320, 1280, S}, {4256, 1328, E},
           {4384, 1328, W}, {4256, 1344, E}, {4384, 1344, W}}},
-        {5120, 0, 340, 6,
+        {"47 eight marks, north", 47, 5160, 40, 8, 340, 6, 3023, 0, true,
          {{5296, 64, S}, {5296, 144, N}, {5248, 48, S}, {5248, 160, N}, {5232, 96, E},
           {5312, 96, W}, {5216, 112, E}, {5328, 112, W}}},
+        {"47 no marks", 47, 3240, 600, 3, 204, 37, 3084, 303, false,
+         {{3328, 560, S}, {3376, 560, S}, {3344, 640, N}}},
+        {"47 seven marks", 47, 5150, 520, 7, 334, 37, 3084, 303, false,
+         {{5280, 544, S}, {5296, 544, S}, {5312, 544, S}, {5328, 576, W}, {5312, 608, N},
+          {5280, 608, N}, {5248, 608, E}}},
+        {"47 counted columns", 47, 5150, 1000, 5, 323, 67, 3084, 303, false,
+         {{5216, 1008, S, 8}, {5248, 1008, S, 7}, {5280, 1008, S, 9}, {5312, 1008, S, 1},
+          {5344, 1008, S, 3}}},
+        {"47 selector to SW", 47, 4820, 1230, 1, 278, 81, 3023, 0, false, {{4800, 1200, W}}},
+        {"47 selector to E", 47, 4820, 1230, 1, 309, 58, 3015, 0, false, {{4800, 1200, N}}},
+        {"54 three ice blocks", 54, 3560, 740, 3, 229, 45, 5525, 0, false,
+         {{3648, 768, W, 1}, {3568, 768, S, 1}, {3568, 848, E, 1}, {3728, 816, W, 1},
+          {3776, 896, W, 1}, {3696, 896, N, 1}}},
     };
     for (const Piece& p : salles) {
-        SCOPED_TRACE(p.gauche);
-        entre(47, p.gauche + 40, p.haut + 40);
-        ASSERT_EQ(jeu->getPhg(0), p.gauche);
-        ASSERT_EQ(jeu->getPhg(1), p.haut);
-        monde()->setValeur(p.porteX * 16, p.porteY * 16, 3023, 1);
+        SCOPED_TRACE(p.nom);
+        entre(p.zone, p.heroX, p.heroY);
+        if (p.ferme) monde()->setValeur(p.cx * 16, p.cy * 16, p.avant, 1);
+        jeu->testAnim(); // the selector acts once the camera shows its block
         int actifs = 0;
         for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
             actifs += c->isActif();
-        EXPECT_EQ(actifs, 8) << "the room holds its eight blocks only";
+        EXPECT_EQ(actifs, p.actifs) << "the room holds its own blocks only";
+        const int avant = monde()->motifValue(p.cx * 16, p.cy * 16);
+        if (p.avant) {
+            EXPECT_EQ(avant, p.avant) << "before";
+        }
         for (const Poussee& q : p.poussees) {
             Caisse* c = jeu->getCaisse()->getSuivant();
             while (c && (c->getX() != q.x || c->getY() != q.y))
                 c = c->getSuivant();
             ASSERT_NE(c, nullptr) << q.x << "," << q.y;
             const int ux = q.d == W ? -1 : q.d == E ? 1 : 0, uy = q.d == N ? -1 : q.d == S ? 1 : 0;
-            for (int n = c->getNombre(); n > 0; n--) {
+            for (int n = q.n ? q.n : c->getNombre(); n > 0; n--) {
                 const int hx = c->getX() - 16 * ux, hy = c->getY() - 16 * uy; // the hero's cell
                 for (int k = 0; k < 4; k++)
                     EXPECT_TRUE(jeu->isMarchable(hx + k % 2 * 15, hy + k / 2 * 15, 1, 1, 0, 1))
                         << hx << "," << hy;
+                const int x = c->getX(), y = c->getY();
                 ASSERT_EQ(c->pousse(q.d), 1);
-                for (int k = 0; k < 16 && (c->getGlisseX() || c->getGlisseY()); k++)
+                for (int k = 0; k < 64 && (c->getGlisseX() || c->getGlisseY()); k++)
                     c->bouge();
-                ASSERT_EQ(c->getGlisseX() + c->getGlisseY(), 0) << "the block moved " << q.x;
+                ASSERT_EQ(c->getGlisseX() + c->getGlisseY(), 0);
+                ASSERT_TRUE(c->getX() != x || c->getY() != y) << "the block moved from " << x << "," << y;
             }
         }
-        EXPECT_NE(monde()->motifValue(p.porteX * 16, p.porteY * 16), 3023) << "the door opens";
+        const int apres = monde()->motifValue(p.cx * 16, p.cy * 16);
+        if (p.apres) {
+            EXPECT_EQ(apres, p.apres) << "solved";
+        } else {
+            EXPECT_NE(apres, avant) << "solved: the door opens";
+        }
     }
+}
+
+// The casino's block game room holds its three unpushable blocks by the strip
+// and three dice; dice stopped on 1 give each block one push, and the three
+// blocks pushed into the strip win the game.
+TEST_F(Donjons, CasinoBlockGameRoomCanBeWon) {
+    joueur()->setEnnemi(50);
+    entre(58, 2000, 1300);
+    joueur()->setCoffre(12, 13, 1);
+    std::vector<Caisse*> blocs;
+    for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
+        if (c->isActif()) blocs.push_back(c);
+    ASSERT_EQ(blocs.size(), 3u);
+    for (Caisse* c : blocs)
+        EXPECT_EQ(c->getNombre(), 0);
+    int des = 0;
+    for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+        if (e->getEnnId() == 125 && e->isActif()) {
+            des++;
+            e->setSpecial(1, 0); // the face that gives one push
+            e->setVie(e->getVie()); // a hit stops it
+        }
+    EXPECT_EQ(des, 3);
+    for (Caisse* c : blocs) {
+        ASSERT_EQ(c->getNombre(), 1);
+        EXPECT_TRUE(jeu->isMarchable(c->getX() - 16, c->getY(), 1, 1, 0, 1));
+        ASSERT_EQ(c->pousse(E), 1);
+        for (int k = 0; k < 16 && c->getGlisseX(); k++)
+            c->bouge();
+    }
+    jeu->testAnim();
+    EXPECT_EQ(joueur()->getCoffre(12, 13), 2);
 }

@@ -6,6 +6,7 @@
 #include "MondeTestSupport.h"
 
 #include <set>
+#include <utility>
 #include <tuple>
 
 namespace {
@@ -27,10 +28,19 @@ const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
 TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
     const std::vector<SalleANettoyer> salles = sallesANettoyer();
     ASSERT_GT(salles.size(), 60u);
+    // The castle's rules need the last sword; its crowd changes once its boss is beaten.
+    std::vector<std::pair<SalleANettoyer, bool>> cas;
     for (const SalleANettoyer& s : salles) {
-        SCOPED_TRACE(testing::Message() << s.zone << " (" << s.gauche << ", " << s.haut << ")");
+        cas.push_back({s, false});
+        if (s.zone == 57) cas.push_back({s, true});
+    }
+    for (const auto& c : cas) {
+        const SalleANettoyer& s = c.first;
+        SCOPED_TRACE(testing::Message() << s.zone << " (" << s.gauche << ", " << s.haut << ")"
+                                        << (c.second ? " boss beaten" : ""));
         demarre();
-        if (s.zone == 57) joueur()->setEpee(5); // the castle's rules need the last sword
+        if (s.zone == 57) joueur()->setEpee(5);
+        if (c.second) joueur()->setEnnemi(50);
         const Monde::Rectangle r = Monde::salle(s.zone, s.gauche, s.haut);
         va(79, 100, 100);
         va(s.zone, (r.gauche + r.droite) / 2 - 8, (r.haut + r.bas) / 2 - 12);
