@@ -128,7 +128,8 @@ Ligne et(Ligne l, Cond c, int va = 0) {
 // The block puzzles of zones 47 and 54: each mark of a block room gets one
 // block as many pushes away as it has, with room behind it for the hero, so
 // the rooms can be solved in any order (zone 54's ice blocks slide on up to
-// five cells a push). The 1-push block at (4800, 1200) stays put and does
+// five cells a push; three unlimited ones stop them where the first three
+// must turn). The 1-push block at (4800, 1200) stays put and does
 // not come back. The casino's block game room keeps three dice of its own.
 const Ligne LIGNES[] = {
     // ---- 46 ----
@@ -263,7 +264,8 @@ const Ligne LIGNES[] = {
 
     // ---- 54 ----
     caisse(54, 6, 1408, 1296, 5), caisse(54, 6, 1440, 1296, 3), caisse(54, 6, 1456, 1344, 3),
-    caisses(54, 6, -1, 9), caisse(54, 6, 3648, 768, 3), caisses(54, 6, 4, 1),
+    caisse(54, 6, 1408, 1344, -1), caisse(54, 6, 1456, 1296, -1), caisse(54, 6, 1472, 1376, -1),
+    caisses(54, 6, -1, 6), caisse(54, 6, 3648, 768, 3), caisses(54, 6, 4, 1),
     caisse(54, 6, 3776, 896, 2), caisse(54, 6, 3728, 816, 1),
     foule(54, 2, 10), foule(54, 41, 5), foule(54, 42, 14), foule(54, 62, 2), foule(54, 112, 31),
     ennemi(54, 110, 1121, 96, DRAPEAU_NUL, 23),
