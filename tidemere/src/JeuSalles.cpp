@@ -353,10 +353,10 @@ const int M54_B[] = {3648, 816, 3648, 848, 3696, 816};
 
 // Floor that a cleared room lays down, and the torch cells of the rooms.
 const Ecrit E48_SORTIE[] = {
-    {103, 33, 3084, 999}, {104, 33, 3084, 999}, {105, 33, 3084, 999}, {106, 33, 3084, 999},
-    {107, 33, 3084, 999}, {106, 35, 3263, 2},   {107, 35, 3263, 2},   {106, 36, 3261, 2},
-    {107, 36, 3261, 2},   {103, 38, 3252, 0},   {104, 38, 3252, 0},   {105, 38, 3252, 0},
-    {106, 38, 3252, 0},
+    {123, 33, 3084, 999}, {124, 33, 3084, 999}, {125, 33, 3084, 999}, {126, 33, 3084, 999},
+    {127, 33, 3084, 999}, {126, 35, 3263, 2},   {127, 35, 3263, 2},   {126, 36, 3261, 2},
+    {127, 36, 3261, 2},   {123, 38, 3252, 0},   {124, 38, 3252, 0},   {125, 38, 3252, 0},
+    {126, 38, 3252, 0},
 };
 const Ecrit E48_TORCHES22[] = {{68, 17, 0, 0}, {71, 17, 0, 0}};
 const Ecrit E50_GARDE[] = {
@@ -1210,6 +1210,28 @@ std::vector<SalleANettoyer> sallesANettoyer() {
             continue;
         }
         v.push_back(s);
+    }
+    return v;
+}
+
+std::vector<CelluleRegle> cellulesDesRegles() {
+    std::vector<CelluleRegle> v;
+    for (const Regle& r : REGLES) {
+        if (r.zone < 46 || r.zone > 60) continue;
+        const Monde::Rectangle p = Monde::salle(r.zone, r.gauche, r.haut);
+        if (r.sorte == COFFRE || r.sorte == INTER || (r.sorte == BLOCS && r.coffreCont)) {
+            const Lieu* l = celluleDans(r, p.gauche, p.haut, p.droite, p.bas);
+            v.push_back({r.zone, r.gauche, r.haut, l ? l->x : -1, l ? l->y : -1,
+                         r.sorte == INTER ? "switch" : "chest"});
+        }
+        for (int k = 0; k < r.nbCellules; k++)
+            v.push_back({r.zone, r.gauche, r.haut, r.cellules[k].cx, r.cellules[k].cy,
+                         r.tuileTorche ? "torch" : "cell"});
+        // Torch flags: the torch rows of the places table that set them.
+        for (int k = 0; k < r.nbDrapeaux; k++) {
+            const Lieu* l = lieuParDrapeau(r.zone, Role::Torche, r.zone - 46, r.drapeaux[k]);
+            v.push_back({r.zone, r.gauche, r.haut, l ? l->x : -1, l ? l->y : -1, "torch"});
+        }
     }
     return v;
 }

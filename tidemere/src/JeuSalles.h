@@ -15,4 +15,15 @@ struct SalleANettoyer {
 // rules is listed twice.
 std::vector<SalleANettoyer> sallesANettoyer();
 
+// A cell a room rule reads or writes besides its doors: where its chest or
+// switch appears, one of its torches, or a cell it writes.
+struct CelluleRegle {
+    int zone, gauche, haut;
+    int cx, cy; // -1 when the places table has no row for it
+    const char* quoi;
+};
+
+// Those cells of every dungeon rule, in rule order.
+std::vector<CelluleRegle> cellulesDesRegles();
+
 #endif

@@ -29,6 +29,7 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 260, 81, 1, -1, -1, F, 0),
     place(47, Role::PorteSalle, 340, 6, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 160, 21, 1, -1, -1, F, 0),
+    place(47, Role::Torche, 170, 18, 0, 1, 10, F, 0), // the torch that opens it
     // Zone 48: the doors of its room events.
     place(48, Role::PorteSalle, 129, 45, 0, -1, -1, O, 0),
     place(48, Role::PorteSalle, 129, 30, 0, 2, 61, F, 0),
@@ -105,11 +106,10 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 280, 81, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 320, 81, 1, -1, -1, O, 0),
-    // Zone 48: the door the boss's heart opens, the map and compass chests of
-    // the big enemies' rooms and the floor two of their switches appear on.
+    // Zone 48: the door the boss's heart opens, the map chest of the kind-24
+    // enemy's room and the floor two switches of big enemies' rooms appear on.
     place(48, Role::PorteSalle, 289, 30, 0, -1, -1, F, 0),
     place(48, Role::Apparition, 34, 37, -1, 2, 16, F, 942),
-    place(48, Role::Apparition, 244, 37, -1, 2, 19, F, 943),
     place(48, Role::Apparition, 194, 10, -1, -1, -1, F, 0),
     place(48, Role::Apparition, 54, 10, -1, -1, -1, F, 0),
     // Zone 50: the boss room's torches.

@@ -23,6 +23,22 @@ const std::set<std::tuple<int, int, int>> HORS_CARTE = {
 // Rooms whose door would stand in the last wall of the map, beyond its edge.
 const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
 
+// Rooms whose chest or torch rows in the places table still stand in other
+// rooms: their rules cannot see them yet.
+const std::set<std::tuple<int, int, int>> RANGEES_AILLEURS = {
+    {48, 3840, 480}, {48, 960, 240},  {48, 1600, 480}, {48, 1600, 0},   {48, 1920, 240},
+    {48, 2880, 240}, {48, 3840, 720}, {48, 960, 480},  {49, 1600, 960}, {49, 1600, 480},
+    {49, 3520, 0},   {50, 640, 480},  {51, 2240, 240}, {52, 1600, 1200}, {52, 2240, 1200},
+    {53, 1280, 960}, {54, 960, 480},  {55, 0, 480},    {55, 1600, 2880}, {55, 640, 240},
+    {55, 1600, 0},   {55, 320, 1440}, {55, 640, 1440}, {55, 1600, 1920}, {55, 1280, 2400},
+    {55, 0, 3120},   {56, 1280, 720}, {56, 2240, 0},
+};
+
+bool dansLaSalle(int zone, int gauche, int haut, int cx, int cy) {
+    const Monde::Rectangle r = Monde::salle(zone, gauche, haut);
+    return cx * 16 >= r.gauche && cx * 16 < r.droite && cy * 16 >= r.haut && cy * 16 < r.bas;
+}
+
 } // namespace
 
 TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
@@ -58,6 +74,10 @@ TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
             ADD_FAILURE() << "no cell for the rule";
             continue;
         }
+        // A chest or switch shows in its room; door anchors may sit across the wall.
+        EXPECT_TRUE(s.avant != 3084 || dansLaSalle(s.zone, s.gauche, s.haut, s.cx, s.cy) ||
+                    RANGEES_AILLEURS.count({s.zone, s.gauche, s.haut}))
+            << "the cell lies in another room";
         if (s.avant) {
             EXPECT_EQ(sol(s.cx, s.cy), s.avant) << "before clearing, cell " << s.cx << "," << s.cy;
         }
@@ -68,5 +88,17 @@ TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
             EXPECT_EQ(sol(s.cx, s.cy), s.apres) << "cleared, cell " << s.cx << "," << s.cy;
         else
             EXPECT_NE(sol(s.cx, s.cy), s.avant) << "cleared, cell " << s.cx << "," << s.cy;
+    }
+}
+
+// The chest, switch and torch cells of every rule, and the cells it writes,
+// lie in the rule's own room, where the rule can see and change them.
+TEST(CellulesDesRegles, LieInTheirRulesRoom) {
+    const std::vector<CelluleRegle> v = cellulesDesRegles();
+    ASSERT_GT(v.size(), 100u);
+    for (const CelluleRegle& c : v) {
+        EXPECT_TRUE(dansLaSalle(c.zone, c.gauche, c.haut, c.cx, c.cy) || RANGEES_AILLEURS.count({c.zone, c.gauche, c.haut}))
+            << c.zone << " (" << c.gauche << ", " << c.haut << ") " << c.quoi << " at " << c.cx
+            << "," << c.cy;
     }
 }
