@@ -20,7 +20,9 @@ enum Geste {
     PARLE,  // talks to the character whose text is cible
     LIT,    // reads or opens what lies at pixel (x, y): a chest, a sign
     MARCHE, // steps on (x, y)
-    ENTRE,  // comes into the zone at (x, y); the place opens its text itself
+    ENTRE,  // walks into the room that holds (x, y); the room opens its text
+    ARRIVE, // arrives in the zone at (x, y); the zone opens its text
+    ATTEND, // waits, playing frames, until someone speaks
 };
 
 struct Partie;
@@ -28,7 +30,7 @@ using Action = void (*)(Partie&);
 
 struct Etape {
     const char* nom;
-    int zone, x, y; // where the hero enters, then stands for LIT and MARCHE
+    int zone, x, y; // where the hero enters (zone 0: stays), then stands for LIT and MARCHE
     Geste geste;
     int cible;      // PARLE: the character's text
     int choix;      // the option highlighted when the dialogue ends, 0 for none
@@ -122,12 +124,60 @@ struct Partie {
 };
 
 // Characters and cells the zones do not place yet; each says why.
-void princesse(Partie& p) { // the princess's room of zone 57
-    p.jeu.ajoutePnj(15, p.h().getX(), p.h().getY() - 32, 1016, S);
+
+// Zone 57 holds no characters yet: the early court of the castle, placed
+// by progress as the castle's set-up will place it.
+void cour57(Partie& p) {
+    const int a = p.h().getAvancement();
+    struct Garde {
+        int kind, texte, x, y, limite, x2, y2;
+        Direction dir;
+    } const gardes[] = {
+        {15, 1016, 1112, 361, 7, 1640, 2745, S},  {58, 1004, 989, 584, 99, 989, 584, E},
+        {58, 1004, 989, 824, 99, 989, 824, E},    {58, 1008, 1229, 584, 2, 1229, 552, W},
+        {58, 1020, 1229, 824, 5, 1229, 792, W},   {58, 1005, 1109, 504, 3, 1077, 504, S},
+        {58, 1010, 1549, 584, 99, 1549, 584, W},  {58, 1022, 1549, 2744, 6, 1549, 2712, W},
+    };
+    for (const Garde& g : gardes) {
+        const bool avant = a <= g.limite;
+        p.jeu.ajoutePnj(g.kind, avant ? g.x : g.x2, avant ? g.y : g.y2, g.texte, g.dir);
+    }
+}
+// The storeroom's two chests are not on the castle's map yet.
+void bourse(Partie& p) {
+    p.m().setValeur(1408, 600, 303, -1, 1, 1012);
+}
+void bouclier(Partie& p) {
+    p.m().setValeur(1448, 600, 303, -1, 1, 1011);
+}
+// The curtains of the vault's side room are not drawn on the map yet.
+void rideaux(Partie& p) {
+    cour57(p);
+    p.m().setValeur(1768, 2720, 6329, -1, 1, 0);
+}
+
+void aLaBourse(Partie& p) {
+    EXPECT_EQ(p.h().getRubisMax(), 99);
+}
+void aLeBouclier(Partie& p) {
+    EXPECT_EQ(p.h().getBouclier(), 1);
 }
 
 const Etape ETAPES[] = {
     {"the servant's greeting", 16, 288, 240, PARLE, 40, 0, 44, 1},
+    {"the guard: the princess is not ready", 57, 1112, 600, PARLE, 1005, 0, 1006, 2, cour57},
+    {"the storeroom guard lets the hero in", 57, 1232, 680, PARLE, 1008, 0, 1008, 3, cour57},
+    {"the storeroom's wallet", 57, 1408, 600, LIT, 0, 0, 1012, 3, bourse, aLaBourse},
+    {"the storeroom's shield", 57, 1448, 600, LIT, 0, 0, 1011, 3, bouclier, aLeBouclier},
+    {"the guard: the princess is waiting", 57, 1112, 600, PARLE, 1005, 0, 1013, 4, cour57},
+    {"the princess greets the hero", 57, 1112, 420, ENTRE, 0, 0, 1014, 4},
+    {"the princess asks for the instrument", 57, 1112, 420, PARLE, 1016, 0, 1019, 5, cour57},
+    {"the guard shows the vaults", 57, 1232, 900, PARLE, 1020, 0, 1020, 6, cour57},
+    {"the vault's guard lets the hero pass", 57, 1552, 2800, PARLE, 1022, 0, 1022, 7, cour57},
+    {"the thief's trail in the vault", 57, 1680, 2700, MARCHE, 0, 0, 0, 8, cour57},
+    {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
+    {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9, rideaux},
+    {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, rideaux},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -137,9 +187,11 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
     int avant = 0;
     for (const Etape& e : ETAPES) {
         SCOPED_TRACE(e.nom);
-        p.entre(e.zone, e.x, e.y);
-        if (e.geste != ENTRE) p.ferme(0); // the zone's own greeting, if any
-        if (e.prepare) e.prepare(p);
+        if (e.zone) {
+            p.entre(e.zone, e.x, e.y);
+            if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
+            if (e.prepare) e.prepare(p);
+        }
         switch (e.geste) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
@@ -153,9 +205,20 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.jeu.testFin();
             break;
         case ENTRE:
+            p.h().setX(e.x);
+            p.h().setY(e.y);
+            p.m().detRegion(p.jeu.getZone());
+            break;
+        case ATTEND:
+            for (int n = 0; n < 600 && !p.jeu.getText(); n++)
+                p.frame();
+            break;
+        case ARRIVE:
             break;
         }
-        ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing happens";
+        if (e.geste != MARCHE) {
+            ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
+        }
         p.ferme(e.choix);
         if (e.texte) {
             EXPECT_EQ(p.dernier, e.texte);
