@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
+#include "Generique.h"
 #include "Monde.h"
 #include "Pnj.h"
 #include "TestSurface.h"
@@ -23,6 +24,7 @@ enum Geste {
     ENTRE,  // walks into the room that holds (x, y); the room opens its text
     ARRIVE, // arrives in the zone at (x, y); the zone opens its text
     ATTEND, // waits, playing frames, until someone speaks
+    RAMASSE, // picks up what lies at his feet
 };
 
 struct Partie;
@@ -105,7 +107,8 @@ struct Partie {
     // Pages through with RETURN; on the last page of a choice, moves to the
     // option wanted first.
     void ferme(int choix) {
-        for (int n = 0; n < 600 && (jeu.getText() || enRoute()); n++) {
+        // The full-screen pages of the endings stay up in their own mode.
+        for (int n = 0; n < 600 && (jeu.getText() || enRoute() || mode() == 11); n++) {
             if (enRoute()) {
                 frame();
                 continue;
@@ -163,6 +166,38 @@ void aLeBouclier(Partie& p) {
     EXPECT_EQ(p.h().getBouclier(), 1);
 }
 
+// Draveth's relic lies where he fell; the castle's last rooms hold no
+// pickups yet.
+void relique(Partie& p) {
+    p.jeu.ajouteObjet(14, p.h().getX(), p.h().getY() + 8, 0, 1);
+}
+// The first ending saves the game in zone 79 and shows the results; the
+// player then starts slot 1 again from the title.
+void premiereFin(Partie& p) {
+    EXPECT_EQ(p.mode(), 14);
+    EXPECT_EQ(p.jeu.getZone(), 79);
+    EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
+    EXPECT_TRUE(p.world.dir.exists("data/save/tdm1.dat"));
+    const int a = p.h().getAvancement();
+    p.jeu.init(1);
+    p.world.keyboard->setMode(0);
+    EXPECT_EQ(p.jeu.getZone(), 79);
+    EXPECT_EQ(p.h().getX(), 152);
+    EXPECT_EQ(p.h().getY(), 72);
+    EXPECT_EQ(p.h().getAvancement(), a);
+    p.ferme(0);
+}
+// Back in the castle after the last battle, with the ending tune: the
+// castle's set-up does not place the princess yet.
+void retour57(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 57);
+    EXPECT_TRUE(p.jeu.getAudio()->isSpecial());
+    p.jeu.ajoutePnj(15, 1112, 344, 1352, S);
+}
+void imageFin(Partie& p) {
+    EXPECT_EQ(p.mode(), 28);
+}
+
 const Etape ETAPES[] = {
     {"the servant's greeting", 16, 288, 240, PARLE, 40, 0, 44, 1},
     {"the guard: the princess is not ready", 57, 1112, 600, PARLE, 1005, 0, 1006, 2, cour57},
@@ -178,6 +213,10 @@ const Etape ETAPES[] = {
     {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
     {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9, rideaux},
     {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, rideaux},
+    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 10, relique, premiereFin},
+    // 1348 keeps the box open through the wipe; the castle's title takes it over.
+    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 10, nullptr, retour57},
+    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 10, nullptr, imageFin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -208,6 +247,9 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.h().setX(e.x);
             p.h().setY(e.y);
             p.m().detRegion(p.jeu.getZone());
+            break;
+        case RAMASSE:
+            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
         case ATTEND:
             for (int n = 0; n < 600 && !p.jeu.getText(); n++)
