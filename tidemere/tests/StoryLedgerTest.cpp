@@ -26,6 +26,7 @@ enum Geste {
     ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
     ATTEND,  // waits, playing frames, until someone speaks
     RAMASSE, // picks up what lies at his feet
+    FOULE,   // walks onto the floor tile at (x, y): a pad
 };
 
 struct Partie;
@@ -232,6 +233,11 @@ void aLEpee2(Partie& p) {
     EXPECT_FALSE(p.h().getImmo());
 }
 
+// The portal's pad carries the hero into the other era as a rabbit.
+void lapin(Partie& p) {
+    EXPECT_TRUE(p.h().isLapin());
+    EXPECT_EQ(p.jeu.getZone(), 70);
+}
 void aLaBourse(Partie& p) {
     EXPECT_EQ(p.h().getRubisMax(), 99);
 }
@@ -304,10 +310,11 @@ const Etape ETAPES[] = {
     {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, pendentifs,
      aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
-    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 21, relique, premiereFin},
+    {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
+    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 22, relique, premiereFin},
     // 1348 keeps the box open through the wipe; the castle's title takes it over.
-    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 21, nullptr, retour57},
-    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 21, nullptr, imageFin},
+    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 22, nullptr, retour57},
+    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 22, nullptr, imageFin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -339,6 +346,11 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.h().setY(e.y);
             p.m().detRegion(p.jeu.getZone());
             break;
+        case FOULE:
+            p.h().setX(e.x - 8);
+            p.h().setY(e.y - 8);
+            p.jeu.verifZoneJoueur(e.x - 8, e.y - 8, 16, 16, 0);
+            break;
         case RAMASSE:
             p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
@@ -349,7 +361,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case ARRIVE:
             break;
         }
-        if (e.geste != MARCHE) {
+        if (e.geste != MARCHE && e.geste != FOULE) {
             ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
