@@ -443,6 +443,15 @@ int Monde::animeSol(int v, int i, int j) {
     return anime(ANIM_SOL, sizeof(ANIM_SOL) / sizeof(ANIM_SOL[0]), v, s);
 }
 
+int Monde::tuileDeBase(int v) {
+    for (const AnimTuile& a : ANIM_SOL)
+        for (int s = 0; s < a.period; s++) {
+            const int b = v - a.off[s];
+            if (a.off[s] != 0 && b >= a.lo && b <= a.hi) return b;
+        }
+    return v;
+}
+
 int Monde::animeAir(int u) {
     return anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), u, animDessin);
 }

@@ -173,6 +173,28 @@ TEST_F(DataSetTest, FontSheetHoldsEveryGlyphInItsCell) {
     SDL_FreeSurface(s);
 }
 
+// The later frames of an animated pad or lit torch must read as the same
+// thing, not as an unnamed tile flashing by.
+TEST_F(DataSetTest, AnimatedPadAndTorchFramesLookLikeTheirFirst) {
+    for (int first : {3417, 1001}) {
+        SDL_Surface* s =
+            IMG_Load(runPath("data/images/motifs/image" + std::to_string(first / 1000 + 1) + ".png")
+                         .c_str());
+        ASSERT_NE(s, nullptr) << first;
+        auto tile = [&](int v) {
+            std::vector<Uint32> px;
+            const int k = v % 1000;
+            for (int y = 0; y < 16; y++)
+                for (int x = 0; x < 16; x++)
+                    px.push_back(pixel(s, 16 * (k % 40) + x, 16 * (k / 40) + y));
+            return px;
+        };
+        for (int v = first + 1; v <= first + 2; v++)
+            EXPECT_EQ(tile(v), tile(first)) << v;
+        SDL_FreeSurface(s);
+    }
+}
+
 // Screens lay panels out of the 16 by 16 tiles of a 3 by 3 frame block: corners,
 // edges repeated, the inside repeated. Laid out so, every block must give one
 // clean frame: each ring of the border one colour all round (no stubs where the
@@ -345,8 +367,8 @@ TEST_F(DataSetTest, EveryMapParsesWithItsSize) {
     for (const ZoneMap& z : kTidemere.maps()) {
         int coffres = 0;
         for (const Lieu* l : lieuxDe(z.zone))
-            coffres += (l->role == Role::Coffre && l->depart == Depart::Ferme) ||
-                       l->role == Role::Panneau;
+            coffres +=
+                (l->role == Role::Coffre && l->depart == Depart::Ferme) || l->role == Role::Panneau;
         EXPECT_EQ(mapOf(z.zone).content, int(z.signTexts.size() + z.chestItems.size()) + coffres)
             << z.zone;
     }

@@ -125,6 +125,15 @@ class JeuFixture : public ::testing::Test {
             for (int j = y / 8; j <= (y + h - 1) / 8; j++)
                 monde()->setMurs(i, j, code);
     }
+#ifdef TIDEMERE_RUN_DATA
+    // A game on the generated maps of the dungeons 46 to 60, zone 79 a plain room.
+    void demarreDonjons() {
+        carte(79, carteUnie(320, 240, 1));
+        for (int z = 46; z <= 60; z++)
+            carte(z, carteGeneree(z));
+        demarre();
+    }
+#endif
     // Moves the hero inside zone 79's room and recomputes it.
     void place(int x, int y) {
         joueur()->setX(x);

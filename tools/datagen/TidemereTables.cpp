@@ -250,6 +250,8 @@ const TileRange kTileKinds[] = {
     {1345, 1346, TileKind::BlockLowered},
     {1347, 1348, TileKind::BlockRaised},
     {2815, 2828, TileKind::DoorShut},
+    {602, 603, TileKind::DoorOpen}, // a doorway that leads out, an opened house door
+    {610, 611, TileKind::DoorShut}, // a shut house door
     {6249, 6249, TileKind::Lock},
     {5113, 5125, TileKind::Pit},
     {5152, 5152, TileKind::Floor},
@@ -317,6 +319,12 @@ TileKind tidemereTile(int v) {
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
+    // A later frame of an animated tile looks like its first (a lit torch, a pad).
+    const int base = Monde::tuileDeBase(v);
+    if (base != v) {
+        for (const TileRange& r : kTileKinds)
+            if (base >= r.first && base <= r.last) return r.kind;
+    }
     return TileKind::Plain;
 }
 

@@ -1,0 +1,329 @@
+// The dungeons as they load on the generated maps: counts by story, the
+// actors that come and go with flags, and where the crowd stands.
+#include "Caisse.h"
+#include "Ennemi.h"
+#include "MondePopulation.h"
+#include "MondeTestSupport.h"
+#include "Objet.h"
+#include "Pnj.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace {
+
+class Donjons : public JeuFixture {
+  protected:
+    void SetUp() override { demarreDonjons(); }
+    // Loads the zone afresh, the hero standing at (x, y).
+    void entre(int zone, int x = 100, int y = 100) {
+        va(79, 100, 100);
+        va(zone, x, y);
+        jeu->setText(false);
+    }
+    template <class T> static int compte(T* tete) {
+        int n = 0;
+        for (T* a = tete ? tete->getSuivant() : nullptr; a; a = a->getSuivant())
+            n++;
+        return n;
+    }
+    int nbKind(int kind) {
+        int n = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            n += e->getEnnId() == kind;
+        return n;
+    }
+    int nbType(int type) {
+        int n = 0;
+        for (Objet* o = jeu->getObjet()->getSuivant(); o; o = o->getSuivant())
+            n += o->getType() == type;
+        return n;
+    }
+    bool mur(int px, int py) { return monde()->murValue(px, py) != 0; }
+};
+
+} // namespace
+
+TEST_F(Donjons, EachDungeonHoldsItsCountsByTheStory) {
+    struct Cas {
+        const char* nom;
+        int zone;
+        std::function<void(Joueur*)> etat;
+        int ennemis, pieges, pnjs, caisses, objets;
+        std::map<int, int> kinds; // enemy kind -> count
+        std::map<int, int> types; // pickup type -> count
+    } cas[] = {
+        {"46", 46, [](Joueur*) {}, 75, 0, 0, 1, 32, {{17, 20}, {61, 4}, {92, 1}}, {{1, 6}, {4, 23}}},
+        {"46 beaten, heart left", 46, [](Joueur* j) { j->setCoffre(0, 22, 1); }, 74, 0, 0, 1, 32,
+         {{91, 0}, {92, 1}}, {}},
+        {"46 heart taken", 46, [](Joueur* j) { j->setCoeur(0); }, 74, 0, 0, 1, 32, {{92, 0}}, {}},
+        {"47", 47, [](Joueur*) {}, 40, 0, 0, 40, 17, {{20, 6}, {22, 11}, {93, 1}}, {{1, 2}}},
+        {"48", 48, [](Joueur*) {}, 75, 0, 0, 0, 28, {{36, 8}, {96, 5}, {25, 11}}, {{1, 4}, {3, 1}}},
+        {"49 Morkan gold", 49, [](Joueur*) {}, 69, 0, 1, 0, 36, {{86, 35}, {100, 5}},
+         {{26, 1}, {28, 2}, {1, 0}, {3, 0}}},
+        {"50", 50, [](Joueur*) {}, 130, 6, 0, 0, 27, {{26, 38}, {91, 12}}, {{28, 1}, {6, 6}}},
+        {"51", 51, [](Joueur*) {}, 108, 0, 0, 0, 16, {{70, 2}, {7, 36}, {96, 4}}, {{1, 1}, {3, 1}}},
+        {"52 gold coins", 52, [](Joueur*) {}, 62, 0, 0, 3, 14, {{42, 19}}, {{25, 1}, {3, 0}}},
+        {"53", 53, [](Joueur*) {}, 96, 0, 0, 0, 19, {{33, 29}}, {{25, 2}}},
+        {"54", 54, [](Joueur*) {}, 66, 0, 0, 16, 21, {{112, 31}, {65, 2}}, {{25, 1}}},
+        {"55", 55, [](Joueur*) {}, 140, 0, 0, 3, 27, {{118, 75}, {114, 5}}, {{25, 2}}},
+        {"56", 56, [](Joueur*) {}, 51, 0, 1, 20, 13, {{119, 47}, {120, 1}}, {{14, 1}}},
+        {"56 sword 5", 56, [](Joueur* j) { j->setEpee(5); }, 51, 0, 0, 20, 12, {{120, 1}}, {{14, 0}}},
+        {"57 castle", 57, [](Joueur*) {}, 11, 0, 14, 0, 4, {{121, 11}}, {}},
+        {"57 later court at 36", 57,
+         [](Joueur* j) {
+             j->setEpee(1);
+             j->setAvancement(36);
+         },
+         11, 0, 26, 0, 4, {}, {}},
+        {"57 last dungeon", 57, [](Joueur* j) { j->setEpee(5); }, 1 + 20 + 77 + 1 + 11, 0, 2, 20, 4,
+         {{50, 1}, {114, 10}, {122, 10}, {31, 1}}, {}},
+        {"57 kind 50 beaten", 57,
+         [](Joueur* j) {
+             j->setEpee(5);
+             j->setEnnemi(50);
+         },
+         1 + 1 + 11, 0, 3, 20, 4, {{89, 1}, {46, 0}}, {}},
+        {"58 closed", 58, [](Joueur*) {}, 0, 0, 1, 0, 2, {}, {{28, 1}}},
+        {"58 open", 58, [](Joueur* j) { j->setEnnemi(50); }, 27 + 4 + 20 + 13 + 1, 0, 11, 3, 2,
+         {{124, 4}, {127, 1}}, {}},
+        {"59", 59, [](Joueur*) {}, 74, 0, 0, 0, 0, {{26, 45}, {128, 1}}, {}},
+        {"60", 60, [](Joueur*) {}, 69, 0, 11, 0, 0, {{136, 9}, {140, 10}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        demarre();
+        c.etat(joueur());
+        entre(c.zone);
+        EXPECT_EQ(compte(jeu->getEnnemi()), c.ennemis);
+        EXPECT_EQ(compte(jeu->getPiege()), c.pieges);
+        EXPECT_EQ(compte(jeu->getPnj()), c.pnjs);
+        EXPECT_EQ(compte(jeu->getCaisse()), c.caisses);
+        EXPECT_EQ(compte(jeu->getObjet()), c.objets);
+        for (const auto& k : c.kinds)
+            EXPECT_EQ(nbKind(k.first), k.second) << "kind " << k.first;
+        for (const auto& t : c.types)
+            EXPECT_EQ(nbType(t.first), t.second) << "type " << t.first;
+    }
+}
+
+TEST_F(Donjons, Zone47HasOneActorWhereItsMiniBossFought) {
+    for (int drapeau : {0, 1}) {
+        SCOPED_TRACE(drapeau);
+        joueur()->setCoffre(1, 15, drapeau);
+        entre(47);
+        int ennemis = 0, pnjs = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            if (e->getX() == 5216 && e->getY() == 872) {
+                ennemis++;
+                EXPECT_EQ(e->getEnnId(), 93);
+            }
+        for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+            if (p->getX() == 5216 && p->getY() == 872) {
+                pnjs++;
+                EXPECT_EQ(p->getId(), 71);
+                EXPECT_EQ(p->getMessage(), 952);
+            }
+        EXPECT_EQ(ennemis, 1 - drapeau);
+        EXPECT_EQ(pnjs, drapeau);
+    }
+}
+
+TEST_F(Donjons, Zone48BigEnemiesGoEachByItsOwnFlag) {
+    const int grands[][2] = {{19, 18}, {24, 16}, {28, 17}, {35, 14}, {40, 19}, {43, 15}};
+    for (const auto& g : grands) {
+        SCOPED_TRACE(g[0]);
+        demarre();
+        joueur()->setCoffre(2, g[1], 1);
+        entre(48);
+        for (const auto& autre : grands)
+            EXPECT_EQ(nbKind(autre[0]), autre[0] == g[0] ? 0 : 1) << autre[0];
+    }
+}
+
+TEST_F(Donjons, Zone56StatuesFollowTheSwitchAndTheVillainHidesWhileTheBossLives) {
+    struct Place {
+        int x, y;
+    };
+    // Rows 3 and 28, whose first places are open floor on the generated map.
+    const Place premieres[] = {{725, 1485}, {2069, 45}}, bougees[] = {{773, 1541}, {2069, 229}};
+    auto statueEn = [this](Place p) {
+        int n = 0;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            n += e->getEnnId() == 119 && e->getX() == p.x && e->getY() == p.y;
+        return n;
+    };
+    entre(56);
+    for (const Place& p : premieres) {
+        EXPECT_EQ(statueEn(p), 1);
+        for (int q = 0; q < 4; q++)
+            EXPECT_EQ(monde()->murValue(p.x + 3 + q % 2 * 8, p.y + 11 + q / 2 * 8), 1);
+    }
+    for (const Place& p : bougees)
+        EXPECT_EQ(statueEn(p), 0);
+    Pnj* villain = jeu->getPnj()->getSuivant();
+    ASSERT_NE(villain, nullptr);
+    EXPECT_EQ(villain->getId(), 90);
+    EXPECT_EQ(villain->getVie(), 0) << "hidden while the boss lives";
+
+    joueur()->setCoffre(10, 12, 1);
+    entre(56);
+    for (const Place& p : bougees)
+        EXPECT_EQ(statueEn(p), 1);
+    for (const Place& p : premieres) {
+        EXPECT_EQ(statueEn(p), 0);
+        EXPECT_FALSE(mur(p.x + 3, p.y + 11)) << "no solid box written";
+    }
+
+    joueur()->setCoeur(10);
+    entre(56);
+    ASSERT_NE(jeu->getPnj()->getSuivant(), nullptr);
+    EXPECT_NE(jeu->getPnj()->getSuivant()->getVie(), 0) << "boss gone: the villain shows";
+
+    joueur()->setEpee(4);
+    entre(56);
+    EXPECT_EQ(nbType(14), 1);
+    joueur()->setEpee(5);
+    entre(56);
+    EXPECT_EQ(nbType(14), 0);
+    EXPECT_EQ(compte(jeu->getPnj()), 0);
+}
+
+TEST_F(Donjons, CastleBossLeadsTwentyFallenCompanions) {
+    joueur()->setEpee(5);
+    entre(57);
+    Ennemi* boss = jeu->getEnnemi()->getSuivant();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getEnnId(), 50);
+    int n = 0;
+    for (Ennemi* e = boss->getSuivant(); e && n < 20; e = e->getSuivant(), n++) {
+        EXPECT_EQ(e->getEnnId(), n % 2 ? 122 : 114) << n;
+        EXPECT_EQ(e->getX(), 2640 + 16 * (n / 2)) << n;
+        EXPECT_EQ(e->getY(), 256);
+        EXPECT_EQ(e->getVie(), 0) << n;
+    }
+    EXPECT_EQ(n, 20);
+}
+
+// Every actor the crowd rows place stands on free floor well inside a room,
+// never in a room of a boss, a mini-boss or a block puzzle; the block rooms
+// of zone 47 hold only their own blocks.
+TEST_F(Donjons, TheCrowdStandsOnFreeFloorInsideOrdinaryRooms) {
+    std::set<std::tuple<int, int, int>> fixes; // zone, x, y of the rows with a place
+    for (const Monde::PlaceActeur& p : placesDonjons())
+        fixes.insert({p.zone, p.x, p.y});
+    struct Acteur {
+        int x, y, w, h; // the box it stands with
+        int px, py;     // its place
+        const char* liste;
+        int kind;
+    };
+    const std::function<void(Joueur*)> etats[] = {
+        [](Joueur*) {},
+        [](Joueur* j) { j->setEpee(5); },
+        [](Joueur* j) { j->setEnnemi(50); },
+    };
+    for (const auto& etat : etats)
+        for (int zone = 46; zone <= 60; zone++) {
+            demarre();
+            etat(joueur());
+            entre(zone);
+            std::set<std::pair<int, int>> salles; // rooms that keep no crowd
+            for (const Monde::PlaceActeur& p : placesDonjons())
+                if (p.zone == zone && p.liste == Monde::L_ENNEMI)
+                    for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                        if (e->getX() == p.x && e->getY() == p.y && (e->isBoss() || e->isMiniBoss())) {
+                            const Monde::Rectangle r = Monde::salle(zone, p.x, p.y);
+                            salles.insert({r.gauche, r.haut});
+                        }
+            if (zone == 47) salles.insert({4160, 1200}), salles.insert({5120, 0});
+            std::vector<Acteur> v;
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
+                const SDL_Rect* b = e->getZoneBase()->getZone();
+                v.push_back({e->getX() + b->x, e->getY() + b->y, b->w, b->h, e->getX(), e->getY(),
+                             "enemy", e->getEnnId()});
+            }
+            for (Ennemi* e = jeu->getPiege()->getSuivant(); e; e = e->getSuivant())
+                v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), e->getX(), e->getY(), "trap",
+                             e->getEnnId()});
+            for (Objet* o = jeu->getObjet()->getSuivant(); o; o = o->getSuivant())
+                v.push_back({o->getX(), o->getY(), 16, 16, o->getX(), o->getY(), "pickup", o->getType()});
+            for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
+                v.push_back({c->getX(), c->getY(), 16, 16, c->getX(), c->getY(), "block", c->getType()});
+            for (const Acteur& a : v) {
+                const std::string ou = std::to_string(zone) + " " + a.liste + " " +
+                                       std::to_string(a.kind) + " at " + std::to_string(a.x) +
+                                       "," + std::to_string(a.y);
+                const Monde::Rectangle r = Monde::salle(zone, a.x, a.y);
+                if (a.kind == 70 && std::string(a.liste) == "enemy") { // the room's own frame
+                    EXPECT_EQ(a.x, r.gauche) << ou;
+                    EXPECT_EQ(r.droite - r.gauche, 320) << ou;
+                    continue;
+                }
+                if (fixes.count({zone, a.px, a.py})) continue;
+                EXPECT_FALSE(salles.count({r.gauche, r.haut})) << ou << " in a kept room";
+                EXPECT_GE(a.x, r.gauche + 32) << ou;
+                EXPECT_GE(a.y, r.haut + 32) << ou;
+                EXPECT_LE(a.x + a.w, r.droite - 32) << ou;
+                EXPECT_LE(a.y + a.h, r.bas - 32) << ou;
+                for (int x = a.x; x < a.x + a.w; x += 8)
+                    for (int y = a.y; y < a.y + a.h; y += 8) {
+                        EXPECT_EQ(monde()->murValue(x, y), 0) << ou << " quarter " << x << "," << y;
+                        EXPECT_EQ(monde()->motifValue(x, y), 0) << ou << " tile at " << x << "," << y;
+                    }
+            }
+        }
+}
+
+// Both block rooms of zone 47 solved by pushing each block straight onto its
+// mark from the free cell behind it: every block ends on a mark with no push
+// left, and the room's door opens.
+TEST_F(Donjons, Zone47BlockPuzzlesCanBeSolved) {
+    struct Poussee {
+        int x, y; // the block's start
+        Direction d;
+    };
+    struct Piece {
+        int gauche, haut, porteX, porteY;
+        std::vector<Poussee> poussees;
+    } salles[] = {
+        {4160, 1200, 260, 81,
+         {{4288, 1264, S}, {4352, 1264, S}, {4320, 1360, N}, {4320, 1280, S}, {4256, 1328, E},
+          {4384, 1328, W}, {4256, 1344, E}, {4384, 1344, W}}},
+        {5120, 0, 340, 6,
+         {{5296, 64, S}, {5296, 144, N}, {5248, 48, S}, {5248, 160, N}, {5232, 96, E},
+          {5312, 96, W}, {5216, 112, E}, {5328, 112, W}}},
+    };
+    for (const Piece& p : salles) {
+        SCOPED_TRACE(p.gauche);
+        entre(47, p.gauche + 40, p.haut + 40);
+        ASSERT_EQ(jeu->getPhg(0), p.gauche);
+        ASSERT_EQ(jeu->getPhg(1), p.haut);
+        monde()->setValeur(p.porteX * 16, p.porteY * 16, 3023, 1);
+        int actifs = 0;
+        for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
+            actifs += c->isActif();
+        EXPECT_EQ(actifs, 8) << "the room holds its eight blocks only";
+        for (const Poussee& q : p.poussees) {
+            Caisse* c = jeu->getCaisse()->getSuivant();
+            while (c && (c->getX() != q.x || c->getY() != q.y))
+                c = c->getSuivant();
+            ASSERT_NE(c, nullptr) << q.x << "," << q.y;
+            const int ux = q.d == W ? -1 : q.d == E ? 1 : 0, uy = q.d == N ? -1 : q.d == S ? 1 : 0;
+            for (int n = c->getNombre(); n > 0; n--) {
+                const int hx = c->getX() - 16 * ux, hy = c->getY() - 16 * uy; // the hero's cell
+                for (int k = 0; k < 4; k++)
+                    EXPECT_TRUE(jeu->isMarchable(hx + k % 2 * 15, hy + k / 2 * 15, 1, 1, 0, 1))
+                        << hx << "," << hy;
+                ASSERT_EQ(c->pousse(q.d), 1);
+                for (int k = 0; k < 16 && (c->getGlisseX() || c->getGlisseY()); k++)
+                    c->bouge();
+                ASSERT_EQ(c->getGlisseX() + c->getGlisseY(), 0) << "the block moved " << q.x;
+            }
+        }
+        EXPECT_NE(monde()->motifValue(p.porteX * 16, p.porteY * 16), 3023) << "the door opens";
+    }
+}
