@@ -17,36 +17,82 @@ struct Ancre {
     int tx = -1, ty = -1, kind = -1;
 };
 
+// A cell the rule writes (cells; code 999 keeps the walk codes), or reads.
+struct Ecrit {
+    int cx, cy, tile, code;
+};
+
 enum Sorte {
-    GARDE_FERME, // guarded room: shut on entry while its flag is 0
-    GARDE_OUVRE, // guarded room: open when cleared
+    GARDE_FERME, // a door that shuts while the rule's condition holds
+    GARDE_OUVRE, // that door reopens, read at its cell inside the room
     BOSS,        // boss room, its four steps
-    NETTOIE,     // a door opened by clearing
+    NETTOIE,     // a door that starts shut on the map, read at its anchor
     COFFRE,      // a chest that appears
     INTER,       // a floor switch that appears
-    TORCHES,     // a door opened by flags
+    TORCHES,     // a door opened by torch flags or torch tiles
     BLOCS,       // blocks on marks
+    SELECTEUR,   // one block picks which of four doors stands open
+    JEU_BLOCS,   // the casino's block game
     BOSS_COMBAT, // tune and gauge while the boss lives
-    PAD,         // the teleport pad turns on once the heart is taken
+    CHANGE,      // a cell turns into another once the condition holds
+    SOL_3084,    // floor appears under the beaten boss
+    PAD_BASCULE, // the pad of this room turns on, the boss room's off
+    ENERVE,      // the lit torches anger the room's kind-103 enemies
+    AIR,         // a tune while the condition holds
+    ARRIVEE,     // the boss of zone 55 arrives
     MUSIQUE,     // zone 60's door: music stops, door shuts, text opens
 };
 
-// What unlocks a boss door.
-enum Verrou { MEDAILLON, OBJET, DRAPEAU, EPEE_PLUS, BOUCLIER_PLUS, TUNIQUE_PLUS };
+// What a rule needs besides its tiles; for a boss room, what unlocks it.
+enum Cond {
+    TOUJOURS,
+    NETTOYE,       // no living enemy in the room
+    DRAPEAU_NUL,   // coffre(d, drapeau) = 0
+    DRAPEAU_UN,    // coffre(d, valeur) = 1
+    MEDAILLON,     // medallion valeur owned
+    OBJET_A,       // item valeur owned
+    OBJET_NON,
+    COEUR_PRIS,    // heart vessel valeur taken
+    ENNEMI_BATTU,  // enemy kind valeur beaten once
+    ENNEMI_JAMAIS,
+    AVANCE_PLUS,   // progress above valeur
+    CRISTAL_A,     // crystal valeur owned
+    CRISTAL_NON,
+    EPEE_PLUS,     // sword level above valeur
+    BOUCLIER_PLUS, // shield level above valeur
+    TUNIQUE_PLUS,  // tunic level above valeur
+};
+
+// How a rule names its room: by left and top, by top alone, or by a top above a line.
+enum Cle { EXACTE, HAUT_SEUL, HAUT_SOUS };
+
+// How the blocks of a block room are judged.
+enum JeuBlocs {
+    TOUS,    // every active block pushed and on a mark, or the call ends
+    TROIS,   // exactly three counted blocks on the marks
+    COMPTES, // every active block in a column with that many pushes left
+};
+
+// Hero's position inside a room: x0 < x < x1 and y0 < y < y1.
+struct Boite {
+    int x0 = -1, x1 = 1 << 20, y0 = -1, y1 = 1 << 20;
+};
 
 const int MAX_PASSAGES = 3;
 
 struct Regle {
     int zone = 0, gauche = 0, haut = 0;
     Sorte sorte = NETTOIE;
-    int drapeau = -1; // coffre(d, i): a guard's flag, or the flag a rule sets
+    Cle cle = EXACTE;
+    Cond cond = TOUJOURS;
+    int valeur = 0;   // the condition's item, flag, kind or level
+    int drapeau = -1; // coffre(d, i) the rule sets; for GARDE_FERME the guard's flag
     Ancre porte;      // the door whose cell the rule reads
+    Ancre test;       // a further exit read in place of the door, when set
     int ouvert = 0;   // tile of the open door
     int ferme = 0;    // tile of the shut door (the tile X for doors that open)
     int air = 0;      // tune, 0 none
     Ancre passages[MAX_PASSAGES];
-    Verrou verrou = MEDAILLON;
-    int valeur = 0;     // the lock's item, flag or level
     int coeur = -1;     // heart vessel of a boss room
     int sortie = 0;     // a boss room's exit tile
     bool air3 = false;  // a boss room that plays tune 3 in place of its own
@@ -57,9 +103,20 @@ struct Regle {
     int nbDrapeaux = 0;
     const int* marques = nullptr; // x, y pairs of a block room's marks
     int nbMarques = 0;
+    JeuBlocs jeuBlocs = TOUS;
+    const Ecrit* cellules = nullptr; // torch cells read, or cells written
+    int nbCellules = 0;
+    int tuileTorche = 0;     // the torch tile the cells must show
     int celluleDrapeau = -1; // the flag the places table files an appearing chest or switch under
     bool videSiPris = false; // the chest appears opened once its own flag is set
     bool nudgeY = false;     // the nudge moves the hero up to versX as a y
+    bool fin = false;        // the rule ends the call once it has acted
+    bool uneFois = false;    // a torch door that opens once: its flag must be 0, no tile read
+    int interrupteur = -1;   // the flag of a switch the rule presses
+    bool finAir = false;     // clearing ends the tune and hides the gauge
+    bool siSilence = false;  // only while no special tune plays
+    int texte = 0;           // a text opened after the door shuts
+    Boite boite;             // where the hero must stand
 };
 
 // ---- rows ----
@@ -75,6 +132,7 @@ Regle base(int zone, int g, int h, Sorte s) {
 
 Regle garde(int zone, int g, int h, int drapeau, Ancre porte, int o, int s, int air) {
     Regle r = base(zone, g, h, GARDE_FERME);
+    r.cond = drapeau >= 0 ? DRAPEAU_NUL : TOUJOURS;
     r.drapeau = drapeau;
     r.porte = porte;
     r.ouvert = o;
@@ -85,6 +143,7 @@ Regle garde(int zone, int g, int h, int drapeau, Ancre porte, int o, int s, int 
 Regle gardeOuvre(int zone, int g, int h, int drapeau, Ancre porte, int s, Ancre p1, Ancre p2 = {},
                  Ancre p3 = {}) {
     Regle r = base(zone, g, h, GARDE_OUVRE);
+    r.cond = NETTOYE;
     r.drapeau = drapeau;
     r.porte = porte;
     r.ferme = s;
@@ -93,10 +152,17 @@ Regle gardeOuvre(int zone, int g, int h, int drapeau, Ancre porte, int s, Ancre 
     r.passages[2] = p3;
     return r;
 }
-Regle boss(int zone, int g, int h, Verrou v, int valeur, Ancre porte, int o, int s, int air,
+// The guarded room reopens when cleared, read at the further exit it opens:
+// that door starts shut on the map with tile x.
+Regle gardeOuvreSortie(int zone, int g, int h, int drapeau, Ancre porte, Ancre sortie, int x) {
+    Regle r = gardeOuvre(zone, g, h, drapeau, porte, x, porte, sortie);
+    r.test = sortie;
+    return r;
+}
+Regle boss(int zone, int g, int h, Cond verrou, int valeur, Ancre porte, int o, int s, int air,
            int coeur, Ancre sortie, int x) {
     Regle r = base(zone, g, h, BOSS);
-    r.verrou = v;
+    r.cond = verrou;
     r.valeur = valeur;
     r.porte = porte;
     r.ouvert = o;
@@ -110,6 +176,7 @@ Regle boss(int zone, int g, int h, Verrou v, int valeur, Ancre porte, int o, int
 }
 Regle nettoie(int zone, int g, int h, Ancre porte, int x, int drapeau = -1) {
     Regle r = base(zone, g, h, NETTOIE);
+    r.cond = NETTOYE;
     r.porte = porte;
     r.ferme = x;
     r.passages[0] = porte;
@@ -122,11 +189,20 @@ Regle combat(int zone, int g, int h, int coeur, int air) {
     r.air = air;
     return r;
 }
-Regle pad(int zone, int g, int h, int coeur, Ancre cellule) {
-    Regle r = base(zone, g, h, PAD);
-    r.coeur = coeur;
-    r.porte = cellule;
+// Cell (cx, cy) showing tile a becomes b with walk code c once the condition holds.
+Regle change(int zone, int g, int h, Cond cond, int valeur, int cx, int cy, int a, int b, int c) {
+    Regle r = base(zone, g, h, CHANGE);
+    r.cond = cond;
+    r.valeur = valeur;
+    r.coeur = valeur;
+    r.porte = Ancre{cx, cy, 0};
+    r.ouvert = a;
+    r.ferme = b;
+    r.sortie = c;
     return r;
+}
+Regle pad(int zone, int g, int h, int coeur, Ancre cellule) {
+    return change(zone, g, h, COEUR_PRIS, coeur, cellule.tx, cellule.ty, 3416, 3417, 0);
 }
 
 // A chest that appears on its cell of the places table once the room is
@@ -152,15 +228,87 @@ Regle inter(int zone, int g, int h, int drapeau) {
 Regle torches(int zone, int g, int h, Ancre porte, int x, const int* drapeaux, int nb) {
     Regle r = nettoie(zone, g, h, porte, x);
     r.sorte = TORCHES;
+    r.cond = TOUJOURS;
     r.drapeaux = drapeaux;
     r.nbDrapeaux = nb;
     return r;
 }
-Regle blocs(int zone, int g, int h, Ancre porte, int x, const int* marques, int nb) {
-    Regle r = nettoie(zone, g, h, porte, x);
+// A torch door that opens once, when its torches all burn, and marks itself done.
+Regle torchesUneFois(int zone, int g, int h, Ancre porte, const int* drapeaux, int nb,
+                     int drapeau) {
+    Regle r = torches(zone, g, h, porte, 0, drapeaux, nb);
+    r.uneFois = true;
+    r.drapeau = drapeau;
+    return r;
+}
+// A door opened when the room's torch cells all show tile t.
+template <size_t N>
+Regle torchesTuiles(int zone, int g, int h, const Ecrit (&c)[N], int t, Ancre porte, int x,
+                    int drapeau) {
+    Regle r = torches(zone, g, h, porte, x, nullptr, 0);
+    r.cellules = c;
+    r.nbCellules = int(N);
+    r.tuileTorche = t;
+    r.drapeau = drapeau;
+    return r;
+}
+// A chest that appears when the room's torch cells all show tile t.
+template <size_t N>
+Regle coffreTorches(int zone, int g, int h, const Ecrit (&c)[N], int t, int contenu, int drapeau,
+                    int versX, bool depuisGauche) {
+    Regle r = coffre(zone, g, h, contenu, drapeau, versX, depuisGauche);
+    r.cellules = c;
+    r.nbCellules = int(N);
+    r.tuileTorche = t;
+    return r;
+}
+Regle blocs(int zone, int g, int h, Ancre porte, int x, const int* marques, int nb,
+            JeuBlocs j = TOUS, int drapeau = -1) {
+    Regle r = nettoie(zone, g, h, porte, x, drapeau);
     r.sorte = BLOCS;
+    r.cond = TOUJOURS;
     r.marques = marques;
     r.nbMarques = nb;
+    r.jeuBlocs = j;
+    return r;
+}
+// A chest that appears once the room's blocks are judged placed.
+Regle coffreBlocs(int zone, int g, int h, int contenu, int versX, bool depuisGauche,
+                  const int* marques, int nb, JeuBlocs j = TOUS) {
+    Regle r = blocs(zone, g, h, Ancre{}, 0, marques, nb, j);
+    r.coffreCont = contenu;
+    r.versX = versX;
+    r.depuisGauche = depuisGauche;
+    return r;
+}
+template <size_t N> Regle ecrit(Regle r, const Ecrit (&c)[N]) {
+    r.cellules = c;
+    r.nbCellules = int(N);
+    return r;
+}
+Regle avec(Regle r, Cond cond, int valeur) {
+    r.cond = cond;
+    r.valeur = valeur;
+    return r;
+}
+Regle cle(Regle r, Cle c) {
+    r.cle = c;
+    return r;
+}
+Regle finit(Regle r) {
+    r.fin = true;
+    return r;
+}
+Regle dans(Regle r, int x0, int x1, int y0, int y1) {
+    r.boite = Boite{x0, x1, y0, y1};
+    return r;
+}
+Regle air(int zone, int g, int h, Cond cond, int valeur, int tune) {
+    Regle r = base(zone, g, h, AIR);
+    r.cond = cond;
+    r.valeur = valeur;
+    r.coeur = valeur;
+    r.air = tune;
     return r;
 }
 
@@ -171,7 +319,7 @@ Ancre H(int tx, int ty) {
     return Ancre{tx, ty, 1};
 }
 
-// Torch flags and marks the rows below name.
+// Torch flags, marks and cells the rows below name.
 const int T47_10[] = {10};
 const int T48_31[] = {31, 32};
 const int T48_33[] = {33, 34};
@@ -184,10 +332,44 @@ const int T48_57[] = {57, 58};
 const int T48_59[] = {59, 60};
 const int T49_11[] = {11, 12};
 const int T49_19[] = {19, 20, 21, 22, 23, 24, 25, 26};
+const int T55_23[] = {23, 24};
+const int T55_25[] = {25, 26, 27, 28, 29, 30};
+const int T55_31[] = {31, 32};
+const int T55_33[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+const int T55_43[] = {43, 44, 45, 46};
+const int T55_47[] = {47, 48};
+const int T55_49[] = {49, 50, 51, 52, 53, 54};
 const int M47_A[] = {4288, 1280, 4352, 1280, 4320, 1312, 4288, 1328,
                      4352, 1328, 4304, 1344, 4320, 1344, 4336, 1344};
 const int M47_B[] = {5248, 80,  5296, 80,  5264, 96,  5280, 96,
                      5264, 112, 5280, 112, 5248, 128, 5296, 128};
+const int M47_C[] = {5280, 560, 5296, 560, 5312, 560, 5312, 576, 5280, 592, 5312, 592, 5264, 608};
+// Columns of the counted blocks: first x of the column, pushes the block must have left.
+const int M47_D[] = {5216, 1, 5248, 2, 5280, 0, 5312, 8, 5344, 6};
+const int M54_A[] = {1408, 1328, 1424, 1344, 1456, 1312};
+const int M54_B[] = {3648, 816, 3648, 848, 3696, 816};
+
+// Floor that a cleared room lays down, and the torch cells of the rooms.
+const Ecrit E48_SORTIE[] = {
+    {103, 33, 3084, 999}, {104, 33, 3084, 999}, {105, 33, 3084, 999}, {106, 33, 3084, 999},
+    {107, 33, 3084, 999}, {106, 35, 3263, 2},   {107, 35, 3263, 2},   {106, 36, 3261, 2},
+    {107, 36, 3261, 2},   {103, 38, 3252, 0},   {104, 38, 3252, 0},   {105, 38, 3252, 0},
+    {106, 38, 3252, 0},
+};
+const Ecrit E48_TORCHES22[] = {{68, 17, 0, 0}, {71, 17, 0, 0}};
+const Ecrit E50_GARDE[] = {
+    {162, 47, 1001, 1}, {162, 57, 1001, 1}, {177, 47, 1001, 1}, {177, 57, 1001, 1}};
+const Ecrit E50_BOSS[] = {
+    {243, 18, 1001, 1}, {256, 18, 1001, 1}, {243, 26, 1001, 1}, {256, 26, 1001, 1}};
+const Ecrit E52_GARDE[] = {{126, 50, 3980, 11}};
+const Ecrit E54_960_480[] = {{64, 33, 0, 0}};
+const Ecrit E54_320_240[] = {{26, 18, 0, 0}, {30, 18, 0, 0}};
+const Ecrit E54_3840_0[] = {{245, 5, 0, 0}, {254, 5, 0, 0}};
+const Ecrit E54_3840_480[] = {{244, 33, 0, 0}, {255, 33, 0, 0}};
+const Ecrit E54_1280_0[] = {{86, 9, 0, 0}, {93, 9, 0, 0}};
+const Ecrit E54_1600_960[] = {{104, 64, 0, 0}, {108, 64, 0, 0}, {112, 64, 0, 0}, {116, 64, 0, 0},
+                              {120, 64, 0, 0}, {124, 64, 0, 0}, {128, 64, 0, 0}, {132, 64, 0, 0},
+                              {104, 84, 0, 0}, {134, 84, 0, 0}};
 
 template <size_t N> int nb(const int (&)[N]) {
     return int(N);
@@ -207,13 +389,32 @@ const Regle REGLES[] = {
     garde(47, 5120, 720, 15, V(329, 45), 2965, 3015, 1),
     gardeOuvre(47, 5120, 720, 15, V(329, 45), 3015, V(329, 45), V(329, 60)),
     boss(47, 5440, 480, MEDAILLON, 1, V(349, 45), 2971, 3019, 11, 1, V(349, 30), 3015),
+    [] { // floor where the boss fell
+        Regle r = base(47, 5440, 480, SOL_3084);
+        r.cond = NETTOYE;
+        r.porte = Ancre{349, 36, 0};
+        return r;
+    }(),
+    coffreBlocs(47, 3200, 480, 945, 3280, true, nullptr, 0),
     blocs(47, 4160, 1200, H(260, 81), 3023, M47_A, nb(M47_A) / 2),
     blocs(47, 5120, 0, H(340, 6), 3023, M47_B, nb(M47_B) / 2),
+    coffreBlocs(47, 5120, 480, 945, 5328, false, M47_C, nb(M47_C) / 2),
+    coffreBlocs(47, 5120, 960, 951, 5184, true, M47_D, nb(M47_D) / 2, COMPTES),
+    base(47, 4480, 960, SELECTEUR),
     torches(47, 2560, 240, H(160, 21), 3023, T47_10, nb(T47_10)),
 
     garde(48, 1920, 480, 61, V(129, 45), 3143, 3191, 12),
-    gardeOuvre(48, 1920, 480, 61, V(129, 45), 3191, V(129, 45), V(129, 30)),
+    ecrit(gardeOuvre(48, 1920, 480, 61, V(129, 45), 3191, V(129, 45), V(129, 30)), E48_SORTIE),
     boss(48, 0, 480, MEDAILLON, 2, V(9, 45), 3143, 3191, 13, 2, {}, 0),
+    avec(nettoie(48, 4480, 480, V(289, 30), 3187), COEUR_PRIS, 2),
+    [] { // the medallion turns the pad of this room on, the boss room's off
+        Regle r = base(48, 4480, 480, PAD_BASCULE);
+        r.cond = MEDAILLON;
+        r.valeur = 2;
+        r.porte = Ancre{289, 40, 0};
+        r.passages[0] = Ancre{9, 32, 0};
+        return r;
+    }(),
     coffre(48, 320, 480, 942, 16, 560, false),
     coffre(48, 3840, 480, 943, 19, 3920, true),
     coffre(48, 3200, 960, 945, 17, 3440, false),
@@ -222,6 +423,13 @@ const Regle REGLES[] = {
     inter(48, 640, 0, 15),
     torches(48, 320, 720, H(20, 51), 3195, T48_31, nb(T48_31)),
     torches(48, 960, 240, V(69, 30), 3187, T48_33, nb(T48_33)),
+    [] { // both torches lit open the switch door above and press its switch
+        Regle r = torchesTuiles(48, 960, 240, E48_TORCHES22, 1001, V(69, 15), 3187, 22);
+        r.cond = DRAPEAU_NUL;
+        r.valeur = 22;
+        r.interrupteur = 22;
+        return r;
+    }(),
     torches(48, 1600, 480, H(100, 36), 3195, T48_37, nb(T48_37)),
     torches(48, 1600, 0, H(100, 6), 3195, T48_39, nb(T48_39)),
     torches(48, 1920, 240, V(129, 15), 3187, T48_40, nb(T48_40)),
@@ -236,8 +444,8 @@ const Regle REGLES[] = {
     }(),
 
     garde(49, 1280, 240, 27, V(89, 30), 3385, 3454, 14),
-    gardeOuvre(49, 1280, 240, 27, V(89, 30), 3454, V(89, 30), V(89, 15)),
-    boss(49, 2880, 240, DRAPEAU, 29, V(189, 45), 3385, 3454, 15, 3, V(189, 15), 3450),
+    gardeOuvreSortie(49, 1280, 240, 27, V(89, 30), V(89, 15), 3450),
+    boss(49, 2880, 240, DRAPEAU_UN, 29, V(189, 45), 3385, 3454, 15, 3, V(189, 15), 3450),
     nettoie(49, 2240, 240, V(149, 15), 3450),
     [] { // this chest moves the hero up, not sideways
         Regle r = coffre(49, 1600, 960, 942, 28, 1312, false);
@@ -248,8 +456,16 @@ const Regle REGLES[] = {
     torches(49, 3520, 0, H(220, 6), 3458, T49_19, nb(T49_19)),
 
     garde(50, 2560, 720, 38, V(169, 60), 3622, 3670, 16),
-    gardeOuvre(50, 2560, 720, 38, V(169, 60), 3670, V(169, 60), V(169, 45)),
-    boss(50, 3840, 240, OBJET, 25, V(249, 30), 3622, 3670, 17, 4, V(249, 15), 3666),
+    ecrit(gardeOuvreSortie(50, 2560, 720, 38, V(169, 60), V(169, 45), 3666), E50_GARDE),
+    ecrit(boss(50, 3840, 240, OBJET_A, 25, V(249, 30), 3622, 3670, 17, 4, V(249, 15), 3666),
+          E50_BOSS),
+    [] {
+        Regle r = base(50, 3840, 240, ENERVE);
+        r.coeur = 4;
+        r.cellules = E50_BOSS;
+        r.nbCellules = 4;
+        return r;
+    }(),
     coffre(50, 640, 480, 943, 27, 800, true),
     nettoie(50, 1600, 720, V(109, 60), 3666),
     nettoie(50, 1600, 960, V(109, 60), 3666),
@@ -265,7 +481,7 @@ const Regle REGLES[] = {
 
     garde(51, 1920, 480, 24, H(140, 36), 5054, 5099, 10),
     gardeOuvre(51, 1920, 480, 24, H(140, 36), 5099, H(140, 36), V(129, 30)),
-    boss(51, 3680, 240, OBJET, 6, V(249, 45), 5041, 5089, 16, 5, V(249, 15), 5085),
+    boss(51, 3680, 240, OBJET_A, 6, V(249, 45), 5041, 5089, 16, 5, V(249, 15), 5085),
     garde(51, 1280, 480, -1, V(89, 60), 5041, 5089, 0),
     garde(51, 2560, 480, -1, V(169, 60), 5041, 5089, 0),
     nettoie(51, 640, 480, H(60, 36), 5093),
@@ -274,7 +490,18 @@ const Regle REGLES[] = {
     nettoie(51, 1600, 720, V(109, 45), 5085),
     coffre(51, 2240, 240, 943, 25, 2384, false),
 
-    boss(52, 3840, 480, OBJET, 19, V(249, 45), 3852, 3896, 18, 6, V(249, 30), 3892),
+    [] { // the guard's tune starts with no door to shut
+        Regle r = air(52, 1920, 720, DRAPEAU_NUL, 22, 11);
+        r.siSilence = true;
+        return r;
+    }(),
+    [] {
+        Regle r = ecrit(nettoie(52, 1920, 720, V(129, 45), 3892, 22), E52_GARDE);
+        r.finAir = true;
+        return r;
+    }(),
+    boss(52, 3840, 480, OBJET_A, 19, V(249, 45), 3852, 3896, 18, 6, V(249, 30), 3892),
+    change(52, 3840, 480, NETTOYE, 0, 249, 37, 3084, 3979, 11),
     nettoie(52, 1280, 240, H(80, 21), 3900),
     nettoie(52, 2560, 960, V(169, 75), 3892),
     nettoie(52, 2560, 1200, V(169, 75), 3892),
@@ -286,7 +513,8 @@ const Regle REGLES[] = {
     garde(53, 1280, 240, 23, H(100, 21), 5305, 5346, 19),
     gardeOuvre(53, 1280, 240, 23, H(100, 21), 5346, H(100, 21), V(89, 30)),
     combat(53, 2880, 1200, 7, 20),
-    boss(53, 2880, 0, OBJET, 20, V(189, 15), 5292, 5336, 0, 7, H(200, 6), 5340),
+    pad(53, 2880, 1200, 7, Ancre{189, 82, 0}),
+    boss(53, 2880, 0, OBJET_A, 20, V(189, 15), 5292, 5336, 0, 7, H(200, 6), 5340),
     nettoie(53, 960, 480, V(69, 45), 5332),
     nettoie(53, 960, 720, V(69, 45), 5332),
     nettoie(53, 1600, 1680, H(120, 111), 5340),
@@ -296,17 +524,53 @@ const Regle REGLES[] = {
     coffre(53, 0, 480, 945, 25, 160, true),
     coffre(53, 2240, 480, 945, 26, 2400, true),
 
+    // The guard's door is the key door the hero came through.
+    garde(54, 960, 0, 23, H(60, 6), 5491, 5533, 12),
+    gardeOuvre(54, 960, 0, 23, H(60, 6), 5533, H(60, 6), H(80, 6)),
+    boss(54, 3040, 240, OBJET_A, 18, V(199, 30), 5485, 5529, 21, 8, V(199, 15), 5525),
     coffre(54, 960, 480, 942, 53, 1152, true),
+    torchesTuiles(54, 960, 480, E54_960_480, 1000, V(69, 30), 5525, 24),
     coffre(54, 320, 0, 945, 42, 480, true),
     coffre(54, 2240, 0, 945, 44, 2384, false),
+    blocs(54, 1280, 1200, H(80, 81), 5533, M54_A, nb(M54_A) / 2, TROIS, 21),
+    blocs(54, 3520, 720, V(229, 45), 5525, M54_B, nb(M54_B) / 2, TROIS, 47),
+    coffreTorches(54, 320, 240, E54_320_240, 1000, 945, 35, 784, false),
+    coffreTorches(54, 3840, 0, E54_3840_0, 1000, 945, 45, 4000, true),
+    torchesTuiles(54, 3840, 480, E54_3840_480, 1000, V(249, 45), 5525, 51),
+    torchesTuiles(54, 1280, 0, E54_1280_0, 1000, H(80, 6), 5533, 52),
+    torchesTuiles(54, 1600, 960, E54_1600_960, 1001, V(109, 60), 5525, 55),
 
     garde(55, 960, 2400, 16, H(60, 156), 5680, 5722, 22),
     gardeOuvre(55, 960, 2400, 16, H(60, 156), 5722, H(60, 156), H(80, 156)),
+    dans(air(55, 640, 240, COEUR_PRIS, 9, 3), 1056, 1184, 480, 1 << 20),
+    change(55, 640, 2640, OBJET_A, 17, 45, 170, 5869, 5878, 11),
+    dans(avec(garde(55, 640, 240, -1, V(69, 60), 5674, 5718, 0), OBJET_NON, 17), 1056, 1184, 480,
+         1 << 20),
+    [] { // the boss arrives: the hero's restart point is kept and the game stops
+        Regle r = base(55, 640, 240, ARRIVEE);
+        r.cond = OBJET_NON;
+        r.valeur = 17;
+        r.coeur = 9;
+        r.air = 23;
+        return dans(r, 960, 1280, 480, 720);
+    }(),
+    [] { // a pad of the merged boss room; no room is ever keyed so
+        Regle r = change(55, 960, 480, COEUR_PRIS, 9, 65, 38, 3416, 3417, 0);
+        r.passages[0] = V(69, 60);
+        return r;
+    }(),
     coffre(55, 0, 480, 942, 55, 160, true),
     coffre(55, 640, 0, 945, 56, 784, false),
     coffre(55, 960, 0, 945, 57, 1120, true),
     coffre(55, 1280, 0, 945, 58, 1440, true),
     coffre(55, 1600, 2880, 943, 59, 1744, false),
+    torchesUneFois(55, 640, 240, V(49, 15), T55_23, nb(T55_23), 13),
+    torchesUneFois(55, 1600, 0, H(100, 21), T55_25, nb(T55_25), 18),
+    torchesUneFois(55, 320, 1440, V(29, 105), T55_31, nb(T55_31), 11),
+    torchesUneFois(55, 640, 1440, V(69, 90), T55_33, nb(T55_33), 15),
+    torchesUneFois(55, 1600, 1920, H(100, 126), T55_43, nb(T55_43), 19),
+    torchesUneFois(55, 1280, 2400, H(100, 156), T55_47, nb(T55_47), 20),
+    torchesUneFois(55, 0, 3120, H(40, 201), T55_49, nb(T55_49), 12),
 
     garde(56, 1600, 1440, 11, H(120, 96), 5933, 5974, 19),
     gardeOuvre(56, 1600, 1440, 11, H(120, 96), 5974, H(120, 96), H(100, 96)),
@@ -316,12 +580,19 @@ const Regle REGLES[] = {
     coffre(56, 0, 240, 945, 13, 464, false),
     coffre(56, 1600, 240, 945, 15, 1760, true),
     coffre(56, 2880, 0, 945, 17, 3024, false),
+    nettoie(56, 0, 480, H(40, 51), 5968, 8),
     nettoie(56, 1280, 480, V(89, 30), 5960, 18),
 
+    garde(57, 640, 3600, 7, V(49, 240), 6160, 6196, 26),
+    gardeOuvre(57, 640, 3600, 7, V(49, 240), 6196, V(49, 240), H(40, 231), H(60, 231)),
+    avec(garde(57, 2560, 240, -1, V(169, 30), 6036, 6080, 4), ENNEMI_JAMAIS, 50),
+    avec(nettoie(57, 2560, 240, V(169, 15), 6076), ENNEMI_BATTU, 50),
+    avec(garde(57, 2560, 0, -1, V(169, 15), 6036, 6080, 27), AVANCE_PLUS, 43),
     nettoie(57, 1280, 2400, H(80, 156), 6200, 8),
     nettoie(57, 1280, 2640, V(89, 165), 6192, 9),
 
     boss(58, 960, 480, BOUCLIER_PLUS, 3, V(69, 45), 6386, 6422, 28, 11, V(69, 30), 6418),
+    base(58, 1920, 1200, JEU_BLOCS),
 
     boss(59, 4320, 480, TUNIQUE_PLUS, 3, V(279, 45), 6542, 6572, 19, 12, V(279, 30), 6568),
 
@@ -333,7 +604,21 @@ const Regle REGLES[] = {
         r.ferme = 6733;
         return r;
     }(),
+
+    // The house of floors keys its rooms on their top alone.
+    cle(air(137, 0, 480, CRISTAL_A, 3, 3), HAUT_SOUS),
+    cle(finit(avec(gardeOuvre(137, 0, 240, -1, V(9, 30), 2286, V(9, 30)), CRISTAL_A, 3)),
+        HAUT_SEUL),
+    [] { // the challenger calls the hero to a duel and the door shuts
+        Regle r = avec(garde(137, 0, 240, -1, V(9, 30), 2244, 2286, 4), CRISTAL_NON, 3);
+        r.texte = 799;
+        return cle(r, HAUT_SEUL);
+    }(),
+    cle(nettoie(137, 0, 240, V(9, 15), 2282), HAUT_SEUL),
 };
+
+// Walks over actor lists stop here whatever a damaged chain holds.
+const int BORNE_LISTE = 1 << 14;
 
 // ---- doors ----
 
@@ -343,24 +628,24 @@ bool vertical(int kind) {
     return kind == 1 || kind == 3;
 }
 
-// The wall of the room a door sits in, from its anchor and the room's key.
-Mur murDe(const Regle& r, const Ancre& a) {
-    if (vertical(a.kind)) return a.tx * 16 == r.gauche ? GAUCHE : DROITE;
-    return a.ty * 16 == r.haut ? HAUT : BAS;
+// The wall of the room a door sits in, from its anchor and the room's left and top.
+Mur murDe(const Ancre& a, int gauche, int haut) {
+    if (vertical(a.kind)) return a.tx * 16 == gauche ? GAUCHE : DROITE;
+    return a.ty * 16 == haut ? HAUT : BAS;
 }
 
 // The top-left cell of the door inside the room.
-void celluleDe(const Regle& r, const Ancre& a, int& cx, int& cy) {
+void celluleDe(const Ancre& a, int gauche, int haut, int& cx, int& cy) {
     cx = a.tx;
     cy = a.ty;
-    const Mur m = murDe(r, a);
+    const Mur m = murDe(a, gauche, haut);
     if (m == BAS) cy -= 2;
     if (m == DROITE) cx -= 2;
 }
 
-int tuile(Jeu& jeu, const Regle& r, const Ancre& a) {
+int tuile(Jeu& jeu, const Ancre& a, int g, int h) {
     int cx, cy;
-    celluleDe(r, a, cx, cy);
+    celluleDe(a, g, h, cx, cy);
     return jeu.getMonde()->motifValue(cx * 16, cy * 16);
 }
 
@@ -369,11 +654,17 @@ int tuileAncre(Jeu& jeu, const Ancre& a) {
     return jeu.getMonde()->motifValue(a.tx * 16, a.ty * 16);
 }
 
-void air(Jeu& jeu, int id) {
+void jouer(Jeu& jeu, int id) {
     if (jeu.getAudio()) jeu.getAudio()->playSpecial(id);
 }
 void jauge(Jeu& jeu, bool b) {
     if (jeu.getStatut()) jeu.getStatut()->setJauge(b);
+}
+bool jaugeVue(Jeu& jeu) {
+    return jeu.getStatut() && jeu.getStatut()->getJauge();
+}
+bool special(Jeu& jeu) {
+    return jeu.getAudio() && jeu.getAudio()->isSpecial();
 }
 
 void pousse(Joueur& j, Mur m) {
@@ -396,11 +687,11 @@ void pousse(Joueur& j, Mur m) {
 
 // Shuts a door with first tile s: 2 by 2 in a top or bottom wall, 2 by 3 in a
 // left or right wall, its half-cells set so the hero stops at its frame.
-void ferme(Jeu& jeu, const Regle& r, const Ancre& a, int s) {
+void ferme(Jeu& jeu, const Ancre& a, int g, int h, int s) {
     Monde& m = *jeu.getMonde();
     int cx, cy;
-    celluleDe(r, a, cx, cy);
-    const Mur mur = murDe(r, a);
+    celluleDe(a, g, h, cx, cy);
+    const Mur mur = murDe(a, g, h);
     if (!vertical(a.kind)) {
         for (int k = 0; k < 4; k++) {
             const int i = cx + k % 2, j = cy + k / 2;
@@ -426,158 +717,437 @@ void ouvre(Jeu& jeu, const Ancre& a) {
     if (a.tx >= 0) jeu.getMonde()->passage(a.tx, a.ty, a.kind);
 }
 
-bool deverrouille(const Regle& r, Joueur& j) {
-    switch (r.verrou) {
+void ecritCellules(Monde& m, const Regle& r) {
+    for (int k = 0; k < r.nbCellules; k++) {
+        const Ecrit& e = r.cellules[k];
+        m.setValeur(e.cx * 16, e.cy * 16, e.tile, e.code);
+    }
+}
+
+bool torchesMontrent(Monde& m, const Regle& r) {
+    for (int k = 0; k < r.nbCellules; k++)
+        if (m.motifValue(r.cellules[k].cx * 16, r.cellules[k].cy * 16) != r.tuileTorche) return false;
+    return true;
+}
+
+bool drapeauxMis(Joueur& j, const Regle& r) {
+    for (int k = 0; k < r.nbDrapeaux; k++)
+        if (j.getCoffre(r.zone - 46, r.drapeaux[k]) != 1) return false;
+    return true;
+}
+
+bool tient(Jeu& jeu, const Regle& r) {
+    Joueur& j = *jeu.getJoueur();
+    const int v = r.valeur;
+    switch (r.cond) {
+    case TOUJOURS:
+        return true;
+    case NETTOYE:
+        return jeu.nbEnnemis() == 0;
+    case DRAPEAU_NUL:
+        return j.getCoffre(r.zone - 46, r.drapeau >= 0 ? r.drapeau : v) == 0;
+    case DRAPEAU_UN:
+        return j.getCoffre(r.zone - 46, v) == 1;
     case MEDAILLON:
-        return j.hasMedaillon(r.valeur) != 0;
-    case OBJET:
-        return j.hasObjet(r.valeur) != 0;
-    case DRAPEAU:
-        return j.getCoffre(r.zone - 46, r.valeur) == 1;
+        return j.hasMedaillon(v) != 0;
+    case OBJET_A:
+        return j.hasObjet(v) != 0;
+    case OBJET_NON:
+        return j.hasObjet(v) == 0;
+    case COEUR_PRIS:
+        return j.getCoeur(v) != 0;
+    case ENNEMI_BATTU:
+        return j.getEnnemi(v) != 0;
+    case ENNEMI_JAMAIS:
+        return j.getEnnemi(v) == 0;
+    case AVANCE_PLUS:
+        return j.getAvancement() > v;
+    case CRISTAL_A:
+        return j.hasCristal(v) != 0;
+    case CRISTAL_NON:
+        return j.hasCristal(v) == 0;
     case EPEE_PLUS:
-        return j.getEpee() > r.valeur;
+        return j.getEpee() > v;
     case BOUCLIER_PLUS:
-        return j.getBouclier() > r.valeur;
+        return j.getBouclier() > v;
     case TUNIQUE_PLUS:
-        return j.getTunique() > r.valeur;
+        return j.getTunique() > v;
     }
     return false;
 }
 
-// Every active block without pushes left on one of the marks; a block that
-// is not ends the whole call.
-bool blocsPlaces(Jeu& jeu, const Regle& r) {
+bool dansBoite(Joueur& j, const Boite& b) {
+    return j.getX() > b.x0 && j.getX() < b.x1 && j.getY() > b.y0 && j.getY() < b.y1;
+}
+
+// ---- blocks ----
+
+bool surMarque(Caisse& c, const int* marques, int n) {
+    for (int k = 0; k < n; k++) {
+        const int mx = marques[2 * k], my = marques[2 * k + 1];
+        if (c.getX() >= mx && c.getX() < mx + 16 && c.getY() >= my && c.getY() < my + 16)
+            return true;
+    }
+    return false;
+}
+
+// In a counted room a block's column tells how many pushes it must have left.
+bool dansSaColonne(Caisse& c, const int* colonnes, int n) {
+    for (int k = 0; k < n; k++)
+        if (c.getX() >= colonnes[2 * k] && c.getX() < colonnes[2 * k] + 16)
+            return c.getNombre() == colonnes[2 * k + 1];
+    return false;
+}
+
+Caisse* premiere(Jeu& jeu) {
     Caisse* tete = jeu.getCaisse();
-    for (Caisse* c = tete ? tete->getSuivant() : nullptr; c; c = c->getSuivant()) {
+    return tete ? tete->getSuivant() : nullptr;
+}
+
+// Whether the room's blocks let the effect run. A block that fails a room
+// judged block by block ends the whole call (fin).
+bool blocsPlaces(Jeu& jeu, const Regle& r, bool& fin) {
+    fin = false;
+    int compte = 0, n = 0;
+    for (Caisse* c = premiere(jeu); c && n < BORNE_LISTE; c = c->getSuivant(), n++) {
         if (!c->isActif()) continue;
-        if (c->getNombre() != 0) return false;
-        bool sur = r.nbMarques == 0;
-        for (int k = 0; k < r.nbMarques && !sur; k++) {
-            const int mx = r.marques[2 * k], my = r.marques[2 * k + 1];
-            sur = c->getX() >= mx && c->getX() < mx + 16 && c->getY() >= my && c->getY() < my + 16;
+        if (r.jeuBlocs == TROIS) {
+            compte += c->getNombre() == 0 && surMarque(*c, r.marques, r.nbMarques);
+            continue;
         }
-        if (!sur) return false;
+        const bool bon = r.jeuBlocs == COMPTES
+                             ? dansSaColonne(*c, r.marques, r.nbMarques)
+                             : c->getNombre() == 0 &&
+                                   (r.nbMarques == 0 || surMarque(*c, r.marques, r.nbMarques));
+        if (!bon) {
+            fin = true;
+            return false;
+        }
+    }
+    return r.jeuBlocs != TROIS || compte == 3;
+}
+
+// The selector room's four doors: the one the block stands for opens, the
+// others shut. Shut side doors fill 4 by 3 cells, the shut top door 2 by 4.
+struct PorteSelecteur {
+    Ancre a;
+    int tuile;
+    int x, y; // where the selector stands for this door
+};
+const PorteSelecteur SELECTION[] = {
+    {H(280, 66), 3023, 4784, 1184}, // N
+    {V(309, 60), 3015, 4800, 1184}, // E
+    {H(280, 81), 3023, 4784, 1200}, // SW
+    {H(320, 81), 3023, 4800, 1200}, // SE
+};
+
+void fermeSelection(Monde& m, const PorteSelecteur& p) {
+    if (vertical(p.a.kind)) {
+        const int x0 = p.a.tx - 2, y0 = p.a.ty;
+        for (int k = 0; k < 12; k++)
+            m.setValeur((x0 + k % 4) * 16, (y0 + k / 4) * 16, p.tuile + k, 1);
+        for (int q = 0; q < 6; q++) {
+            m.setMurs(2 * x0, 2 * y0 + q, 0);
+            m.setMurs(2 * x0 + 7, 2 * y0 + q, 0);
+        }
+        return;
+    }
+    const int x0 = p.a.tx, y0 = p.a.ty - 2;
+    for (int k = 0; k < 8; k++)
+        m.setValeur((x0 + k % 2) * 16, (y0 + k / 2) * 16, p.tuile + k, 1);
+    for (int q = 0; q < 4; q++) {
+        m.setMurs(2 * x0 + q, 2 * y0, 0);
+        m.setMurs(2 * x0 + q, 2 * y0 + 7, 0);
+    }
+}
+
+int celluleSelection(Monde& m, const PorteSelecteur& p) {
+    return vertical(p.a.kind) ? m.motifValue((p.a.tx - 2) * 16, p.a.ty * 16)
+                              : m.motifValue(p.a.tx * 16, (p.a.ty - 2) * 16);
+}
+
+// True when the call ends.
+bool selecteur(Jeu& jeu) {
+    Caisse* s = nullptr;
+    int n = 0;
+    for (Caisse* c = premiere(jeu); c && n < BORNE_LISTE && !s; c = c->getSuivant(), n++)
+        if (c->isActif() && c->getX() >= 4784 && c->getX() <= 4800 && c->getY() >= 1184 &&
+            c->getY() <= 1200)
+            s = c;
+    if (!s) return false;
+    Monde& m = *jeu.getMonde();
+    for (const PorteSelecteur& p : SELECTION) {
+        const bool ici = s->getX() == p.x && s->getY() == p.y;
+        const bool dernier = &p == &SELECTION[3];
+        if (!ici) {
+            fermeSelection(m, p);
+            continue;
+        }
+        if (celluleSelection(m, p) == p.tuile) {
+            jeu.son(20);
+            ouvre(jeu, p.a);
+        }
+        if (dernier) return true;
     }
     return true;
 }
 
+// The casino's block game: 2 won, 3 lost, in coffre(12, 13).
+void jeuBlocs(Jeu& jeu) {
+    Joueur& j = *jeu.getJoueur();
+    if (j.getCoffre(12, 13) != 1) return;
+    int n = 0;
+    Ennemi* te = jeu.getEnnemi();
+    for (Ennemi* e = te ? te->getSuivant() : nullptr; e && n < BORNE_LISTE; e = e->getSuivant(), n++)
+        if (e->isActif() && e->getEnnId() == 125 && e->getSpecial(2) == 0) return;
+    int actifs = 0;
+    n = 0;
+    for (Caisse* c = premiere(jeu); c && n < BORNE_LISTE; c = c->getSuivant(), n++) {
+        if (!c->isActif()) continue;
+        actifs++;
+        if (c->getNombre() != 0) return;
+        if (c->getX() < 2160 || c->getX() > 2175 || c->getY() < 1328 || c->getY() > 1375)
+            j.setCoffre(12, 13, 3);
+        if (actifs == 3 && j.getCoffre(12, 13) != 3) j.setCoffre(12, 13, 2);
+    }
+}
+
+// ---- chests ----
+
+// The cell a chest or switch appears on: the room's own row for the flag,
+// else the zone's row for it.
+const Lieu* cellule(Jeu& jeu, const Regle& r) {
+    const Role role = r.sorte == INTER ? Role::Interrupteur : Role::Apparition;
+    Monde& m = *jeu.getMonde();
+    const int d = r.zone - 46;
+    const int g = m.regionValue(0), h = m.regionValue(1), dr = m.regionValue(2),
+              b = m.regionValue(3);
+    for (const Lieu* l : lieuxDe(r.zone)) {
+        if (l->role != role || l->x * 16 < g || l->x * 16 >= dr || l->y * 16 < h ||
+            l->y * 16 >= b)
+            continue;
+        if (r.celluleDrapeau < 0 ? l->indice < 0 : (l->groupe == d && l->indice == r.celluleDrapeau))
+            return l;
+    }
+    return r.celluleDrapeau < 0 ? nullptr : lieuParDrapeau(r.zone, role, d, r.celluleDrapeau);
+}
+
+// The chest of a rule appears: a closed chest, or an opened one once its
+// flag is set, then the hero standing on it is moved aside.
+void poseCoffre(Jeu& jeu, const Regle& r, int x, int y) {
+    Joueur& j = *jeu.getJoueur();
+    Monde& m = *jeu.getMonde();
+    const int d = r.zone - 46;
+    jeu.son(9);
+    if (r.videSiPris && j.getCoffre(d, r.celluleDrapeau) != 0)
+        m.setValeur(x, y, 304, -1, 1, 0);
+    else
+        m.setValeur(x, y, 303, -1, 1, r.coffreCont);
+    if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
+    if (r.versX < 0 || jeu.verifZoneJoueur(j.getX(), j.getY() + 8, 16, 16, 2) != 0) return;
+    if (r.nudgeY) {
+        if (j.getY() > r.versX) j.moveY(r.versX - j.getY());
+    } else if (r.depuisGauche ? j.getX() < r.versX : j.getX() > r.versX) {
+        j.moveX(r.versX - j.getX());
+    }
+}
+
+// ---- rules ----
+
 // True when the rule ends the call.
-bool applique(Jeu& jeu, const Regle& r) {
+bool applique(Jeu& jeu, const Regle& r, int g, int h) {
     Joueur& j = *jeu.getJoueur();
     Monde& m = *jeu.getMonde();
     const int d = r.zone - 46;
     switch (r.sorte) {
     case GARDE_FERME:
-        if ((r.drapeau >= 0 && j.getCoffre(d, r.drapeau) != 0) ||
-            tuile(jeu, r, r.porte) != r.ouvert)
+        if (!tient(jeu, r) || !dansBoite(j, r.boite) || tuile(jeu, r.porte, g, h) != r.ouvert)
             return false;
         jeu.son(20);
+        if (r.texte) jeu.ecrit(r.texte, true, true, 8, 152, 304, 80);
         if (r.air) {
-            air(jeu, r.air);
+            jouer(jeu, r.air);
             jauge(jeu, true);
         }
-        pousse(j, murDe(r, r.porte));
-        ferme(jeu, r, r.porte, r.ferme);
+        pousse(j, murDe(r.porte, g, h));
+        ferme(jeu, r.porte, g, h, r.ferme);
         return false;
     case BOSS: {
         const bool pris = j.getCoeur(r.coeur) != 0;
-        const bool libre = deverrouille(r, j);
-        if (pris) air(jeu, 3);
-        if (libre && tuile(jeu, r, r.porte) == r.ferme) {
+        const bool libre = tient(jeu, r);
+        if (pris) jouer(jeu, 3);
+        if (libre && tuile(jeu, r.porte, g, h) == r.ferme) {
             jeu.son(20);
             ouvre(jeu, r.porte);
             return true;
         }
-        if (!libre && tuile(jeu, r, r.porte) == r.ouvert) {
+        if (!libre && tuile(jeu, r.porte, g, h) == r.ouvert) {
             jeu.son(20);
             pousse(j, BAS);
             if (r.air3) {
-                if (pris) air(jeu, 3);
+                if (pris) jouer(jeu, 3);
             } else if (!pris) {
-                air(jeu, r.air);
+                jouer(jeu, r.air);
                 jauge(jeu, true);
             }
-            ferme(jeu, r, r.porte, r.ferme);
+            ferme(jeu, r.porte, g, h, r.ferme);
         }
-        if (pris && r.sortie && tuile(jeu, r, r.passages[0]) == r.sortie) {
+        // The exit starts shut on the map: read at its anchor, as for a side wall.
+        if (pris && r.sortie && tuileAncre(jeu, r.passages[0]) == r.sortie) {
             jeu.son(20);
             ouvre(jeu, r.passages[0]);
+            ecritCellules(m, r);
         }
         return false;
     }
     case GARDE_OUVRE:
-    case NETTOIE:
-        if (jeu.nbEnnemis() != 0 ||
-            (r.sorte == NETTOIE ? tuileAncre(jeu, r.porte) : tuile(jeu, r, r.porte)) != r.ferme)
-            return false;
+    case NETTOIE: {
+        if (!tient(jeu, r)) return false;
+        const int t = r.test.tx >= 0      ? tuileAncre(jeu, r.test)
+                      : r.sorte == NETTOIE ? tuileAncre(jeu, r.porte)
+                                           : tuile(jeu, r.porte, g, h);
+        if (t != r.ferme) return false;
         jeu.son(20);
+        if (r.finAir) {
+            if (j.getVie() != 0 && jeu.getAudio()) jeu.getAudio()->stopSpecial();
+            jauge(jeu, false);
+        }
         for (const Ancre& a : r.passages)
             ouvre(jeu, a);
+        ecritCellules(m, r);
+        if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
+        return r.fin;
+    }
+    case TORCHES:
+        if (!tient(jeu, r) || !drapeauxMis(j, r) || !torchesMontrent(m, r)) return false;
+        if (r.uneFois ? j.getCoffre(d, r.drapeau) != 0 : tuileAncre(jeu, r.porte) != r.ferme)
+            return false;
+        jeu.son(20);
+        ouvre(jeu, r.porte);
+        if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
+        if (r.interrupteur >= 0) {
+            const Lieu* s = lieuParDrapeau(r.zone, Role::Interrupteur, d, r.interrupteur);
+            if (s) m.setValeur(s->x * 16, s->y * 16, 1005, 0);
+        }
+        return false;
+    case BLOCS: {
+        // A three-block room reads its door before its blocks.
+        if (r.jeuBlocs == TROIS && tuileAncre(jeu, r.porte) != r.ferme) return false;
+        bool fin = false;
+        if (!blocsPlaces(jeu, r, fin)) return fin;
+        if (r.coffreCont) {
+            const Lieu* c = cellule(jeu, r);
+            if (c && m.motifValue(c->x * 16, c->y * 16) == 3084) poseCoffre(jeu, r, c->x * 16, c->y * 16);
+            return false;
+        }
+        if (tuileAncre(jeu, r.porte) != r.ferme) return false;
+        jeu.son(20);
+        ouvre(jeu, r.porte);
         if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
         return false;
-    case TORCHES:
-        for (int k = 0; k < r.nbDrapeaux; k++)
-            if (j.getCoffre(d, r.drapeaux[k]) != 1) return false;
-        if (tuileAncre(jeu, r.porte) != r.ferme) return false;
-        jeu.son(20);
-        ouvre(jeu, r.porte);
-        return false;
-    case BLOCS:
-        if (!blocsPlaces(jeu, r)) return true;
-        if (tuileAncre(jeu, r.porte) != r.ferme) return false;
-        jeu.son(20);
-        ouvre(jeu, r.porte);
+    }
+    case SELECTEUR:
+        return selecteur(jeu);
+    case JEU_BLOCS:
+        jeuBlocs(jeu);
         return false;
     case COFFRE:
     case INTER: {
-        const Lieu* c = lieuParDrapeau(
-            r.zone, r.sorte == INTER ? Role::Interrupteur : Role::Apparition, d, r.celluleDrapeau);
+        const Lieu* c = cellule(jeu, r);
         if (!c) return false;
         const int x = c->x * 16, y = c->y * 16;
-        if (r.nbDrapeaux > 0) {
-            for (int k = 0; k < r.nbDrapeaux; k++)
-                if (j.getCoffre(d, r.drapeaux[k]) != 1) return false;
+        if (r.nbCellules > 0) {
+            if (!torchesMontrent(m, r)) return false;
+        } else if (r.nbDrapeaux > 0) {
+            if (!drapeauxMis(j, r)) return false;
         } else if (jeu.nbEnnemis() != 0) {
             return false;
         }
         if (m.motifValue(x, y) != 3084) return false;
-        jeu.son(9);
-        if (r.sorte == INTER)
-            m.setValeur(x, y, 1004, 999);
-        else if (r.videSiPris && j.getCoffre(d, r.celluleDrapeau) != 0)
-            m.setValeur(x, y, 304, -1, 1, 0);
-        else
-            m.setValeur(x, y, 303, -1, 1, r.coffreCont);
-        if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
-        if (r.sorte != COFFRE || r.versX < 0 ||
-            jeu.verifZoneJoueur(j.getX(), j.getY() + 8, 16, 16, 2) != 0)
+        if (r.sorte == COFFRE) {
+            poseCoffre(jeu, r, x, y);
             return false;
-        if (r.nudgeY) {
-            if (j.getY() > r.versX) j.moveY(r.versX - j.getY());
-        } else if (r.depuisGauche ? j.getX() < r.versX : j.getX() > r.versX) {
-            j.moveX(r.versX - j.getX());
         }
+        jeu.son(9);
+        m.setValeur(x, y, 1004, 999);
+        if (r.drapeau >= 0) j.setCoffre(d, r.drapeau, 1);
         return false;
     }
     case BOSS_COMBAT:
-        if (j.getCoeur(r.coeur) == 0 && jeu.nbEnnemis() != 0 && jeu.getStatut() &&
-            !jeu.getStatut()->getJauge()) {
-            air(jeu, r.air);
+        if (j.getCoeur(r.coeur) == 0 && jeu.nbEnnemis() != 0 && jeu.getStatut() && !jaugeVue(jeu)) {
+            jouer(jeu, r.air);
             jauge(jeu, true);
         }
         return false;
-    case PAD:
-        if (j.getCoeur(r.coeur) != 0 && m.motifValue(r.porte.tx * 16, r.porte.ty * 16) == 3416)
-            m.setValeur(r.porte.tx * 16, r.porte.ty * 16, 3417, 0);
+    case CHANGE: {
+        const int x = r.porte.tx * 16, y = r.porte.ty * 16;
+        if (!tient(jeu, r) || m.motifValue(x, y) != r.ouvert) return false;
+        if (r.passages[0].tx >= 0) { // the pad of zone 55 also opens a way, silently
+            ouvre(jeu, r.passages[0]);
+            m.setValeur(x, y, r.ferme, 0, r.sortie, 0);
+        } else {
+            m.setValeur(x, y, r.ferme, r.sortie);
+        }
+        return false;
+    }
+    case SOL_3084:
+        if (!tient(jeu, r) || m.motifValue(r.porte.tx * 16, r.porte.ty * 16) == 3084) return false;
+        for (int k = 0; k < 6; k++)
+            m.setValeur((r.porte.tx + k / 3) * 16, (r.porte.ty + k % 3) * 16, 3084, 0);
+        return false;
+    case PAD_BASCULE: {
+        const int x = r.porte.tx * 16, y = r.porte.ty * 16;
+        if (!tient(jeu, r) || m.motifValue(x, y) == 3417) return false;
+        jeu.son(9);
+        m.setValeur(r.passages[0].tx * 16, r.passages[0].ty * 16, 3416, 999);
+        m.setValeur(x, y, 3417, 999);
+        return false;
+    }
+    case ENERVE: {
+        if (j.getCoeur(r.coeur) != 0) return false;
+        for (int k = 0; k < r.nbCellules; k++)
+            if (m.motifValue(r.cellules[k].cx * 16, r.cellules[k].cy * 16) != 1001) return false;
+        int n = 0;
+        Ennemi* te = jeu.getEnnemi();
+        for (Ennemi* e = te ? te->getSuivant() : nullptr; e && n < BORNE_LISTE;
+             e = e->getSuivant(), n++)
+            if (e->getEnnId() == 103 && e->getSpecial(2) >= 0) e->enerve();
+        return false;
+    }
+    case AIR:
+        if (!tient(jeu, r) || !dansBoite(j, r.boite) || (r.siSilence && special(jeu))) return false;
+        jouer(jeu, r.air);
+        if (r.siSilence) jauge(jeu, true);
+        return false;
+    case ARRIVEE:
+        if (!tient(jeu, r) || !dansBoite(j, r.boite) || j.getCoeur(r.coeur) != 0 || special(jeu))
+            return false;
+        jouer(jeu, r.air);
+        jauge(jeu, true);
+        pousse(j, BAS);
+        j.saveSemiEmpl();
+        jeu.setStop(true);
         return false;
     case MUSIQUE:
-        if (tuile(jeu, r, r.porte) != r.ouvert) return false;
+        if (tuile(jeu, r.porte, g, h) != r.ouvert) return false;
         jeu.son(20);
         pousse(j, BAS);
         if (jeu.getAudio()) jeu.getAudio()->stopMusic();
-        ferme(jeu, r, r.porte, r.ferme);
+        ferme(jeu, r.porte, g, h, r.ferme);
         jeu.ecrit(1343, true, true, 8, 152, 304, 80);
         return false;
+    }
+    return false;
+}
+
+bool dansSalle(const Regle& r, int g, int h) {
+    switch (r.cle) {
+    case EXACTE:
+        return r.gauche == g && r.haut == h;
+    case HAUT_SEUL:
+        return r.haut == h;
+    case HAUT_SOUS:
+        return h < r.haut;
     }
     return false;
 }
@@ -590,5 +1160,5 @@ void Jeu::testAnim() {
     if (zone == 57 && joueur->getEpee() <= 4) return;
     const int g = monde->regionValue(0), h = monde->regionValue(1);
     for (const Regle& r : REGLES)
-        if (r.zone == zone && r.gauche == g && r.haut == h && applique(*this, r)) return;
+        if (r.zone == zone && dansSalle(r, g, h) && applique(*this, r, g, h)) return;
 }

@@ -57,6 +57,13 @@ const Lieu PANNEAUX[] = {
     panneau(29, 12, 24, 287),
     panneau(45, 12, 9, 296),
     panneau(15, 12, 9, 305),
+    // The abyss ruins' door in era 2, where the wise men's descendants live.
+    panneau(41, 69, 41, 255),
+    // The ancient stele by the portal.
+    panneau(64, 9, 5, 321),
+    // The goddesses' steles beside their shield and their tunic.
+    panneau(58, 8, 33, 1317),
+    panneau(59, 28, 48, 1322),
     // The steles that teach the three songs.
     panneau(151, 9, 5, 902),
     panneau(152, 9, 5, 902),

@@ -38,6 +38,86 @@ bool mis(const Lieu& l, Joueur& j) {
     return l.groupe >= 0 && j.getCoffre(l.groupe, l.indice) != 0;
 }
 
+bool tousMis(Joueur& j, int d, int premier, int dernier) {
+    for (int i = premier; i <= dernier; i++)
+        if (j.getCoffre(d, i) == 0) return false;
+    return true;
+}
+
+// Doors a torch puzzle opens: all of its flags set.
+struct PorteTorches {
+    int zone, premier, dernier;
+    int x, y, kind;
+};
+const PorteTorches PORTES_TORCHES[] = {
+    {48, 31, 32, 20, 51, 1},  {48, 33, 34, 69, 30, 0},  {48, 37, 38, 100, 36, 1},
+    {48, 39, 39, 100, 6, 1},  {48, 40, 41, 129, 15, 0}, {48, 42, 56, 209, 15, 0},
+    {48, 57, 58, 240, 51, 1}, {48, 59, 60, 249, 45, 0}, {49, 11, 12, 100, 36, 1},
+    {49, 19, 26, 220, 6, 1},
+};
+
+// Chests that appear by more than their own flag.
+struct Apparue {
+    int zone, indice, premier, dernier;
+};
+const Apparue APPARUES[] = {{48, 13, 35, 36}};
+
+// Cells a dungeon rewrites by its boss, an item or its flags.
+enum Si { COEUR, OBJET_SUP, DRAPEAU_SANS, SANS };
+struct Cellules {
+    int zone;
+    Si si;
+    int a, b; // heart a; item a above b; flag a set and b clear; flag a clear
+    int x0, x1, y0, y1;
+    int sol, code; // code 999 keeps the walk codes
+};
+const Cellules CELLULES[] = {
+    {47, COEUR, 1, 0, 349, 350, 36, 38, 3084, 0},
+    // The switches that appear, raised until their door opens.
+    {48, DRAPEAU_SANS, 14, 20, 184, 184, 4, 4, 1004, 999},
+    {48, DRAPEAU_SANS, 15, 21, 44, 44, 4, 4, 1004, 999},
+    // The statue room's puzzle starts over until it is solved.
+    {48, SANS, 61, 0, 128, 131, 34, 34, 3262, 2},
+    {48, SANS, 61, 0, 128, 131, 40, 40, 3262, 2},
+    {48, SANS, 61, 0, 124, 124, 33, 33, 1004, 0},
+    {48, SANS, 61, 0, 129, 129, 33, 33, 1004, 0},
+    {48, SANS, 61, 0, 135, 135, 33, 33, 1004, 0},
+    {48, SANS, 61, 0, 126, 126, 42, 42, 1005, 0},
+    {48, SANS, 61, 0, 133, 133, 42, 42, 1005, 0},
+    {48, COEUR, 2, 0, 9, 9, 32, 32, 3416, 999},
+    {48, COEUR, 2, 0, 289, 289, 40, 40, 3417, 999},
+    {51, COEUR, 5, 0, 249, 250, 22, 22, 2076, 0},
+    {51, COEUR, 5, 0, 249, 250, 25, 25, 2076, 0},
+    {52, DRAPEAU_SANS, 22, -1, 130, 130, 52, 52, 3980, 11},
+    {52, COEUR, 6, 0, 248, 248, 32, 32, 3979, 11},
+    {55, COEUR, 9, 0, 65, 65, 38, 38, 3417, 999},
+    {55, OBJET_SUP, 17, 0, 70, 70, 197, 197, 5878, 11},
+    {57, OBJET_SUP, 19, 4, 62, 62, 5, 5, 6290, 999},
+    {57, OBJET_SUP, 19, 4, 63, 63, 5, 5, 6291, 999},
+};
+
+bool tient(const Cellules& c, Joueur& j, int d) {
+    switch (c.si) {
+    case COEUR: return j.getCoeur(c.a) != 0;
+    case OBJET_SUP: return j.hasObjet(c.a) > c.b;
+    case DRAPEAU_SANS: return j.getCoffre(d, c.a) != 0 && (c.b < 0 || j.getCoffre(d, c.b) == 0);
+    case SANS: return j.getCoffre(d, c.a) == 0;
+    }
+    return false;
+}
+
+// Whether an appearing chest is there, and whether its key or item is taken.
+bool apparue(const Lieu& c, Joueur& j, int d) {
+    for (const Apparue& a : APPARUES)
+        if (a.zone == c.zone && a.indice == c.indice) return tousMis(j, d, a.premier, a.dernier);
+    return mis(c, j);
+}
+bool prise(const Lieu& c, Joueur& j, int d) {
+    if (c.contenu >= 942 && c.contenu <= 944) return j.getCle(d, c.contenu - 942) != 0;
+    const int cle = c.kind >= 0 ? c.kind : c.indice;
+    return j.getCoffre(d, cle) != 0;
+}
+
 } // namespace
 
 void corrigeDonjon(Jeu& jeu, Monde& m, int zone) {
@@ -53,7 +133,19 @@ void corrigeDonjon(Jeu& jeu, Monde& m, int zone) {
             m.setValeur(l->x * 16, l->y * 16, ouvert ? 304 : 303, -1, 1, ouvert ? 0 : l->contenu);
         }
     for (const Lieu* l : v)
+        if (l->role == Role::Apparition && apparue(*l, *j, d)) {
+            const bool ouvert = prise(*l, *j, d);
+            m.setValeur(l->x * 16, l->y * 16, ouvert ? 304 : 303, -1, 1, ouvert ? 0 : l->contenu);
+        }
+    for (const Lieu* l : v)
         if (estPorte(l->role) && l->depart == Depart::Ferme && mis(*l, *j)) m.passage(l->x, l->y, l->kind);
+    for (const PorteTorches& p : PORTES_TORCHES)
+        if (p.zone == zone && tousMis(*j, d, p.premier, p.dernier)) m.passage(p.x, p.y, p.kind);
+    for (const Cellules& c : CELLULES)
+        if (c.zone == zone && tient(c, *j, d))
+            for (int x = c.x0; x <= c.x1; x++)
+                for (int y = c.y0; y <= c.y1; y++)
+                    m.setValeur(x * 16, y * 16, c.sol, c.code);
     for (const Lieu* l : v)
         if (l->role == Role::Interrupteur && mis(*l, *j)) m.setValeur(l->x * 16, l->y * 16, 1005, 999);
     for (const Lieu* l : v)

@@ -71,6 +71,8 @@ TEST_F(Sorties, EveryExitRowLandsWhereItSaysOnFreeGroundThatFiresNoExit) {
         joueur()->setCoffre(15, 2, 1);
         joueur()->setCoffre(15, 26, 1);
         joueur()->setAvancement(0);
+        // With the crystal the duel of the house of floors is over: its door stays open.
+        joueur()->setCristal(3);
         prepare(l.cible);
         en(l.zone, l.gauche, l.haut);
         // The door or stair is walked onto.

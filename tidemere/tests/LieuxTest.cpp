@@ -139,9 +139,9 @@ TEST(Lieux, MergedRoomsAndPuzzleTorchesAsTheRulesSay) {
             EXPECT_EQ(f.second, 1) << t.zone << " flag " << f.first;
     }
     // Small keys, in chests or appearing, against key doors: dungeon 46 has
-    // one key door more than its key chests, 47 two, and the casino's keys
+    // every key door its key; 47 has two doors more than key chests, and the casino's keys
     // come from its games.
-    const std::map<int, int> manque = {{46, 1}, {47, 2}, {58, 5}};
+    const std::map<int, int> manque = {{47, 2}, {58, 5}};
     for (int zone = 46; zone <= 60; zone++) {
         int cles = 0, portes = 0;
         for (const Lieu* p : lieuxDe(zone)) {
@@ -280,15 +280,163 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
         ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
         ASSERT_TRUE(dansSaPiece(s->x, s->y)) << zone << " " << s->indice;
+        int avant[64];
+        for (int i = 0; i < 64; i++)
+            avant[i] = joueur()->getCoffre(s->groupe, i);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
         EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1005);
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 1) << s->indice;
+        for (int i = 0; i < 64; i++) // a switch fires its own rule alone
+            if (i != s->indice) {
+                EXPECT_EQ(joueur()->getCoffre(s->groupe, i), avant[i])
+                    << zone << " switch " << s->indice << " flag " << i;
+            }
         ouverteCommeLeDit(*p);
         // A second step changes nothing: the flag cleared stays cleared.
         joueur()->setCoffre(s->groupe, s->indice, 0);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
         EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 0);
     }
+}
+
+// A switch rule holds only where all its conditions do; a hero on the line
+// between two rules sets the flag of one of them.
+TEST_F(LieuxJeu, SwitchRulesTestEveryConditionOfTheirRoom) {
+    const struct {
+        int zone, hx, hy, px, py;
+        int drapeau; // -1 none
+    } cas[] = {
+        {48, 2944, 296, 2952, 316, 27},  {48, 2944, 776, 2952, 796, 28},
+        {48, 3264, 776, 3272, 796, 29},  {48, 3584, 536, 3592, 556, 30},
+        {48, 3200, 776, 3208, 796, 29},  {48, 3100, 600, 3108, 620, -1},
+        {51, 3300, 800, 3308, 860, 15},  {51, 3300, 800, 3308, 864, 16},
+        {46, 360, 560, 368, 580, 5},     {46, 360, 592, 368, 612, 6},
+    };
+    for (const auto& c : cas) {
+        entre(c.zone);
+        pose(c.hx, c.hy);
+        const int d = c.zone - 46;
+        for (int i = 0; i < 64; i++)
+            joueur()->setCoffre(d, i, 0);
+        monde()->setValeur(c.px, c.py, 1004, 0);
+        jeu->testInterrupteur(c.px, c.py);
+        for (int i = 1; i < 64; i++)
+            EXPECT_EQ(joueur()->getCoffre(d, i), i == c.drapeau ? 1 : 0)
+                << c.zone << " hero " << c.hx << "," << c.hy << " flag " << i;
+    }
+}
+
+// A small key taken from a chest sets the flag the corrections empty that
+// chest by, wherever the chest stands.
+TEST_F(LieuxJeu, EverySmallKeyChestIsEmptiedByTheFlagItsKeySets) {
+    for (int zone = 46; zone <= 60; zone++) {
+        if (zone == 57 || zone == 58) continue;
+        entre(zone);
+        for (const Lieu* c : lieuxDe(zone)) {
+            if (c->contenu != 945) continue;
+            const int flag = c->role == Role::Coffre ? (c->kind == 3 ? c->indice : -2)
+                             : c->role == Role::Apparition ? (c->kind >= 0 ? c->kind : c->indice)
+                                                           : -2;
+            if (flag == -2) continue;
+            pose(c->x * 16, c->y * 16 + 16);
+            for (int i = 0; i < 64; i++)
+                joueur()->setCoffre(zone - 46, i, 0);
+            jeu->finTexte(945);
+            int mis = -1;
+            for (int i = 0; i < 64; i++)
+                if (joueur()->getCoffre(zone - 46, i)) mis = i;
+            EXPECT_EQ(mis, flag) << zone << " chest " << c->x << "," << c->y;
+        }
+    }
+}
+
+// Dungeon 46's fifth key chest: its key sets flag 21, and the zone read again
+// shows the chest opened, with nothing more to give.
+TEST_F(LieuxJeu, TheFifthKeyChestOfDungeonFortySixStaysOpenedOnReload) {
+    const Lieu* c = lieuParDrapeau(46, Role::Coffre, 0, 21);
+    ASSERT_NE(c, nullptr);
+    entre(46);
+    carte(79, carteUnie(320, 240, 0));
+    const int x = c->x * 16, y = c->y * 16 + 8;
+    pose(x, y);
+    EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 303);
+    joueur()->setDirection(N);
+    jeu->lire();
+    ASSERT_TRUE(jeu->getText());
+    jeu->finTexte(945);
+    EXPECT_EQ(joueur()->getCle(0, 3), 1);
+    EXPECT_EQ(joueur()->getCoffre(0, 21), 1);
+    va(79);
+    va(46, x, y);
+    EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 304);
+    EXPECT_EQ(monde()->contenuValue(c->x * 16, c->y * 16), 0);
+    jeu->setText(false);
+    jeu->lire();
+    EXPECT_FALSE(jeu->getText());
+    EXPECT_EQ(joueur()->getCle(0, 3), 1);
+}
+
+// The dungeons read again after their flags, hearts and items changed: each
+// case sets its state on a fresh map, corrects it and reads one cell.
+TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
+    struct Etat {
+        char sorte; // 'f' flag of the dungeon, 'c' heart, 'o' item level
+        int i, v;
+    };
+    const struct {
+        int zone;
+        std::vector<Etat> etat;
+        int cx, cy, sol;
+    } cas[] = {
+        {47, {}, 349, 37, -1},
+        {47, {{'c', 1, 1}}, 349, 37, 3084},
+        {48, {{'f', 14, 1}}, 184, 4, 1004},
+        {48, {{'f', 14, 1}, {'f', 20, 1}}, 184, 4, 1005},
+        {48, {}, 124, 33, 1004},
+        {48, {}, 126, 42, 1005},
+        {48, {}, 129, 34, 3262},
+        {48, {{'f', 61, 1}}, 129, 34, -1},
+        {48, {{'f', 35, 1}}, 69, 37, 3084},
+        {48, {{'f', 35, 1}}, 44, 49, 1001},
+        {48, {{'f', 35, 1}, {'f', 36, 1}}, 69, 37, 303},
+        {48, {{'f', 35, 1}, {'f', 36, 1}, {'f', 13, 1}}, 69, 37, 304},
+        {48, {{'c', 2, 1}}, 289, 40, 3417},
+        {50, {{'f', 24, 1}}, 84, 49, 303},
+        {50, {{'f', 24, 1}, {'f', 6, 1}}, 84, 49, 304},
+        {51, {{'c', 5, 1}}, 250, 25, 2076},
+        {52, {{'f', 22, 1}}, 130, 52, 3980},
+        {52, {{'c', 6, 1}}, 248, 32, 3979},
+        {55, {{'c', 9, 1}}, 65, 38, 3417},
+        {55, {{'o', 17, 1}}, 70, 197, 5878},
+        {57, {{'o', 19, 4}}, 62, 5, -1},
+        {57, {{'o', 19, 5}}, 62, 5, 6290},
+    };
+    for (const auto& c : cas) {
+        entre(c.zone);
+        const int lu = lue(c.zone).l->motif.get(c.cx, c.cy); // as the file holds it
+        for (const Etat& e : c.etat) {
+            if (e.sorte == 'f') joueur()->setCoffre(c.zone - 46, e.i, e.v);
+            if (e.sorte == 'c') joueur()->setCoeur(e.i);
+            if (e.sorte == 'o') joueur()->trouveObjet(e.i, e.v);
+        }
+        monde()->chargeMap(c.zone);
+        EXPECT_EQ(monde()->motifValue(c.cx * 16, c.cy * 16), c.sol < 0 ? lu : c.sol)
+            << c.zone << " " << c.cx << "," << c.cy;
+    }
+    // Torch puzzle doors open only with every torch of their puzzle lit.
+    const Lieu porte{49, Role::PorteSalle, 220, 6, 1, -1, -1, Depart::Ferme, 0, 0, 0, 0, 0,
+                     0, 0, 0, 0, 0, 0, 0};
+    entre(49);
+    for (int i = 19; i <= 25; i++)
+        joueur()->setCoffre(3, i, 1);
+    monde()->chargeMap(49);
+    int ferme = 0;
+    for (auto q : ouverture(porte))
+        ferme += monde()->murValue(q.first * 8, q.second * 8) != 0;
+    EXPECT_GT(ferme, 0);
+    joueur()->setCoffre(3, 26, 1);
+    monde()->chargeMap(49);
+    ouverteCommeLeDit(porte);
 }
 
 // Where a blast or a flame hits a cracked wall, and where the hero stands for

@@ -246,7 +246,7 @@ TEST_F(Salles, EntryEventsFireOnceWhereAndWhenTheirConditionsHold) {
              j->setCristal(3);
              j->setAvancement(39);
          },
-         137, 100, 100, 801, 0},
+         137, 100, 100, 801, 3}, // the house plays its thanks tune with the crystal
         {"recognised", [](Joueur* j) { j->setAvancement(26); }, 155, 1000, 300, 1071, 4},
     };
     for (const auto& c : cas) {
