@@ -7,6 +7,7 @@
 #include "Monde.h"
 #include "Pnj.h"
 #include "TestSurface.h"
+#include "TexteMontants.h"
 #include "ZoneRect.h"
 
 #include <cstdio>
@@ -27,6 +28,8 @@ enum Geste {
     ATTEND,  // waits, playing frames, until someone speaks
     RAMASSE, // picks up what lies at his feet
     FOULE,   // walks onto the floor tile at (x, y): a pad
+    POUSSE,  // walks up from (x, y) into a door
+    UTILISE, // uses the item of slot cible, then waits for what it does
 };
 
 struct Partie;
@@ -70,6 +73,14 @@ struct Partie {
         world.keyboard->pollKeys(k);
         Uint8 rien[Keyboard::NB_KEYS] = {};
         world.keyboard->pollKeys(rien);
+    }
+    // One frame with the keys held.
+    void marche(std::initializer_list<SDLKey> ks) {
+        Uint8 k[Keyboard::NB_KEYS] = {};
+        for (SDLKey s : ks)
+            k[s] = 1;
+        world.keyboard->pollKeys(k);
+        frame();
     }
     bool enRoute() { return jeu.getTransition() || m().isChangeTemps(); }
     void frame() {
@@ -130,24 +141,6 @@ struct Partie {
 
 // Characters and cells the zones do not place yet; each says why.
 
-// Zone 57 holds no characters yet: the early court of the castle, placed
-// by progress as the castle's set-up will place it.
-void cour57(Partie& p) {
-    const int a = p.h().getAvancement();
-    struct Garde {
-        int kind, texte, x, y, limite, x2, y2;
-        Direction dir;
-    } const gardes[] = {
-        {15, 1016, 1112, 361, 7, 1640, 2745, S}, {58, 1004, 989, 584, 99, 989, 584, E},
-        {58, 1004, 989, 824, 99, 989, 824, E},   {58, 1008, 1229, 584, 2, 1229, 552, W},
-        {58, 1020, 1229, 824, 5, 1229, 792, W},  {58, 1005, 1109, 504, 3, 1077, 504, S},
-        {58, 1010, 1549, 584, 99, 1549, 584, W}, {58, 1022, 1549, 2744, 6, 1549, 2712, W},
-    };
-    for (const Garde& g : gardes) {
-        const bool avant = a <= g.limite;
-        p.jeu.ajoutePnj(g.kind, avant ? g.x : g.x2, avant ? g.y : g.y2, g.texte, g.dir);
-    }
-}
 // The storeroom's two chests are not on the castle's map yet.
 void bourse(Partie& p) {
     p.m().setValeur(1408, 600, 303, -1, 1, 1012);
@@ -157,7 +150,6 @@ void bouclier(Partie& p) {
 }
 // The curtains of the vault's side room are not drawn on the map yet.
 void rideaux(Partie& p) {
-    cour57(p);
     p.m().setValeur(1768, 2720, 6329, -1, 1, 0);
 }
 
@@ -213,14 +205,14 @@ void portail64(Partie& p) {
 // The vault's door stays open after the guard let the hero through.
 void porte57(Partie& p) {
     const int v = p.sol(100, 171);
-    if (enAttente("the castle's corrections")) return;
+    if (enAttente("the castle's progress rows")) return;
     recharge(p);
     EXPECT_EQ(p.sol(100, 171), v);
 }
 // The passage behind the curtains stays open.
 void passage57(Partie& p) {
     const int v = p.sol(109, 165);
-    if (enAttente("the castle's corrections")) return;
+    if (enAttente("the castle's progress rows")) return;
     recharge(p);
     EXPECT_EQ(p.sol(109, 165), v);
 }
@@ -243,6 +235,96 @@ void aLaBourse(Partie& p) {
 }
 void aLeBouclier(Partie& p) {
     EXPECT_EQ(p.h().getBouclier(), 1);
+}
+
+// The prisoner's door is not on the other era's castle map yet.
+void porteMaison155(Partie& p) {
+    p.m().setValeur(89 * 16, 94 * 16, 4769, -1, 1, 0);
+}
+// The castle of the other era: the small key's chest stays open, and so
+// does the prisoner's door once the key opened it.
+void coffre155(Partie& p) {
+    EXPECT_EQ(p.sol(11, 2), 304);
+    recharge(p);
+    EXPECT_EQ(p.sol(11, 2), 304);
+}
+void porte155(Partie& p) {
+    EXPECT_EQ(p.sol(89, 94), 4680);
+    recharge(p);
+    EXPECT_EQ(p.sol(89, 94), 4680);
+}
+
+// The wheel, the gauge, the energy core and the Morkan gold of the pearl's
+// price come from the barter stalls of that era, off the story's path.
+void prixPerle(Partie& p) {
+    for (int b : {ROUE, JAUGE, NOYAU})
+        p.h().setTroc(b, 1);
+    p.h().setMorkanMax(200);
+    p.h().setMorkan(100);
+}
+void humain(Partie& p) {
+    EXPECT_FALSE(p.h().isLapin());
+    EXPECT_EQ(p.h().hasObjet(24), 1);
+    EXPECT_EQ(p.h().getMorkan() + p.h().getBoostMorkan(), 0);
+}
+// What the hero brings from elsewhere in the other era, through the game's
+// own talk and pickups: the grapple, the pepper, the temple's wise man.
+void aLeGrappin(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(1), 1);
+}
+void aLePoivre(Partie& p) {
+    EXPECT_GE(p.h().getTroc(POIVRE), 1);
+}
+void sageDuTemple(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(3, 29), 1);
+}
+// The Key of Quenth is the pyramid's prize, dropped where its boss falls.
+void cleQuenth(Partie& p) {
+    p.jeu.ajouteObjet(32, p.h().getX(), p.h().getY() + 8, 0, 1);
+}
+void aLaCle(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(25), 1);
+}
+// The portal stays open behind the companions.
+void portail70(Partie& p) {
+    const int v = p.sol(9, 3);
+    recharge(p);
+    EXPECT_EQ(p.sol(9, 3), v);
+}
+// Back in the first era, where the instrument was stolen.
+void epoque69(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 69);
+    EXPECT_EQ(p.jeu.getEpoque(), 1);
+}
+void planches(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 22);
+}
+// Bombs come from the shops and the dungeons, off the story's path.
+void bombes(Partie& p) {
+    p.h().trouveObjet(2, 1);
+    p.h().setBombe(p.h().getBombeMax());
+}
+void murOuvert57(Partie& p) {
+    EXPECT_EQ(p.h().getBombe(), p.h().getBombeMax() - 1);
+    EXPECT_NE(p.sol(109, 165), 0);
+    // The blast caught the hero too: he gets up before going on.
+    for (int n = 0; n < 200 && p.h().getTypeAnim() != 0; n++)
+        p.frame();
+}
+void aLaFlute(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(13), 1);
+}
+// The second song is learned at the temple's stele, off the story's path.
+void chanson1(Partie& p) {
+    p.h().setMelodie(1, 1);
+}
+void auChateau(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 57);
+    EXPECT_EQ(p.mode(), 0);
+}
+void neige9(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 9);
+    EXPECT_EQ(p.mode(), 0);
 }
 
 // Draveth's relic lies where he fell; the castle's last rooms hold no
@@ -279,17 +361,17 @@ void imageFin(Partie& p) {
 
 const Etape ETAPES[] = {
     {"the servant's greeting", 16, 288, 240, PARLE, 40, 0, 44, 1},
-    {"the guard: the princess is not ready", 57, 1112, 600, PARLE, 1005, 0, 1006, 2, cour57},
-    {"the storeroom guard lets the hero in", 57, 1232, 680, PARLE, 1008, 0, 1008, 3, cour57},
+    {"the guard: the princess is not ready", 57, 1112, 600, PARLE, 1005, 0, 1006, 2},
+    {"the storeroom guard lets the hero in", 57, 1232, 680, PARLE, 1008, 0, 1008, 3},
     {"the storeroom's wallet", 57, 1408, 600, LIT, 0, 0, 1012, 3, bourse, aLaBourse},
     {"the storeroom's shield", 57, 1448, 600, LIT, 0, 0, 1011, 3, bouclier, aLeBouclier},
-    {"the guard: the princess is waiting", 57, 1112, 600, PARLE, 1005, 0, 1013, 4, cour57},
+    {"the guard: the princess is waiting", 57, 1112, 600, PARLE, 1005, 0, 1013, 4},
     {"the princess greets the hero", 57, 1112, 420, ENTRE, 0, 0, 1014, 4},
-    {"the princess asks for the instrument", 57, 1112, 420, PARLE, 1016, 0, 1019, 5, cour57},
-    {"the guard shows the vaults", 57, 1232, 900, PARLE, 1020, 0, 1020, 6, cour57},
-    {"the vault's guard lets the hero pass", 57, 1552, 2800, PARLE, 1022, 0, 1022, 7, cour57,
+    {"the princess asks for the instrument", 57, 1112, 420, PARLE, 1016, 0, 1019, 5},
+    {"the guard shows the vaults", 57, 1232, 900, PARLE, 1020, 0, 1020, 6},
+    {"the vault's guard lets the hero pass", 57, 1552, 2800, PARLE, 1022, 0, 1022, 7, nullptr,
      porte57},
-    {"the thief's trail in the vault", 57, 1680, 2700, MARCHE, 0, 0, 0, 8, cour57},
+    {"the thief's trail in the vault", 57, 1680, 2700, MARCHE, 0, 0, 0, 8},
     {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
     {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9, rideaux},
     {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, rideaux, passage57},
@@ -311,6 +393,32 @@ const Etape ETAPES[] = {
      aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
+    {"the small key of the castle in the other era", 155, 176, 40, LIT, 0, 0, 945, 23, nullptr,
+     coffre155},
+    {"the prisoner's door", 155, 1424, 1522, POUSSE, 0, 0, 0, 24, porteMaison155,
+     porte155},
+    {"the prisoner tells the secret phrase", 155, 1424, 1500, PARLE, 1064, 0, 1070, 25},
+    {"the guard hears the secret phrase", 155, 1104, 540, PARLE, 1059, 0, 1061, 26},
+    {"the princess of the other era loves pink", 155, 1112, 300, ARRIVE, 0, 0, 1073, 27},
+    {"the guard of the east wing lets the bunny by", 155, 2069, 540, PARLE, 1060, 0, 1063, 28},
+    {"the pearl gives back the human form", 33, 520, 530, PARLE, 126, 126, 128, 28, prixPerle,
+     humain},
+    {"the descendant gives the grapple", 116, 48, 80, PARLE, 625, 0, 634, 28, nullptr, aLeGrappin},
+    {"the descendant gives a pepper", 115, 48, 80, PARLE, 620, 0, 623, 28, nullptr, aLePoivre},
+    {"the wise man of the temple", 49, 3192, 90, PARLE, 957, 0, 0, 28, nullptr, sageDuTemple},
+    {"the Key of Quenth", 116, 48, 80, RAMASSE, 0, 0, 0, 28, cleQuenth, aLaCle},
+    {"the descendant sends the hero to the portal", 116, 48, 80, PARLE, 625, 0, 638, 29},
+    {"the companions together at the portal", 70, 152, 158, ARRIVE, 0, 0, 343, 30, nullptr,
+     portail70},
+    {"the portal back to the night of the theft", 0, 148, 52, FOULE, 0, 0, 0, 31, nullptr, epoque69},
+    {"the wooden planks", 22, 368, 440, RAMASSE, 0, 0, 340, 32, nullptr, planches},
+    {"a good place for a bridge", 18, 640, 80, MARCHE, 0, 0, 341, 33},
+    {"the bomb in the castle's wall", 57, 1752, 2620, UTILISE, 2, 0, 0, 34, bombes, murOuvert57},
+    {"the stolen instrument", 57, 1760, 2744, LIT, 0, 0, 1080, 34, nullptr, aLaFlute},
+    {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35},
+    {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1082, 36, chanson1,
+     auChateau},
+    {"the flute's tune in the first era", 21, 192, 152, UTILISE, 9, 57, 1084, 37, nullptr, neige9},
     {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 22, relique, premiereFin},
     // 1348 keeps the box open through the wipe; the castle's title takes it over.
     {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 22, nullptr, retour57},
@@ -351,6 +459,20 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.h().setY(e.y - 8);
             p.jeu.verifZoneJoueur(e.x - 8, e.y - 8, 16, 16, 0);
             break;
+        case POUSSE:
+            p.h().setX(e.x);
+            p.h().setY(e.y);
+            p.h().setDirection(N);
+            for (int n = 0; n < 24 && !p.jeu.getText(); n++)
+                p.marche({SDLK_UP});
+            break;
+        case UTILISE:
+            p.h().setDirection(N);
+            p.h().setObjet(e.cible);
+            p.touche({SDLK_x});
+            for (int n = 0; n < 250 && !p.jeu.getText(); n++)
+                p.frame();
+            break;
         case RAMASSE:
             p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
@@ -361,7 +483,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case ARRIVE:
             break;
         }
-        if (e.geste != MARCHE && e.geste != FOULE) {
+        if (e.geste != MARCHE && e.geste != FOULE && e.geste != POUSSE &&
+            e.geste != UTILISE) {
             ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
