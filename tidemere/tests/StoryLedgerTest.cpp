@@ -44,6 +44,7 @@ struct Etape {
     int texte;                // the last text closed, 0 when not checked
     int avancement;           // the progress afterwards
     Action prepare = nullptr; // what the step needs that the zone does not hold yet
+                              // (for ARRIVE and ENTRE, set before the zone loads)
     Action verifie = nullptr; // items, flags and, after a reload, the map
 };
 
@@ -117,12 +118,18 @@ struct Partie {
         litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
         return true;
     }
+    // A song asked for plays in the hero's next steps.
+    bool chante() {
+        for (int i = 0; i < 3; i++)
+            if (h().getMelodie(i) >= 2) return true;
+        return false;
+    }
     // Pages through with RETURN; on a choice, moves to the option wanted
     // first (arrows do nothing on other pages).
     void ferme(int choix) {
         // The full-screen pages of the endings stay up in their own mode.
-        for (int n = 0; n < 600 && (jeu.getText() || enRoute() || mode() == 11); n++) {
-            if (enRoute()) {
+        for (int n = 0; n < 600 && (jeu.getText() || enRoute() || mode() == 11 || chante()); n++) {
+            if (enRoute() || chante() || (!jeu.getText() && mode() != 11)) {
                 frame();
                 continue;
             }
@@ -311,6 +318,14 @@ void murOuvert57(Partie& p) {
     for (int n = 0; n < 200 && p.h().getTypeAnim() != 0; n++)
         p.frame();
 }
+// The portal's pad is not drawn on cave 69's map yet.
+void pad69(Partie& p) {
+    p.m().setValeur(9 * 16, 3 * 16, 3417, -1, 0, 0);
+}
+void retour70(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 70);
+    EXPECT_EQ(p.jeu.getEpoque(), 2);
+}
 void aLaFlute(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(13), 1);
 }
@@ -325,6 +340,45 @@ void auChateau(Partie& p) {
 void neige9(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 9);
     EXPECT_EQ(p.mode(), 0);
+}
+
+// The gold coins the knights ask come from the first era's purse.
+void pieces(Partie& p) {
+    p.h().setPieceMax(99);
+    p.h().setPiece(10);
+}
+void aLeLivre(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(9), 1);
+}
+void chevalier(Partie& p, int etape) {
+    EXPECT_EQ(p.h().getCoffre(15, 23), etape);
+}
+void chevalier1(Partie& p) {
+    chevalier(p, 1);
+}
+void chevalier2(Partie& p) {
+    chevalier(p, 2);
+}
+void chevalier3(Partie& p) {
+    chevalier(p, 3);
+    EXPECT_EQ(p.h().getPiece() + p.h().getBoostPiece(), 7);
+}
+// The third crystal is the knights' hall's prize after Draveth's duel.
+void cristal3(Partie& p) {
+    p.h().setCristal(3);
+}
+// The temple's boss fell and left its heart.
+void coeur56(Partie& p) {
+    p.h().setCoeur(10);
+}
+void immobile(Partie& p) {
+    EXPECT_TRUE(p.h().getImmo());
+}
+// The goddesses' gifts, then the way home to zone 19.
+void epee5(Partie& p) {
+    EXPECT_EQ(p.h().getEpee(), 5);
+    EXPECT_EQ(p.h().hasObjet(26), 1);
+    EXPECT_EQ(p.jeu.getZone(), 19);
 }
 
 // Draveth's relic lies where he fell; the castle's last rooms hold no
@@ -415,28 +469,42 @@ const Etape ETAPES[] = {
     {"a good place for a bridge", 18, 640, 80, MARCHE, 0, 0, 341, 33},
     {"the bomb in the castle's wall", 57, 1752, 2620, UTILISE, 2, 0, 0, 34, bombes, murOuvert57},
     {"the stolen instrument", 57, 1760, 2744, LIT, 0, 0, 1080, 34, nullptr, aLaFlute},
-    {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35},
-    {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1082, 36, chanson1,
+    {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35, pad69, retour70},
+    {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1083, 36, chanson1,
      auChateau},
     {"the flute's tune in the first era", 21, 192, 152, UTILISE, 9, 57, 1084, 37, nullptr, neige9},
-    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 22, relique, premiereFin},
+    {"the book of Quillon", 134, 152, 40, LIT, 0, 0, 760, 37, nullptr, aLeLivre},
+    {"a knight's first secret", 136, 88, 400, PARLE, 787, 789, 791, 37, pieces, chevalier1},
+    {"a knight's second secret", 136, 88, 400, PARLE, 787, 789, 792, 37, nullptr, chevalier2},
+    {"a knight's third secret", 136, 88, 400, PARLE, 787, 789, 793, 38, nullptr, chevalier3},
+    {"the snow stops", 21, 192, 152, ARRIVE, 0, 0, 762, 39},
+    {"the knights' chief thanks the hero", 137, 152, 1160, ARRIVE, 0, 0, 806, 40, cristal3},
+    {"Vessarin outruns the hero to the temple", 56, 2712, 400, ENTRE, 0, 0, 980, 41},
+    {"Vessarin was defeated", 56, 2712, 150, ENTRE, 0, 0, 982, 41, coeur56, immobile},
+    {"the goddesses and the princess's call", 0, 0, 0, ATTEND, 0, 0, 201, 42, nullptr, epee5},
+    {"Morkan waits in the castle", 57, 2712, 400, ENTRE, 0, 0, 1099, 43},
+    {"Draveth's last words", 57, 2712, 150, ENTRE, 0, 0, 1109, 44},
+    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 44, relique, premiereFin},
     // 1348 keeps the box open through the wipe; the castle's title takes it over.
-    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 22, nullptr, retour57},
-    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 22, nullptr, imageFin},
+    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 44, nullptr, retour57},
+    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 44, nullptr, imageFin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
     Partie p;
     ASSERT_EQ(p.jeu.getZone(), 79);
     ASSERT_EQ(p.h().getAvancement(), 0);
-    int avant = 0;
+    int progres = 0;
     for (const Etape& e : ETAPES) {
         SCOPED_TRACE(e.nom);
+        // What an arrival needs is there before the zone loads.
+        const bool avant = e.geste == ARRIVE || e.geste == ENTRE;
+        if (e.prepare && avant) e.prepare(p);
         if (e.zone) {
             p.entre(e.zone, e.x, e.y);
             if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
         }
-        if (e.prepare) e.prepare(p);
+        if (e.prepare && !avant) e.prepare(p);
         switch (e.geste) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
@@ -492,8 +560,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             EXPECT_EQ(p.dernier, e.texte);
         }
         EXPECT_EQ(p.h().getAvancement(), e.avancement);
-        ASSERT_GE(p.h().getAvancement(), avant) << "the progress dropped";
-        avant = p.h().getAvancement();
+        ASSERT_GE(p.h().getAvancement(), progres) << "the progress dropped";
+        progres = p.h().getAvancement();
         if (e.verifie) e.verifie(p);
         if (::testing::Test::HasFatalFailure()) return;
     }
