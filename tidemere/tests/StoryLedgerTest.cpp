@@ -1,10 +1,13 @@
 // The story ledger: a new game played to its end, step by step, through the
 // game's own talk, read, walk and dialogue code, on the generated maps.
 #include "FakeClock.h"
+#include "Ennemi.h"
 #include "Generique.h"
+#include "JeuDegats.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Pnj.h"
 #include "TestSurface.h"
 #include "TexteMontants.h"
@@ -30,7 +33,20 @@ enum Geste {
     FOULE,   // walks onto the floor tile at (x, y): a pad
     POUSSE,  // walks up from (x, y) into a door
     UTILISE, // uses the item of slot cible, then waits for what it does
+    FRAPPE,  // the last blow to the first living enemy of kind cible
 };
+
+// Where the way in from outside puts the hero, for the zones whose rooms a
+// step walks into: the zone's title closes before the room's event runs.
+struct Porte {
+    int zone, x, y;
+};
+const Porte PORTES[] = {{56, 2712, 680}, {57, 2712, 680}};
+const Porte* porte(int zone) {
+    for (const Porte& p : PORTES)
+        if (p.zone == zone) return &p;
+    return nullptr;
+}
 
 struct Partie;
 using Action = void (*)(Partie&);
@@ -116,6 +132,26 @@ struct Partie {
         if (!p) return false;
         const SDL_Rect* b = p->getZoneBase()->getZone();
         litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
+        return true;
+    }
+    Ennemi* ennemi(int kind) {
+        for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            if (e->getEnnId() == kind && e->getVie() > 0) return e;
+        return nullptr;
+    }
+    // The fight is the ledger's one shortcut: the enemy is left one life
+    // point, then struck with a weapon it fears, through the game's own hit.
+    bool frappe(int kind) {
+        Ennemi* e = ennemi(kind);
+        if (!e || !e->getZonesVulnerables()) return false;
+        int arme = 0;
+        while (arme < NB_TYPES_DEGAT && e->getEffet(arme) != 2)
+            arme++;
+        if (arme == NB_TYPES_DEGAT) return false;
+        e->setVie(1);
+        e->setInvincible(0);
+        const SDL_Rect* r = e->getZonesVulnerables()->getZone();
+        jeu.tueEnnemi(e->getX() + r->x + r->w / 2, e->getY() + r->y + r->h / 2, arme, 1, N);
         return true;
     }
     // A song asked for plays in the hero's next steps.
@@ -381,10 +417,35 @@ void epee5(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 19);
 }
 
-// Draveth's relic lies where he fell; the castle's last rooms hold no
-// pickups yet.
-void relique(Partie& p) {
-    p.jeu.ajouteObjet(14, p.h().getX(), p.h().getY() + 8, 0, 1);
+// Morkan's shots aim at the hero while the princess gets ready: a player
+// dodges them; the ledger keeps his life up instead.
+void esquive(Partie& p) {
+    for (int n = 0; n < 1500 && !p.jeu.getText(); n++) {
+        p.h().setVie(p.h().getVieMax());
+        p.frame();
+    }
+}
+void morkanBattu(Partie& p) {
+    EXPECT_NE(p.h().getEnnemi(50), 0);
+}
+void arcDonne(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(26), 2);
+}
+// The heart containers of the fourteen dungeons, and a full life for the
+// castle's last fight.
+void coeurs(Partie& p) {
+    p.h().setVieMax(20 * 2);
+    p.h().setVie(p.h().getVieMax());
+}
+// Draveth drops the Aethercrown where he falls; the hero walks onto it.
+void versCouronne(Partie& p) {
+    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
+        if (o->getType() == 14 && o->getVie() > 0) {
+            p.h().setX(o->getX());
+            p.h().setY(o->getY() - 8);
+            return;
+        }
+    ADD_FAILURE() << "no Aethercrown";
 }
 // The first ending saves the game in zone 79 and shows the results; the
 // player then starts slot 1 again from the title.
@@ -482,9 +543,16 @@ const Etape ETAPES[] = {
     {"Vessarin outruns the hero to the temple", 56, 2712, 400, ENTRE, 0, 0, 980, 41},
     {"Vessarin was defeated", 56, 2712, 150, ENTRE, 0, 0, 982, 41, coeur56, immobile},
     {"the goddesses and the princess's call", 0, 0, 0, ATTEND, 0, 0, 201, 42, nullptr, epee5},
-    {"Morkan waits in the castle", 57, 2712, 400, ENTRE, 0, 0, 1099, 43},
+    {"the princess takes the bow of the relic", 57, 80, 3700, PARLE, 1083, 0, 1094, 42, nullptr,
+     arcDonne},
+    {"Morkan waits in the castle", 57, 2712, 400, ENTRE, 0, 0, 1099, 43, coeurs},
+    {"Morkan at his last strength", 0, 0, 0, FRAPPE, 50, 0, 0, 43},
+    // 1098 as her arrow strikes, then 1097 as Morkan falls human.
+    {"the princess's arrow", 0, 0, 0, ATTEND, 0, 0, 1097, 43, esquive, morkanBattu},
     {"Draveth's last words", 57, 2712, 150, ENTRE, 0, 0, 1109, 44},
-    {"the Aethercrown", 57, 2700, 120, RAMASSE, 0, 0, 1111, 44, relique, premiereFin},
+    {"the last duel", 57, 2712, 150, ENTRE, 0, 0, 1113, 44},
+    {"Draveth falls", 0, 0, 0, FRAPPE, 89, 0, 0, 44},
+    {"the Aethercrown", 0, 0, 0, RAMASSE, 0, 0, 1111, 44, versCouronne, premiereFin},
     // 1348 keeps the box open through the wipe; the castle's title takes it over.
     {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 44, nullptr, retour57},
     {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 44, nullptr, imageFin},
@@ -501,7 +569,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         const bool avant = e.geste == ARRIVE || e.geste == ENTRE;
         if (e.prepare && avant) e.prepare(p);
         if (e.zone) {
-            p.entre(e.zone, e.x, e.y);
+            const Porte* d = e.geste == ENTRE ? porte(e.zone) : nullptr;
+            p.entre(e.zone, d ? d->x : e.x, d ? d->y : e.y);
             if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
         }
         if (e.prepare && !avant) e.prepare(p);
@@ -541,18 +610,23 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             for (int n = 0; n < 250 && !p.jeu.getText(); n++)
                 p.frame();
             break;
+        case FRAPPE:
+            ASSERT_TRUE(p.frappe(e.cible)) << "no enemy of kind " << e.cible;
+            for (int n = 0; n < 100 && !p.jeu.getText() && !p.enRoute(); n++)
+                p.frame();
+            break;
         case RAMASSE:
             p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
         case ATTEND:
-            for (int n = 0; n < 600 && !p.jeu.getText(); n++)
+            for (int n = 0; n < 1500 && !p.jeu.getText(); n++)
                 p.frame();
             break;
         case ARRIVE:
             break;
         }
         if (e.geste != MARCHE && e.geste != FOULE && e.geste != POUSSE &&
-            e.geste != UTILISE) {
+            e.geste != UTILISE && e.geste != FRAPPE) {
             ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
