@@ -34,6 +34,7 @@ enum Geste {
     POUSSE,  // walks up from (x, y) into a door
     UTILISE, // uses the item of slot cible, then waits for what it does
     FRAPPE,  // the last blow to the first living enemy of kind cible
+    COMBAT,  // the fight is all in the step's preparation
 };
 
 // Where the way in from outside puts the hero, for the zones whose rooms a
@@ -139,7 +140,7 @@ struct Partie {
             if (e->getEnnId() == kind && e->getVie() > 0) return e;
         return nullptr;
     }
-    // The fight is the ledger's one shortcut: the enemy is left one life
+    // The fight is the ledger's shortcut: the enemy is left one life
     // point, then struck with a weapon it fears, through the game's own hit.
     bool frappe(int kind) {
         Ennemi* e = ennemi(kind);
@@ -434,18 +435,22 @@ void arcDonne(Partie& p) {
 // The heart containers of the fourteen dungeons, and a full life for the
 // castle's last fight.
 void coeurs(Partie& p) {
-    p.h().setVieMax(20 * 2);
+    p.h().setVieMax(16 * 2);
     p.h().setVie(p.h().getVieMax());
 }
-// Draveth drops the Aethercrown where he falls; the hero walks onto it.
-void versCouronne(Partie& p) {
+// The hero walks onto the first lying object of a type.
+void versObjet(Partie& p, int type) {
     for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
-        if (o->getType() == 14 && o->getVie() > 0) {
+        if (o->getType() == type && o->getVie() > 0) {
             p.h().setX(o->getX());
             p.h().setY(o->getY() - 8);
             return;
         }
-    ADD_FAILURE() << "no Aethercrown";
+    ADD_FAILURE() << "no object of type " << type;
+}
+// Draveth drops the Aethercrown where he falls.
+void versCouronne(Partie& p) {
+    versObjet(p, 14);
 }
 // The first ending saves the game in zone 79 and shows the results; the
 // player then starts slot 1 again from the title.
@@ -463,6 +468,75 @@ void premiereFin(Partie& p) {
     EXPECT_EQ(p.h().getAvancement(), a);
     p.ferme(0);
 }
+// The second quest. The casino takes the other era's Morkan gold.
+void orMorkan(Partie& p) {
+    p.h().setMorkan(100);
+}
+void entreeCasino(Partie& p) {
+    EXPECT_TRUE(p.h().isCompteurVisible());
+    EXPECT_EQ(p.h().getCompteur(), 10);
+    EXPECT_EQ(p.h().getMorkan() + p.h().getBoostMorkan(), 90);
+}
+void reglesCasino(Partie& p) {
+    EXPECT_EQ(p.h().getMorkan() + p.h().getBoostMorkan(), 85);
+}
+void figureUn(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(12, 13), 1);
+    EXPECT_TRUE(p.h().getImmo());
+}
+// The host's throw is the game's own dice: a win gives the room's small key,
+// a loss costs ten times the distance to the lowest die.
+void verdict(Partie& p) {
+    const int partie = p.h().getCoffre(12, 13);
+    EXPECT_TRUE(partie == 2 || partie == 3) << partie;
+    EXPECT_FALSE(p.h().getImmo());
+    if (partie == 2) {
+        EXPECT_EQ(p.dernier, 945);
+        EXPECT_EQ(p.h().getCle(12, 3), 1);
+        EXPECT_EQ(p.h().getCoffre(12, 4), 1);
+    } else {
+        EXPECT_EQ(p.dernier, 1130);
+    }
+}
+void versCoeur(Partie& p) {
+    versObjet(p, 16);
+}
+void coeur59(Partie& p) {
+    EXPECT_NE(p.h().getEnnemi(128), 0);
+    EXPECT_EQ(p.h().getVieMax(), 16 * 2 + 2);
+}
+void compteurs60(Partie& p) {
+    EXPECT_TRUE(p.h().isCompteurVisible());
+    EXPECT_EQ(p.h().getCompteurEnn(), 0);
+}
+// Thirty of the zone's enemies, of all twelve of its kinds, struck down.
+// The kinds that no weapon hurts fall into the pits in play; the ledger
+// counts their fall through the hero's own kill count instead.
+void massacre(Partie& p) {
+    for (int n = 0; n < 30; n++) {
+        const int kind = 129 + n % 12;
+        Ennemi* e = p.ennemi(kind);
+        ASSERT_TRUE(e) << "no enemy of kind " << kind;
+        if (p.frappe(kind) && e->getVie() == 0) continue;
+        e->setVie(0);
+        p.h().setEnnemi(kind);
+    }
+}
+void tues(Partie& p) {
+    EXPECT_EQ(p.h().getCompteurEnn(), 30);
+    EXPECT_EQ(p.h().getCompteurType(), 12);
+}
+// The keeper's room: the hero walks in beside him.
+void salleGardien(Partie& p) {
+    p.h().setX(1074);
+    p.h().setY(1500);
+    p.m().detRegion(p.jeu.getZone());
+    p.ferme(0);
+}
+void porte60(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(14, 13), 1);
+}
+
 // Back in the castle after the last battle, with the ending tune: the
 // castle's set-up does not place the princess yet.
 void retour57(Partie& p) {
@@ -554,6 +628,18 @@ const Etape ETAPES[] = {
     {"Draveth falls", 0, 0, 0, FRAPPE, 89, 0, 0, 44},
     {"the Aethercrown", 0, 0, 0, RAMASSE, 0, 0, 1111, 44, versCouronne, premiereFin},
     // 1348 keeps the box open through the wipe; the castle's title takes it over.
+    {"the casino's doorman", 58, 1024, 1520, PARLE, 1114, 1114, 1117, 44, orMorkan, entreeCasino},
+    {"the casino's rules", 0, 0, 0, PARLE, 1120, 1120, 1124, 44, nullptr, reglesCasino},
+    {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
+     figureUn},
+    {"the host throws four dice", 0, 0, 0, ATTEND, 0, 0, 0, 44, nullptr, verdict},
+    {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
+    {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
+    {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
+    {"the final dungeon's host", 60, 1074, 2220, PARLE, 1327, 1327, 1332, 44, nullptr,
+     compteurs60},
+    {"thirty enemies of twelve kinds", 0, 0, 0, COMBAT, 0, 0, 0, 44, massacre, tues},
+    {"the keeper opens his door", 0, 0, 0, PARLE, 1339, 0, 1335, 44, salleGardien, porte60},
     {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 44, nullptr, retour57},
     {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 44, nullptr, imageFin},
 };
@@ -623,10 +709,11 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
                 p.frame();
             break;
         case ARRIVE:
+        case COMBAT:
             break;
         }
         if (e.geste != MARCHE && e.geste != FOULE && e.geste != POUSSE &&
-            e.geste != UTILISE && e.geste != FRAPPE) {
+            e.geste != UTILISE && e.geste != FRAPPE && e.geste != COMBAT) {
             ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
