@@ -537,15 +537,49 @@ void porte60(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(14, 13), 1);
 }
 
-// Back in the castle after the last battle, with the ending tune: the
-// castle's set-up does not place the princess yet.
-void retour57(Partie& p) {
-    EXPECT_EQ(p.jeu.getZone(), 57);
+// The last battle: the man's true form wakes with the battle's tune.
+void combat(Partie& p) {
     EXPECT_TRUE(p.jeu.getAudio()->isSpecial());
-    p.jeu.ajoutePnj(15, 1112, 344, 1352, S);
+    EXPECT_TRUE(p.ennemi(141));
 }
+// Its phases rise each time it is struck down; the princess speaks at one
+// of them; the hero keeps his life while it fights back.
+void boss141(Partie& p) {
+    for (int n = 0; n < 40 && !p.h().getEnnemi(141); n++) {
+        p.h().setVie(p.h().getVieMax());
+        p.frappe(141);
+        for (int f = 0; f < 50 && !p.jeu.getText(); f++)
+            p.frame();
+        p.ferme(0);
+    }
+}
+
+// The princess's 1348 carries the hero back to the castle with the ending
+// tune; the castle's title gives way to her 1352 and the last pages.
 void imageFin(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 57);
     EXPECT_EQ(p.mode(), 28);
+    EXPECT_TRUE(p.jeu.getAudio()->isSpecial());
+    // The nine ranks are won on the records screen of the three games.
+    for (int n = 0; n < 9; n++)
+        p.world.keyboard->setRang(n);
+    p.world.keyboard->setMode(0);
+    p.jeu.getAudio()->stopSpecial();
+}
+// The guard's door opens on the castle's load once the ranks and the last
+// boss are won; that correction is not in yet, nor are the room's makers.
+void chambreOuverte(Partie& p) {
+    if (enAttente("the castle's hidden-room passage")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(149, 16), 6032);
+    EXPECT_TRUE(p.pnj(1373));
+}
+void chambre(Partie& p) {
+    if (p.pnj(1373)) return;
+    p.m().passage(149, 15, 0);
+    p.jeu.ajoutePnj(112, 2392, 64, 1373, S);
+    p.jeu.ajoutePnj(113, 2466, 134, 1375, S);
+    p.jeu.ajoutePnj(114, 2320, 128, 1376, S);
 }
 
 const Etape ETAPES[] = {
@@ -640,8 +674,13 @@ const Etape ETAPES[] = {
      compteurs60},
     {"thirty enemies of twelve kinds", 0, 0, 0, COMBAT, 0, 0, 0, 44, massacre, tues},
     {"the keeper opens his door", 0, 0, 0, PARLE, 1339, 0, 1335, 44, salleGardien, porte60},
-    {"the princess: let's go home", 60, 2320, 60, PARLE, 1346, 0, 1036, 44, nullptr, retour57},
-    {"the final ending", 0, 0, 0, PARLE, 1352, 0, 1360, 44, nullptr, imageFin},
+    {"the encyclopedia man unmasked", 0, 1112, 1400, ENTRE, 0, 0, 1345, 44, nullptr, combat},
+    {"the last boss falls", 0, 0, 0, COMBAT, 0, 0, 0, 44, boss141},
+    {"the princess: let's go home", 0, 0, 0, PARLE, 1346, 0, 1360, 44, nullptr, imageFin},
+    {"the secret door's guard", 57, 2349, 300, PARLE, 1371, 0, 1372, 44, nullptr, chambreOuverte},
+    {"the hidden room's first maker", 57, 2392, 120, PARLE, 1373, 0, 1374, 44, chambre},
+    {"the hidden room's second maker", 0, 0, 0, PARLE, 1375, 0, 1375, 44},
+    {"the hidden room's third maker", 0, 0, 0, PARLE, 1376, 0, 1377, 44},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
