@@ -98,8 +98,8 @@ const Lieu DONJONS[] = {
     // Zone 60: the challenge hall's door.
     place(60, Role::PorteSalle, 69, 90, 0, -1, -1, O, 0),
     // Zone 47: the appearing chests of the block rooms and the selector's four doors.
-    place(47, Role::Apparition, 204, 37, -1, -1, -1, F, 945),
-    place(47, Role::Apparition, 334, 37, -1, -1, -1, F, 945),
+    place(47, Role::Apparition, 204, 37, 11, -1, -1, F, 945), // its key sets flag 11
+    place(47, Role::Apparition, 334, 37, 13, -1, -1, F, 945), // and this one 13
     place(47, Role::Apparition, 323, 67, -1, -1, -1, F, 951),
     place(47, Role::PorteSalle, 280, 66, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),

@@ -604,9 +604,9 @@ const Lieu LIEUX[] = {
     porte(55, Role::PorteInter, 9, 30, 0, 9, 10),
     inter(55, 4, 4, 9, 10),
     porte(55, Role::PorteInter, 40, 6, 1, 9, 14),
-    inter(55, 44, 4, 9, 14),
+    inter(55, 50, 22, 9, 14), // off the top row, whose rule would fire too
     porte(55, Role::PorteInter, 80, 6, 1, 9, 17),
-    inter(55, 84, 4, 9, 17),
+    inter(55, 90, 68, 9, 17), // left 1280 is a room of its own only here
     porte(55, Role::PorteInter, 9, 45, 0, 9, 21),
     inter(55, 4, 34, 9, 21),
     porte(55, Role::PorteInter, 120, 141, 1, 9, 22),
