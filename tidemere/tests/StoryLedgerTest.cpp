@@ -185,7 +185,8 @@ struct Partie {
 
 // Characters and cells the zones do not place yet; each says why.
 
-// The storeroom's two chests are not on the castle's map yet.
+// The storeroom's two chests are not on the castle's map yet (the castle's
+// corrections write them by the shield level).
 void bourse(Partie& p) {
     p.m().setValeur(1408, 600, 303, -1, 1, 1012);
 }
@@ -340,8 +341,12 @@ void epoque69(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 69);
     EXPECT_EQ(p.jeu.getEpoque(), 1);
 }
+// Picked up, the planks do not come back with the zone.
 void planches(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 22);
+    recharge(p);
+    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
+        EXPECT_NE(o->getType(), 18);
 }
 // Bombs come from the shops and the dungeons, off the story's path.
 void bombes(Partie& p) {
@@ -350,10 +355,14 @@ void bombes(Partie& p) {
 }
 void murOuvert57(Partie& p) {
     EXPECT_EQ(p.h().getBombe(), p.h().getBombeMax() - 1);
-    EXPECT_NE(p.sol(109, 165), 0);
+    const int v = p.sol(109, 165);
+    EXPECT_NE(v, 0);
     // The blast caught the hero too: he gets up before going on.
     for (int n = 0; n < 200 && p.h().getTypeAnim() != 0; n++)
         p.frame();
+    if (enAttente("the castle's progress rows")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(109, 165), v);
 }
 // The portal's pad is not drawn on cave 69's map yet.
 void pad69(Partie& p) {
@@ -363,8 +372,11 @@ void retour70(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 70);
     EXPECT_EQ(p.jeu.getEpoque(), 2);
 }
+// The instrument's chest stays open once the flute is the hero's.
 void aLaFlute(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(13), 1);
+    recharge(p);
+    EXPECT_EQ(p.sol(110, 171), 304);
 }
 // The second song is learned at the temple's stele, off the story's path.
 void chanson1(Partie& p) {
@@ -533,8 +545,14 @@ void salleGardien(Partie& p) {
     p.m().detRegion(p.jeu.getZone());
     p.ferme(0);
 }
+// The keeper's door is a room door of the places, open from the start: its
+// flag row is not in yet.
 void porte60(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(14, 13), 1);
+    const int v = p.sol(69, 90);
+    if (enAttente("zone 60's keeper doors on their flags")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(69, 90), v);
 }
 
 // The last battle: the man's true form wakes with the battle's tune.
