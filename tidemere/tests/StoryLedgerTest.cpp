@@ -378,9 +378,8 @@ void aLaFlute(Partie& p) {
     recharge(p);
     EXPECT_EQ(p.sol(110, 171), 304);
 }
-// The second song is learned at the temple's stele, off the story's path.
-void chanson1(Partie& p) {
-    p.h().setMelodie(1, 1);
+void aLaChanson(Partie& p) {
+    EXPECT_EQ(p.h().hasMelodie(1), 1);
 }
 void auChateau(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 57);
@@ -657,7 +656,8 @@ const Etape ETAPES[] = {
     {"the bomb in the castle's wall", 57, 1752, 2620, UTILISE, 2, 0, 0, 34, bombes, murOuvert57},
     {"the stolen instrument", 57, 1760, 2744, LIT, 0, 0, 1080, 34, nullptr, aLaFlute},
     {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35, pad69, retour70},
-    {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1083, 36, chanson1,
+    {"the temple's stele teaches a song", 152, 152, 88, LIT, 0, 0, 904, 35, nullptr, aLaChanson},
+    {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1083, 36, nullptr,
      auChateau},
     {"the flute's tune in the first era", 21, 192, 152, UTILISE, 9, 57, 1084, 37, nullptr, neige9},
     {"the book of Quillon", 134, 152, 40, LIT, 0, 0, 760, 37, nullptr, aLeLivre},
