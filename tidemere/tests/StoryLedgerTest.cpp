@@ -26,7 +26,8 @@ enum Geste {
     PARLE,   // talks to the character whose text is cible
     LIT,     // reads or opens what lies at pixel (x, y): a chest, a sign
     MARCHE,  // steps on (x, y)
-    ENTRE,   // walks into the room that holds (x, y); the room opens its text
+    ENTRE,   // walks into the room that holds (x, y), from the zone's door when PORTES
+             // lists one; the room opens its text
     ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
     ATTEND,  // waits, playing frames, until someone speaks
     RAMASSE, // picks up what lies at his feet
@@ -84,20 +85,20 @@ struct Partie {
     int sol(int cx, int cy) { return m().motifValue(cx * 16, cy * 16); }
     int mode() { return world.keyboard->getMode(); }
 
-    void touche(std::initializer_list<SDLKey> ks) {
+    void tient(std::initializer_list<SDLKey> ks) {
         Uint8 k[Keyboard::NB_KEYS] = {};
         for (SDLKey s : ks)
             k[s] = 1;
         world.keyboard->pollKeys(k);
-        Uint8 rien[Keyboard::NB_KEYS] = {};
-        world.keyboard->pollKeys(rien);
+    }
+    // A press and its release.
+    void touche(std::initializer_list<SDLKey> ks) {
+        tient(ks);
+        tient({});
     }
     // One frame with the keys held.
     void marche(std::initializer_list<SDLKey> ks) {
-        Uint8 k[Keyboard::NB_KEYS] = {};
-        for (SDLKey s : ks)
-            k[s] = 1;
-        world.keyboard->pollKeys(k);
+        tient(ks);
         frame();
     }
     bool enRoute() { return jeu.getTransition() || m().isChangeTemps(); }
@@ -232,6 +233,20 @@ void recharge(Partie& p) {
     const int x = p.h().getX(), y = p.h().getY();
     p.entre(p.jeu.getZone(), x, y);
     p.ferme(0);
+}
+// The hero walks onto the first lying object of a type.
+void versObjet(Partie& p, int type) {
+    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
+        if (o->getType() == type && o->getVie() > 0) {
+            p.h().setX(o->getX());
+            p.h().setY(o->getY() - 8);
+            return;
+        }
+    ADD_FAILURE() << "no object of type " << type;
+}
+// A boss's heart container, where it fell.
+void versCoeur(Partie& p) {
+    versObjet(p, 16);
 }
 // A reload check whose zone set-up or corrections are still being built:
 // the line that calls this is the marker to remove once they are in.
@@ -415,9 +430,8 @@ void chevalier3(Partie& p) {
 void cristal3(Partie& p) {
     p.h().setCristal(3);
 }
-// The temple's boss fell and left its heart.
 void coeur56(Partie& p) {
-    p.h().setCoeur(10);
+    EXPECT_EQ(p.h().getCoeur(10), 1);
 }
 void immobile(Partie& p) {
     EXPECT_TRUE(p.h().getImmo());
@@ -448,16 +462,6 @@ void arcDonne(Partie& p) {
 void coeurs(Partie& p) {
     p.h().setVieMax(16 * 2);
     p.h().setVie(p.h().getVieMax());
-}
-// The hero walks onto the first lying object of a type.
-void versObjet(Partie& p, int type) {
-    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
-        if (o->getType() == type && o->getVie() > 0) {
-            p.h().setX(o->getX());
-            p.h().setY(o->getY() - 8);
-            return;
-        }
-    ADD_FAILURE() << "no object of type " << type;
 }
 // Draveth drops the Aethercrown where he falls.
 void versCouronne(Partie& p) {
@@ -508,9 +512,6 @@ void verdict(Partie& p) {
     } else {
         EXPECT_EQ(p.dernier, 1130);
     }
-}
-void versCoeur(Partie& p) {
-    versObjet(p, 16);
 }
 void coeur59(Partie& p) {
     EXPECT_NE(p.h().getEnnemi(128), 0);
@@ -667,7 +668,9 @@ const Etape ETAPES[] = {
     {"the snow stops", 21, 192, 152, ARRIVE, 0, 0, 762, 39},
     {"the knights' chief thanks the hero", 137, 152, 1160, ARRIVE, 0, 0, 806, 40, cristal3},
     {"Vessarin outruns the hero to the temple", 56, 2712, 400, ENTRE, 0, 0, 980, 41},
-    {"Vessarin was defeated", 56, 2712, 150, ENTRE, 0, 0, 982, 41, coeur56, immobile},
+    {"Vessarin falls", 0, 0, 0, FRAPPE, 120, 0, 0, 41},
+    {"the temple's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 41, versCoeur, coeur56},
+    {"Vessarin was defeated", 56, 2712, 150, ENTRE, 0, 0, 982, 41, nullptr, immobile},
     {"the goddesses and the princess's call", 0, 0, 0, ATTEND, 0, 0, 201, 42, nullptr, epee5},
     {"the princess takes the bow of the relic", 57, 80, 3700, PARLE, 1083, 0, 1094, 42, nullptr,
      arcDonne},
