@@ -426,9 +426,18 @@ void chevalier3(Partie& p) {
     chevalier(p, 3);
     EXPECT_EQ(p.h().getPiece() + p.h().getBoostPiece(), 7);
 }
-// The third crystal is the knights' hall's prize after Draveth's duel.
+// The first three crystals and the trade chain's croissant come from
+// elsewhere in the world; they bring Draveth to the knights' hall.
+void troisCristaux(Partie& p) {
+    for (int i = 0; i < 3; i++)
+        p.h().setCristal(i);
+    p.h().trouveObjet(20, 6);
+}
 void cristal3(Partie& p) {
-    p.h().setCristal(3);
+    EXPECT_EQ(p.jeu.getZone(), 137);
+    EXPECT_TRUE(p.h().hasCristal(3));
+    recharge(p);
+    EXPECT_EQ(p.sol(10, 7), 304);
 }
 void coeur56(Partie& p) {
     EXPECT_EQ(p.h().getCoeur(10), 1);
@@ -666,7 +675,10 @@ const Etape ETAPES[] = {
     {"a knight's second secret", 136, 88, 400, PARLE, 787, 789, 792, 37, nullptr, chevalier2},
     {"a knight's third secret", 136, 88, 400, PARLE, 787, 789, 793, 38, nullptr, chevalier3},
     {"the snow stops", 21, 192, 152, ARRIVE, 0, 0, 762, 39},
-    {"the knights' chief thanks the hero", 137, 152, 1160, ARRIVE, 0, 0, 806, 40, cristal3},
+    {"Draveth's duel in the knights' hall", 137, 152, 400, ARRIVE, 0, 0, 799, 39, troisCristaux},
+    {"Draveth beaten", 0, 0, 0, FRAPPE, 89, 0, 800, 39},
+    {"the crystal's chest; the knights' chief thanks the hero", 137, 168, 120, LIT, 0, 0, 806, 40,
+     nullptr, cristal3},
     {"Vessarin outruns the hero to the temple", 56, 2712, 400, ENTRE, 0, 0, 980, 41},
     {"Vessarin falls", 0, 0, 0, FRAPPE, 120, 0, 0, 41},
     {"the temple's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 41, versCoeur, coeur56},
