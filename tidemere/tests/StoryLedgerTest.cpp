@@ -50,6 +50,11 @@ const Porte* porte(int zone) {
     return nullptr;
 }
 
+// The quiz's questions: options 1154 + 4q and 1155 + 4q, then the right
+// reaction 1156 + 4q and the wrong one 1157 + 4q.
+const int QUIZ = 1154, NB_QUESTIONS = 40;
+const int JUSTE = -1; // as a step's choice: the right answer of every question
+
 struct Partie;
 using Action = void (*)(Partie&);
 
@@ -162,6 +167,14 @@ struct Partie {
             if (h().getMelodie(i) >= 2) return true;
         return false;
     }
+    // The option wanted: its id, or for JUSTE the quiz's right answer (the
+    // option that leads to the question's right reaction).
+    static bool voulu(const Texte& t, int choix) {
+        if (choix != JUSTE) return t.getId() == choix;
+        const int id = t.getId();
+        if (id < QUIZ || id >= QUIZ + 4 * NB_QUESTIONS || (id - QUIZ) % 4 > 1) return true;
+        return t.getIdSuiv() == id - (id - QUIZ) % 4 + 2;
+    }
     // Pages through with RETURN; on a choice, moves to the option wanted
     // first (arrows do nothing on other pages).
     void ferme(int choix) {
@@ -172,9 +185,9 @@ struct Partie {
                 continue;
             }
             Texte* t = jeu.getTexte();
-            if (t->isFinished() && choix && t->getId() != choix)
+            if (t->isFinished() && choix && !voulu(*t, choix))
                 for (SDLKey k : {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP})
-                    for (int i = 0; i < 10 && t->getId() != choix; i++)
+                    for (int i = 0; i < 10 && !voulu(*t, choix); i++)
                         touche({k});
             if (t->isFinished() && !t->hasNext()) dernier = t->getId();
             touche({SDLK_RETURN});
@@ -247,6 +260,13 @@ void versObjet(Partie& p, int type) {
 // A boss's heart container, where it fell.
 void versCoeur(Partie& p) {
     versObjet(p, 16);
+}
+// The hero walks into the room that holds (x, y).
+void vaEn(Partie& p, int x, int y) {
+    p.h().setX(x);
+    p.h().setY(y);
+    p.m().detRegion(p.jeu.getZone());
+    p.ferme(0);
 }
 // A reload check whose zone set-up or corrections are still being built:
 // the line that calls this is the marker to remove once they are in.
@@ -510,6 +530,16 @@ void figureUn(Partie& p) {
 }
 // The host's throw is the game's own dice: a win gives the room's small key,
 // a loss costs ten times the distance to the lowest die.
+// The quiz master's room, below the line where he calls the hero.
+void salleQuiz(Partie& p) {
+    vaEn(p, 1112, 660);
+}
+// Ten right answers beat the master: no gold lost, his heart piece left.
+void quizGagne(Partie& p) {
+    EXPECT_NE(p.h().getEnnemi(127), 0);
+    EXPECT_EQ(p.h().getCoffre(12, 14), 10);
+    EXPECT_EQ(p.jeu.getZone(), 58);
+}
 void verdict(Partie& p) {
     const int partie = p.h().getCoffre(12, 13);
     EXPECT_TRUE(partie == 2 || partie == 3) << partie;
@@ -549,10 +579,7 @@ void tues(Partie& p) {
 }
 // The keeper's room: the hero walks in beside him.
 void salleGardien(Partie& p) {
-    p.h().setX(1074);
-    p.h().setY(1500);
-    p.m().detRegion(p.jeu.getZone());
-    p.ferme(0);
+    vaEn(p, 1074, 1500);
 }
 // The keeper's door is a room door of the places, open from the start: its
 // flag row is not in yet.
@@ -700,6 +727,7 @@ const Etape ETAPES[] = {
     {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
      figureUn},
     {"the host throws four dice", 0, 0, 0, ATTEND, 0, 0, 0, 44, nullptr, verdict},
+    {"the Casino Great Quiz", 0, 1112, 600, MARCHE, 0, JUSTE, 1314, 44, salleQuiz, quizGagne},
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
     {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
