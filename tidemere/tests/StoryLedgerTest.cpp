@@ -268,6 +268,12 @@ void vaEn(Partie& p, int x, int y) {
     p.m().detRegion(p.jeu.getZone());
     p.ferme(0);
 }
+// What the hero picked up is not back after a reload of the zone.
+void pasRevenu(Partie& p, int type) {
+    recharge(p);
+    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
+        EXPECT_NE(o->getType(), type);
+}
 // A reload check whose zone set-up or corrections are still being built:
 // the line that calls this is the marker to remove once they are in.
 bool enAttente(const char* quoi) {
@@ -358,12 +364,9 @@ void aLePoivre(Partie& p) {
 void sageDuTemple(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(3, 29), 1);
 }
-// The Key of Quenth is the pyramid's prize, dropped where its boss falls.
-void cleQuenth(Partie& p) {
-    p.jeu.ajouteObjet(32, p.h().getX(), p.h().getY() + 8, 0, 1);
-}
 void aLaCle(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(25), 1);
+    pasRevenu(p, 32);
 }
 // The portal stays open behind the companions.
 void portail70(Partie& p) {
@@ -379,9 +382,7 @@ void epoque69(Partie& p) {
 // Picked up, the planks do not come back with the zone.
 void planches(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 22);
-    recharge(p);
-    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
-        EXPECT_NE(o->getType(), 18);
+    pasRevenu(p, 18);
 }
 // Bombs come from the shops and the dungeons, off the story's path.
 void bombes(Partie& p) {
@@ -683,7 +684,7 @@ const Etape ETAPES[] = {
     {"the descendant gives the grapple", 116, 48, 80, PARLE, 625, 0, 634, 28, nullptr, aLeGrappin},
     {"the descendant gives a pepper", 115, 48, 80, PARLE, 620, 0, 623, 28, nullptr, aLePoivre},
     {"the wise man of the temple", 49, 3192, 90, PARLE, 957, 0, 0, 28, nullptr, sageDuTemple},
-    {"the Key of Quenth", 116, 48, 80, RAMASSE, 0, 0, 0, 28, cleQuenth, aLaCle},
+    {"the Key of Quenth in the pyramid", 50, 3992, 72, RAMASSE, 0, 0, 201, 28, nullptr, aLaCle},
     {"the descendant sends the hero to the portal", 116, 48, 80, PARLE, 625, 0, 638, 29},
     {"the companions together at the portal", 70, 152, 158, ARRIVE, 0, 0, 343, 30, nullptr,
      portail70},
