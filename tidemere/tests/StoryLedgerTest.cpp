@@ -232,10 +232,17 @@ void rocheGivree(Partie& p) {
 void rocheDonnee(Partie& p) {
     EXPECT_EQ(p.h().getTroc(10), 0);
 }
-// The three pendants are the prizes of the first three dungeons.
-void pendentifs(Partie& p) {
-    for (int i = 0; i < 3; i++)
-        p.h().trouveMedaillon(i);
+void pendentif(Partie& p, int i) {
+    EXPECT_TRUE(p.h().hasMedaillon(i));
+}
+void pendentif0(Partie& p) {
+    pendentif(p, 0);
+}
+void pendentif1(Partie& p) {
+    pendentif(p, 1);
+}
+void pendentif2(Partie& p) {
+    pendentif(p, 2);
 }
 void aLaCarte(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(11), 1);
@@ -667,7 +674,11 @@ const Etape ETAPES[] = {
      rocheDonnee},
     {"the old miner is free", 102, 264, 200, PARLE, 534, 0, 543, 19},
     {"the cart driver in the mine", 68, 400, 120, ARRIVE, 0, 0, 339, 20},
-    {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, pendentifs,
+    // The pendants lie in the first three dungeons' treasure rooms.
+    {"the first pendant", 46, 3992, 72, RAMASSE, 0, 0, 201, 20, nullptr, pendentif0},
+    {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif1},
+    {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif2},
+    {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr,
      aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
