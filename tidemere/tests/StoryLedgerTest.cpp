@@ -232,17 +232,9 @@ void rocheGivree(Partie& p) {
 void rocheDonnee(Partie& p) {
     EXPECT_EQ(p.h().getTroc(10), 0);
 }
-void pendentif(Partie& p, int i) {
-    EXPECT_TRUE(p.h().hasMedaillon(i));
-}
-void pendentif0(Partie& p) {
-    pendentif(p, 0);
-}
-void pendentif1(Partie& p) {
-    pendentif(p, 1);
-}
-void pendentif2(Partie& p) {
-    pendentif(p, 2);
+template <int I>
+void pendentif(Partie& p) {
+    EXPECT_TRUE(p.h().hasMedaillon(I));
 }
 void aLaCarte(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(11), 1);
@@ -441,17 +433,13 @@ void pieces(Partie& p) {
 void aLeLivre(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(9), 1);
 }
-void chevalier(Partie& p, int etape) {
-    EXPECT_EQ(p.h().getCoffre(15, 23), etape);
-}
-void chevalier1(Partie& p) {
-    chevalier(p, 1);
-}
-void chevalier2(Partie& p) {
-    chevalier(p, 2);
+// The knights' story flag after each secret bought.
+template <int N>
+void chevalier(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(15, 23), N);
 }
 void chevalier3(Partie& p) {
-    chevalier(p, 3);
+    chevalier<3>(p);
     EXPECT_EQ(p.h().getPiece() + p.h().getBoostPiece(), 7);
 }
 // The first three crystals and the trade chain's croissant come from
@@ -675,9 +663,9 @@ const Etape ETAPES[] = {
     {"the old miner is free", 102, 264, 200, PARLE, 534, 0, 543, 19},
     {"the cart driver in the mine", 68, 400, 120, ARRIVE, 0, 0, 339, 20},
     // The pendants lie in the first three dungeons' treasure rooms.
-    {"the first pendant", 46, 3992, 72, RAMASSE, 0, 0, 201, 20, nullptr, pendentif0},
-    {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif1},
-    {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif2},
+    {"the first pendant", 46, 3992, 72, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<0>},
+    {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<1>},
+    {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<2>},
     {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr,
      aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
@@ -710,8 +698,8 @@ const Etape ETAPES[] = {
      auChateau},
     {"the flute's tune in the first era", 21, 192, 152, UTILISE, 9, 57, 1084, 37, nullptr, neige9},
     {"the book of Quillon", 134, 152, 40, LIT, 0, 0, 760, 37, nullptr, aLeLivre},
-    {"a knight's first secret", 136, 88, 400, PARLE, 787, 789, 791, 37, pieces, chevalier1},
-    {"a knight's second secret", 136, 88, 400, PARLE, 787, 789, 792, 37, nullptr, chevalier2},
+    {"a knight's first secret", 136, 88, 400, PARLE, 787, 789, 791, 37, pieces, chevalier<1>},
+    {"a knight's second secret", 136, 88, 400, PARLE, 787, 789, 792, 37, nullptr, chevalier<2>},
     {"a knight's third secret", 136, 88, 400, PARLE, 787, 789, 793, 38, nullptr, chevalier3},
     {"the snow stops", 21, 192, 152, ARRIVE, 0, 0, 762, 39},
     {"Draveth's duel in the knights' hall", 137, 152, 400, ARRIVE, 0, 0, 799, 39, troisCristaux},
