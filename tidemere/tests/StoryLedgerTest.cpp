@@ -721,7 +721,7 @@ const Etape ETAPES[] = {
     {"the last duel", 57, 2712, 150, ENTRE, 0, 0, 1113, 44},
     {"Draveth falls", 0, 0, 0, FRAPPE, 89, 0, 0, 44},
     {"the Aethercrown", 0, 0, 0, RAMASSE, 0, 0, 1111, 44, versCouronne, premiereFin},
-    // 1348 keeps the box open through the wipe; the castle's title takes it over.
+    // The second quest, from the slot the first ending saved.
     {"the casino's doorman", 58, 1024, 1520, PARLE, 1114, 1114, 1117, 44, orMorkan, entreeCasino},
     {"the casino's rules", 0, 0, 0, PARLE, 1120, 1120, 1124, 44, nullptr, reglesCasino},
     {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
@@ -737,6 +737,8 @@ const Etape ETAPES[] = {
     {"the keeper opens his door", 0, 0, 0, PARLE, 1339, 0, 1335, 44, salleGardien, porte60},
     {"the encyclopedia man unmasked", 0, 1112, 1400, ENTRE, 0, 0, 1345, 44, nullptr, combat},
     {"the last boss falls", 0, 0, 0, COMBAT, 0, 0, 0, 44, boss141},
+    // 1346 gives way to 1348, which keeps the box open through the wipe to the
+    // castle; there the castle's title, under the ending tune, opens 1352.
     {"the princess: let's go home", 0, 0, 0, PARLE, 1346, 0, 1360, 44, nullptr, imageFin},
     {"the secret door's guard", 57, 2349, 300, PARLE, 1371, 0, 1372, 44, nullptr, chambreOuverte},
     {"the hidden room's first maker", 57, 2392, 120, PARLE, 1373, 0, 1374, 44, chambre},
