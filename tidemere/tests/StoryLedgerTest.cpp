@@ -536,6 +536,18 @@ void quizGagne(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(12, 14), 10);
     EXPECT_EQ(p.jeu.getZone(), 58);
 }
+void chronometre(Partie& p) {
+    EXPECT_TRUE(p.h().isTempsVisible());
+}
+// The hero runs through the casino to the finish line's room.
+void versArrivee(Partie& p) {
+    vaEn(p, 2016, 1560);
+}
+// In time: the race's small key, its room's flag, the stopwatch put away.
+void courseGagnee(Partie& p) {
+    EXPECT_FALSE(p.h().isTempsVisible());
+    EXPECT_EQ(p.h().getCoffre(12, 5), 1);
+}
 void verdict(Partie& p) {
     const int partie = p.h().getCoffre(12, 13);
     EXPECT_TRUE(partie == 2 || partie == 3) << partie;
@@ -727,6 +739,10 @@ const Etape ETAPES[] = {
     {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
      figureUn},
     {"the host throws four dice", 0, 0, 0, ATTEND, 0, 0, 0, 44, nullptr, verdict},
+    {"the Great Race's starting line", 58, 488, 120, PARLE, 1134, 1126, 1126, 44, nullptr,
+     chronometre},
+    {"the Great Race's finishing line", 0, 2016, 1500, MARCHE, 0, 0, 945, 44, versArrivee,
+     courseGagnee},
     {"the Casino Great Quiz", 0, 1112, 600, MARCHE, 0, JUSTE, 1314, 44, salleQuiz, quizGagne},
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
