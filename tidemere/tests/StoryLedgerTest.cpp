@@ -232,10 +232,6 @@ void rocheGivree(Partie& p) {
 void rocheDonnee(Partie& p) {
     EXPECT_EQ(p.h().getTroc(10), 0);
 }
-template <int I>
-void pendentif(Partie& p) {
-    EXPECT_TRUE(p.h().hasMedaillon(I));
-}
 void aLaCarte(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(11), 1);
 }
@@ -272,6 +268,12 @@ void pasRevenu(Partie& p, int type) {
     recharge(p);
     for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
         EXPECT_NE(o->getType(), type);
+}
+// The pendants, picked up in their dungeons.
+template <int I>
+void pendentif(Partie& p) {
+    EXPECT_TRUE(p.h().hasMedaillon(I));
+    pasRevenu(p, 29 + I);
 }
 // A reload check whose zone set-up or corrections are still being built:
 // the line that calls this is the marker to remove once they are in.
@@ -432,6 +434,8 @@ void pieces(Partie& p) {
 }
 void aLeLivre(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(9), 1);
+    recharge(p);
+    EXPECT_EQ(p.sol(9, 2), 304);
 }
 // The knights' story flag after each secret bought.
 template <int N>
@@ -457,6 +461,7 @@ void cristal3(Partie& p) {
 }
 void coeur56(Partie& p) {
     EXPECT_EQ(p.h().getCoeur(10), 1);
+    pasRevenu(p, 16);
 }
 void immobile(Partie& p) {
     EXPECT_TRUE(p.h().getImmo());
@@ -563,6 +568,7 @@ void verdict(Partie& p) {
 void coeur59(Partie& p) {
     EXPECT_NE(p.h().getEnnemi(128), 0);
     EXPECT_EQ(p.h().getVieMax(), 16 * 2 + 2);
+    pasRevenu(p, 16);
 }
 void compteurs60(Partie& p) {
     EXPECT_TRUE(p.h().isCompteurVisible());
