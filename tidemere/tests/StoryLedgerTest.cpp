@@ -541,6 +541,27 @@ void quizGagne(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(12, 14), 10);
     EXPECT_EQ(p.jeu.getZone(), 58);
 }
+// The four targets wander; a sword stroke stops each on its mark.
+void cibles(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(12, 13), 1);
+    for (Ennemi* e = p.jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getEnnId() != 124 || !e->getZonesVulnerables()) continue;
+        const SDL_Rect* r = e->getZonesVulnerables()->getZone();
+        p.jeu.tueEnnemi(e->getX() + r->x + r->w / 2, e->getY() + r->y + r->h / 2, 0, 1, N);
+        p.frame();
+    }
+    const int partie = p.h().getCoffre(12, 13);
+    EXPECT_TRUE(partie == 2 || partie == 3) << partie;
+}
+// Four different marks win the room's small key; a mark twice loses.
+void marques(Partie& p) {
+    if (p.h().getCoffre(12, 1)) {
+        EXPECT_EQ(p.dernier, 945);
+        EXPECT_GE(p.h().getCle(12, 3), 1);
+    } else {
+        EXPECT_EQ(p.dernier, 1130);
+    }
+}
 void chronometre(Partie& p) {
     EXPECT_TRUE(p.h().isTempsVisible());
 }
@@ -745,6 +766,8 @@ const Etape ETAPES[] = {
     {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
      figureUn},
     {"the host throws four dice", 0, 0, 0, ATTEND, 0, 0, 0, 44, nullptr, verdict},
+    {"the targets game", 58, 472, 1100, PARLE, 1125, 1126, 1126, 44, nullptr, cibles},
+    {"the targets' host settles the game", 0, 0, 0, PARLE, 1125, 0, 0, 44, nullptr, marques},
     {"the Great Race's starting line", 58, 488, 120, PARLE, 1134, 1126, 1126, 44, nullptr,
      chronometre},
     {"the Great Race's finishing line", 0, 2016, 1500, MARCHE, 0, 0, 945, 44, versArrivee,
