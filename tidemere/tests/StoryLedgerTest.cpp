@@ -157,9 +157,13 @@ struct Partie {
         if (arme == NB_TYPES_DEGAT) return false;
         e->setVie(1);
         e->setInvincible(0);
-        const SDL_Rect* r = e->getZonesVulnerables()->getZone();
-        jeu.tueEnnemi(e->getX() + r->x + r->w / 2, e->getY() + r->y + r->h / 2, arme, 1, N);
+        coup(*e, arme);
         return true;
+    }
+    // A blow of a weapon kind at the middle of the enemy's vulnerable box.
+    void coup(Ennemi& e, int arme) {
+        const SDL_Rect* r = e.getZonesVulnerables()->getZone();
+        jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
     }
     // A song asked for plays in the hero's next steps.
     bool chante() {
@@ -546,8 +550,7 @@ void cibles(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(12, 13), 1);
     for (Ennemi* e = p.jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
         if (e->getEnnId() != 124 || !e->getZonesVulnerables()) continue;
-        const SDL_Rect* r = e->getZonesVulnerables()->getZone();
-        p.jeu.tueEnnemi(e->getX() + r->x + r->w / 2, e->getY() + r->y + r->h / 2, 0, 1, N);
+        p.coup(*e, 0);
         p.frame();
     }
     const int partie = p.h().getCoffre(12, 13);
