@@ -13,6 +13,7 @@
 #include "TexteMontants.h"
 #include "ZoneRect.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -100,6 +101,14 @@ struct Partie {
     void touche(std::initializer_list<SDLKey> ks) {
         tient(ks);
         tient({});
+        suit();
+    }
+    // The progress never drops, not even between two steps' checks.
+    int plusHaut = 0;
+    void suit() {
+        const int a = h().getAvancement();
+        EXPECT_GE(a, plusHaut) << "the progress dropped during play";
+        plusHaut = std::max(plusHaut, a);
     }
     // One frame with the keys held.
     void marche(std::initializer_list<SDLKey> ks) {
@@ -110,6 +119,7 @@ struct Partie {
     void frame() {
         fakeClock().advance(20);
         jeu.draw(ecran.get());
+        suit();
     }
     // A full load of the zone, as a door from elsewhere would do it.
     void entre(int zone, int x, int y, int dir = -1) {
