@@ -310,7 +310,7 @@ void porte57(Partie& p) {
     recharge(p);
     EXPECT_EQ(p.sol(100, 171), v);
 }
-// The passage behind the curtains stays open.
+// The passage behind the curtains (or the blown wall) stays open.
 void passage57(Partie& p) {
     const int v = p.sol(109, 165);
     if (enAttente("the castle's progress rows")) return;
@@ -406,14 +406,11 @@ void bombes(Partie& p) {
 }
 void murOuvert57(Partie& p) {
     EXPECT_EQ(p.h().getBombe(), p.h().getBombeMax() - 1);
-    const int v = p.sol(109, 165);
-    EXPECT_NE(v, 0);
+    EXPECT_NE(p.sol(109, 165), 0);
     // The blast caught the hero too: he gets up before going on.
     for (int n = 0; n < 200 && p.h().getTypeAnim() != 0; n++)
         p.frame();
-    if (enAttente("the castle's progress rows")) return;
-    recharge(p);
-    EXPECT_EQ(p.sol(109, 165), v);
+    passage57(p);
 }
 // The portal's pad is not drawn on cave 69's map yet.
 void pad69(Partie& p) {
