@@ -584,6 +584,10 @@ void courseGagnee(Partie& p) {
     EXPECT_FALSE(p.h().isTempsVisible());
     EXPECT_EQ(p.h().getCoffre(12, 5), 1);
 }
+void coeur58(Partie& p) {
+    EXPECT_EQ(p.h().getCoeur(11), 1);
+    pasRevenu(p, 16);
+}
 void verdict(Partie& p) {
     const int partie = p.h().getCoffre(12, 13);
     EXPECT_TRUE(partie == 2 || partie == 3) << partie;
@@ -598,7 +602,8 @@ void verdict(Partie& p) {
 }
 void coeur59(Partie& p) {
     EXPECT_NE(p.h().getEnnemi(128), 0);
-    EXPECT_EQ(p.h().getVieMax(), 16 * 2 + 2);
+    EXPECT_EQ(p.h().getCoeur(12), 1);
+    EXPECT_EQ(p.h().getVieMax(), 16 * 2 + 4); // the quiz master's heart, then this one
     pasRevenu(p, 16);
 }
 void compteurs60(Partie& p) {
@@ -783,6 +788,7 @@ const Etape ETAPES[] = {
     {"the Great Race's finishing line", 0, 2016, 1500, MARCHE, 0, 0, 945, 44, versArrivee,
      courseGagnee},
     {"the Casino Great Quiz", 0, 1112, 600, MARCHE, 0, JUSTE, 1314, 44, salleQuiz, quizGagne},
+    {"the quiz master's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur58},
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
     {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
