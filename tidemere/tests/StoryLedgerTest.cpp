@@ -588,6 +588,19 @@ void coeur58(Partie& p) {
     EXPECT_EQ(p.h().getCoeur(11), 1);
     pasRevenu(p, 16);
 }
+void cleBoss58(Partie& p) {
+    EXPECT_EQ(p.h().getCle(12, 2), 1);
+    recharge(p);
+    EXPECT_EQ(p.sol(6, 4), 304);
+}
+// The treasure chest shows opened once the shield is above level 3; the
+// dungeons' corrections read an item for it instead, so it shuts again.
+void bouclier4(Partie& p) {
+    EXPECT_EQ(p.h().getBouclier(), 4);
+    if (enAttente("the treasure chests opened by the equipment's level")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(4, 34), 304);
+}
 void verdict(Partie& p) {
     const int partie = p.h().getCoffre(12, 13);
     EXPECT_TRUE(partie == 2 || partie == 3) << partie;
@@ -789,6 +802,9 @@ const Etape ETAPES[] = {
      courseGagnee},
     {"the Casino Great Quiz", 0, 1112, 600, MARCHE, 0, JUSTE, 1314, 44, salleQuiz, quizGagne},
     {"the quiz master's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur58},
+    {"the casino's boss key", 58, 96, 72, LIT, 0, 0, 944, 44, nullptr, cleBoss58},
+    {"the casino is broke", 58, 2072, 140, PARLE, 1147, 0, 1149, 44},
+    {"the goddesses' shield", 58, 64, 552, LIT, 0, 0, 1316, 44, nullptr, bouclier4},
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
     {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
