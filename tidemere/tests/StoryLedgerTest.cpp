@@ -601,6 +601,17 @@ void bouclier4(Partie& p) {
     recharge(p);
     EXPECT_EQ(p.sol(4, 34), 304);
 }
+void tunique4(Partie& p) {
+    EXPECT_EQ(p.h().getTunique(), 4);
+    if (enAttente("the treasure chests opened by the equipment's level")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(24, 49), 304);
+}
+void masque(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(14), 1);
+    recharge(p);
+    EXPECT_EQ(p.sol(4, 64), 304);
+}
 void verdict(Partie& p) {
     const int partie = p.h().getCoffre(12, 13);
     EXPECT_TRUE(partie == 2 || partie == 3) << partie;
@@ -808,6 +819,8 @@ const Etape ETAPES[] = {
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
     {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
+    {"the goddesses' tunic", 59, 384, 792, LIT, 0, 0, 1321, 44, nullptr, tunique4},
+    {"the mask of the demon form", 60, 64, 1032, LIT, 0, 0, 1342, 44, nullptr, masque},
     {"the final dungeon's host", 60, 1074, 2220, PARLE, 1327, 1327, 1332, 44, nullptr,
      compteurs60},
     {"thirty enemies of twelve kinds", 0, 0, 0, COMBAT, 0, 0, 0, 44, massacre, tues},
