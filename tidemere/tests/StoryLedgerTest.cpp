@@ -1,7 +1,7 @@
 // The story ledger: a new game played to its end, step by step, through the
 // game's own talk, read, walk and dialogue code, on the generated maps.
-#include "FakeClock.h"
 #include "Ennemi.h"
+#include "FakeClock.h"
 #include "Generique.h"
 #include "JeuDegats.h"
 #include "Joueur.h"
@@ -284,8 +284,7 @@ void pasRevenu(Partie& p, int type) {
         EXPECT_NE(o->getType(), type);
 }
 // The pendants, picked up in their dungeons.
-template <int I>
-void pendentif(Partie& p) {
+template <int I> void pendentif(Partie& p) {
     EXPECT_TRUE(p.h().hasMedaillon(I));
     pasRevenu(p, 29 + I);
 }
@@ -449,8 +448,7 @@ void aLeLivre(Partie& p) {
     EXPECT_EQ(p.sol(9, 2), 304);
 }
 // The knights' story flag after each secret bought.
-template <int N>
-void chevalier(Partie& p) {
+template <int N> void chevalier(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(15, 23), N);
 }
 void chevalier3(Partie& p) {
@@ -497,6 +495,13 @@ void morkanBattu(Partie& p) {
 }
 void arcDonne(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(26), 2);
+}
+// The tunics' treasure chests stay open once the tunic is worn.
+template <int N, int X, int Y> void tunique(Partie& p) {
+    EXPECT_EQ(p.h().getTunique(), N);
+    if (enAttente("the treasure chests opened by the equipment's level")) return;
+    recharge(p);
+    EXPECT_EQ(p.sol(X, Y), 304);
 }
 // The heart containers of the fourteen dungeons, and a full life for the
 // castle's last fight.
@@ -600,12 +605,6 @@ void bouclier4(Partie& p) {
     if (enAttente("the treasure chests opened by the equipment's level")) return;
     recharge(p);
     EXPECT_EQ(p.sol(4, 34), 304);
-}
-void tunique4(Partie& p) {
-    EXPECT_EQ(p.h().getTunique(), 4);
-    if (enAttente("the treasure chests opened by the equipment's level")) return;
-    recharge(p);
-    EXPECT_EQ(p.sol(24, 49), 304);
 }
 void masque(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(14), 1);
@@ -744,14 +743,12 @@ const Etape ETAPES[] = {
     {"the first pendant", 46, 3992, 72, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<0>},
     {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<1>},
     {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<2>},
-    {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr,
-     aLEpee2},
+    {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr, aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
     {"the small key of the castle in the other era", 155, 176, 40, LIT, 0, 0, 945, 23, nullptr,
      coffre155},
-    {"the prisoner's door", 155, 1424, 1522, POUSSE, 0, 0, 0, 24, porteMaison155,
-     porte155},
+    {"the prisoner's door", 155, 1424, 1522, POUSSE, 0, 0, 0, 24, porteMaison155, porte155},
     {"the prisoner tells the secret phrase", 155, 1424, 1500, PARLE, 1064, 0, 1070, 25},
     {"the guard hears the secret phrase", 155, 1104, 540, PARLE, 1059, 0, 1061, 26},
     {"the princess of the other era loves pink", 155, 1112, 300, ARRIVE, 0, 0, 1073, 27},
@@ -765,7 +762,8 @@ const Etape ETAPES[] = {
     {"the descendant sends the hero to the portal", 116, 48, 80, PARLE, 625, 0, 638, 29},
     {"the companions together at the portal", 70, 152, 158, ARRIVE, 0, 0, 343, 30, nullptr,
      portail70},
-    {"the portal back to the night of the theft", 0, 148, 52, FOULE, 0, 0, 0, 31, nullptr, epoque69},
+    {"the portal back to the night of the theft", 0, 148, 52, FOULE, 0, 0, 0, 31, nullptr,
+     epoque69},
     {"the wooden planks", 22, 368, 440, RAMASSE, 0, 0, 340, 32, nullptr, planches},
     {"a good place for a bridge", 18, 640, 80, MARCHE, 0, 0, 341, 33},
     {"the bomb in the castle's wall", 57, 1752, 2620, UTILISE, 2, 0, 0, 34, bombes, murOuvert57},
@@ -791,6 +789,8 @@ const Etape ETAPES[] = {
     {"the goddesses and the princess's call", 0, 0, 0, ATTEND, 0, 0, 201, 42, nullptr, epee5},
     {"the princess takes the bow of the relic", 57, 80, 3700, PARLE, 1083, 0, 1094, 42, nullptr,
      arcDonne},
+    {"the castle's very tough tunic", 57, 64, 1992, LIT, 0, 0, 1091, 42, nullptr,
+     tunique<3, 4, 124>},
     {"Morkan waits in the castle", 57, 2712, 400, ENTRE, 0, 0, 1099, 43, coeurs},
     {"Morkan at his last strength", 0, 0, 0, FRAPPE, 50, 0, 0, 43},
     // 1098 as her arrow strikes, then 1097 as Morkan falls human.
@@ -802,8 +802,7 @@ const Etape ETAPES[] = {
     // The second quest, from the slot the first ending saved.
     {"the casino's doorman", 58, 1024, 1520, PARLE, 1114, 1114, 1117, 44, orMorkan, entreeCasino},
     {"the casino's rules", 0, 0, 0, PARLE, 1120, 1120, 1124, 44, nullptr, reglesCasino},
-    {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr,
-     figureUn},
+    {"the dice game: figure one", 58, 1752, 1100, PARLE, 1138, 1141, 1141, 44, nullptr, figureUn},
     {"the host throws four dice", 0, 0, 0, ATTEND, 0, 0, 0, 44, nullptr, verdict},
     {"the targets game", 58, 472, 1100, PARLE, 1125, 1126, 1126, 44, nullptr, cibles},
     {"the targets' host settles the game", 0, 0, 0, PARLE, 1125, 0, 0, 44, nullptr, marques},
@@ -819,10 +818,9 @@ const Etape ETAPES[] = {
     {"the tower of gem", 59, 4480, 600, ARRIVE, 0, 0, 940, 44},
     {"the tower's guardian falls", 0, 0, 0, FRAPPE, 128, 0, 0, 44},
     {"the tower's heart", 0, 0, 0, RAMASSE, 0, 0, 946, 44, versCoeur, coeur59},
-    {"the goddesses' tunic", 59, 384, 792, LIT, 0, 0, 1321, 44, nullptr, tunique4},
+    {"the goddesses' tunic", 59, 384, 792, LIT, 0, 0, 1321, 44, nullptr, tunique<4, 24, 49>},
     {"the mask of the demon form", 60, 64, 1032, LIT, 0, 0, 1342, 44, nullptr, masque},
-    {"the final dungeon's host", 60, 1074, 2220, PARLE, 1327, 1327, 1332, 44, nullptr,
-     compteurs60},
+    {"the final dungeon's host", 60, 1074, 2220, PARLE, 1327, 1327, 1332, 44, nullptr, compteurs60},
     {"thirty enemies of twelve kinds", 0, 0, 0, COMBAT, 0, 0, 0, 44, massacre, tues},
     {"the keeper opens his door", 0, 0, 0, PARLE, 1339, 0, 1335, 44, salleGardien, porte60},
     {"the encyclopedia man unmasked", 0, 1112, 1400, ENTRE, 0, 0, 1345, 44, nullptr, combat},
@@ -904,8 +902,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case COMBAT:
             break;
         }
-        if (e.geste != MARCHE && e.geste != FOULE && e.geste != POUSSE &&
-            e.geste != UTILISE && e.geste != FRAPPE && e.geste != COMBAT) {
+        if (e.geste != MARCHE && e.geste != FOULE && e.geste != POUSSE && e.geste != UTILISE &&
+            e.geste != FRAPPE && e.geste != COMBAT) {
             ASSERT_TRUE(p.jeu.getText() || p.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
