@@ -3,6 +3,7 @@
 // and clearing it opens what the rule opens.
 #include "Ennemi.h"
 #include "JeuSalles.h"
+#include "MondePopulation.h"
 #include "MondeTestSupport.h"
 
 #include <set>
@@ -88,6 +89,38 @@ TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
             EXPECT_EQ(sol(s.cx, s.cy), s.apres) << "cleared, cell " << s.cx << "," << s.cy;
         else
             EXPECT_NE(sol(s.cx, s.cy), s.avant) << "cleared, cell " << s.cx << "," << s.cy;
+    }
+}
+
+// The crowd a room to clear holds can be beaten once the hero is armed for
+// the dungeon: a sword above level 1 hurts the armoured kinds, and zone 56's
+// statues wake with its floor switch. Bosses and their companions, at their
+// own places, follow their own scripts.
+TEST_F(SallesANettoyer, ItsCrowdCanBeBeaten) {
+    std::set<std::tuple<int, int, int>> fixes;
+    for (const Monde::PlaceActeur& p : placesDonjons())
+        fixes.insert({p.zone, p.x, p.y});
+    for (const SalleANettoyer& s : sallesANettoyer()) {
+        SCOPED_TRACE(testing::Message() << s.zone << " (" << s.gauche << ", " << s.haut << ")");
+        const Monde::Rectangle r = Monde::salle(s.zone, s.gauche, s.haut);
+        demarre();
+        joueur()->setEpee(s.zone == 57 ? 5 : 2);
+        joueur()->setCoffre(10, 12, 1);
+        va(79, 100, 100);
+        va(s.zone, (r.gauche + r.droite) / 2 - 8, (r.haut + r.bas) / 2 - 12);
+        jeu->setText(false);
+        if (r.droite > monde()->getLargeur() || r.bas > monde()->getHauteur()) continue;
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
+            if (e->getVie() <= 0 || e->getEnnId() == 17 || fixes.count({s.zone, e->getX(), e->getY()}))
+                continue;
+            if (e->getX() + e->getW() <= r.gauche || e->getX() >= r.droite ||
+                e->getY() + e->getH() <= r.haut || e->getY() >= r.bas)
+                continue;
+            bool blesse = false;
+            for (int k = 0; k < Ennemi::NB_EFFETS; k++)
+                blesse = blesse || e->getEffet(k) == 2;
+            EXPECT_TRUE(blesse) << "kind " << e->getEnnId() << " at " << e->getX() << "," << e->getY();
+        }
     }
 }
 
