@@ -863,6 +863,26 @@ void fermeSelection(Monde& m, const PorteSelecteur& p) {
     }
 }
 
+// A selector door that shuts on the hero standing in its doorway would wall
+// him in: he steps out of it into the room.
+void sortDeLaPorte(Jeu& jeu, const PorteSelecteur& p) {
+    Joueur& j = *jeu.getJoueur();
+    const int x = j.getX(), y = j.getY() + 8;
+    bool pris = false;
+    for (int k = 0; k < 4; k++)
+        pris = pris || !jeu.isMarchable(x + k % 2 * 15, y + k / 2 * 15, 1, 1, 0, 0);
+    if (!pris) return;
+    Monde& m = *jeu.getMonde();
+    const Mur mur = murDe(p.a, m.regionValue(0), m.regionValue(1));
+    if (vertical(p.a.kind)) {
+        const int x0 = (p.a.tx - 2) * 16;
+        j.moveX(mur == GAUCHE ? x0 + 64 - x : x0 - 16 - x);
+    } else {
+        const int y0 = (p.a.ty - 2) * 16;
+        j.moveY(mur == HAUT ? y0 + 64 - y : y0 - 16 - y);
+    }
+}
+
 int celluleSelection(Monde& m, const PorteSelecteur& p) {
     return vertical(p.a.kind) ? m.motifValue((p.a.tx - 2) * 16, p.a.ty * 16)
                               : m.motifValue(p.a.tx * 16, (p.a.ty - 2) * 16);
@@ -883,6 +903,7 @@ bool selecteur(Jeu& jeu) {
         const bool dernier = &p == &SELECTION[3];
         if (!ici) {
             fermeSelection(m, p);
+            sortDeLaPorte(jeu, p);
             continue;
         }
         if (celluleSelection(m, p) == p.tuile) {

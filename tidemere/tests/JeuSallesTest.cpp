@@ -426,6 +426,23 @@ TEST_F(Donjon, SelectorBlockOpensOneDoorOfFour) {
     }
 }
 
+// Entering the selector room by a door that its block shuts: the hero steps
+// out of the doorway into the room instead of being walled in.
+TEST_F(Donjon, SelectorDoorShuttingOnTheHeroLetsHimOut) {
+    const int portes[][2] = {{4484, 1064}, {4944, 968}, {4484, 1304}};
+    for (const auto& p : portes) {
+        SCOPED_TRACE(testing::Message() << p[0] << "," << p[1]);
+        entre(79, 100, 100);
+        entre(47, p[0], p[1]);
+        jeu->testAnim();
+        const int x = joueur()->getX(), y = joueur()->getY() + 8;
+        for (int k = 0; k < 4; k++)
+            EXPECT_TRUE(jeu->isMarchable(x + k % 2 * 15, y + k / 2 * 15, 1, 1, 0, 0)) << x << "," << y;
+        EXPECT_GE(x, 4480);
+        EXPECT_GE(y, 960);
+    }
+}
+
 // Zone 58's block game: three pushed blocks in the strip win, a fourth one
 // outside it, met after the third, still loses; rolling dice decide nothing.
 TEST_F(Donjon, CasinoBlockGameJudgesTheBlocksInTheStrip) {
