@@ -27,6 +27,10 @@ Lieu coffre(int zone, int cx, int cy, int contenu, int kind, int g = -1, int i =
 Lieu inter(int zone, int cx, int cy, int g, int i) {
     return ligne(zone, Role::Interrupteur, cx, cy, 0, g, i, F, 0);
 }
+// A switch whose room has an effect of its own rather than a door.
+Lieu special(int zone, int cx, int cy, Depart d = F, int g = -1, int i = -1) {
+    return ligne(zone, Role::Interrupteur, cx, cy, 1, g, i, d, 0);
+}
 Lieu torche(int zone, int cx, int cy, int g, int i) {
     return ligne(zone, Role::Torche, cx, cy, 0, g, i, F, 0);
 }
@@ -682,6 +686,19 @@ const Lieu LIEUX[] = {
     coffre(57, 4, 94, 945, 3, 11, 2),
     coffre(57, 4, 109, 945, 3, 11, 3),
     coffre(57, 4, 124, 1091, 4, -1, -1),
+    // The storeroom's wallet and shield, and the two barter chests.
+    coffre(57, 88, 37, 1012, 4),
+    coffre(57, 90, 37, 1011, 4),
+    coffre(57, 92, 37, 101, 3, 15, 29),
+    coffre(57, 94, 37, 104, 3, 15, 30),
+    // The guarded room's side doors, and the two the first duel's end opens
+    // besides the door above its room.
+    porte(57, Role::PorteSalle, 40, 231, 1, 11, 7),
+    porte(57, Role::PorteSalle, 60, 231, 1, 11, 7),
+    porte(57, Role::Passage, 160, 21, 1, -1, -1),
+    porte(57, Role::Passage, 160, 36, 1, -1, -1),
+    // The curtains of the vault's side room.
+    cellule(57, Role::Decor, 110, 170, 6329),
     // ---- Dungeon 58 ----
     serrure(58, Role::PorteBoss, 129, 90, 0, 12, 0, BAS),
     porte(58, Role::PorteInter, 20, 6, 1, 12, 11),
@@ -790,9 +807,41 @@ const Lieu LIEUX[] = {
     cellule(52, Role::Soulevable, 265, 6, 3997),
     cellule(52, Role::Soulevable, 265, 7, 3997),
     cellule(52, Role::Soulevable, 265, 8, 3997),
-    torche(54, 80, 45, 8, 24),
-    torche(54, 182, 50, 8, 41),
-    torche(54, 182, 54, 8, 41),
+    // Lit, so that putting both out opens their door.
+    cellule(54, Role::Torche, 182, 50, 0, O),
+    cellule(54, Role::Torche, 182, 54, 0, O),
+    // Second flags of doors that have a row: the torch door of the
+    // (1280, 0) room, and zone 47's torch room's door on its key chest's flag.
+    porte(54, Role::PorteSalle, 80, 6, 1, 8, 52),
+    porte(47, Role::PorteSalle, 160, 21, 1, 1, 10),
+    porte(53, Role::PorteSalle, 229, 45, 0, 7, 21),
+    // Zone 48's boss leaves pits behind it.
+    porte(48, Role::Passage, 263, 3, 5, -1, -1),
+    porte(48, Role::Passage, 284, 4, 6, -1, -1),
+    porte(48, Role::Passage, 268, 20, 7, -1, -1),
+    // The statue room's switches, three raised and two pressed.
+    special(48, 124, 33),
+    special(48, 129, 33),
+    special(48, 135, 33),
+    special(48, 126, 42, O),
+    special(48, 133, 42, O),
+    // Rooms whose switches have effects of their own.
+    special(46, 10, 38),
+    special(46, 345, 11),
+    special(50, 90, 52, F, 4, 24),
+    special(51, 240, 23),
+    special(51, 259, 23),
+    special(51, 240, 40),
+    special(51, 259, 40),
+    special(56, 10, 100, F, 10, 12),
+    // Zone 60's doors of the kill count.
+    porte(60, Role::PorteSalle, 89, 30, 0, 14, 9),
+    porte(60, Role::PorteSalle, 109, 30, 0, 14, 10),
+    porte(60, Role::PorteSalle, 129, 30, 0, 14, 11),
+    porte(60, Role::PorteSalle, 149, 30, 0, 14, 12),
+    porte(60, Role::PorteSalle, 149, 60, 0, 14, 13),
+    porte(60, Role::PorteSalle, 149, 90, 0, 14, 14),
+    porte(60, Role::PorteSalle, 109, 60, 0, 14, 15),
     torche(55, 47, 57, 9, 23),
     ligne(55, Role::Etoile, 69, 42, 0, -1, -1, F, 0),
     ligne(55, Role::Etoile, 70, 42, 0, -1, -1, F, 0),

@@ -275,7 +275,7 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
     const int zone = GetParam();
     entre(zone);
     for (const Lieu* s : lieuxDe(zone)) {
-        if (s->role != Role::Interrupteur || s->groupe < 0) continue;
+        if (s->role != Role::Interrupteur || s->groupe < 0 || s->kind != 0) continue;
         const Lieu* p = lieuParDrapeau(zone, Role::PorteInter, s->groupe, s->indice);
         ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
