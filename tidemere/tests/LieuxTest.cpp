@@ -380,7 +380,8 @@ TEST_F(LieuxJeu, TheFifthKeyChestOfDungeonFortySixStaysOpenedOnReload) {
 // case sets its state on a fresh map, corrects it and reads one cell.
 TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
     struct Etat {
-        char sorte; // 'f' flag of the dungeon, 'c' heart, 'o' item level
+        char sorte; // 'f' flag of the dungeon, 'g' flag of group 15, 'c' heart, 'o' item
+                    // level, 'a' progress, 'b' shield, 't' tunic, 'e' enemy kind beaten
         int i, v;
     };
     const struct {
@@ -410,6 +411,64 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
         {55, {{'o', 17, 1}}, 70, 197, 5878},
         {57, {{'o', 19, 4}}, 62, 5, -1},
         {57, {{'o', 19, 5}}, 62, 5, 6290},
+        // The castle: the vault door past progress 6, shut while the instrument
+        // is missing; the curtains' passage past 9, shut from 31 to 33 only.
+        {57, {{'a', 0, 6}}, 100, 171, 6200},
+        {57, {{'a', 0, 7}}, 100, 171, 6166},
+        {57, {{'a', 0, 31}}, 100, 171, 6200},
+        {57, {{'a', 0, 34}}, 100, 171, 6200},
+        {57, {{'a', 0, 35}}, 100, 171, 6166},
+        {57, {{'a', 0, 9}}, 109, 165, -1},
+        {57, {{'a', 0, 10}}, 109, 165, 6228},
+        {57, {{'a', 0, 33}}, 109, 165, -1},
+        {57, {{'a', 0, 34}}, 109, 165, 6228},
+        {57, {}, 110, 170, 6329},
+        {57, {{'a', 0, 32}}, 110, 171, 303},
+        {57, {{'a', 0, 32}, {'o', 13, 1}}, 110, 171, 304},
+        {57, {{'a', 0, 35}}, 110, 171, 304},
+        {57, {}, 88, 37, 303},
+        {57, {{'b', 0, 1}}, 88, 37, 304},
+        {57, {{'b', 0, 1}}, 90, 37, 304},
+        {57, {}, 92, 37, 303},
+        {57, {{'g', 29, 1}}, 92, 37, 304},
+        {57, {{'g', 30, 1}}, 94, 37, 304},
+        {57, {{'f', 5, 1}}, 5, 233, 6137},
+        {57, {{'f', 6, 1}}, 72, 233, 6137},
+        {57, {{'f', 7, 1}}, 40, 231, 6166},
+        {57, {{'f', 7, 1}}, 60, 231, 6166},
+        {57, {}, 160, 21, -1},
+        {57, {{'e', 50, 1}}, 169, 15, 6030},
+        {57, {{'e', 50, 1}}, 160, 21, 6042},
+        {57, {{'e', 50, 1}}, 160, 36, 6042},
+        {57, {{'e', 141, 1}}, 149, 15, -1}, // without the ranks
+        // Treasures kept by a level above a threshold.
+        {50, {{'t', 0, 1}}, 24, 4, 303},
+        {50, {{'t', 0, 2}}, 24, 4, 304},
+        {52, {{'o', 8, 1}}, 24, 19, 303},
+        {52, {{'o', 8, 2}}, 24, 19, 304},
+        {53, {{'o', 0, 4}}, 26, 4, 303},
+        {53, {{'o', 0, 5}}, 26, 4, 304},
+        {56, {{'b', 0, 2}}, 24, 79, 303},
+        {56, {{'b', 0, 3}}, 24, 79, 304},
+        // Zone 48's boss leaves three pits.
+        {48, {{'c', 2, 1}}, 263, 3, 3265},
+        {48, {{'c', 2, 1}}, 284, 4, 3265},
+        {48, {{'c', 2, 1}}, 268, 20, 3278},
+        // Torches whose door opens when they go out stay out; lit otherwise.
+        {54, {}, 182, 50, 1001},
+        {54, {{'f', 41, 1}}, 182, 50, 1000},
+        {54, {{'f', 41, 1}}, 182, 54, 1000},
+        {54, {{'f', 24, 1}}, 64, 33, 1000},
+        // Doors that only a flag names.
+        {47, {{'f', 10, 1}}, 160, 21, 2977},
+        {53, {{'f', 21, 1}}, 229, 45, 5286},
+        {54, {{'f', 52, 1}}, 80, 6, 5491},
+        {60, {{'f', 9, 1}}, 89, 30, 6683},
+        {60, {{'f', 15, 1}}, 109, 60, 6683},
+        // Special switches: zone 50's and 56's written pressed by their flag.
+        {50, {{'f', 24, 1}}, 90, 52, 1005},
+        {56, {}, 10, 100, 1004},
+        {56, {{'f', 12, 1}}, 10, 100, 1005},
     };
     for (const auto& c : cas) {
         entre(c.zone);
@@ -418,6 +477,11 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
             if (e.sorte == 'f') joueur()->setCoffre(c.zone - 46, e.i, e.v);
             if (e.sorte == 'c') joueur()->setCoeur(e.i);
             if (e.sorte == 'o') joueur()->trouveObjet(e.i, e.v);
+            if (e.sorte == 'g') joueur()->setCoffre(15, e.i, e.v);
+            if (e.sorte == 'a') joueur()->setAvancement(e.v);
+            if (e.sorte == 'b') joueur()->setBouclier(e.v);
+            if (e.sorte == 't') joueur()->setTunique(e.v);
+            if (e.sorte == 'e') joueur()->setEnnemi(e.i);
         }
         monde()->chargeMap(c.zone);
         EXPECT_EQ(monde()->motifValue(c.cx * 16, c.cy * 16), c.sol < 0 ? lu : c.sol)
@@ -633,3 +697,111 @@ TEST(LieuxSalles, EveryScreenOfADungeonIsReachedWithEveryDoorShut) {
             }
     }
 }
+
+namespace {
+
+class SallesSpeciales : public LieuxJeu {
+  protected:
+    // The row's switch pressed by a hero standing on it in its room.
+    void presse(int cx, int cy) {
+        const Lieu* s = lieuEn(jeu->getZone(), Role::Interrupteur, cx, cy);
+        ASSERT_NE(s, nullptr) << cx << "," << cy;
+        EXPECT_NE(s->kind, 0);
+        pose(cx * 16, cy * 16 - 8);
+        jeu->testInterrupteur(cx * 16 + 8, cy * 16 + 4);
+    }
+    int sol(int cx, int cy) { return monde()->motifValue(cx * 16, cy * 16); }
+    int drapeaux() {
+        int n = 0;
+        for (int i = 0; i < 64; i++)
+            n += joueur()->getCoffre(jeu->getZone() - 46, i) != 0;
+        return n;
+    }
+};
+
+// Dungeon 46's two rooms put a liftable on one of their cells, and set no flag.
+TEST_F(SallesSpeciales, DungeonFortySixPutsALiftableOnOneOfItsCells) {
+    const struct {
+        int cx, cy;
+        std::vector<std::pair<int, int>> cases;
+    } salles[] = {{10, 38, {{4, 32}, {15, 32}, {15, 42}}},
+                  {345, 11, {{342, 7}, {345, 7}, {348, 7}, {351, 7}, {354, 7}, {357, 7}}}};
+    for (const auto& s : salles) {
+        entre(46);
+        presse(s.cx, s.cy);
+        EXPECT_EQ(sol(s.cx, s.cy), 1005);
+        int poses = 0;
+        for (auto c : s.cases)
+            poses += sol(c.first, c.second) == 30;
+        EXPECT_EQ(poses, 1) << s.cx;
+        EXPECT_EQ(drapeaux(), 0);
+    }
+}
+
+// Zone 48's statue room: with both lower switches down, any upper one raises
+// the three upper switches again; the reload resets the room until flag 61.
+TEST_F(SallesSpeciales, TheStatueRoomRaisesItsUpperSwitchesAgain) {
+    entre(48);
+    EXPECT_EQ(sol(126, 42), 1005);
+    EXPECT_EQ(sol(133, 42), 1005);
+    presse(129, 33);
+    for (int x : {124, 129, 135})
+        EXPECT_EQ(sol(x, 33), 1004) << x;
+    monde()->setValeur(126 * 16, 42 * 16, 1004, 0);
+    presse(124, 33);
+    EXPECT_EQ(sol(124, 33), 1005) << "one lower switch up: the press holds";
+    EXPECT_EQ(drapeaux(), 0);
+    monde()->chargeMap(48);
+    EXPECT_EQ(sol(124, 33), 1004);
+    EXPECT_EQ(sol(126, 42), 1005);
+}
+
+// Zone 50's switch shows the room's key chest, opened once its key is taken.
+TEST_F(SallesSpeciales, DungeonFiftysSwitchShowsTheKeyChest) {
+    for (int pris = 0; pris < 2; pris++) {
+        entre(50);
+        joueur()->setCoffre(4, 6, pris);
+        presse(90, 52);
+        EXPECT_EQ(sol(84, 49), pris ? 304 : 303);
+        EXPECT_EQ(monde()->contenuValue(84 * 16, 49 * 16), pris ? 0 : 945);
+        EXPECT_EQ(joueur()->getCoffre(4, 24), 1);
+        monde()->chargeMap(50);
+        EXPECT_EQ(sol(84, 49), pris ? 304 : 303);
+        EXPECT_EQ(sol(90, 52), 1005);
+    }
+}
+
+// Zone 51's trick room: the fourth switch down raises one of the three others.
+TEST_F(SallesSpeciales, TheTrickRoomRaisesAnotherSwitch) {
+    const int sw[4][2] = {{240, 23}, {259, 23}, {240, 40}, {259, 40}};
+    for (int k = 0; k < 4; k++) {
+        entre(51);
+        for (int q = 0; q < 4; q++)
+            if (q != k) monde()->setValeur(sw[q][0] * 16, sw[q][1] * 16, 1005, 0);
+        presse(sw[k][0], sw[k][1]);
+        EXPECT_EQ(sol(sw[k][0], sw[k][1]), 1005);
+        int leves = 0;
+        for (int q = 0; q < 4; q++)
+            leves += sol(sw[q][0], sw[q][1]) == 1004;
+        EXPECT_EQ(leves, 1) << k;
+        EXPECT_EQ(drapeaux(), 0);
+    }
+}
+
+// Zone 56's switch only sets flag 12; the reload shows it pressed, no door.
+TEST_F(SallesSpeciales, DungeonFiftySixsSwitchSetsItsFlagAlone) {
+    entre(56);
+    presse(10, 100);
+    EXPECT_EQ(joueur()->getCoffre(10, 12), 1);
+    EXPECT_EQ(drapeaux(), 1);
+    const Lue& lu = lue(56);
+    monde()->chargeMap(56);
+    EXPECT_EQ(sol(10, 100), 1005);
+    for (int i = 0; i < lu.w / 16; i++)
+        for (int j = 0; j < lu.h / 16; j++)
+            if (i != 10 || j != 100) {
+                ASSERT_EQ(sol(i, j), lu.l->motif.get(i, j)) << i << "," << j;
+            }
+}
+
+} // namespace
