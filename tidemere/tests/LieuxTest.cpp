@@ -3,6 +3,7 @@
 // the cells the passage writer gives for the row's anchor.
 #include "Lieux.h"
 #include "BinaryFile.h"
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "JeuTerrain.h"
 #include "Joueur.h"
@@ -802,6 +803,41 @@ TEST_F(SallesSpeciales, DungeonFiftySixsSwitchSetsItsFlagAlone) {
             if (i != 10 || j != 100) {
                 ASSERT_EQ(sol(i, j), lu.l->motif.get(i, j)) << i << "," << j;
             }
+}
+
+} // namespace
+
+namespace {
+
+// A map or compass chest that a room event shows stands in that room: the
+// room cleared shows it closed on its cell, and once its text gave the map or
+// compass the zone read again shows it opened.
+TEST_F(LieuxJeu, EveryAppearingMapAndCompassChestShowsInItsRoomAndStaysEmptied) {
+    int n = 0;
+    for (int zone = 46; zone <= 60; zone++) {
+        if (zone == 57 || zone == 58) continue;
+        for (const Lieu* c : lieuxDe(zone)) {
+            if (c->role != Role::Apparition || (c->contenu != 942 && c->contenu != 943)) continue;
+            const std::string ou =
+                std::to_string(zone) + " " + std::to_string(c->x) + "," + std::to_string(c->y);
+            entre(zone);
+            const Monde::Rectangle r = Monde::salle(zone, c->x * 16, c->y * 16);
+            pose(r.gauche + 40, r.haut + 40);
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                e->setVie(0);
+            jeu->testAnim();
+            EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 303) << ou;
+            EXPECT_EQ(monde()->contenuValue(c->x * 16, c->y * 16), c->contenu) << ou;
+            EXPECT_EQ(joueur()->getCoffre(c->groupe, c->indice), 1) << ou;
+            jeu->setText(false);
+            jeu->finTexte(c->contenu);
+            EXPECT_NE(joueur()->getCle(zone - 46, c->contenu - 942), 0) << ou;
+            monde()->chargeMap(zone);
+            EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 304) << ou;
+            n++;
+        }
+    }
+    EXPECT_EQ(n, 13);
 }
 
 } // namespace
