@@ -3,6 +3,10 @@
 // the cells the passage writer gives for the row's anchor.
 #include "Lieux.h"
 #include "BinaryFile.h"
+#include "Carte.h"
+#include "Encyclopedie.h"
+#include "Keyboard.h"
+#include "Poissons.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "JeuTerrain.h"
@@ -838,6 +842,31 @@ TEST_F(LieuxJeu, EveryAppearingMapAndCompassChestShowsInItsRoomAndStaysEmptied) 
         }
     }
     EXPECT_EQ(n, 13);
+}
+
+} // namespace
+
+namespace {
+
+// The castle's last door: all nine ranks and the last foe beaten, not less.
+TEST_F(LieuxJeu, TheCastlesLastDoorOpensWithEveryRankAndTheLastFoe) {
+    const int lu = lue(57).l->motif.get(149, 15);
+    for (int rangs = 8; rangs <= 9; rangs++)
+        for (int battu = 0; battu < 2; battu++) {
+            entre(57);
+            Carte carte(jeu.get());
+            Encyclopedie encyclopedie(jeu.get());
+            Poissons poissons(jeu.get());
+            Keyboard k(jeu.get(), &carte, &encyclopedie, &poissons, nullptr, 2, false);
+            jeu->setKeyboard(&k);
+            for (int i = 9 - rangs; i < 9; i++)
+                k.setRang(i);
+            if (battu) joueur()->setEnnemi(141);
+            monde()->chargeMap(57);
+            EXPECT_EQ(monde()->motifValue(149 * 16, 15 * 16), rangs == 9 && battu ? 6030 : lu)
+                << rangs << " ranks, beaten " << battu;
+            jeu->setKeyboard(nullptr);
+        }
 }
 
 } // namespace
