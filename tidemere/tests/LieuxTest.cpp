@@ -870,3 +870,30 @@ TEST_F(LieuxJeu, TheCastlesLastDoorOpensWithEveryRankAndTheLastFoe) {
 }
 
 } // namespace
+
+namespace {
+
+// Zone 53's pad, on once the boss's heart is taken, carries the hero up to
+// free floor of the room above, where no pad sends him back at once.
+TEST_F(LieuxJeu, DungeonFiftyThreesPadCarriesTheHeroToTheRoomAbove) {
+    entre(53);
+    joueur()->setCoeur(7);
+    pose(3020, 1300);
+    ASSERT_EQ(monde()->motifValue(189 * 16, 82 * 16), 3417);
+    jeu->testTeleporteur(3028, 1316);
+    joue();
+    EXPECT_EQ(jeu->getZone(), 53);
+    EXPECT_EQ(joueur()->getX(), 3020);
+    // Landed 1248 higher; the boss room shutting its door may push him in.
+    const int y = joueur()->getY();
+    EXPECT_TRUE(y == 1300 - 1248 || y == 1300 - 1248 - 16) << y;
+    EXPECT_EQ(monde()->regionValue(0), 2880);
+    EXPECT_EQ(monde()->regionValue(1), 0);
+    for (int cx = 3020 / 16; cx <= 3035 / 16; cx++)
+        for (int cy = (y + 8) / 16; cy <= (y + 23) / 16; cy++) {
+            EXPECT_EQ(marche(lue(53), cx, cy), 0) << cx << "," << cy;
+            EXPECT_NE(monde()->motifValue(cx * 16, cy * 16), 3417);
+        }
+}
+
+} // namespace
