@@ -154,12 +154,6 @@ const Regle INTERRUPTEURS[] = {
     {68, -1, -1, {}, {}, 11, 0},
 };
 
-// Cells a switch also marks as hiding a pressed switch (content 51).
-struct Marque {
-    int zone, drapeau, cx, cy;
-};
-const Marque MARQUES[] = {{47, 6, 257, 49}, {51, 16, 217, 57}, {51, 21, 285, 57}};
-
 // Small-key doors: the room a door is opened from -> its flag.
 struct RegleCle {
     char mur; // 'H' a door in a horizontal wall, 'V' in a vertical wall
@@ -345,8 +339,9 @@ void Jeu::testInterrupteur(int x, int y) {
         if (!p) p = lieuParDrapeau(zone, Role::Passage, groupe, r.drapeau);
         if (p) monde->passage(p->x, p->y, r.kind);
         joueur->setCoffre(groupe, r.drapeau, 1);
-        for (const Marque& m : MARQUES)
-            if (m.zone == zone && m.drapeau == r.drapeau) monde->setContenu(m.cx, m.cy, 51);
+        // A liftable this switch marks shows it pressed once lifted.
+        const Lieu* m = lieuParDrapeau(zone, Role::Marque, groupe, r.drapeau);
+        if (m) monde->setContenu(m->x, m->y, 51);
         if (zone == 48 && r.drapeau == 22) {
             monde->setValeur(1088, 272, 1001, 1);
             monde->setValeur(1136, 272, 1001, 1);

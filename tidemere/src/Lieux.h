@@ -33,6 +33,7 @@ enum class Role {
     Salle,       // a merged room
     Sortie,      // a door cell that leads to another zone or floor
     Decor,       // a solid tile of its kind that a room reads
+    Marque,      // a liftable's cell that shows a pressed switch once its flag is set
 };
 
 // Start form of a place as the map file holds it.

@@ -286,7 +286,6 @@ const Lieu LIEUX[] = {
     coffre(47, 250, 5, 945, 3, 1, 12),
     coffre(47, 350, 5, 945, 3, 1, 14),
     coffre(47, 290, 35, 945, 3, 1, 16),
-    coffre(47, 24, 19, 951, 4, -1, 8),
     // ---- Dungeon 48 ----
     serrure(48, Role::PorteBoss, 289, 60, 0, 2, 0, BAS),
     porte(48, Role::PorteInter, 189, 15, 0, 2, 20),
@@ -825,6 +824,10 @@ const Lieu LIEUX[] = {
     special(48, 135, 33),
     special(48, 126, 42, O),
     special(48, 133, 42, O),
+    // Cells a switch marks as hiding a pressed switch under their liftable.
+    ligne(47, Role::Marque, 257, 49, 0, 1, 6, F, 0),
+    ligne(51, Role::Marque, 217, 57, 0, 5, 16, F, 0),
+    ligne(51, Role::Marque, 285, 57, 0, 5, 21, F, 0),
     // Rooms whose switches have effects of their own.
     special(46, 10, 38),
     special(46, 345, 11),

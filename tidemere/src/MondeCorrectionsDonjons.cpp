@@ -30,7 +30,22 @@ const Tresor TRESORS[] = {
     {961, TUNIQUE, 0, 1},   {964, OBJET, 8, 1},     {966, OBJET, 0, 4},
     {972, BOUCLIER, 0, 2},  {1091, TUNIQUE, 0, 2},  {1316, BOUCLIER, 0, 3},
     {1321, TUNIQUE, 0, 3},  {1011, BOUCLIER, 0, 0}, {1012, BOUCLIER, 0, 0},
+    {951, OBJET, 8, 0},
 };
+
+// Whether a treasure of the list is taken; false for one not listed.
+bool tresorPris(int contenu, Joueur& j, bool& liste) {
+    for (const Tresor& t : TRESORS)
+        if (t.contenu == contenu) {
+            liste = true;
+            const int n = t.niveau == TUNIQUE    ? j.getTunique()
+                          : t.niveau == BOUCLIER ? j.getBouclier()
+                                                 : j.hasObjet(t.objet);
+            return n > t.seuil;
+        }
+    liste = false;
+    return false;
+}
 
 // Whether a chest row shows opened.
 bool vide(const Lieu& c, Joueur& j, int d) {
@@ -44,15 +59,11 @@ bool vide(const Lieu& c, Joueur& j, int d) {
     case 1:
     case 2: return j.getCle(d, c.kind) != 0;
     case 3: return c.groupe >= 0 && j.getCoffre(c.groupe, c.indice) != 0;
-    case 4:
-        for (const Tresor& t : TRESORS)
-            if (t.contenu == c.contenu) {
-                const int n = t.niveau == TUNIQUE    ? j.getTunique()
-                              : t.niveau == BOUCLIER ? j.getBouclier()
-                                                     : j.hasObjet(t.objet);
-                return n > t.seuil;
-            }
-        return j.hasObjet(c.indice) != 0;
+    case 4: {
+        bool liste = false;
+        const bool pris = tresorPris(c.contenu, j, liste);
+        return liste ? pris : j.hasObjet(c.indice) != 0;
+    }
     }
     return false;
 }
@@ -154,12 +165,19 @@ bool tient(const Cellules& c, Joueur& j, int d) {
 }
 
 // Whether an appearing chest is there, and whether its key or item is taken.
+// One without an appearance flag is written only opened, once what it holds
+// is taken.
 bool apparue(const Lieu& c, Joueur& j, int d) {
     for (const Apparue& a : APPARUES)
         if (a.zone == c.zone && a.indice == c.indice) return tousMis(j, d, a.premier, a.dernier);
+    if (c.groupe < 0) {
+        bool liste = false;
+        return c.kind >= 0 ? j.getCoffre(d, c.kind) != 0 : tresorPris(c.contenu, j, liste);
+    }
     return mis(c, j);
 }
 bool prise(const Lieu& c, Joueur& j, int d) {
+    if (c.groupe < 0) return true;
     if (c.contenu >= 942 && c.contenu <= 944) return j.getCle(d, c.contenu - 942) != 0;
     const int cle = c.kind >= 0 ? c.kind : c.indice;
     return j.getCoffre(d, cle) != 0;
@@ -205,6 +223,8 @@ void corrigeDonjon(Jeu& jeu, Monde& m, int zone) {
                     m.setValeur(x * 16, y * 16, c.sol, c.code);
     for (const Lieu* l : v)
         if (l->role == Role::Interrupteur && mis(*l, *j)) m.setValeur(l->x * 16, l->y * 16, 1005, 999);
+    for (const Lieu* l : v)
+        if (l->role == Role::Marque && mis(*l, *j)) m.setContenu(l->x, l->y, 51);
     // Zone 48's statue room: its special switches back in their start form.
     if (zone == 48 && j->getCoffre(d, 61) == 0)
         for (const Lieu* l : v)

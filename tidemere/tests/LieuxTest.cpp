@@ -297,6 +297,10 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
                     << zone << " switch " << s->indice << " flag " << i;
             }
         ouverteCommeLeDit(*p);
+        const Lieu* m = lieuParDrapeau(zone, Role::Marque, s->groupe, s->indice);
+        if (m) {
+            EXPECT_EQ(monde()->contenuValue(m->x * 16, m->y * 16), 51) << zone;
+        }
         // A second step changes nothing: the flag cleared stays cleared.
         joueur()->setCoffre(s->groupe, s->indice, 0);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
@@ -470,6 +474,12 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
         {54, {{'f', 52, 1}}, 80, 6, 5491},
         {60, {{'f', 9, 1}}, 89, 30, 6683},
         {60, {{'f', 15, 1}}, 109, 60, 6683},
+        // Zone 47's chests written only opened: the block rooms' keys, the gloves.
+        {47, {}, 204, 37, -1},
+        {47, {{'f', 11, 1}}, 204, 37, 304},
+        {47, {{'f', 13, 1}}, 334, 37, 304},
+        {47, {}, 323, 67, -1},
+        {47, {{'o', 8, 1}}, 323, 67, 304},
         // Special switches: zone 50's and 56's written pressed by their flag.
         {50, {{'f', 24, 1}}, 90, 52, 1005},
         {56, {}, 10, 100, 1004},
@@ -491,6 +501,15 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
         monde()->chargeMap(c.zone);
         EXPECT_EQ(monde()->motifValue(c.cx * 16, c.cy * 16), c.sol < 0 ? lu : c.sol)
             << c.zone << " " << c.cx << "," << c.cy;
+    }
+    // A liftable that hides a switch shows it pressed by the switch's flag.
+    for (const Lieu& p : lieux()) {
+        if (p.role != Role::Marque) continue;
+        entre(p.zone);
+        EXPECT_EQ(monde()->contenuValue(p.x * 16, p.y * 16), 0) << p.zone;
+        joueur()->setCoffre(p.groupe, p.indice, 1);
+        monde()->chargeMap(p.zone);
+        EXPECT_EQ(monde()->contenuValue(p.x * 16, p.y * 16), 51) << p.zone;
     }
     // Torch puzzle doors open only with every torch of their puzzle lit.
     const Lieu porte{49, Role::PorteSalle, 220, 6, 1, -1, -1, Depart::Ferme, 0, 0, 0, 0, 0,
