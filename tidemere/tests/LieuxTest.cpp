@@ -261,8 +261,9 @@ class LieuxDonjon : public LieuxJeu, public ::testing::WithParamInterface<int> {
 
 TEST_P(LieuxDonjon, EveryLockOpensItsRowsDoorAndSetsItsFlag) {
     const int zone = GetParam();
-    if (zone == 57 || zone == 58) return; // dungeons only once the story says so
+    if (zone == 58) return; // a dungeon only once the story says so
     entre(zone);
+    if (zone == 57) joueur()->setEpee(5); // the castle is a dungeon from then on
     for (const Lieu* p : lieuxDe(zone)) {
         if (p->role != Role::PorteCle && p->role != Role::PorteBoss) continue;
         int x, y;
@@ -913,6 +914,34 @@ TEST_F(LieuxJeu, DungeonFiftyThreesPadCarriesTheHeroToTheRoomAbove) {
             EXPECT_EQ(marche(lue(53), cx, cy), 0) << cx << "," << cy;
             EXPECT_NE(monde()->motifValue(cx * 16, cy * 16), 3417);
         }
+}
+
+} // namespace
+
+namespace {
+
+// The castle's locked doors: a small key opens each from its own room, sets
+// the flag of that room, and the castle read again shows it open.
+TEST_F(LieuxJeu, TheCastlesLockedDoorsOpenWithAKeyAndStayOpen) {
+    int n = 0;
+    for (const Lieu* p : lieuxDe(57)) {
+        if (p->role != Role::PorteMaison) continue;
+        entre(57);
+        pose(p->x * 16, p->y * 16 + 8);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6249);
+        jeu->ouvrePorteMaison(p->x * 16 + 8, p->y * 16);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6249) << "no key, no opening";
+        joueur()->setCle(11, 3, 1);
+        jeu->ouvrePorteMaison(p->x * 16 + 8, p->y * 16);
+        EXPECT_EQ(joueur()->getCle(11, 3), 0);
+        EXPECT_EQ(joueur()->getCoffre(p->groupe, p->indice), 1) << p->x;
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6137);
+        monde()->chargeMap(57);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6137);
+        EXPECT_EQ(monde()->murValue(p->x * 16, p->y * 16), 0);
+        n++;
+    }
+    EXPECT_EQ(n, 2);
 }
 
 } // namespace
