@@ -15,6 +15,7 @@
 #include "MondeTestSupport.h"
 #include "Texte.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -942,6 +943,31 @@ TEST_F(LieuxJeu, TheCastlesLockedDoorsOpenWithAKeyAndStayOpen) {
         n++;
     }
     EXPECT_EQ(n, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The storeroom's chests emptied by their own outcomes: the shield empties
+// both it and the wallet's chest, the barter chests their own flags.
+TEST_F(LieuxJeu, TheCastlesStoreroomChestsStayEmptiedByWhatTheyGave) {
+    const struct {
+        int texte;
+        std::vector<std::pair<int, int>> vides;
+    } cas[] = {{1011, {{88, 37}, {90, 37}}}, {101, {{92, 37}}}, {104, {{94, 37}}}};
+    for (const auto& c : cas) {
+        entre(57);
+        pose(88 * 16, 38 * 16);
+        jeu->finTexte(c.texte);
+        jeu->setText(false);
+        monde()->chargeMap(57);
+        for (int x = 88; x <= 94; x += 2) {
+            const bool vide = std::count(c.vides.begin(), c.vides.end(), std::make_pair(x, 37)) != 0;
+            EXPECT_EQ(monde()->motifValue(x * 16, 37 * 16), vide ? 304 : 303)
+                << "text " << c.texte << " chest " << x;
+        }
+    }
 }
 
 } // namespace
