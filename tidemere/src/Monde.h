@@ -119,6 +119,8 @@ class Monde {
     static void ecritPassage(Layers& l, int zone, int tx, int ty, int kind);
     // Every tile the passage writer lays for an opened door or passage, any zone.
     static const std::set<int>& tuilesPassages();
+    // And the upper-layer tiles it lays over them (the lintel of a doorway).
+    static const std::set<int>& tuilesPassagesHautes();
     // The stored ground value whose animation shows v, or v when none does.
     static int tuileDeBase(int v);
     static void ecritPorteFermee(Layers& l, int zone, const Lieu& porte);

@@ -513,20 +513,33 @@ void Monde::passage(int i, int j, int kind) {
     ecritPassage(*cur, jeu->getZone(), i, j, kind);
 }
 
+namespace {
+
+// Every tile the passage writer lays in one layer, over all zones and kinds.
+std::set<int> tuilesEcrites(Monde::Grid Monde::Layers::*couche) {
+    std::set<int> t;
+    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+    for (int zone = 46; zone <= 155; zone++)
+        for (int kind : {0, 1, 3, 4, 10, 11}) {
+            Monde::ecritPassage(*l, zone, 20, 6, kind);
+            for (int x = 16; x < 24; x++)
+                for (int y = 2; y < 10; y++) {
+                    Monde::Grid& g = (*l).*couche;
+                    if (g.get(x, y) != 0) t.insert(g.get(x, y));
+                    g.set(x, y, 0);
+                }
+        }
+    return t;
+}
+
+} // namespace
+
 const std::set<int>& Monde::tuilesPassages() {
-    static const std::set<int> tuiles = [] {
-        std::set<int> t;
-        std::unique_ptr<Layers> l(new Layers());
-        for (int zone = 46; zone <= 155; zone++)
-            for (int kind : {0, 1, 3, 4, 10, 11}) {
-                ecritPassage(*l, zone, 20, 6, kind);
-                for (int x = 16; x < 24; x++)
-                    for (int y = 2; y < 10; y++) {
-                        if (l->motif.get(x, y) != 0) t.insert(l->motif.get(x, y));
-                        l->motif.set(x, y, 0);
-                    }
-            }
-        return t;
-    }();
+    static const std::set<int> tuiles = tuilesEcrites(&Layers::motif);
+    return tuiles;
+}
+
+const std::set<int>& Monde::tuilesPassagesHautes() {
+    static const std::set<int> tuiles = tuilesEcrites(&Layers::air);
     return tuiles;
 }

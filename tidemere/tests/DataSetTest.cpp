@@ -195,6 +195,22 @@ TEST_F(DataSetTest, AnimatedPadAndTorchFramesLookLikeTheirFirst) {
     }
 }
 
+// What the passage writer lays over an opened doorway is drawn above the
+// hero: only its beam may hide him, the rest shows what lies below.
+TEST_F(DataSetTest, DoorwayLintelsAreClearBelowTheirBeam) {
+    ASSERT_FALSE(Monde::tuilesPassagesHautes().empty());
+    for (int t : Monde::tuilesPassagesHautes()) {
+        SDL_Surface* s = IMG_Load(
+            runPath("data/images/motifs/image" + std::to_string(t / 1000 + 1) + ".png").c_str());
+        ASSERT_NE(s, nullptr) << t;
+        const int k = t % 1000, x0 = 16 * (k % 40), y0 = 16 * (k / 40);
+        for (int y = 8; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                ASSERT_TRUE(isBlue(s, x0 + x, y0 + y)) << t << " at " << x << "," << y;
+        SDL_FreeSurface(s);
+    }
+}
+
 // Screens lay panels out of the 16 by 16 tiles of a 3 by 3 frame block: corners,
 // edges repeated, the inside repeated. Laid out so, every block must give one
 // clean frame: each ring of the border one colour all round (no stubs where the

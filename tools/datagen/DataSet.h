@@ -116,6 +116,7 @@ enum class TileKind {
     BlockLowered,
     Stairs,
     Cracked, // a wall or floor block a blast or a flame opens
+    Lintel,  // drawn over a doorway: the beam above, clear below
 };
 
 struct EdgeWall {

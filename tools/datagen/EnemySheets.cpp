@@ -286,6 +286,13 @@ struct Floor {
 };
 const Floor kFloors[] = {{51, 2, 22, 20, 6}, {81, 2, 30, 12, 6}, {85, 2, 28, 12, 6}};
 
+// Kinds that close a shell over themselves: the stages, left to right after
+// the open frames, each row of the sheet alike.
+struct Shell {
+    int kind, x, stages;
+};
+const Shell kShells[] = {{91, 88, 4}, {139, 88, 4}};
+
 int kindOf(const std::string& path) {
     const std::string stem = "ennemi";
     const size_t at = path.rfind(stem);
@@ -320,6 +327,20 @@ void drawEnemySheet(Raster& r, const Picture& p) {
                     weapon(r, w, facing);
                 break;
             }
+    for (const Shell& sh : kShells) {
+        if (sh.kind != kind || p.cells.empty()) continue;
+        const int cw = p.cells[0].w, ch = p.cells[0].h;
+        for (int y = 0; y + ch <= p.h; y += ch)
+            for (int k = 0; k < sh.stages; k++) {
+                const int x = sh.x + k * cw;
+                if (x + cw > p.w) break;
+                creature(r, l, Frame{x, y, cw, ch, 1, 0});
+                // The shell comes down further at each stage, until it hides him.
+                const int rad = (cw / 2 - 1) * (k + 2) / (sh.stages + 1);
+                ellipse(r, x + cw / 2, y + ch / 2, rad, rad, Rgb{150, 150, 160});
+                ellipse(r, x + cw / 2, y + ch / 2, rad - 2, rad - 2, Rgb{190, 190, 200});
+            }
+    }
     for (const Floor& f : kFloors)
         if (f.kind == kind) {
             r.clear(f.x, f.y, f.w, f.h, kKey);

@@ -30,6 +30,7 @@ bool placeBase(TileKind kind, Rgb& base) {
         return true;
     case TileKind::Stairs:
     case TileKind::Cracked:
+    case TileKind::Lintel:
         base = kStone;
         return true;
     case TileKind::BlockRaised:
@@ -95,6 +96,11 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         r.line(x + 3, y + 1, x + 8, y + 7, kDark);
         r.line(x + 8, y + 7, x + 5, y + 14, kDark);
         r.line(x + 8, y + 7, x + 13, y + 10, kDark);
+        break;
+    case TileKind::Lintel: // the hero walks under it
+        r.clear(x, y, 16, 16, kKey);
+        r.fill(x, y, 16, 4, kWood);
+        r.fill(x, y + 4, 16, 1, Rgb{110, 70, 30});
         break;
     case TileKind::BlockLowered: // a flat outline in the floor
         r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});

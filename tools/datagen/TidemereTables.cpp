@@ -319,6 +319,7 @@ TileKind tidemereTile(int v) {
     if (doorTiles(true).count(v)) return TileKind::Lock;
     if (isStairTile(v)) return TileKind::Stairs;
     if (doorTiles(false).count(v)) return TileKind::DoorOpen;
+    if (Monde::tuilesPassagesHautes().count(v)) return TileKind::Lintel;
     // A later frame of an animated tile looks like its first (a lit torch, a pad).
     const int base = Monde::tuileDeBase(v);
     if (base != v) {

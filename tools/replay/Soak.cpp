@@ -23,7 +23,8 @@ struct Start {
 };
 
 // The title, a new game, and a new hero standing in each kind of place:
-// outdoor zones of the three eras, a cave, a house, a dungeon.
+// outdoor zones of the three eras, a cave, a house, and every dungeon, each
+// with its own crowd and room rules (at its entrance where it has one).
 const Start kStarts[] = {
     {"title", "title"},
     {"newgame", "newgame"},
@@ -33,6 +34,20 @@ const Start kStarts[] = {
     {"cave", "place 62 152 112"},
     {"house", "place 80 152 112"},
     {"dungeon", "place 46 152 112"},
+    {"dungeon47", "place 47 1752 680"},
+    {"dungeon48", "place 48 1112 1160"},
+    {"dungeon49", "place 49 152 680"},
+    {"dungeon50", "place 50 152 112"},
+    {"dungeon51", "place 51 152 112"},
+    {"dungeon52", "place 52 152 112"},
+    {"dungeon53", "place 53 472 920"},
+    {"dungeon54", "place 54 152 680"},
+    {"dungeon55", "place 55 1112 3560"},
+    {"dungeon56", "place 56 152 112"},
+    {"dungeon57", "place 57 152 112"},
+    {"dungeon58", "place 58 1112 1640"},
+    {"dungeon59", "place 59 1752 920"},
+    {"dungeon60", "place 60 152 112"},
 };
 
 // What the watcher reads from the child: the frame running and since when.
