@@ -2,6 +2,7 @@
 // door, switch and lock where the code looks for it, and each event leaves
 // the cells the passage writer gives for the row's anchor.
 #include "Lieux.h"
+#include "Audio.h"
 #include "BinaryFile.h"
 #include "Carte.h"
 #include "Encyclopedie.h"
@@ -812,6 +813,27 @@ TEST_F(SallesSpeciales, TheTrickRoomRaisesAnotherSwitch) {
         EXPECT_EQ(leves, 1) << k;
         EXPECT_EQ(drapeaux(), 0);
     }
+}
+
+// Special rooms play their own sound, not the door's; a plain switch the door's.
+TEST_F(SallesSpeciales, SpecialRoomsPlayTheirOwnSoundInsteadOfTheDoors) {
+    Audio audio;
+    const struct {
+        int zone, cx, cy, son;
+    } cas[] = {{46, 10, 38, 35}, {46, 345, 11, 35}, {50, 90, 52, 9}, {56, 10, 100, 28},
+               {46, 166, 34, 20}};
+    for (const auto& c : cas) {
+        carte(c.zone, carteGeneree(c.zone));
+        jeu.reset(new Jeu(&audio));
+        jeu->init(1);
+        va(c.zone, 152, 200);
+        pose(c.cx * 16, c.cy * 16 - 8);
+        const int avant = audio.getNbSonsDemandes();
+        jeu->testInterrupteur(c.cx * 16 + 8, c.cy * 16 + 4);
+        EXPECT_EQ(audio.getNbSonsDemandes(), avant + 1) << c.zone << " " << c.cx;
+        EXPECT_EQ(audio.getDernierSon(), c.son) << c.zone << " " << c.cx;
+    }
+    jeu.reset();
 }
 
 // Zone 56's switch only sets flag 12; the reload shows it pressed, no door.
