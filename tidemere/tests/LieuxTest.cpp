@@ -993,3 +993,42 @@ TEST_F(LieuxJeu, TheCastlesStoreroomChestsStayEmptiedByWhatTheyGave) {
 }
 
 } // namespace
+
+namespace {
+
+// Every door or passage row with a flag: the zone read again with that flag
+// alone set shows it open as the passage writer opens it.
+TEST_F(LieuxJeu, EveryFlaggedDoorRowIsOpenedByTheCorrectionsOnItsFlagAlone) {
+    int n = 0;
+    for (int zone = 46; zone <= 60; zone++) {
+        entre(zone);
+        for (const Lieu* p : lieuxDe(zone)) {
+            const bool porte = p->role == Role::PorteSalle || p->role == Role::PorteInter ||
+                               p->role == Role::PorteCle || p->role == Role::PorteBoss ||
+                               p->role == Role::Passage || p->role == Role::MurBombe ||
+                               p->role == Role::MurBrule;
+            if (!porte || p->groupe < 0 || p->depart == Depart::Ouvert) continue;
+            for (int i = 0; i < 64; i++)
+                joueur()->setCoffre(p->groupe, i, i == p->indice);
+            monde()->chargeMap(zone);
+            std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+            Monde::ecritPassage(*l, zone, p->x, p->y, p->kind);
+            for (int i = p->x - 3; i <= p->x + 4; i++)
+                for (int j = p->y - 3; j <= p->y + 4; j++)
+                    if (l->motif.get(i, j)) {
+                        EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j))
+                            << zone << " " << p->x << "," << p->y << " flag " << p->indice;
+                    }
+            if (p->kind <= 1) {
+                for (auto q : ouverture(*p)) {
+                    EXPECT_EQ(monde()->murValue(q.first * 8, q.second * 8), 0)
+                        << zone << " " << p->x << "," << p->y;
+                }
+            }
+            n++;
+        }
+    }
+    EXPECT_GT(n, 200);
+}
+
+} // namespace
