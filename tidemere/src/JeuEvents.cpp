@@ -10,6 +10,7 @@
 #include "Monde.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -311,6 +312,14 @@ int hasard(int n) {
 
 } // namespace
 
+// A zone's switches with a room effect of their own, in table order.
+static std::vector<const Lieu*> speciaux(int zone) {
+    std::vector<const Lieu*> v;
+    for (const Lieu* l : lieuxDe(zone))
+        if (l->role == Role::Interrupteur && l->kind != 0) v.push_back(l);
+    return v;
+}
+
 // The top-left cell of a block of one tile: left along its row, then up.
 static void coinBloc(Monde* m, int& c, int& r, int tuile) {
     while (m->motifValue((c - 1) * 16, r * 16) == tuile)
@@ -359,9 +368,16 @@ void Jeu::testInterrupteur(int x, int y) {
         son(35);
     }
     if (zone == 48 && g == 1920 && h == 480) {
-        if (monde->motifValue(2016, 672) == 1005 && monde->motifValue(2128, 672) == 1005)
-            for (int sx : {1984, 2064, 2160})
-                monde->setValeur(sx, 528, 1004, 999);
+        // The statue room: both lower switches (those that start pressed)
+        // down raise the upper ones again.
+        const std::vector<const Lieu*> sw = speciaux(48);
+        bool bas = true;
+        for (const Lieu* l : sw)
+            if (l->depart == Depart::Ouvert)
+                bas = bas && monde->motifValue(l->x * 16, l->y * 16) == 1005;
+        for (const Lieu* l : sw)
+            if (bas && l->depart == Depart::Ferme)
+                monde->setValeur(l->x * 16, l->y * 16, 1004, 999);
         const int ex = x < 2064 ? 1984 : 2160;
         for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
             if (e->getEnnId() == 96 && e->getX() == ex && e->getY() == 624) {
@@ -378,17 +394,18 @@ void Jeu::testInterrupteur(int x, int y) {
         joueur->setCoffre(4, 24, 1);
     }
     if (zone == 51 && g == 3680 && h == 240) {
-        const int sw[4][2] = {{3840, 368}, {4144, 368}, {3840, 640}, {4144, 640}};
-        bool tous = true;
+        // The trick room's four switches, numbered in table order.
+        const std::vector<const Lieu*> sw = speciaux(51);
+        bool tous = sw.size() == 4;
         int presse = 0;
-        for (int k = 0; k < 4; k++) {
-            tous = tous && monde->motifValue(sw[k][0], sw[k][1]) == 1005;
-            if (sw[k][0] / 16 == x / 16 && sw[k][1] / 16 == y / 16) presse = k;
+        for (int k = 0; k < int(sw.size()); k++) {
+            tous = tous && monde->motifValue(sw[k]->x * 16, sw[k]->y * 16) == 1005;
+            if (sw[k]->x == x / 16 && sw[k]->y == y / 16) presse = k;
         }
         if (tous) {
             int r = std::rand() % 3;
             if (r >= presse) r++;
-            monde->setValeur(sw[r][0], sw[r][1], 1004, 999);
+            monde->setValeur(sw[r]->x * 16, sw[r]->y * 16, 1004, 999);
         }
         int q = std::rand() % 4;
         for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
