@@ -991,7 +991,8 @@ TEST_F(LieuxJeu, TheCastlesStoreroomChestsStayEmptiedByWhatTheyGave) {
         jeu->setText(false);
         monde()->chargeMap(57);
         for (int x = 88; x <= 94; x += 2) {
-            const bool vide = std::count(c.vides.begin(), c.vides.end(), std::make_pair(x, 37)) != 0;
+            const bool vide =
+                std::count(c.vides.begin(), c.vides.end(), std::make_pair(x, 37)) != 0;
             EXPECT_EQ(monde()->motifValue(x * 16, 37 * 16), vide ? 304 : 303)
                 << "text " << c.texte << " chest " << x;
         }
