@@ -1,5 +1,6 @@
 // The dungeons' maps corrected by the hero's flags, from the places table:
-// chests first, then doors and their switches, then torches.
+// the castle's progress passages, chests, then doors and their switches, then
+// torches, and the castle's rank door last.
 #include "MondeCorrections.h"
 
 #include "Jeu.h"
