@@ -842,6 +842,22 @@ TEST_F(SallesSpeciales, SpecialRoomsPlayTheirOwnSoundInsteadOfTheDoors) {
     jeu.reset();
 }
 
+// Zone 56's switch frees the floor under each moving block there.
+TEST_F(SallesSpeciales, DungeonFiftySixsSwitchFreesTheFloorUnderItsBlocks) {
+    entre(56);
+    jeu->ajouteEnnemi(119, 200, 1560, true);
+    Ennemi* e = nullptr;
+    for (Ennemi* q = jeu->getEnnemi()->getSuivant(); q; q = q->getSuivant())
+        if (q->getEnnId() == 119) e = q;
+    ASSERT_NE(e, nullptr);
+    const int hx = (e->getX() + 3) / 8, hy = (e->getY() + 11) / 8;
+    for (int q = 0; q < 4; q++)
+        monde()->setMurs(hx + q % 2, hy + q / 2, 2);
+    presse(10, 100);
+    for (int q = 0; q < 4; q++)
+        EXPECT_EQ(monde()->murValue((hx + q % 2) * 8, (hy + q / 2) * 8), 0) << q;
+}
+
 // Zone 56's switch only sets flag 12; the reload shows it pressed, no door.
 TEST_F(SallesSpeciales, DungeonFiftySixsSwitchSetsItsFlagAlone) {
     entre(56);
