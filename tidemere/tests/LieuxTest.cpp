@@ -1055,3 +1055,25 @@ TEST_F(LieuxJeu, EveryFlaggedDoorRowIsOpenedByTheCorrectionsOnItsFlagAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// The castle's cracked wall behind the curtains: blown at progress 33 it
+// raises the progress to 34, which keeps it open on the next read.
+TEST_F(LieuxJeu, TheCastlesCrackedWallRaisesTheProgressThatKeepsItOpen) {
+    const Lieu* p = lieuEn(57, Role::MurBombe, 109, 165);
+    ASSERT_NE(p, nullptr);
+    entre(57);
+    joueur()->setEpee(5);
+    joueur()->setAvancement(33);
+    monde()->chargeMap(57);
+    int cx, cy, hx, hy;
+    fissure(*p, cx, cy, hx, hy);
+    pose(hx, hy);
+    ASSERT_EQ(jeu->exploseMur(cx * 16 + 4, cy * 16 + 4), 1);
+    EXPECT_EQ(joueur()->getAvancement(), 34);
+    monde()->chargeMap(57);
+    EXPECT_EQ(monde()->motifValue(109 * 16, 165 * 16), 6228);
+}
+
+} // namespace
