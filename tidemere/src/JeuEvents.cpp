@@ -10,6 +10,7 @@
 #include "Monde.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -153,12 +154,6 @@ const Regle INTERRUPTEURS[] = {
     {67, -1, -1, {}, {}, 10, 1},
     {68, -1, -1, {}, {}, 11, 0},
 };
-
-// Cells a switch also marks as hiding a pressed switch (content 51).
-struct Marque {
-    int zone, drapeau, cx, cy;
-};
-const Marque MARQUES[] = {{47, 6, 257, 49}, {51, 16, 217, 57}, {51, 21, 285, 57}};
 
 // Small-key doors: the room a door is opened from -> its flag.
 struct RegleCle {
@@ -317,6 +312,14 @@ int hasard(int n) {
 
 } // namespace
 
+// A zone's switches with a room effect of their own, in table order.
+static std::vector<const Lieu*> speciaux(int zone) {
+    std::vector<const Lieu*> v;
+    for (const Lieu* l : lieuxDe(zone))
+        if (l->role == Role::Interrupteur && l->kind != 0) v.push_back(l);
+    return v;
+}
+
 // The top-left cell of a block of one tile: left along its row, then up.
 static void coinBloc(Monde* m, int& c, int& r, int tuile) {
     while (m->motifValue((c - 1) * 16, r * 16) == tuile)
@@ -345,8 +348,9 @@ void Jeu::testInterrupteur(int x, int y) {
         if (!p) p = lieuParDrapeau(zone, Role::Passage, groupe, r.drapeau);
         if (p) monde->passage(p->x, p->y, r.kind);
         joueur->setCoffre(groupe, r.drapeau, 1);
-        for (const Marque& m : MARQUES)
-            if (m.zone == zone && m.drapeau == r.drapeau) monde->setContenu(m.cx, m.cy, 51);
+        // A liftable this switch marks shows it pressed once lifted.
+        const Lieu* m = lieuParDrapeau(zone, Role::Marque, groupe, r.drapeau);
+        if (m) monde->setContenu(m->x, m->y, 51);
         if (zone == 48 && r.drapeau == 22) {
             monde->setValeur(1088, 272, 1001, 1);
             monde->setValeur(1136, 272, 1001, 1);
@@ -364,9 +368,16 @@ void Jeu::testInterrupteur(int x, int y) {
         son(35);
     }
     if (zone == 48 && g == 1920 && h == 480) {
-        if (monde->motifValue(2016, 672) == 1005 && monde->motifValue(2128, 672) == 1005)
-            for (int sx : {1984, 2064, 2160})
-                monde->setValeur(sx, 528, 1004, 999);
+        // The statue room: both lower switches (those that start pressed)
+        // down raise the upper ones again.
+        const std::vector<const Lieu*> sw = speciaux(48);
+        bool bas = true;
+        for (const Lieu* l : sw)
+            if (l->depart == Depart::Ouvert)
+                bas = bas && monde->motifValue(l->x * 16, l->y * 16) == 1005;
+        for (const Lieu* l : sw)
+            if (bas && l->depart == Depart::Ferme)
+                monde->setValeur(l->x * 16, l->y * 16, 1004, 999);
         const int ex = x < 2064 ? 1984 : 2160;
         for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())
             if (e->getEnnId() == 96 && e->getX() == ex && e->getY() == 624) {
@@ -383,17 +394,18 @@ void Jeu::testInterrupteur(int x, int y) {
         joueur->setCoffre(4, 24, 1);
     }
     if (zone == 51 && g == 3680 && h == 240) {
-        const int sw[4][2] = {{3840, 368}, {4144, 368}, {3840, 640}, {4144, 640}};
-        bool tous = true;
+        // The trick room's four switches, numbered in table order.
+        const std::vector<const Lieu*> sw = speciaux(51);
+        bool tous = sw.size() == 4;
         int presse = 0;
-        for (int k = 0; k < 4; k++) {
-            tous = tous && monde->motifValue(sw[k][0], sw[k][1]) == 1005;
-            if (sw[k][0] / 16 == x / 16 && sw[k][1] / 16 == y / 16) presse = k;
+        for (int k = 0; k < int(sw.size()); k++) {
+            tous = tous && monde->motifValue(sw[k]->x * 16, sw[k]->y * 16) == 1005;
+            if (sw[k]->x == x / 16 && sw[k]->y == y / 16) presse = k;
         }
         if (tous) {
             int r = std::rand() % 3;
             if (r >= presse) r++;
-            monde->setValeur(sw[r][0], sw[r][1], 1004, 999);
+            monde->setValeur(sw[r]->x * 16, sw[r]->y * 16, 1004, 999);
         }
         int q = std::rand() % 4;
         for (Ennemi* e = ennemi ? ennemi->getSuivant() : nullptr; e; e = e->getSuivant())

@@ -1248,10 +1248,19 @@ std::vector<CelluleRegle> cellulesDesRegles() {
         for (int k = 0; k < r.nbCellules; k++)
             v.push_back({r.zone, r.gauche, r.haut, r.cellules[k].cx, r.cellules[k].cy,
                          r.tuileTorche ? "torch" : "cell"});
-        // Torch flags: the torch rows of the places table that set them.
+        // Torch flags: the torch rows of the places table that set them, the
+        // one in the room when there is one.
         for (int k = 0; k < r.nbDrapeaux; k++) {
-            const Lieu* l = lieuParDrapeau(r.zone, Role::Torche, r.zone - 46, r.drapeaux[k]);
-            v.push_back({r.zone, r.gauche, r.haut, l ? l->x : -1, l ? l->y : -1, "torch"});
+            const Lieu* t = nullptr;
+            for (const Lieu* l : lieuxDe(r.zone)) {
+                if (l->role != Role::Torche || l->groupe != r.zone - 46 || l->indice != r.drapeaux[k])
+                    continue;
+                const bool dans = l->x * 16 >= p.gauche && l->x * 16 < p.droite &&
+                                  l->y * 16 >= p.haut && l->y * 16 < p.bas;
+                if (!t || dans) t = l;
+                if (dans) break;
+            }
+            v.push_back({r.zone, r.gauche, r.haut, t ? t->x : -1, t ? t->y : -1, "torch"});
         }
     }
     return v;

@@ -32,6 +32,8 @@ enum class Role {
     Grille,      // a gate and its lever
     Salle,       // a merged room
     Sortie,      // a door cell that leads to another zone or floor
+    Decor,       // a solid tile of its kind that a room reads
+    Marque,      // a liftable's cell that shows a pressed switch once its flag is set
 };
 
 // Start form of a place as the map file holds it.
@@ -44,7 +46,8 @@ struct Lieu {
     int zone;
     Role role;
     int x, y;           // cell; the anchor for a door or passage
-    int kind;           // the passage kind that opens it, or the thing's kind
+    int kind;           // the passage kind that opens it, or the thing's kind; a
+                        // switch of kind 1 has a room effect of its own
     int groupe, indice; // the flag coffre(groupe, indice) that opens or empties it; -1 none
     Depart depart;
     int contenu;           // the found-item or text id it holds, 0 none

@@ -106,10 +106,9 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 280, 81, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 320, 81, 1, -1, -1, O, 0),
-    // Zone 48: the door the boss's heart opens, the map chest of the kind-24
-    // enemy's room and the floor two switches of big enemies' rooms appear on.
+    // Zone 48: the door the boss's heart opens and the floor two switches of
+    // big enemies' rooms appear on.
     place(48, Role::PorteSalle, 289, 30, 0, -1, -1, F, 0),
-    place(48, Role::Apparition, 34, 37, -1, 2, 16, F, 942),
     place(48, Role::Apparition, 194, 10, -1, -1, -1, F, 0),
     place(48, Role::Apparition, 54, 10, -1, -1, -1, F, 0),
     // Zone 50: the boss room's torches.

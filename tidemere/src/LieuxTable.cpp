@@ -27,6 +27,10 @@ Lieu coffre(int zone, int cx, int cy, int contenu, int kind, int g = -1, int i =
 Lieu inter(int zone, int cx, int cy, int g, int i) {
     return ligne(zone, Role::Interrupteur, cx, cy, 0, g, i, F, 0);
 }
+// A switch whose room has an effect of its own rather than a door.
+Lieu special(int zone, int cx, int cy, Depart d = F, int g = -1, int i = -1) {
+    return ligne(zone, Role::Interrupteur, cx, cy, 1, g, i, d, 0);
+}
 Lieu torche(int zone, int cx, int cy, int g, int i) {
     return ligne(zone, Role::Torche, cx, cy, 0, g, i, F, 0);
 }
@@ -282,7 +286,6 @@ const Lieu LIEUX[] = {
     coffre(47, 250, 5, 945, 3, 1, 12),
     coffre(47, 350, 5, 945, 3, 1, 14),
     coffre(47, 290, 35, 945, 3, 1, 16),
-    coffre(47, 24, 19, 951, 4, -1, 8),
     // ---- Dungeon 48 ----
     serrure(48, Role::PorteBoss, 289, 60, 0, 2, 0, BAS),
     porte(48, Role::PorteInter, 189, 15, 0, 2, 20),
@@ -313,7 +316,7 @@ const Lieu LIEUX[] = {
     serrure(48, Role::PorteCle, 20, 6, 1, 2, 1, GAUCHE),
     serrure(48, Role::PorteCle, 80, 6, 1, 2, 2, GAUCHE),
     serrure(48, Role::PorteCle, 240, 6, 1, 2, 6, DROITE),
-    apparition(48, 4, 19, 943, 2, 19),
+    apparition(48, 244, 37, 943, 2, 19),
     coffre(48, 4, 34, 944, 2),
     apparition(48, 216, 67, 945, 2, 17, 8),
     apparition(48, 69, 67, 945, 2, 18, 12),
@@ -372,7 +375,7 @@ const Lieu LIEUX[] = {
     serrure(49, Role::PorteCle, 69, 30, 0, 3, 6, HAUT),
     serrure(49, Role::PorteCle, 129, 30, 0, 3, 8, BAS),
     serrure(49, Role::PorteCle, 20, 21, 1, 3, 7, GAUCHE),
-    apparition(49, 4, 4, 942, 3, 28),
+    apparition(49, 105, 84, 942, 3, 28),
     coffre(49, 4, 19, 943, 1),
     coffre(49, 4, 34, 944, 2),
     coffre(49, 110, 5, 945, 3, 3, 1),
@@ -419,7 +422,7 @@ const Lieu LIEUX[] = {
     serrure(50, Role::PorteCle, 20, 36, 1, 4, 2, GAUCHE),
     serrure(50, Role::PorteCle, 20, 81, 1, 4, 3, GAUCHE),
     coffre(50, 4, 4, 942, 0),
-    apparition(50, 4, 19, 943, 4, 27),
+    apparition(50, 49, 37, 943, 4, 27),
     coffre(50, 4, 34, 944, 2),
     coffre(50, 150, 5, 945, 3, 4, 7),
     apparition(50, 290, 37, 945, 4, 25, 8),
@@ -461,7 +464,7 @@ const Lieu LIEUX[] = {
     serrure(51, Role::PorteCle, 109, 30, 0, 5, 2, HAUT),
     serrure(51, Role::PorteCle, 20, 21, 1, 5, 3, GAUCHE),
     coffre(51, 4, 4, 942, 0),
-    apparition(51, 4, 19, 943, 5, 25),
+    apparition(51, 150, 22, 943, 5, 25),
     coffre(51, 4, 34, 944, 2),
     coffre(51, 110, 5, 945, 3, 5, 4),
     coffre(51, 230, 5, 945, 3, 5, 5),
@@ -491,8 +494,8 @@ const Lieu LIEUX[] = {
     serrure(52, Role::PorteCle, 20, 66, 1, 6, 2, GAUCHE),
     serrure(52, Role::PorteCle, 140, 66, 1, 6, 3, GAUCHE),
     serrure(52, Role::PorteCle, 40, 6, 1, 6, 4, GAUCHE),
-    apparition(52, 4, 4, 942, 6, 19),
-    apparition(52, 4, 19, 943, 6, 20),
+    apparition(52, 109, 82, 942, 6, 19),
+    apparition(52, 150, 82, 943, 6, 20),
     coffre(52, 4, 34, 944, 2),
     apparition(52, 90, 67, 945, 6, 21, 5),
     coffre(52, 170, 5, 945, 3, 6, 6),
@@ -529,7 +532,7 @@ const Lieu LIEUX[] = {
     serrure(53, Role::PorteCle, 20, 51, 1, 7, 1, GAUCHE),
     serrure(53, Role::PorteCle, 100, 6, 1, 7, 2, DROITE),
     serrure(53, Role::PorteCle, 140, 6, 1, 7, 3, DROITE),
-    apparition(53, 6, 4, 942, 7, 24),
+    apparition(53, 89, 67, 942, 7, 24),
     coffre(53, 4, 19, 943, 1),
     coffre(53, 4, 34, 944, 2),
     apparition(53, 9, 37, 945, 7, 25, 5),
@@ -574,7 +577,7 @@ const Lieu LIEUX[] = {
     serrure(54, Role::PorteCle, 60, 6, 1, 8, 3, GAUCHE),
     serrure(54, Role::PorteCle, 180, 51, 1, 8, 6, DROITE),
     serrure(54, Role::PorteCle, 220, 51, 1, 8, 9, GAUCHE),
-    apparition(54, 4, 4, 942, 8, 53),
+    apparition(54, 71, 37, 942, 8, 53),
     coffre(54, 4, 19, 943, 1),
     coffre(54, 4, 34, 944, 2),
     apparition(54, 29, 7, 945, 8, 42, 10),
@@ -615,8 +618,8 @@ const Lieu LIEUX[] = {
     serrure(55, Role::PorteCle, 20, 111, 1, 9, 6, DROITE),
     serrure(55, Role::PorteCle, 40, 156, 1, 9, 7, GAUCHE),
     serrure(55, Role::PorteCle, 20, 81, 1, 9, 8, GAUCHE),
-    apparition(55, 6, 4, 942, 9, 55),
-    apparition(55, 6, 34, 943, 9, 59),
+    apparition(55, 9, 37, 942, 9, 55),
+    apparition(55, 110, 187, 943, 9, 59),
     coffre(55, 4, 49, 944, 2),
     apparition(55, 50, 7, 945, 9, 56, 1),
     apparition(55, 69, 7, 945, 9, 57, 2),
@@ -665,8 +668,8 @@ const Lieu LIEUX[] = {
     serrure(56, Role::PorteCle, 9, 15, 0, 10, 1, BAS),
     serrure(56, Role::PorteCle, 9, 60, 0, 10, 2, HAUT),
     serrure(56, Role::PorteCle, 40, 36, 1, 10, 3, GAUCHE),
-    apparition(56, 6, 4, 942, 10, 14),
-    apparition(56, 6, 19, 943, 10, 16),
+    apparition(56, 90, 52, 942, 10, 14),
+    apparition(56, 149, 7, 943, 10, 16),
     coffre(56, 6, 34, 944, 2),
     apparition(56, 30, 22, 945, 10, 13, 4),
     apparition(56, 109, 22, 945, 10, 15, 5),
@@ -682,6 +685,19 @@ const Lieu LIEUX[] = {
     coffre(57, 4, 94, 945, 3, 11, 2),
     coffre(57, 4, 109, 945, 3, 11, 3),
     coffre(57, 4, 124, 1091, 4, -1, -1),
+    // The storeroom's wallet and shield, and the two barter chests.
+    coffre(57, 88, 37, 1012, 4),
+    coffre(57, 90, 37, 1011, 4),
+    coffre(57, 92, 37, 101, 3, 15, 29),
+    coffre(57, 94, 37, 104, 3, 15, 30),
+    // The guarded room's side doors, and the two the first duel's end opens
+    // besides the door above its room.
+    porte(57, Role::PorteSalle, 40, 231, 1, 11, 7),
+    porte(57, Role::PorteSalle, 60, 231, 1, 11, 7),
+    porte(57, Role::Passage, 160, 21, 1, -1, -1),
+    porte(57, Role::Passage, 160, 36, 1, -1, -1),
+    // The curtains of the vault's side room.
+    cellule(57, Role::Decor, 110, 170, 6329),
     // ---- Dungeon 58 ----
     serrure(58, Role::PorteBoss, 129, 90, 0, 12, 0, BAS),
     porte(58, Role::PorteInter, 20, 6, 1, 12, 11),
@@ -772,7 +788,7 @@ const Lieu LIEUX[] = {
     escalier(60, Role::EscalierBas, 15, 78, 6768, 60, 240, 56),
 
     // ---- Places the other dungeons fix ----
-    coffre(48, 36, 33, 942, 0, 2, 16),
+    apparition(48, 36, 33, 942, 2, 16),
     cellule(48, Role::Teleporteur, 9, 32, 0, F),
     cellule(48, Role::Teleporteur, 289, 40, 0, O),
     torche(48, 37, 50, 2, 31),
@@ -790,9 +806,45 @@ const Lieu LIEUX[] = {
     cellule(52, Role::Soulevable, 265, 6, 3997),
     cellule(52, Role::Soulevable, 265, 7, 3997),
     cellule(52, Role::Soulevable, 265, 8, 3997),
-    torche(54, 80, 45, 8, 24),
-    torche(54, 182, 50, 8, 41),
-    torche(54, 182, 54, 8, 41),
+    // Lit, so that putting both out opens their door.
+    cellule(54, Role::Torche, 182, 50, 0, O),
+    cellule(54, Role::Torche, 182, 54, 0, O),
+    // Second flags of doors that have a row: the torch door of the
+    // (1280, 0) room, and zone 47's torch room's door on its key chest's flag.
+    porte(54, Role::PorteSalle, 80, 6, 1, 8, 52),
+    porte(47, Role::PorteSalle, 160, 21, 1, 1, 10),
+    porte(53, Role::PorteSalle, 229, 45, 0, 7, 21),
+    // Zone 48's boss leaves pits behind it.
+    porte(48, Role::Passage, 263, 3, 5, -1, -1),
+    porte(48, Role::Passage, 284, 4, 6, -1, -1),
+    porte(48, Role::Passage, 268, 20, 7, -1, -1),
+    // The statue room's switches, three raised and two pressed.
+    special(48, 124, 33),
+    special(48, 129, 33),
+    special(48, 135, 33),
+    special(48, 126, 42, O),
+    special(48, 133, 42, O),
+    // Cells a switch marks as hiding a pressed switch under their liftable.
+    ligne(47, Role::Marque, 257, 49, 0, 1, 6, F, 0),
+    ligne(51, Role::Marque, 217, 57, 0, 5, 16, F, 0),
+    ligne(51, Role::Marque, 285, 57, 0, 5, 21, F, 0),
+    // Rooms whose switches have effects of their own.
+    special(46, 10, 38),
+    special(46, 345, 11),
+    special(50, 90, 52, F, 4, 24),
+    special(51, 240, 23),
+    special(51, 259, 23),
+    special(51, 240, 40),
+    special(51, 259, 40),
+    special(56, 10, 100, F, 10, 12),
+    // Zone 60's doors of the kill count.
+    porte(60, Role::PorteSalle, 89, 30, 0, 14, 9),
+    porte(60, Role::PorteSalle, 109, 30, 0, 14, 10),
+    porte(60, Role::PorteSalle, 129, 30, 0, 14, 11),
+    porte(60, Role::PorteSalle, 149, 30, 0, 14, 12),
+    porte(60, Role::PorteSalle, 149, 60, 0, 14, 13),
+    porte(60, Role::PorteSalle, 149, 90, 0, 14, 14),
+    porte(60, Role::PorteSalle, 109, 60, 0, 14, 15),
     torche(55, 47, 57, 9, 23),
     ligne(55, Role::Etoile, 69, 42, 0, -1, -1, F, 0),
     ligne(55, Role::Etoile, 70, 42, 0, -1, -1, F, 0),

@@ -2,7 +2,13 @@
 // door, switch and lock where the code looks for it, and each event leaves
 // the cells the passage writer gives for the row's anchor.
 #include "Lieux.h"
+#include "Audio.h"
 #include "BinaryFile.h"
+#include "Carte.h"
+#include "Encyclopedie.h"
+#include "Keyboard.h"
+#include "Poissons.h"
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "JeuTerrain.h"
 #include "Joueur.h"
@@ -10,6 +16,7 @@
 #include "MondeTestSupport.h"
 #include "Texte.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -256,8 +263,9 @@ class LieuxDonjon : public LieuxJeu, public ::testing::WithParamInterface<int> {
 
 TEST_P(LieuxDonjon, EveryLockOpensItsRowsDoorAndSetsItsFlag) {
     const int zone = GetParam();
-    if (zone == 57 || zone == 58) return; // dungeons only once the story says so
+    if (zone == 58) return; // a dungeon only once the story says so
     entre(zone);
+    if (zone == 57) joueur()->setEpee(5); // the castle is a dungeon from then on
     for (const Lieu* p : lieuxDe(zone)) {
         if (p->role != Role::PorteCle && p->role != Role::PorteBoss) continue;
         int x, y;
@@ -275,7 +283,7 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
     const int zone = GetParam();
     entre(zone);
     for (const Lieu* s : lieuxDe(zone)) {
-        if (s->role != Role::Interrupteur || s->groupe < 0) continue;
+        if (s->role != Role::Interrupteur || s->groupe < 0 || s->kind != 0) continue;
         const Lieu* p = lieuParDrapeau(zone, Role::PorteInter, s->groupe, s->indice);
         ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
@@ -292,6 +300,10 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
                     << zone << " switch " << s->indice << " flag " << i;
             }
         ouverteCommeLeDit(*p);
+        const Lieu* m = lieuParDrapeau(zone, Role::Marque, s->groupe, s->indice);
+        if (m) {
+            EXPECT_EQ(monde()->contenuValue(m->x * 16, m->y * 16), 51) << zone;
+        }
         // A second step changes nothing: the flag cleared stays cleared.
         joueur()->setCoffre(s->groupe, s->indice, 0);
         jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
@@ -380,7 +392,8 @@ TEST_F(LieuxJeu, TheFifthKeyChestOfDungeonFortySixStaysOpenedOnReload) {
 // case sets its state on a fresh map, corrects it and reads one cell.
 TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
     struct Etat {
-        char sorte; // 'f' flag of the dungeon, 'c' heart, 'o' item level
+        char sorte; // 'f' flag of the dungeon, 'g' flag of group 15, 'c' heart, 'o' item
+                    // level, 'a' progress, 'b' shield, 't' tunic, 'e' enemy kind beaten
         int i, v;
     };
     const struct {
@@ -410,6 +423,76 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
         {55, {{'o', 17, 1}}, 70, 197, 5878},
         {57, {{'o', 19, 4}}, 62, 5, -1},
         {57, {{'o', 19, 5}}, 62, 5, 6290},
+        // The castle: the vault door past progress 6, shut while the instrument
+        // is missing; the curtains' passage past 9, shut from 31 to 33 only.
+        {57, {{'a', 0, 6}}, 100, 171, 6200},
+        {57, {{'a', 0, 7}}, 100, 171, 6166},
+        {57, {{'a', 0, 31}}, 100, 171, 6200},
+        {57, {{'a', 0, 34}}, 100, 171, 6200},
+        {57, {{'a', 0, 35}}, 100, 171, 6166},
+        {57, {{'a', 0, 9}}, 109, 165, -1},
+        {57, {{'a', 0, 10}}, 109, 165, 6228},
+        {57, {{'a', 0, 33}}, 109, 165, -1},
+        {57, {{'a', 0, 34}}, 109, 165, 6228},
+        {57, {}, 110, 170, 6329},
+        {57, {{'a', 0, 32}}, 110, 171, 303},
+        {57, {{'a', 0, 32}, {'o', 13, 1}}, 110, 171, 304},
+        {57, {{'a', 0, 35}}, 110, 171, 304},
+        {57, {}, 88, 37, 303},
+        {57, {{'b', 0, 1}}, 88, 37, 304},
+        {57, {{'b', 0, 1}}, 90, 37, 304},
+        {57, {}, 92, 37, 303},
+        {57, {{'g', 29, 1}}, 92, 37, 304},
+        {57, {{'g', 30, 1}}, 94, 37, 304},
+        {57, {{'f', 5, 1}}, 5, 233, 6137},
+        {57, {{'f', 6, 1}}, 72, 233, 6137},
+        {57, {{'f', 7, 1}}, 40, 231, 6166},
+        {57, {{'f', 7, 1}}, 60, 231, 6166},
+        {57, {}, 160, 21, -1},
+        {57, {{'e', 50, 1}}, 169, 15, 6030},
+        {57, {{'e', 50, 1}}, 160, 21, 6042},
+        {57, {{'e', 50, 1}}, 160, 36, 6042},
+        {57, {{'e', 141, 1}}, 149, 15, -1}, // without the ranks
+        // Treasures kept by a level above a threshold.
+        {50, {{'t', 0, 1}}, 24, 4, 303},
+        {50, {{'t', 0, 2}}, 24, 4, 304},
+        {52, {{'o', 8, 1}}, 24, 19, 303},
+        {52, {{'o', 8, 2}}, 24, 19, 304},
+        {53, {{'o', 0, 4}}, 26, 4, 303},
+        {53, {{'o', 0, 5}}, 26, 4, 304},
+        {56, {{'b', 0, 2}}, 24, 79, 303},
+        {56, {{'b', 0, 3}}, 24, 79, 304},
+        {57, {{'t', 0, 2}}, 4, 124, 303},
+        {57, {{'t', 0, 3}}, 4, 124, 304},
+        {58, {{'b', 0, 3}}, 4, 34, 303},
+        {58, {{'b', 0, 4}}, 4, 34, 304},
+        {59, {{'t', 0, 3}}, 24, 49, 303},
+        {59, {{'t', 0, 4}}, 24, 49, 304},
+        // Zone 48's boss leaves three pits.
+        {48, {{'c', 2, 1}}, 263, 3, 3265},
+        {48, {{'c', 2, 1}}, 284, 4, 3265},
+        {48, {{'c', 2, 1}}, 268, 20, 3278},
+        // Torches whose door opens when they go out stay out; lit otherwise.
+        {54, {}, 182, 50, 1001},
+        {54, {{'f', 41, 1}}, 182, 50, 1000},
+        {54, {{'f', 41, 1}}, 182, 54, 1000},
+        {54, {{'f', 24, 1}}, 64, 33, 1000},
+        // Doors that only a flag names.
+        {47, {{'f', 10, 1}}, 160, 21, 2977},
+        {53, {{'f', 21, 1}}, 229, 45, 5286},
+        {54, {{'f', 52, 1}}, 80, 6, 5491},
+        {60, {{'f', 9, 1}}, 89, 30, 6683},
+        {60, {{'f', 15, 1}}, 109, 60, 6683},
+        // Zone 47's chests written only opened: the block rooms' keys, the gloves.
+        {47, {}, 204, 37, -1},
+        {47, {{'f', 11, 1}}, 204, 37, 304},
+        {47, {{'f', 13, 1}}, 334, 37, 304},
+        {47, {}, 323, 67, -1},
+        {47, {{'o', 8, 1}}, 323, 67, 304},
+        // Special switches: zone 50's and 56's written pressed by their flag.
+        {50, {{'f', 24, 1}}, 90, 52, 1005},
+        {56, {}, 10, 100, 1004},
+        {56, {{'f', 12, 1}}, 10, 100, 1005},
     };
     for (const auto& c : cas) {
         entre(c.zone);
@@ -418,10 +501,24 @@ TEST_F(LieuxJeu, DungeonCorrectionsWriteTheirCellsByState) {
             if (e.sorte == 'f') joueur()->setCoffre(c.zone - 46, e.i, e.v);
             if (e.sorte == 'c') joueur()->setCoeur(e.i);
             if (e.sorte == 'o') joueur()->trouveObjet(e.i, e.v);
+            if (e.sorte == 'g') joueur()->setCoffre(15, e.i, e.v);
+            if (e.sorte == 'a') joueur()->setAvancement(e.v);
+            if (e.sorte == 'b') joueur()->setBouclier(e.v);
+            if (e.sorte == 't') joueur()->setTunique(e.v);
+            if (e.sorte == 'e') joueur()->setEnnemi(e.i);
         }
         monde()->chargeMap(c.zone);
         EXPECT_EQ(monde()->motifValue(c.cx * 16, c.cy * 16), c.sol < 0 ? lu : c.sol)
             << c.zone << " " << c.cx << "," << c.cy;
+    }
+    // A liftable that hides a switch shows it pressed by the switch's flag.
+    for (const Lieu& p : lieux()) {
+        if (p.role != Role::Marque) continue;
+        entre(p.zone);
+        EXPECT_EQ(monde()->contenuValue(p.x * 16, p.y * 16), 0) << p.zone;
+        joueur()->setCoffre(p.groupe, p.indice, 1);
+        monde()->chargeMap(p.zone);
+        EXPECT_EQ(monde()->contenuValue(p.x * 16, p.y * 16), 51) << p.zone;
     }
     // Torch puzzle doors open only with every torch of their puzzle lit.
     const Lieu porte{49, Role::PorteSalle, 220, 6, 1, -1, -1, Depart::Ferme, 0, 0, 0, 0, 0,
@@ -633,3 +730,350 @@ TEST(LieuxSalles, EveryScreenOfADungeonIsReachedWithEveryDoorShut) {
             }
     }
 }
+
+namespace {
+
+class SallesSpeciales : public LieuxJeu {
+  protected:
+    // The row's switch pressed by a hero standing on it in its room.
+    void presse(int cx, int cy) {
+        const Lieu* s = lieuEn(jeu->getZone(), Role::Interrupteur, cx, cy);
+        ASSERT_NE(s, nullptr) << cx << "," << cy;
+        EXPECT_NE(s->kind, 0);
+        pose(cx * 16, cy * 16 - 8);
+        jeu->testInterrupteur(cx * 16 + 8, cy * 16 + 4);
+    }
+    int sol(int cx, int cy) { return monde()->motifValue(cx * 16, cy * 16); }
+    int drapeaux() {
+        int n = 0;
+        for (int i = 0; i < 64; i++)
+            n += joueur()->getCoffre(jeu->getZone() - 46, i) != 0;
+        return n;
+    }
+};
+
+// Dungeon 46's two rooms put a liftable on one of their cells, and set no flag.
+TEST_F(SallesSpeciales, DungeonFortySixPutsALiftableOnOneOfItsCells) {
+    const struct {
+        int cx, cy;
+        std::vector<std::pair<int, int>> cases;
+    } salles[] = {{10, 38, {{4, 32}, {15, 32}, {15, 42}}},
+                  {345, 11, {{342, 7}, {345, 7}, {348, 7}, {351, 7}, {354, 7}, {357, 7}}}};
+    for (const auto& s : salles) {
+        entre(46);
+        presse(s.cx, s.cy);
+        EXPECT_EQ(sol(s.cx, s.cy), 1005);
+        int poses = 0;
+        for (auto c : s.cases)
+            poses += sol(c.first, c.second) == 30;
+        EXPECT_EQ(poses, 1) << s.cx;
+        EXPECT_EQ(drapeaux(), 0);
+    }
+}
+
+// Zone 48's statue room: with both lower switches down, any upper one raises
+// the three upper switches again; the reload resets the room until flag 61.
+TEST_F(SallesSpeciales, TheStatueRoomRaisesItsUpperSwitchesAgain) {
+    entre(48);
+    EXPECT_EQ(sol(126, 42), 1005);
+    EXPECT_EQ(sol(133, 42), 1005);
+    presse(129, 33);
+    for (int x : {124, 129, 135})
+        EXPECT_EQ(sol(x, 33), 1004) << x;
+    monde()->setValeur(126 * 16, 42 * 16, 1004, 0);
+    presse(124, 33);
+    EXPECT_EQ(sol(124, 33), 1005) << "one lower switch up: the press holds";
+    EXPECT_EQ(drapeaux(), 0);
+    monde()->chargeMap(48);
+    EXPECT_EQ(sol(124, 33), 1004);
+    EXPECT_EQ(sol(126, 42), 1005);
+}
+
+// Zone 50's switch shows the room's key chest, opened once its key is taken.
+TEST_F(SallesSpeciales, DungeonFiftysSwitchShowsTheKeyChest) {
+    for (int pris = 0; pris < 2; pris++) {
+        entre(50);
+        joueur()->setCoffre(4, 6, pris);
+        presse(90, 52);
+        EXPECT_EQ(sol(84, 49), pris ? 304 : 303);
+        EXPECT_EQ(monde()->contenuValue(84 * 16, 49 * 16), pris ? 0 : 945);
+        EXPECT_EQ(joueur()->getCoffre(4, 24), 1);
+        monde()->chargeMap(50);
+        EXPECT_EQ(sol(84, 49), pris ? 304 : 303);
+        EXPECT_EQ(sol(90, 52), 1005);
+    }
+}
+
+// Zone 51's trick room: the fourth switch down raises one of the three others.
+TEST_F(SallesSpeciales, TheTrickRoomRaisesAnotherSwitch) {
+    const int sw[4][2] = {{240, 23}, {259, 23}, {240, 40}, {259, 40}};
+    for (int k = 0; k < 4; k++) {
+        entre(51);
+        for (int q = 0; q < 4; q++)
+            if (q != k) monde()->setValeur(sw[q][0] * 16, sw[q][1] * 16, 1005, 0);
+        presse(sw[k][0], sw[k][1]);
+        EXPECT_EQ(sol(sw[k][0], sw[k][1]), 1005);
+        int leves = 0;
+        for (int q = 0; q < 4; q++)
+            leves += sol(sw[q][0], sw[q][1]) == 1004;
+        EXPECT_EQ(leves, 1) << k;
+        EXPECT_EQ(drapeaux(), 0);
+    }
+}
+
+// Special rooms play their own sound, not the door's; a plain switch the door's.
+TEST_F(SallesSpeciales, SpecialRoomsPlayTheirOwnSoundInsteadOfTheDoors) {
+    Audio audio;
+    const struct {
+        int zone, cx, cy, son;
+    } cas[] = {{46, 10, 38, 35}, {46, 345, 11, 35}, {50, 90, 52, 9}, {56, 10, 100, 28},
+               {46, 166, 34, 20}};
+    for (const auto& c : cas) {
+        carte(c.zone, carteGeneree(c.zone));
+        jeu.reset(new Jeu(&audio));
+        jeu->init(1);
+        va(c.zone, 152, 200);
+        pose(c.cx * 16, c.cy * 16 - 8);
+        const int avant = audio.getNbSonsDemandes();
+        jeu->testInterrupteur(c.cx * 16 + 8, c.cy * 16 + 4);
+        EXPECT_EQ(audio.getNbSonsDemandes(), avant + 1) << c.zone << " " << c.cx;
+        EXPECT_EQ(audio.getDernierSon(), c.son) << c.zone << " " << c.cx;
+    }
+    jeu.reset();
+}
+
+// Zone 56's switch frees the floor under each moving block there.
+TEST_F(SallesSpeciales, DungeonFiftySixsSwitchFreesTheFloorUnderItsBlocks) {
+    entre(56);
+    jeu->ajouteEnnemi(119, 200, 1560, true);
+    Ennemi* e = nullptr;
+    for (Ennemi* q = jeu->getEnnemi()->getSuivant(); q; q = q->getSuivant())
+        if (q->getEnnId() == 119) e = q;
+    ASSERT_NE(e, nullptr);
+    const int hx = (e->getX() + 3) / 8, hy = (e->getY() + 11) / 8;
+    for (int q = 0; q < 4; q++)
+        monde()->setMurs(hx + q % 2, hy + q / 2, 2);
+    presse(10, 100);
+    for (int q = 0; q < 4; q++)
+        EXPECT_EQ(monde()->murValue((hx + q % 2) * 8, (hy + q / 2) * 8), 0) << q;
+}
+
+// Zone 56's switch only sets flag 12; the reload shows it pressed, no door.
+TEST_F(SallesSpeciales, DungeonFiftySixsSwitchSetsItsFlagAlone) {
+    entre(56);
+    presse(10, 100);
+    EXPECT_EQ(joueur()->getCoffre(10, 12), 1);
+    EXPECT_EQ(drapeaux(), 1);
+    const Lue& lu = lue(56);
+    monde()->chargeMap(56);
+    EXPECT_EQ(sol(10, 100), 1005);
+    for (int i = 0; i < lu.w / 16; i++)
+        for (int j = 0; j < lu.h / 16; j++)
+            if (i != 10 || j != 100) {
+                ASSERT_EQ(sol(i, j), lu.l->motif.get(i, j)) << i << "," << j;
+            }
+}
+
+} // namespace
+
+namespace {
+
+// A map or compass chest that a room event shows stands in that room: the
+// room cleared shows it closed on its cell, and once its text gave the map or
+// compass the zone read again shows it opened.
+TEST_F(LieuxJeu, EveryAppearingMapAndCompassChestShowsInItsRoomAndStaysEmptied) {
+    int n = 0;
+    for (int zone = 46; zone <= 60; zone++) {
+        if (zone == 57 || zone == 58) continue;
+        for (const Lieu* c : lieuxDe(zone)) {
+            if (c->role != Role::Apparition || (c->contenu != 942 && c->contenu != 943)) continue;
+            const std::string ou =
+                std::to_string(zone) + " " + std::to_string(c->x) + "," + std::to_string(c->y);
+            entre(zone);
+            const Monde::Rectangle r = Monde::salle(zone, c->x * 16, c->y * 16);
+            pose(r.gauche + 40, r.haut + 40);
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                e->setVie(0);
+            jeu->testAnim();
+            EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 303) << ou;
+            EXPECT_EQ(monde()->contenuValue(c->x * 16, c->y * 16), c->contenu) << ou;
+            EXPECT_EQ(joueur()->getCoffre(c->groupe, c->indice), 1) << ou;
+            jeu->setText(false);
+            jeu->finTexte(c->contenu);
+            EXPECT_NE(joueur()->getCle(zone - 46, c->contenu - 942), 0) << ou;
+            monde()->chargeMap(zone);
+            EXPECT_EQ(monde()->motifValue(c->x * 16, c->y * 16), 304) << ou;
+            n++;
+        }
+    }
+    EXPECT_EQ(n, 13);
+}
+
+} // namespace
+
+namespace {
+
+// The castle's last door: all nine ranks and the last foe beaten, not less.
+TEST_F(LieuxJeu, TheCastlesLastDoorOpensWithEveryRankAndTheLastFoe) {
+    const int lu = lue(57).l->motif.get(149, 15);
+    for (int rangs = 8; rangs <= 9; rangs++)
+        for (int battu = 0; battu < 2; battu++) {
+            entre(57);
+            Carte carte(jeu.get());
+            Encyclopedie encyclopedie(jeu.get());
+            Poissons poissons(jeu.get());
+            Keyboard k(jeu.get(), &carte, &encyclopedie, &poissons, nullptr, 2, false);
+            jeu->setKeyboard(&k);
+            for (int i = 9 - rangs; i < 9; i++)
+                k.setRang(i);
+            if (battu) joueur()->setEnnemi(141);
+            monde()->chargeMap(57);
+            EXPECT_EQ(monde()->motifValue(149 * 16, 15 * 16), rangs == 9 && battu ? 6030 : lu)
+                << rangs << " ranks, beaten " << battu;
+            jeu->setKeyboard(nullptr);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// Zone 53's pad, on once the boss's heart is taken, carries the hero up to
+// free floor of the room above, where no pad sends him back at once.
+TEST_F(LieuxJeu, DungeonFiftyThreesPadCarriesTheHeroToTheRoomAbove) {
+    entre(53);
+    joueur()->setCoeur(7);
+    pose(3020, 1300);
+    ASSERT_EQ(monde()->motifValue(189 * 16, 82 * 16), 3417);
+    jeu->testTeleporteur(3028, 1316);
+    joue();
+    EXPECT_EQ(jeu->getZone(), 53);
+    EXPECT_EQ(joueur()->getX(), 3020);
+    // Landed 1248 higher; the boss room shutting its door may push him in.
+    const int y = joueur()->getY();
+    EXPECT_TRUE(y == 1300 - 1248 || y == 1300 - 1248 - 16) << y;
+    EXPECT_EQ(monde()->regionValue(0), 2880);
+    EXPECT_EQ(monde()->regionValue(1), 0);
+    for (int cx = 3020 / 16; cx <= 3035 / 16; cx++)
+        for (int cy = (y + 8) / 16; cy <= (y + 23) / 16; cy++) {
+            EXPECT_EQ(marche(lue(53), cx, cy), 0) << cx << "," << cy;
+            EXPECT_NE(monde()->motifValue(cx * 16, cy * 16), 3417);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The castle's locked doors: a small key opens each from its own room, sets
+// the flag of that room, and the castle read again shows it open.
+TEST_F(LieuxJeu, TheCastlesLockedDoorsOpenWithAKeyAndStayOpen) {
+    int n = 0;
+    for (const Lieu* p : lieuxDe(57)) {
+        if (p->role != Role::PorteMaison) continue;
+        entre(57);
+        pose(p->x * 16, p->y * 16 + 8);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6249);
+        jeu->ouvrePorteMaison(p->x * 16 + 8, p->y * 16);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6249) << "no key, no opening";
+        joueur()->setCle(11, 3, 1);
+        jeu->ouvrePorteMaison(p->x * 16 + 8, p->y * 16);
+        EXPECT_EQ(joueur()->getCle(11, 3), 0);
+        EXPECT_EQ(joueur()->getCoffre(p->groupe, p->indice), 1) << p->x;
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6137);
+        monde()->chargeMap(57);
+        EXPECT_EQ(monde()->motifValue(p->x * 16, p->y * 16), 6137);
+        EXPECT_EQ(monde()->murValue(p->x * 16, p->y * 16), 0);
+        n++;
+    }
+    EXPECT_EQ(n, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The storeroom's chests emptied by their own outcomes: the shield empties
+// both it and the wallet's chest, the barter chests their own flags.
+TEST_F(LieuxJeu, TheCastlesStoreroomChestsStayEmptiedByWhatTheyGave) {
+    const struct {
+        int texte;
+        std::vector<std::pair<int, int>> vides;
+    } cas[] = {{1011, {{88, 37}, {90, 37}}}, {101, {{92, 37}}}, {104, {{94, 37}}}};
+    for (const auto& c : cas) {
+        entre(57);
+        pose(88 * 16, 38 * 16);
+        jeu->finTexte(c.texte);
+        jeu->setText(false);
+        monde()->chargeMap(57);
+        for (int x = 88; x <= 94; x += 2) {
+            const bool vide =
+                std::count(c.vides.begin(), c.vides.end(), std::make_pair(x, 37)) != 0;
+            EXPECT_EQ(monde()->motifValue(x * 16, 37 * 16), vide ? 304 : 303)
+                << "text " << c.texte << " chest " << x;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every door or passage row with a flag: the zone read again with that flag
+// alone set shows it open as the passage writer opens it.
+TEST_F(LieuxJeu, EveryFlaggedDoorRowIsOpenedByTheCorrectionsOnItsFlagAlone) {
+    int n = 0;
+    for (int zone = 46; zone <= 60; zone++) {
+        entre(zone);
+        for (const Lieu* p : lieuxDe(zone)) {
+            const bool porte = p->role == Role::PorteSalle || p->role == Role::PorteInter ||
+                               p->role == Role::PorteCle || p->role == Role::PorteBoss ||
+                               p->role == Role::Passage || p->role == Role::MurBombe ||
+                               p->role == Role::MurBrule;
+            if (!porte || p->groupe < 0 || p->depart == Depart::Ouvert) continue;
+            for (int i = 0; i < 64; i++)
+                joueur()->setCoffre(p->groupe, i, i == p->indice);
+            monde()->chargeMap(zone);
+            std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+            Monde::ecritPassage(*l, zone, p->x, p->y, p->kind);
+            for (int i = p->x - 3; i <= p->x + 4; i++)
+                for (int j = p->y - 3; j <= p->y + 4; j++)
+                    if (l->motif.get(i, j)) {
+                        EXPECT_EQ(monde()->motifValue(i * 16, j * 16), l->motif.get(i, j))
+                            << zone << " " << p->x << "," << p->y << " flag " << p->indice;
+                    }
+            if (p->kind <= 1) {
+                for (auto q : ouverture(*p)) {
+                    EXPECT_EQ(monde()->murValue(q.first * 8, q.second * 8), 0)
+                        << zone << " " << p->x << "," << p->y;
+                }
+            }
+            n++;
+        }
+    }
+    EXPECT_GT(n, 200);
+}
+
+} // namespace
+
+namespace {
+
+// The castle's cracked wall behind the curtains: blown at progress 33 it
+// raises the progress to 34, which keeps it open on the next read.
+TEST_F(LieuxJeu, TheCastlesCrackedWallRaisesTheProgressThatKeepsItOpen) {
+    const Lieu* p = lieuEn(57, Role::MurBombe, 109, 165);
+    ASSERT_NE(p, nullptr);
+    entre(57);
+    joueur()->setEpee(5);
+    joueur()->setAvancement(33);
+    monde()->chargeMap(57);
+    int cx, cy, hx, hy;
+    fissure(*p, cx, cy, hx, hy);
+    pose(hx, hy);
+    ASSERT_EQ(jeu->exploseMur(cx * 16 + 4, cy * 16 + 4), 1);
+    EXPECT_EQ(joueur()->getAvancement(), 34);
+    monde()->chargeMap(57);
+    EXPECT_EQ(monde()->motifValue(109 * 16, 165 * 16), 6228);
+}
+
+} // namespace

@@ -20,19 +20,17 @@ class SallesANettoyer : public JeuFixture {
 
 // Rooms named by a rule that the generated map of their zone does not hold.
 const std::set<std::tuple<int, int, int>> HORS_CARTE = {
-    {53, 1600, 1680}, {53, 1920, 1680}, {53, 3520, 720}};
+    {53, 1600, 1680}, {53, 1920, 1680}};
 // Rooms whose door would stand in the last wall of the map, beyond its edge.
 const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
 
-// Rooms whose chest or torch rows in the places table still stand in other
-// rooms: their rules cannot see them yet.
+// Rooms whose torch rows in the places table still stand in other rooms:
+// their rules cannot see them yet.
 const std::set<std::tuple<int, int, int>> RANGEES_AILLEURS = {
-    {48, 3840, 480}, {48, 960, 240},  {48, 1600, 480}, {48, 1600, 0},   {48, 1920, 240},
-    {48, 2880, 240}, {48, 3840, 720}, {48, 960, 480},  {49, 1600, 960}, {49, 1600, 480},
-    {49, 3520, 0},   {50, 640, 480},  {51, 2240, 240}, {52, 1600, 1200}, {52, 2240, 1200},
-    {53, 1280, 960}, {54, 960, 480},  {55, 0, 480},    {55, 1600, 2880}, {55, 640, 240},
-    {55, 1600, 0},   {55, 320, 1440}, {55, 640, 1440}, {55, 1600, 1920}, {55, 1280, 2400},
-    {55, 0, 3120},   {56, 1280, 720}, {56, 2240, 0},
+    {48, 1600, 0},    {48, 1600, 480},  {48, 1920, 240},  {48, 2880, 240},  {48, 3840, 720},
+    {48, 960, 240},   {48, 960, 480},   {49, 1600, 480},  {49, 3520, 0},    {55, 0, 3120},
+    {55, 1280, 2400}, {55, 1600, 0},    {55, 1600, 1920}, {55, 320, 1440},  {55, 640, 1440},
+    {55, 640, 240},
 };
 
 bool dansLaSalle(int zone, int gauche, int haut, int cx, int cy) {
@@ -130,7 +128,8 @@ TEST(CellulesDesRegles, LieInTheirRulesRoom) {
     const std::vector<CelluleRegle> v = cellulesDesRegles();
     ASSERT_GT(v.size(), 100u);
     for (const CelluleRegle& c : v) {
-        EXPECT_TRUE(dansLaSalle(c.zone, c.gauche, c.haut, c.cx, c.cy) || RANGEES_AILLEURS.count({c.zone, c.gauche, c.haut}))
+        EXPECT_TRUE(dansLaSalle(c.zone, c.gauche, c.haut, c.cx, c.cy) ||
+                    RANGEES_AILLEURS.count({c.zone, c.gauche, c.haut}))
             << c.zone << " (" << c.gauche << ", " << c.haut << ") " << c.quoi << " at " << c.cx
             << "," << c.cy;
     }

@@ -213,19 +213,6 @@ struct Partie {
 
 // Characters and cells the zones do not place yet; each says why.
 
-// The storeroom's two chests are not on the castle's map yet (the castle's
-// corrections write them by the shield level).
-void bourse(Partie& p) {
-    p.m().setValeur(1408, 600, 303, -1, 1, 1012);
-}
-void bouclier(Partie& p) {
-    p.m().setValeur(1448, 600, 303, -1, 1, 1011);
-}
-// The curtains of the vault's side room are not drawn on the map yet.
-void rideaux(Partie& p) {
-    p.m().setValeur(1768, 2720, 6329, -1, 1, 0);
-}
-
 // The signs and steles the maps do not carry yet, placed by the step that
 // reads them: a sign tile over the cell, the text as its content.
 void panneau(Partie& p, int x, int y, int texte) {
@@ -288,13 +275,6 @@ template <int I> void pendentif(Partie& p) {
     EXPECT_TRUE(p.h().hasMedaillon(I));
     pasRevenu(p, 29 + I);
 }
-// A reload check whose zone set-up or corrections are still being built:
-// the line that calls this is the marker to remove once they are in.
-bool enAttente(const char* quoi) {
-    std::printf("[ ledger  ] reload check waits for %s\n", quoi);
-    return true;
-}
-
 // The stele opened the portal's door and the way behind it; they stay open.
 void portail64(Partie& p) {
     const int porte = p.sol(9, 6), suite = p.sol(9, 3);
@@ -305,14 +285,12 @@ void portail64(Partie& p) {
 // The vault's door stays open after the guard let the hero through.
 void porte57(Partie& p) {
     const int v = p.sol(100, 171);
-    if (enAttente("the castle's progress rows")) return;
     recharge(p);
     EXPECT_EQ(p.sol(100, 171), v);
 }
 // The passage behind the curtains (or the blown wall) stays open.
 void passage57(Partie& p) {
     const int v = p.sol(109, 165);
-    if (enAttente("the castle's progress rows")) return;
     recharge(p);
     EXPECT_EQ(p.sol(109, 165), v);
 }
@@ -499,7 +477,6 @@ void arcDonne(Partie& p) {
 // The tunics' treasure chests stay open once the tunic is worn.
 template <int N, int X, int Y> void tunique(Partie& p) {
     EXPECT_EQ(p.h().getTunique(), N);
-    if (enAttente("the treasure chests opened by the equipment's level")) return;
     recharge(p);
     EXPECT_EQ(p.sol(X, Y), 304);
 }
@@ -602,7 +579,6 @@ void cleBoss58(Partie& p) {
 // dungeons' corrections read an item for it instead, so it shuts again.
 void bouclier4(Partie& p) {
     EXPECT_EQ(p.h().getBouclier(), 4);
-    if (enAttente("the treasure chests opened by the equipment's level")) return;
     recharge(p);
     EXPECT_EQ(p.sol(4, 34), 304);
 }
@@ -654,12 +630,10 @@ void tues(Partie& p) {
 void salleGardien(Partie& p) {
     vaEn(p, 1074, 1500);
 }
-// The keeper's door is a room door of the places, open from the start: its
-// flag row is not in yet.
+// The keeper's door stays as the fight left it.
 void porte60(Partie& p) {
     EXPECT_EQ(p.h().getCoffre(14, 13), 1);
     const int v = p.sol(69, 90);
-    if (enAttente("zone 60's keeper doors on their flags")) return;
     recharge(p);
     EXPECT_EQ(p.sol(69, 90), v);
 }
@@ -694,27 +668,18 @@ void imageFin(Partie& p) {
     p.jeu.getAudio()->stopSpecial();
 }
 // The guard's door opens on the castle's load once the ranks and the last
-// boss are won; that correction is not in yet, nor are the room's makers.
+// boss are won, and the room's makers stand inside.
 void chambreOuverte(Partie& p) {
-    if (enAttente("the castle's hidden-room passage")) return;
     recharge(p);
     EXPECT_EQ(p.sol(149, 16), 6032);
     EXPECT_TRUE(p.pnj(1373));
 }
-void chambre(Partie& p) {
-    if (p.pnj(1373)) return;
-    p.m().passage(149, 15, 0);
-    p.jeu.ajoutePnj(112, 2392, 64, 1373, S);
-    p.jeu.ajoutePnj(113, 2466, 134, 1375, S);
-    p.jeu.ajoutePnj(114, 2320, 128, 1376, S);
-}
-
 const Etape ETAPES[] = {
     {"the servant's greeting", 16, 288, 240, PARLE, 40, 0, 44, 1},
     {"the guard: the princess is not ready", 57, 1112, 600, PARLE, 1005, 0, 1006, 2},
     {"the storeroom guard lets the hero in", 57, 1232, 680, PARLE, 1008, 0, 1008, 3},
-    {"the storeroom's wallet", 57, 1408, 600, LIT, 0, 0, 1012, 3, bourse, aLaBourse},
-    {"the storeroom's shield", 57, 1448, 600, LIT, 0, 0, 1011, 3, bouclier, aLeBouclier},
+    {"the storeroom's wallet", 57, 1408, 600, LIT, 0, 0, 1012, 3, nullptr, aLaBourse},
+    {"the storeroom's shield", 57, 1448, 600, LIT, 0, 0, 1011, 3, nullptr, aLeBouclier},
     {"the guard: the princess is waiting", 57, 1112, 600, PARLE, 1005, 0, 1013, 4},
     {"the princess greets the hero", 57, 1112, 420, ENTRE, 0, 0, 1014, 4},
     {"the princess asks for the instrument", 57, 1112, 420, PARLE, 1016, 0, 1019, 5},
@@ -723,8 +688,8 @@ const Etape ETAPES[] = {
      porte57},
     {"the thief's trail in the vault", 57, 1680, 2700, MARCHE, 0, 0, 0, 8},
     {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
-    {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9, rideaux},
-    {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, rideaux, passage57},
+    {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9},
+    {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, nullptr, passage57},
     {"reading the runes of the holy lands' sign", 21, 192, 152, LIT, 0, 0, 319, 11},
     {"the wise woman meets the hero in the portal cave", 64, 152, 158, MARCHE, 0, 0, 0, 11},
     {"the wise woman's fine day", 0, 0, 0, ATTEND, 0, 0, 320, 12},
@@ -829,7 +794,7 @@ const Etape ETAPES[] = {
     // castle; there the castle's title, under the ending tune, opens 1352.
     {"the princess: let's go home", 0, 0, 0, PARLE, 1346, 0, 1360, 44, nullptr, imageFin},
     {"the secret door's guard", 57, 2349, 300, PARLE, 1371, 0, 1372, 44, nullptr, chambreOuverte},
-    {"the hidden room's first maker", 57, 2392, 120, PARLE, 1373, 0, 1374, 44, chambre},
+    {"the hidden room's first maker", 57, 2392, 120, PARLE, 1373, 0, 1374, 44},
     {"the hidden room's second maker", 0, 0, 0, PARLE, 1375, 0, 1375, 44},
     {"the hidden room's third maker", 0, 0, 0, PARLE, 1376, 0, 1377, 44},
 };

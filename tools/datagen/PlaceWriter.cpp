@@ -139,6 +139,7 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
             c.set(q.x, q.y, ouvert ? 3417 : 3416, 0);
             break;
         case Role::Soulevable:
+        case Role::Decor:
             c.set(q.x, q.y, q.kind, 1);
             break;
         case Role::BlocCouleur: // colour A 1345 / 1347, colour B 1346 / 1348
