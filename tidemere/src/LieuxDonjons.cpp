@@ -96,6 +96,9 @@ const Lieu DONJONS[] = {
     // Zone 58: the doors of its room events.
     place(58, Role::PorteSalle, 69, 45, 0, -1, -1, O, 0),
     place(58, Role::PorteSalle, 69, 30, 0, -1, -1, F, 0),
+    // Zone 59: the boss room's door and its way on.
+    place(59, Role::PorteSalle, 279, 45, 0, -1, -1, O, 0),
+    place(59, Role::PorteSalle, 279, 30, 0, -1, -1, F, 0),
     // Zone 60: the challenge hall's door.
     place(60, Role::PorteSalle, 69, 90, 0, -1, -1, O, 0),
     // Zone 47: the appearing chests of the block rooms and the selector's four doors.
@@ -148,6 +151,9 @@ const Lieu DONJONS[] = {
     place(54, Role::Torche, 132, 64, 0, -1, -1, F, 0),
     place(54, Role::Torche, 104, 84, 0, -1, -1, F, 0),
     place(54, Role::Torche, 134, 84, 0, -1, -1, F, 0),
+    // Zone 54: the boss room's door and its way on, in the middle of its walls.
+    place(54, Role::PorteSalle, 199, 30, 0, -1, -1, O, 0),
+    place(54, Role::PorteSalle, 199, 15, 0, -1, -1, F, 0),
     // Zone 55: the boss room's door and the torch doors, each opened once.
     place(55, Role::PorteSalle, 69, 60, 0, -1, -1, O, 0),
     place(55, Role::PorteSalle, 49, 15, 0, 9, 13, F, 0),

@@ -10,6 +10,7 @@
 #include "Texte.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -388,6 +389,33 @@ TEST_F(Donjon, BossExitInASideWallOpensWithTheHeart) {
         entre(53, 3000, 150);
         EXPECT_EQ(sol(189, 13), 5336) << "no key item: the door shuts";
         EXPECT_EQ(sol(200, 6), coeur ? 5298 : 5340);
+        entre(79, 100, 100);
+    }
+}
+
+// The boss rooms shifted by half a screen: without the lock the door shuts
+// behind the hero; with the lock and the heart taken it opens, then the way on.
+TEST_F(Donjon, HalfScreenBossRoomsShutAndOpenTheirDoors) {
+    struct Cas {
+        int zone, x, y, cx, cy, ouvert, ferme, sortieX, sortieY, sortie;
+        std::function<void(Joueur*)> verrou;
+    } cas[] = {
+        {54, 3184, 400, 199, 28, 5485, 5529, 199, 15, 5525, [](Joueur* j) { j->trouveObjet(18, 1); }},
+        {59, 4464, 640, 279, 43, 6542, 6572, 279, 30, 6568, [](Joueur* j) { j->setTunique(4); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.zone);
+        demarre();
+        entre(c.zone, c.x, c.y);
+        EXPECT_EQ(sol(c.cx, c.cy), c.ferme) << "no lock: the door shuts";
+        EXPECT_EQ(joueur()->getY(), c.y - 16);
+        c.verrou(joueur());
+        joueur()->setCoeur(c.zone == 54 ? 8 : 12);
+        jeu->testAnim();
+        EXPECT_EQ(sol(c.cx, c.cy), c.ouvert) << "the lock opens it";
+        EXPECT_EQ(sol(c.sortieX, c.sortieY), c.sortie);
+        jeu->testAnim();
+        EXPECT_NE(sol(c.sortieX, c.sortieY), c.sortie) << "the heart opens the way on";
         entre(79, 100, 100);
     }
 }

@@ -69,7 +69,9 @@ TEST(Lieux, EveryPlaceLiesInsideItsMapAndDoorsSitOnTheWallsBetweenRooms) {
             << p.zone << " " << p.x << "," << p.y;
         if (!estPorte(p.role)) continue;
         if (p.kind == 0) {
-            EXPECT_EQ(p.x % 20, 9) << p.zone << " " << p.x << "," << p.y;
+            // Centred in its wall: rooms shifted by half a screen centre theirs there.
+            const int g = Monde::salle(p.zone, p.x * 16, p.y * 16 - 16).gauche / 16;
+            EXPECT_TRUE(p.x % 20 == 9 || (p.x - g) % 20 == 9) << p.zone << " " << p.x << "," << p.y;
             EXPECT_EQ(p.y % 15, 0) << p.zone << " " << p.x << "," << p.y;
         } else {
             EXPECT_EQ(p.x % 20, 0) << p.zone << " " << p.x << "," << p.y;
