@@ -218,10 +218,6 @@ struct Partie {
 void panneau(Partie& p, int x, int y, int texte) {
     p.m().setValeur(x, y, 33, -1, 1, texte);
 }
-// The mine's notice is not on zone 68's map yet.
-void aviMine(Partie& p) {
-    panneau(p, 400, 104, 338);
-}
 // The portal cave's stele is not a row of the places yet.
 void stele64(Partie& p) {
     panneau(p, 152, 88, 319);
@@ -696,7 +692,7 @@ const Etape ETAPES[] = {
     {"the wise woman reads the stele and gives the map", 0, 0, 0, ATTEND, 0, 0, 330, 12, nullptr,
      aLaCarte},
     {"the fishing stand opens", 94, 40, 80, PARLE, 458, 0, 0, 13},
-    {"the mine's notice", 68, 400, 104, LIT, 0, 0, 338, 14, aviMine},
+    {"the mine's notice", 68, 400, 104, LIT, 0, 0, 338, 14},
     {"the old miner's debt", 102, 264, 200, PARLE, 534, 0, 537, 15},
     {"the barman names his price", 102, 128, 100, PARLE, 522, 525, 527, 16},
     {"the old miner hears of a newcomer", 102, 264, 200, PARLE, 534, 0, 539, 17},
