@@ -213,15 +213,6 @@ struct Partie {
 
 // Characters and cells the zones do not place yet; each says why.
 
-// The signs and steles the maps do not carry yet, placed by the step that
-// reads them: a sign tile over the cell, the text as its content.
-void panneau(Partie& p, int x, int y, int texte) {
-    p.m().setValeur(x, y, 33, -1, 1, texte);
-}
-// The portal cave's stele is not a row of the places yet.
-void stele64(Partie& p) {
-    panneau(p, 152, 88, 319);
-}
 // The frosty rock comes from the trader's barter, off the story's path.
 void rocheGivree(Partie& p) {
     p.h().setTroc(10, 1);
@@ -705,7 +696,7 @@ const Etape ETAPES[] = {
     {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<1>},
     {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<2>},
     {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr, aLEpee2},
-    {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
+    {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, nullptr, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
     {"the small key of the castle in the other era", 155, 176, 40, LIT, 0, 0, 945, 23, nullptr,
      coffre155},
