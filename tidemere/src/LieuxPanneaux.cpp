@@ -59,8 +59,11 @@ const Lieu PANNEAUX[] = {
     panneau(15, 12, 9, 305),
     // The abyss ruins' door in era 2, where the wise men's descendants live.
     panneau(41, 69, 41, 255),
-    // The ancient stele by the portal.
-    panneau(64, 9, 5, 321),
+    // The ancient stele by the portal: runes to the hero; touched with the
+    // second sword, it opens the portal.
+    panneau(64, 9, 5, 319),
+    // The cart driver's notice at the mine's entrance.
+    panneau(68, 25, 6, 338),
     // The goddesses' steles beside their shield and their tunic.
     panneau(58, 8, 33, 1317),
     panneau(59, 28, 48, 1322),

@@ -856,6 +856,10 @@ const Lieu LIEUX[] = {
     porte(57, Role::Passage, 149, 15, 0, -1, -1),
     ligne(57, Role::PorteMaison, 5, 233, 0, 11, 5, F, 0),
     ligne(57, Role::PorteMaison, 72, 233, 0, 11, 6, F, 0),
+    // The prisoner's door in the other era's castle, its own tile.
+    ligne(155, Role::PorteMaison, 89, 94, 0, -1, -1, F, 4769),
+    // The portal of the era-2 cave, always on.
+    cellule(69, Role::Teleporteur, 9, 3, 0, O),
     cellule(140, Role::Soulevable, 34, 4, 30),
     cellule(140, Role::Soulevable, 34, 5, 30),
     cellule(140, Role::Soulevable, 34, 6, 30),

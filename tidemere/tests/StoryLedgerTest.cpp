@@ -213,19 +213,6 @@ struct Partie {
 
 // Characters and cells the zones do not place yet; each says why.
 
-// The signs and steles the maps do not carry yet, placed by the step that
-// reads them: a sign tile over the cell, the text as its content.
-void panneau(Partie& p, int x, int y, int texte) {
-    p.m().setValeur(x, y, 33, -1, 1, texte);
-}
-// The mine's notice is not on zone 68's map yet.
-void aviMine(Partie& p) {
-    panneau(p, 400, 104, 338);
-}
-// The portal cave's stele is not a row of the places yet.
-void stele64(Partie& p) {
-    panneau(p, 152, 88, 319);
-}
 // The frosty rock comes from the trader's barter, off the story's path.
 void rocheGivree(Partie& p) {
     p.h().setTroc(10, 1);
@@ -315,10 +302,6 @@ void aLeBouclier(Partie& p) {
     EXPECT_EQ(p.h().getBouclier(), 1);
 }
 
-// The prisoner's door is not on the other era's castle map yet.
-void porteMaison155(Partie& p) {
-    p.m().setValeur(89 * 16, 94 * 16, 4769, -1, 1, 0);
-}
 // The castle of the other era: the small key's chest stays open, and so
 // does the prisoner's door once the key opened it.
 void coffre155(Partie& p) {
@@ -388,10 +371,6 @@ void murOuvert57(Partie& p) {
     for (int n = 0; n < 200 && p.h().getTypeAnim() != 0; n++)
         p.frame();
     passage57(p);
-}
-// The portal's pad is not drawn on cave 69's map yet.
-void pad69(Partie& p) {
-    p.m().setValeur(9 * 16, 3 * 16, 3417, -1, 0, 0);
 }
 void retour70(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 70);
@@ -696,7 +675,7 @@ const Etape ETAPES[] = {
     {"the wise woman reads the stele and gives the map", 0, 0, 0, ATTEND, 0, 0, 330, 12, nullptr,
      aLaCarte},
     {"the fishing stand opens", 94, 40, 80, PARLE, 458, 0, 0, 13},
-    {"the mine's notice", 68, 400, 104, LIT, 0, 0, 338, 14, aviMine},
+    {"the mine's notice", 68, 400, 104, LIT, 0, 0, 338, 14},
     {"the old miner's debt", 102, 264, 200, PARLE, 534, 0, 537, 15},
     {"the barman names his price", 102, 128, 100, PARLE, 522, 525, 527, 16},
     {"the old miner hears of a newcomer", 102, 264, 200, PARLE, 534, 0, 539, 17},
@@ -709,11 +688,11 @@ const Etape ETAPES[] = {
     {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<1>},
     {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<2>},
     {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr, aLEpee2},
-    {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, stele64, portail64},
+    {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, nullptr, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
     {"the small key of the castle in the other era", 155, 176, 40, LIT, 0, 0, 945, 23, nullptr,
      coffre155},
-    {"the prisoner's door", 155, 1424, 1522, POUSSE, 0, 0, 0, 24, porteMaison155, porte155},
+    {"the prisoner's door", 155, 1424, 1522, POUSSE, 0, 0, 0, 24, nullptr, porte155},
     {"the prisoner tells the secret phrase", 155, 1424, 1500, PARLE, 1064, 0, 1070, 25},
     {"the guard hears the secret phrase", 155, 1104, 540, PARLE, 1059, 0, 1061, 26},
     {"the princess of the other era loves pink", 155, 1112, 300, ARRIVE, 0, 0, 1073, 27},
@@ -733,7 +712,7 @@ const Etape ETAPES[] = {
     {"a good place for a bridge", 18, 640, 80, MARCHE, 0, 0, 341, 33},
     {"the bomb in the castle's wall", 57, 1752, 2620, UTILISE, 2, 0, 0, 34, bombes, murOuvert57},
     {"the stolen instrument", 57, 1760, 2744, LIT, 0, 0, 1080, 34, nullptr, aLaFlute},
-    {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35, pad69, retour70},
+    {"the companions keep the portal open", 69, 148, 52, FOULE, 0, 0, 348, 35, nullptr, retour70},
     {"the temple's stele teaches a song", 152, 152, 88, LIT, 0, 0, 904, 35, nullptr, aLaChanson},
     {"the flute's tune in the other era", 36, 192, 152, UTILISE, 9, 57, 1083, 36, nullptr,
      auChateau},

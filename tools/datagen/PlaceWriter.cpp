@@ -168,7 +168,7 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
                 c.set(q.x, q.y + 1, z.outdoor ? t.grass : t.floor, 0);
             break;
         case Role::PorteMaison:
-            c.set(q.x, q.y, z.zone == 57 ? 6249 : 610, 1);
+            c.set(q.x, q.y, q.contenu ? q.contenu : z.zone == 57 ? 6249 : 610, 1);
             break;
         default:
             break;
