@@ -130,7 +130,9 @@ Ligne et(Ligne l, Cond c, int va = 0) {
 // the rooms can be solved in any order (zone 54's ice blocks slide on up to
 // five cells a push; three unlimited ones stop them where the first three
 // must turn). The 1-push block at (4800, 1200) stays put and does
-// not come back. The casino's block game room keeps three dice of its own.
+// not come back. Each dice game of the casino keeps its own dice: three
+// for the block game and the game of three faces, the host's two (top left)
+// and the player's two, one die times the sum of two for the key price.
 const Ligne LIGNES[] = {
     // ---- 46 ----
     caisse(46, 2, 1120, 832, -1),
@@ -385,7 +387,13 @@ const Ligne LIGNES[] = {
     }(),
     ennemi(58, 125, 2000, 1264, K50_BATTU), ennemi(58, 125, 2048, 1264, K50_BATTU),
     ennemi(58, 125, 2096, 1264, K50_BATTU),
-    foule(58, 125, 17, K50_BATTU), foule(58, 126, 13, K50_BATTU),
+    ennemi(58, 125, 720, 144, K50_BATTU), ennemi(58, 125, 768, 144, K50_BATTU),
+    ennemi(58, 125, 816, 144, K50_BATTU),
+    ennemi(58, 125, 64, 1248, K50_BATTU), ennemi(58, 125, 112, 1248, K50_BATTU),
+    ennemi(58, 125, 176, 1360, K50_BATTU), ennemi(58, 125, 240, 1360, K50_BATTU),
+    ennemi(58, 125, 1328, 288, K50_BATTU), ennemi(58, 125, 1408, 400, K50_BATTU),
+    ennemi(58, 125, 1488, 400, K50_BATTU),
+    foule(58, 125, 7, K50_BATTU), foule(58, 126, 13, K50_BATTU),
     et(ennemi(58, 127, 1081, 513, K50_BATTU), COEUR_NUL, 11),
     objet(58, 3, 992, 432),
     gemme(58, 199, 1232, 432),

@@ -361,6 +361,23 @@ TEST_F(Donjons, BlockPuzzlesCanBeSolved) {
     }
 }
 
+// Each dice game room of the casino holds the dice its game reads.
+TEST_F(Donjons, CasinoDiceRoomsHoldTheirDice) {
+    joueur()->setEnnemi(50);
+    entre(58, 1100, 1500);
+    std::map<std::pair<int, int>, int> des;
+    for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+        if (e->getEnnId() == 125) {
+            const Monde::Rectangle r = Monde::salle(58, e->getX(), e->getY());
+            des[{r.gauche, r.haut}]++;
+        }
+    const std::pair<std::pair<int, int>, int> attendus[] = {
+        {{1920, 1200}, 3}, {{640, 0}, 3}, {{0, 1200}, 4}, {{1280, 240}, 3}};
+    for (const auto& a : attendus)
+        EXPECT_EQ(des[a.first], a.second) << a.first.first << "," << a.first.second;
+    EXPECT_EQ(nbKind(125), 20);
+}
+
 // The casino's block game room holds its three unpushable blocks by the strip
 // and three dice; dice stopped on 1 give each block one push, and the three
 // blocks pushed into the strip win the game.
