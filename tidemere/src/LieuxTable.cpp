@@ -262,6 +262,9 @@ const Lieu LIEUX[] = {
     cellule(46, Role::Soulevable, 295, 30, 30),
     cellule(46, Role::Soulevable, 295, 31, 30),
     cellule(46, Role::Teleporteur, 349, 7, 0, F),
+    // The boss's antechamber, shut until the medallion is won: its pad, on
+    // from the start, is the way on to the boss (and back onto it).
+    cellule(46, Role::Teleporteur, 249, 19, 0, O),
 
     // ---- Dungeon 47 ----
     serrure(47, Role::PorteBoss, 349, 60, 0, 1, 0, BAS),

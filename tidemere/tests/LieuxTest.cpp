@@ -963,6 +963,22 @@ TEST_F(LieuxJeu, DungeonFiftyThreesPadCarriesTheHeroToTheRoomAbove) {
         }
 }
 
+// Zone 46's boss antechamber shuts behind a hero without the medallion; its
+// pad, on from the start, must carry him on to the boss's room.
+TEST_F(LieuxJeu, DungeonFortySixsAntechamberPadLeadsToTheBoss) {
+    entre(46);
+    pose(3984, 330);
+    jeu->testAnim();
+    ASSERT_EQ(monde()->motifValue(249 * 16, 19 * 16), 3417);
+    pose(3984, 296);
+    jeu->testTeleporteur(3992, 312);
+    joue();
+    EXPECT_EQ(jeu->getZone(), 46);
+    EXPECT_EQ(joueur()->getX(), 3984 + 1600);
+    EXPECT_EQ(monde()->regionValue(0), 5440);
+    EXPECT_EQ(monde()->regionValue(1), 0);
+}
+
 } // namespace
 
 namespace {
