@@ -6,7 +6,9 @@
 #include "MondePopulation.h"
 #include "MondeTestSupport.h"
 
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <tuple>
 
@@ -24,14 +26,9 @@ const std::set<std::tuple<int, int, int>> HORS_CARTE = {
 // Rooms whose door would stand in the last wall of the map, beyond its edge.
 const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
 
-// Rooms whose torch rows in the places table still stand in other rooms:
-// their rules cannot see them yet.
-const std::set<std::tuple<int, int, int>> RANGEES_AILLEURS = {
-    {48, 1600, 0},    {48, 1600, 480},  {48, 1920, 240},  {48, 2880, 240},  {48, 3840, 720},
-    {48, 960, 240},   {48, 960, 480},   {49, 1600, 480},  {49, 3520, 0},    {55, 0, 3120},
-    {55, 1280, 2400}, {55, 1600, 0},    {55, 1600, 1920}, {55, 320, 1440},  {55, 640, 1440},
-    {55, 640, 240},
-};
+// Torch rooms whose door the places table draws already open, so that
+// lighting their torches has nothing left to open.
+const std::set<std::tuple<int, int, int>> PORTE_DEJA_OUVERTE = {{48, 1600, 0}, {48, 1920, 240}};
 
 bool dansLaSalle(int zone, int gauche, int haut, int cx, int cy) {
     const Monde::Rectangle r = Monde::salle(zone, gauche, haut);
@@ -74,8 +71,7 @@ TEST_F(SallesANettoyer, EachRoomHoldsAnEnemyAndOpensWhenCleared) {
             continue;
         }
         // A chest or switch shows in its room; door anchors may sit across the wall.
-        EXPECT_TRUE(s.avant != 3084 || dansLaSalle(s.zone, s.gauche, s.haut, s.cx, s.cy) ||
-                    RANGEES_AILLEURS.count({s.zone, s.gauche, s.haut}))
+        EXPECT_TRUE(s.avant != 3084 || dansLaSalle(s.zone, s.gauche, s.haut, s.cx, s.cy))
             << "the cell lies in another room";
         if (s.avant) {
             EXPECT_EQ(sol(s.cx, s.cy), s.avant) << "before clearing, cell " << s.cx << "," << s.cy;
@@ -128,9 +124,44 @@ TEST(CellulesDesRegles, LieInTheirRulesRoom) {
     const std::vector<CelluleRegle> v = cellulesDesRegles();
     ASSERT_GT(v.size(), 100u);
     for (const CelluleRegle& c : v) {
-        EXPECT_TRUE(dansLaSalle(c.zone, c.gauche, c.haut, c.cx, c.cy) ||
-                    RANGEES_AILLEURS.count({c.zone, c.gauche, c.haut}))
+        EXPECT_TRUE(dansLaSalle(c.zone, c.gauche, c.haut, c.cx, c.cy))
             << c.zone << " (" << c.gauche << ", " << c.haut << ") " << c.quoi << " at " << c.cx
             << "," << c.cy;
+    }
+}
+
+// The torch doors of zones 48, 49 and 55 read the flags their torches set:
+// lighting every torch of such a room from inside it opens a door of the room.
+TEST_F(SallesANettoyer, LightingARoomsTorchesOpensItsDoor) {
+    std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> salles;
+    for (const CelluleRegle& c : cellulesDesRegles())
+        if (std::string(c.quoi) == "torch" && (c.zone == 48 || c.zone == 49 || c.zone == 55))
+            salles[{c.zone, c.gauche, c.haut}].push_back({c.cx, c.cy});
+    ASSERT_GE(salles.size(), 17u);
+    for (const auto& s : salles) {
+        const int zone = std::get<0>(s.first);
+        SCOPED_TRACE(testing::Message() << zone << " (" << std::get<1>(s.first) << ", "
+                                        << std::get<2>(s.first) << ")");
+        const Monde::Rectangle r = Monde::salle(zone, std::get<1>(s.first), std::get<2>(s.first));
+        demarre();
+        va(79, 100, 100);
+        va(zone, (r.gauche + r.droite) / 2 - 8, (r.haut + r.bas) / 2 - 12);
+        jeu->setText(false);
+        std::set<std::pair<int, int>> torches(s.second.begin(), s.second.end());
+        std::map<std::pair<int, int>, int> avant;
+        for (int cx = r.gauche / 16 - 2; cx < r.droite / 16 + 2; cx++)
+            for (int cy = r.haut / 16 - 2; cy < r.bas / 16 + 2; cy++)
+                if (!torches.count({cx, cy})) avant[{cx, cy}] = sol(cx, cy);
+        for (const auto& t : torches) {
+            ASSERT_EQ(sol(t.first, t.second), 1000) << "torch " << t.first << "," << t.second;
+            EXPECT_EQ(jeu->allumeTorche(t.first * 16 + 4, t.second * 16 + 4), 1);
+        }
+        int change = 0;
+        for (const auto& a : avant)
+            change += sol(a.first.first, a.first.second) != a.second;
+        if (PORTE_DEJA_OUVERTE.count(s.first))
+            EXPECT_EQ(change, 0);
+        else
+            EXPECT_GT(change, 0) << "no door opened";
     }
 }
