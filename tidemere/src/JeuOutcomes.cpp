@@ -597,6 +597,17 @@ int niveauPlus(Jeu& j, Joueur& h, int objet, const Etal& e) {
     return niveau;
 }
 
+// A bottle bought: the first one empty fills, the second sells the ware out.
+void bouteilleAchetee(Jeu& j, Joueur& h, int idPrix) {
+    if (h.hasBouteille(0) != 0) {
+        h.setBouteille(1, 1);
+        videEtal(j, BOUTEILLE);
+    } else {
+        h.setBouteille(0, 1);
+    }
+    regle(h, idPrix);
+}
+
 // ---- chest lottery
 
 Suite loterie(Jeu& j, Joueur& h) {
@@ -880,30 +891,8 @@ const Issue ISSUES[] = {
          return TABLE;
      },
      Fin::Trouve, 389},
-    {390,
-     [](Jeu& j, Joueur& h) {
-         if (h.hasBouteille(0) != 0) {
-             h.setBouteille(1, 1);
-             videEtal(j, BOUTEILLE);
-         } else {
-             h.setBouteille(0, 1);
-         }
-         regle(h, 390);
-         return TABLE;
-     },
-     Fin::Trouve, 392},
-    {393,
-     [](Jeu& j, Joueur& h) {
-         if (h.hasBouteille(0) != 0) {
-             h.setBouteille(1, 1);
-             videEtal(j, BOUTEILLE);
-         } else {
-             h.setBouteille(0, 1);
-         }
-         regle(h, 393);
-         return TABLE;
-     },
-     Fin::Trouve, 392},
+    {390, [](Jeu& j, Joueur& h) { bouteilleAchetee(j, h, 390); return TABLE; }, Fin::Trouve, 392},
+    {393, [](Jeu& j, Joueur& h) { bouteilleAchetee(j, h, 393); return TABLE; }, Fin::Trouve, 392},
     {395, [](Jeu& j, Joueur& h) { niveauPlus(j, h, 33, FORCE); regle(h, 395); return TABLE; },
      Fin::Trouve, 397},
     {398, [](Jeu& j, Joueur& h) { niveauPlus(j, h, 33, FORCE); regle(h, 398); return TABLE; },
