@@ -34,6 +34,12 @@ class Ennemi : public Personnage {
     int isBig();
     void replace();
     void transforme();
+    // The switch statues (kind 119) of zone 56 in their creation order: each
+    // one's first place and the place the floor switch moves it to.
+    struct Deplacement {
+        int x, y, versX, versY;
+    };
+    static const Deplacement* statues(int& n);
 
     int getEnnId() const { return id; }
     Ennemi* getSuivant() { return static_cast<Ennemi*>(suivant); }

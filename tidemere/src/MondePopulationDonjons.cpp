@@ -417,23 +417,6 @@ const Ligne LIGNES[] = {
     foule(60, 139, 5), foule(60, 140, 10),
 };
 
-// The switch statues of zone 56, row by row: where each stands before the
-// floor switch, and where after it.
-struct Statue {
-    int x, y, xBouge, yBouge;
-};
-const Statue STATUES_56[] = {
-    {1045, 493, 1109, 613},  {1173, 493, 1109, 805},  {725, 1485, 773, 1541},
-    {1365, 733, 1381, 789},  {1493, 733, 1461, 869},  {789, 733, 789, 821},
-    {117, 525, 149, 613},    {373, 557, 437, 613},    {261, 797, 277, 853},
-    {405, 797, 533, 741},    {853, 493, 789, 597},    {117, 973, 149, 1093},
-    {181, 973, 149, 1253},   {261, 1485, 117, 1557},  {405, 1485, 309, 1525},
-    {549, 1485, 469, 1573},  {1381, 493, 1397, 565},  {1477, 493, 1461, 629},
-    {2021, 1453, 2069, 1557}, {1813, 493, 1749, 549}, {1685, 253, 1701, 309},
-    {1813, 253, 1797, 373},  {1845, 765, 1765, 853},  {1973, 765, 2037, 821},
-    {1997, 525, 2069, 581},  {2005, 973, 2069, 1109}, {2133, 973, 2069, 1253},
-    {2069, 45, 2069, 229},
-};
 // The solid box under a statue at its first place.
 const int STATUE_DX = 3, STATUE_DY = 11;
 
@@ -476,8 +459,10 @@ const int MARGE = 3, CASE = 3;
 // The cells a row with a place stands on, copy by copy.
 template <class F> void parPlace(const Ligne& l, F f) {
     if (l.acteur == STATUES) {
-        for (const Statue& s : STATUES_56)
-            f(s.x, s.y), f(s.xBouge, s.yBouge);
+        int n = 0;
+        const Ennemi::Deplacement* st = Ennemi::statues(n);
+        for (int k = 0; k < n; k++)
+            f(st[k].x, st[k].y), f(st[k].versX, st[k].versY);
         return;
     }
     if (l.x == LIBRE || l.acteur == MORT || l.acteur == PNJ1_MORT || l.acteur == IMMO_TOUS ||
@@ -657,10 +642,13 @@ void cree(Jeu& jeu, Joueur& j, const Ligne& l, int x, int y) {
         jeu.ajouteEnnemi(l.arg, x, y, true);
         mortDernier(jeu);
         break;
-    case STATUES:
-        for (const Statue& s : STATUES_56) {
+    case STATUES: {
+        int n = 0;
+        const Ennemi::Deplacement* st = Ennemi::statues(n);
+        for (int k = 0; k < n; k++) {
+            const Ennemi::Deplacement& s = st[k];
             if (j.getCoffre(l.zone - 46, l.va) != 0) {
-                jeu.ajouteEnnemi(l.kind, s.xBouge, s.yBouge, true);
+                jeu.ajouteEnnemi(l.kind, s.versX, s.versY, true);
                 continue;
             }
             jeu.ajouteEnnemi(l.kind, s.x, s.y, true);
@@ -669,6 +657,7 @@ void cree(Jeu& jeu, Joueur& j, const Ligne& l, int x, int y) {
                 m.setMurs(qx + q % 2, qy + q / 2, 1);
         }
         break;
+    }
     case PNJ1_MORT:
         if (Pnj* p = jeu.getPnj()->getSuivant()) p->setVie(0);
         break;
