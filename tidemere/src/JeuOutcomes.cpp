@@ -1269,7 +1269,7 @@ const Issue ISSUES[] = {
      },
      Fin::Defaut, 0},
     // Saving, mode changes and the ending.
-    // A save that failed neither says "Game saved." nor leaves the game.
+    // "Game saved." only when it was.
     {199, [](Jeu&, Joueur& h) { return h.save() ? TABLE : DEFAUT; }, Fin::Ouvre, 201},
     {960,
      [](Jeu&, Joueur& h) {
@@ -1280,7 +1280,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {422,
      [](Jeu& j, Joueur& h) {
-         if (!h.save()) return DEFAUT;
+         if (!h.save()) return DEFAUT; // stay in play: the progress is not lost
          return quitte(j);
      },
      Fin::Table, 0},
