@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,17 +95,29 @@ bool syncFolderOf(const std::string& path) {
     return ok;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string* why) {
     makeParentFolders(path);
+    // errno of the first failing step: the later ones may only echo it.
+    int err = 0;
+    auto step = [&err](bool ok) {
+        if (!ok && err == 0) err = errno ? errno : EIO;
+        return ok;
+    };
     std::string tmp = path + ".tmp";
+    errno = 0;
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0 || errno == EINVAL) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    bool ok = step(f != nullptr);
+    if (f) {
+        ok = step(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) && ok;
+        ok = step(std::fflush(f) == 0) && ok;
+        ok = step(fsync(fileno(f)) == 0 || errno == EINVAL) && ok;
+        ok = step(std::fclose(f) == 0) && ok;
+        ok = ok && step(std::rename(tmp.c_str(), path.c_str()) == 0);
+        if (!ok) std::remove(tmp.c_str());
+    }
+    if (!ok) {
+        if (why) *why = std::strerror(err);
         return false;
     }
     // The rename lives in the folder: until the folder reaches the disk, a

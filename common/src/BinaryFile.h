@@ -45,7 +45,10 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
 
 // Writes to a temporary file beside the target and renames it over the target,
 // so a crash leaves the old file or the new one. Creates the folder when missing.
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// On failure the old file stays whole and why, when given, receives the
+// system's reason for the first step that failed.
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string* why = nullptr);
 
 // Flushes the folder holding path to the disk (its entries, such as a rename).
 bool syncFolderOf(const std::string& path);

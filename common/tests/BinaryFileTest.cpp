@@ -1,6 +1,8 @@
 #include "BinaryFile.h"
 #include "TempDataDir.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 TEST(BinaryFile, IntegersAreLittleEndian) {
@@ -71,4 +73,50 @@ TEST(BinaryFile, FolderSyncFindsTheFolderOfAPath) {
     EXPECT_TRUE(syncFolderOf(dir.path() + "/data/save/system.dat"));
     EXPECT_TRUE(syncFolderOf("system.dat")); // the working folder
     EXPECT_FALSE(syncFolderOf(dir.path() + "/absent/system.dat"));
+}
+
+// Each way a save can fail, also for root: the old file stays whole, nothing
+// is left beside it, and the caller learns the system's reason.
+TEST(BinaryFile, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*breakIt)(const std::string& folder);
+        const char* reason;
+        bool oldFile; // whether the target can hold a file beforehand
+    } cases[] = {
+        {"a folder where the temporary file goes",
+         [](const std::string& d) { fs::create_directory(d + "/f.dat.tmp"); }, "Is a directory",
+         true},
+        {"a full disk",
+         [](const std::string& d) { fs::create_symlink("/dev/full", d + "/f.dat.tmp"); },
+         "No space left on device", true},
+        {"a file where the folder goes",
+         [](const std::string& d) {
+             fs::remove_all(d);
+             std::FILE* f = std::fopen(d.c_str(), "w");
+             std::fclose(f);
+         },
+         "Not a directory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDir dir;
+        const std::string folder = dir.path() + "/data/save";
+        const std::string path = folder + "/f.dat";
+        if (c.oldFile) {
+            ASSERT_TRUE(writeFileAtomically(path, {1, 2, 3}));
+        }
+        c.breakIt(folder);
+        std::string why;
+        EXPECT_FALSE(writeFileAtomically(path, {4, 5}, &why));
+        EXPECT_EQ(why, c.reason);
+        c.breakIt(folder); // a failed write may have cleared the way (the full disk's link)
+        EXPECT_FALSE(writeFileAtomically(path, {4, 5})); // the reason is optional
+        if (!c.oldFile) continue;
+        std::vector<uint8_t> back;
+        ASSERT_TRUE(readWholeFile(path, back));
+        EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(fs::is_symlink(path + ".tmp"), false);
+    }
 }

@@ -1269,7 +1269,8 @@ const Issue ISSUES[] = {
      },
      Fin::Defaut, 0},
     // Saving, mode changes and the ending.
-    {199, [](Jeu&, Joueur& h) { h.save(); return TABLE; }, Fin::Ouvre, 201},
+    // "Game saved." only when it was.
+    {199, [](Jeu&, Joueur& h) { return h.save() ? TABLE : DEFAUT; }, Fin::Ouvre, 201},
     {960,
      [](Jeu&, Joueur& h) {
          if (h.getCoffre(3, 29) != 0) return TABLE;
@@ -1279,7 +1280,7 @@ const Issue ISSUES[] = {
      Fin::Defaut, 0},
     {422,
      [](Jeu& j, Joueur& h) {
-         h.save();
+         if (!h.save()) return DEFAUT; // stay in play: the progress is not lost
          return quitte(j);
      },
      Fin::Table, 0},

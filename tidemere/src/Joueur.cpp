@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -128,8 +129,12 @@ int Joueur::tempsSecondes() const {
     return sature(std::min<long long>(s, TEMPS_MAX));
 }
 
-void Joueur::save() {
-    writeFileAtomically(fichier(numero), octetsSlot());
+bool Joueur::save() {
+    const std::string f = fichier(numero);
+    std::string why;
+    if (writeFileAtomically(f, octetsSlot(), &why)) return true;
+    std::fprintf(stderr, "could not save %s: %s\n", f.c_str(), why.c_str());
+    return false;
 }
 
 std::vector<uint8_t> Joueur::octetsSlot() const {

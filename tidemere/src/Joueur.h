@@ -46,8 +46,9 @@ class Joueur : public Personnage {
     Joueur(const Joueur&) = delete;
     Joueur& operator=(const Joueur&) = delete;
 
-    // Save slot.
-    void save();
+    // Save slot. False when the slot could not be written: the old file stays
+    // whole and the reason is on stderr.
+    bool save();
     void load();
     // The slot file's bytes for the hero as it stands: what save() writes.
     std::vector<uint8_t> octetsSlot() const;

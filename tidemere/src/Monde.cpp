@@ -11,6 +11,7 @@
 
 #include <SDL_gfxPrimitives.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -399,8 +400,12 @@ void Monde::chargeMap(int zone) {
     utile = 0;
     setRegion(0, 0, 0, 0);
     cur->clear();
-    std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
-    if (!in) return; // a missing map is not corrected
+    const std::string path = "data/map/carte" + std::to_string(zone) + ".map";
+    std::ifstream in(path);
+    if (!in) { // a missing map is not corrected
+        std::fprintf(stderr, "missing map: %s\n", path.c_str());
+        return;
+    }
     litCarte(in, *cur, largeur, hauteur);
     corrigeMap(zone);
 }

@@ -11,8 +11,10 @@
 #include "TexteMontants.h"
 #include "TexteTable.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -413,6 +415,66 @@ TEST_F(Issues, SaveAndQuitWritesTheSlotQuitAlone) {
         EXPECT_EQ(jeu.getEnnemi()->getSuivant(), nullptr);
         EXPECT_EQ(world.dir.exists(Joueur::fichier(1)), id == 422);
     }
+}
+
+// Ways a slot cannot be written that hold for root too: a folder in the way
+// of the temporary file, and a full disk.
+struct SlotBloque {
+    const char* nom;
+    void (*bloque)(const std::string& tmp);
+    const char* raison;
+};
+const SlotBloque SLOTS_BLOQUES[] = {
+    {"folder in the way", [](const std::string& t) { std::filesystem::create_directory(t); },
+     "Is a directory"},
+    {"full disk", [](const std::string& t) { std::filesystem::create_symlink("/dev/full", t); },
+     "No space left on device"},
+};
+
+TEST_F(Issues, SaveAndQuitThatFailsStaysInPlay) {
+    const std::string slot = Joueur::fichier(1), tmp = slot + ".tmp";
+    for (const SlotBloque& b : SLOTS_BLOQUES) {
+        SCOPED_TRACE(b.nom);
+        h().setRubisMax(99);
+        h().setRubis(5);
+        ASSERT_TRUE(h().save());
+        const std::vector<uint8_t> ancien = world.dir.read(slot);
+        h().setRubis(7); // progress since that save
+        ennemi(1, 40, 40);
+        world.keyboard->setMode(0);
+        b.bloque(tmp);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(jeu.finTexte(422), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "could not save " + slot + ": " + b.raison + "\n");
+        EXPECT_EQ(world.keyboard->getMode(), 0);
+        EXPECT_NE(jeu.getEnnemi()->getSuivant(), nullptr);
+        EXPECT_EQ(h().getRubis(), 7);
+        EXPECT_EQ(world.dir.read(slot), ancien);
+
+        // Once the slot can be written the same choice saves and quits.
+        std::filesystem::remove(tmp);
+        EXPECT_EQ(jeu.finTexte(422), 0);
+        EXPECT_EQ(world.keyboard->getMode(), 2);
+        Joueur relu(nullptr, 1);
+        relu.load();
+        EXPECT_EQ(relu.getRubis(), 7);
+    }
+}
+
+TEST_F(Issues, GameSavedOnlyWhenItWas) {
+    const std::string tmp = Joueur::fichier(1) + ".tmp";
+    std::filesystem::create_directory(tmp);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(jeu.finTexte(199), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(texte(), 201);
+    EXPECT_FALSE(world.dir.exists(Joueur::fichier(1)));
+    std::filesystem::remove(tmp);
+    EXPECT_EQ(jeu.finTexte(199), 1);
+    EXPECT_EQ(texte(), 201);
+    EXPECT_TRUE(world.dir.exists(Joueur::fichier(1)));
 }
 
 TEST_F(Issues, FirstEndingSavesInZone79) {

@@ -380,14 +380,18 @@ TEST_F(JoueurSaveTest, SlotsAreSeparateFiles) {
     EXPECT_FALSE(Joueur(&jeu, 1).getLoader());
 }
 
-TEST_F(JoueurSaveTest, UnwritableSlotIsSkippedSilently) {
+TEST_F(JoueurSaveTest, UnwritableSlotSaysWhyInOneLine) {
     std::filesystem::remove_all("data/save");
     dir.write("data/save", std::string("not a folder"));
     Joueur j(&jeu, 1);
     testing::internal::CaptureStderr();
-    j.save();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(j.save());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "could not save data/save/tdm1.dat: Not a directory\n");
     EXPECT_EQ(dir.read("data/save").size(), 12u);
+    std::filesystem::remove("data/save");
+    EXPECT_TRUE(j.save());
+    EXPECT_EQ(dir.read(SLOT1).size(), TAILLE);
 }
 
 TEST_F(JoueurSaveTest, PlayTimeSavedAndCapped) {

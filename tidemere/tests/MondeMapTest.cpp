@@ -132,8 +132,14 @@ TEST_F(MondeChargeMap, ZoneFileLoadsAndMissingFileClearsButKeepsTheSize) {
     EXPECT_EQ(m->motifAirValue(32, 48), 44);
     EXPECT_EQ(m->contenuValue(80, 96), 66);
 
+    testing::internal::CaptureStderr();
+    m->chargeMap(79);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
     m->setUtile(3);
+    testing::internal::CaptureStderr();
     m->chargeMap(5); // no such file
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing map: data/map/carte5.map\n");
     EXPECT_EQ(m->getLargeur(), 640);
     EXPECT_EQ(m->getHauteur(), 480);
     EXPECT_EQ(m->getUtile(), 0);

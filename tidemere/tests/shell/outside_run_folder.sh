@@ -1,0 +1,13 @@
+#!/bin/sh
+# Started outside its run folder the game says so in one line and fails,
+# without opening a window: outside_run_folder.sh <program>
+dir=$(mktemp -d) || exit 1
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$1" >out.txt 2>err.txt
+status=$?
+cat err.txt
+[ "$status" -ne 0 ] || { echo "exit status 0"; exit 1; }
+[ "$(wc -l <err.txt)" -eq 1 ] || { echo "expected one line on stderr"; exit 1; }
+grep -q "run folder" err.txt || exit 1
+[ ! -e data ] || { echo "data/ was created"; exit 1; }
