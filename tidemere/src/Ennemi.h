@@ -132,7 +132,7 @@ class Ennemi : public Personnage {
     Ennemi* nieme(int n);
     void tousEffets(int r);
     void fumee(int px, int py, int kind = 15);
-    void tueSuivants(int kind, int dx, int dy, int cellule = -1);
+    void tueSuivants(int kind, bool vivants, int dx, int dy, int cellule);
     void piece(SDL_Surface* screen, int sx, int sy, int pw, int ph, int dx, int dy);
     int mode();
     bool aPortee();

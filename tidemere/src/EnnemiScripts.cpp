@@ -170,6 +170,20 @@ const Lames89 LAMES_89_57 = {4,
 // Kind 89's idle frames: source x by facing.
 const int IDLE_89[4] = {20, 0, 40, 58};
 
+// The escorts that fall with their boss: every node of their kind after it,
+// or only the live ones; a smoke cloud at each one's place plus (dx, dy), and
+// where cellule >= 0 that ground written under it.
+struct Escorte {
+    int boss, kind;
+    bool vivants;
+    int dx, dy, cellule;
+};
+const Escorte ESCORTES[] = {
+    {95, 96, false, -6, -6, -1},    {105, 96, false, -6, -6, 5137}, {99, 100, false, 18, 1, -1},
+    {104, 49, false, -6, -6, 5000}, {111, 65, false, -6, -6, -1},   {113, 114, true, -6, 2, -1},
+    {115, 116, true, 25, 20, -1},   {115, 117, true, 25, 20, -1},   {76, 49, true, -6, -6, -1},
+};
+
 // ---- the fading boss's charge: frame and zone of each 7-frame phase
 struct Phase103 {
     int sx, sy, w, h, dx, dy;
@@ -253,11 +267,11 @@ void Ennemi::piece(SDL_Surface* screen, int sx, int sy, int pw, int ph, int dx, 
     blitInside(image, sx, sy, pw, ph, screen, x - jeu->getPhg(0) + dx, y - jeu->getPhg(1) + dy);
 }
 
-// Kills every live node of a kind after this one with a smoke cloud at its
-// place plus (dx, dy); a cell value >= 0 is written under each.
-void Ennemi::tueSuivants(int kind, int dx, int dy, int cellule) {
+// Kills every node of a kind after this one, or only the live ones, with a
+// smoke cloud at its place plus (dx, dy); a cell value >= 0 is written under each.
+void Ennemi::tueSuivants(int kind, bool vivants, int dx, int dy, int cellule) {
     for (Ennemi* e = getSuivant(); e; e = e->getSuivant())
-        if (e->id == kind && e->vie > 0) {
+        if (e->id == kind && (!vivants || e->vie > 0)) {
             e->vie = 0;
             fumee(e->x + dx, e->y + dy);
             if (cellule >= 0) jeu->getMonde()->setValeur(e->x, e->y, cellule, 0);
@@ -321,7 +335,7 @@ void Ennemi::scriptVie(int& v) {
     case 50: {
         Ennemi* s = getSuivant();
         if ((special2 == 2 || special2 == 5) && s && (s->y == 384 || s->vie <= 0)) {
-            tueSuivants(114, -6, 2);
+            tueSuivants(114, true, -6, 2, -1);
             special1 = 0;
             special2++;
         }
@@ -445,8 +459,6 @@ void Ennemi::scriptVie(int& v) {
                 force = 0;
                 special2 = 0;
             }
-        } else if (id == 99) {
-            tueSuivants(100, 18, 1);
         }
         break;
     case 94:
@@ -455,21 +467,8 @@ void Ennemi::scriptVie(int& v) {
         else if (v < vieMax / 2)
             vitesse = 2;
         break;
-    case 95:
-    case 105:
-        if (meurt) tueSuivants(96, -6, -6, id == 105 ? 5137 : -1);
-        break;
-    case 104:
-        if (meurt) tueSuivants(49, -6, -6, 5000);
-        break;
     case 109:
         if (!meurt && vieMax > 0) vitesse = ((vieMax - vie) * 4) / vieMax + 1;
-        break;
-    case 111:
-        if (meurt) tueSuivants(65, -6, -6);
-        break;
-    case 113:
-        if (meurt) tueSuivants(114, -6, 2);
         break;
     case 115:
         if (!meurt) {
@@ -480,16 +479,10 @@ void Ennemi::scriptVie(int& v) {
                 animMax = 10;
                 anim = 0;
             }
-        } else {
-            tueSuivants(116, 25, 20);
-            tueSuivants(117, 25, 20);
         }
         break;
     case 118:
         if (meurt) jeu->ajouteProjectile(140, direction, x - 9, y - 8, 0);
-        break;
-    case 76:
-        if (meurt) tueSuivants(49, -6, -6);
         break;
     case 120:
         if (meurt)
@@ -537,6 +530,9 @@ void Ennemi::scriptVie(int& v) {
     default:
         break;
     }
+    if (meurt)
+        for (const Escorte& e : ESCORTES)
+            if (e.boss == id) tueSuivants(e.kind, e.vivants, e.dx, e.dy, e.cellule);
 }
 
 // The dice games: what the stopped dice show decides chest flag (12, 13).

@@ -8,6 +8,7 @@
 #include "Joueur.h"
 #include "Lieux.h"
 #include "Monde.h"
+#include "MondeCorrections.h"
 
 #include <cstdlib>
 #include <vector>
@@ -436,17 +437,7 @@ void Jeu::testInterrupteurEtoile(int x, int y) {
     if (zone == 51) {
         monde->setValeur(2080, 352, 5153, 0);
         joueur->setCoffre(5, 7, 1);
-        const int pleins[8][4] = {{42, 64, 4, 7},  {64, 35, 2, 5},   {62, 62, 15, 11},
-                                  {84, 37, 12, 4}, {164, 37, 12, 4}, {149, 63, 2, 2},
-                                  {214, 48, 4, 9}, {282, 62, 4, 11}};
-        const int vides[13][4] = {{7, 51, 2, 2},  {28, 66, 4, 3},  {45, 51, 2, 2},  {89, 35, 2, 2},
-                                  {82, 47, 4, 2}, {88, 47, 10, 2}, {82, 51, 11, 2}, {95, 51, 3, 2},
-                                  {82, 55, 2, 2}, {86, 55, 12, 2}, {128, 51, 4, 4}, {169, 35, 2, 2},
-                                  {49, 36, 2, 2}};
-        for (const auto& r : pleins)
-            monde->rempli(r[0], r[1], r[2], r[3]);
-        for (const auto& r : vides)
-            monde->vide(r[0], r[1], r[2], r[3]);
+        etagesEtoile(*monde);
     } else if (zone == 55) {
         monde->setValeur(1104, 672, 5153, 0);
         monde->setValeur(1120, 672, 5153, 0);

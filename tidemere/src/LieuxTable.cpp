@@ -874,6 +874,14 @@ const Lieu LIEUX[] = {
     cellule(155, Role::Soulevable, 145, 34, 31),
     cellule(155, Role::Soulevable, 146, 34, 31),
 
+    // ---- The caves' switch doors ----
+    porte(63, Role::PorteInter, 80, 6, 1, 15, 6),
+    inter(63, 84, 5, 15, 6),
+    porte(67, Role::PorteInter, 60, 21, 1, 15, 10),
+    inter(67, 53, 19, 15, 10),
+    porte(68, Role::PorteInter, 9, 15, 0, 15, 11),
+    inter(68, 7, 11, 15, 11),
+
     // ---- Two-state blocks ----
     cellule(24, Role::BlocCouleur, 17, 31, 1, O),
     cellule(24, Role::BlocCouleur, 17, 32, 1, O),

@@ -5,6 +5,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Lieux.h"
 
 namespace {
 
@@ -67,11 +68,12 @@ void zone154(Monde& m, Jeu& jeu);
 void zone155(Monde& m, Jeu& jeu);
 
 enum Genre {
-    PORTE,       // v: the door's kind, at anchor (i, j)
-    COFFRE,      // v: its content; opened when the test holds, closed otherwise
-    OUVERT_SEUL, // opened when the test holds, as the map has it otherwise
-    SOL,         // ground v at (i, j), walk codes kept
-    SPECIAL,     // a zone's own rewriting
+    PORTE,         // v: the door's kind, at anchor (i, j)
+    COFFRE,        // v: its content; opened when the test holds, closed otherwise
+    OUVERT_SEUL,   // opened when the test holds, as the map has it otherwise
+    SOL,           // ground v at (i, j), walk codes kept
+    INTERRUPTEURS, // the places table's switch doors, open and pressed by their flags
+    SPECIAL,       // a zone's own rewriting
 };
 
 struct Correction {
@@ -107,17 +109,14 @@ const Correction CORRECTIONS[] = {
     // Caves.
     {61, OUVERT_SEUL, T, T, 10, 7, 0, nullptr},
     {71, OUVERT_SEUL, T, T, 10, 7, 0, nullptr},
-    {63, PORTE, {DRAPEAU, 6}, T, 80, 6, 1, nullptr},
-    {63, SOL, {DRAPEAU, 6}, T, 84, 5, PRESSE, nullptr},
+    {63, INTERRUPTEURS, T, T, 0, 0, 0, nullptr},
     {64, PORTE, {AVANCE_PLUS, 20}, T, 9, 6, 0, nullptr},
     {64, PORTE, {AVANCE_PLUS, 20}, {AVANCE_AU_PLUS, 35}, 9, 3, 1, nullptr},
     {66, COFFRE, {DRAPEAU, 7}, T, 9, 2, 334, nullptr},
     {66, COFFRE, {DRAPEAU, 8}, T, 12, 2, 335, nullptr},
     {66, COFFRE, {DRAPEAU, 9}, T, 15, 2, 336, nullptr},
-    {67, PORTE, {DRAPEAU, 10}, T, 60, 21, 1, nullptr},
-    {67, SOL, {DRAPEAU, 10}, T, 53, 19, PRESSE, nullptr},
-    {68, PORTE, {DRAPEAU, 11}, T, 9, 15, 0, nullptr},
-    {68, SOL, {DRAPEAU, 11}, T, 7, 11, PRESSE, nullptr},
+    {67, INTERRUPTEURS, T, T, 0, 0, 0, nullptr},
+    {68, INTERRUPTEURS, T, T, 0, 0, 0, nullptr},
     {68, SPECIAL, T, T, 0, 0, 0, zone68Rails},
     {68, SPECIAL, {AVANCE_PLUS, 18}, T, 0, 0, 0, zone68Wagon},
     {69, PORTE, {DRAPEAU, 12}, T, 9, 15, 4, nullptr},
@@ -365,6 +364,14 @@ void Monde::corrigeMap(int zone) {
             break;
         case SOL:
             if (oui) setMap(c.i, c.j, c.v);
+            break;
+        case INTERRUPTEURS:
+            // The rows the switch itself opens, so a reload shows what it did.
+            for (const Lieu* l : lieuxDe(zone)) {
+                if (l->groupe < 0 || !j->getCoffre(l->groupe, l->indice)) continue;
+                if (l->role == Role::PorteInter) passage(l->x, l->y, l->kind);
+                if (l->role == Role::Interrupteur) setMap(l->x, l->y, PRESSE);
+            }
             break;
         case SPECIAL:
             if (oui && c.fait) c.fait(*this, *jeu);

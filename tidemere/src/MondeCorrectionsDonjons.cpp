@@ -184,7 +184,27 @@ bool prise(const Lieu& c, Joueur& j, int d) {
     return j.getCoffre(d, cle) != 0;
 }
 
+// Zone 51's star switch: the holes it fills, then the floors it digs, as
+// cell rectangles (x, y, width, height), filled first.
+const int ETOILE = 51, ETOILE_DRAPEAU = 7;
+struct Rect {
+    int x, y, w, h;
+};
+const Rect PLEINS[] = {{42, 64, 4, 7},   {64, 35, 2, 5},  {62, 62, 15, 11}, {84, 37, 12, 4},
+                       {164, 37, 12, 4}, {149, 63, 2, 2}, {214, 48, 4, 9},  {282, 62, 4, 11}};
+const Rect VIDES[] = {{7, 51, 2, 2},  {28, 66, 4, 3},  {45, 51, 2, 2},  {89, 35, 2, 2},
+                      {82, 47, 4, 2}, {88, 47, 10, 2}, {82, 51, 11, 2}, {95, 51, 3, 2},
+                      {82, 55, 2, 2}, {86, 55, 12, 2}, {128, 51, 4, 4}, {169, 35, 2, 2},
+                      {49, 36, 2, 2}};
+
 } // namespace
+
+void etagesEtoile(Monde& m) {
+    for (const Rect& r : PLEINS)
+        m.rempli(r.x, r.y, r.w, r.h);
+    for (const Rect& r : VIDES)
+        m.vide(r.x, r.y, r.w, r.h);
+}
 
 void corrigeDonjon(Jeu& jeu, Monde& m, int zone) {
     Joueur* j = jeu.getJoueur();
@@ -233,6 +253,7 @@ void corrigeDonjon(Jeu& jeu, Monde& m, int zone) {
                 m.setValeur(l->x * 16, l->y * 16, l->depart == Depart::Ouvert ? 1005 : 1004, 0);
     for (const Lieu* l : v)
         if (l->role == Role::Torche && mis(*l, *j)) m.setValeur(l->x * 16, l->y * 16, 1001, 999);
+    if (zone == ETOILE && j->getCoffre(d, ETOILE_DRAPEAU) != 0) etagesEtoile(m);
     if (zone == CASTLE) {
         Keyboard* k = jeu.getKeyboard();
         int rangs = 0;

@@ -534,7 +534,7 @@ const LigneTexte kLignes[] = {
            "you were."),
     T(318, "TUTORIAL :*Some places are out of reach for now. Remember them, and don't forget")
         .puis("to come back later with more equipment to reach it."),
-    T(319, "@+= =@+ +=@*=+@ @=+=*+@= =+@"),
+    T(319, "@+==@++=@*=+@@=+=*+@==+@"),
     T(320, "What a fine day! The wind smells of the sea."),
     // The stele and the wise men at the portal.
     T(321, "Arlen: Thanks to the book, I can read the ancient writing of the stele. Let me "

@@ -1,6 +1,8 @@
 // Bosses and scripted kinds: life phases, the crushing walls, the rising
 // knight, the summoner, the dice, and every scripted kind run for a while.
 #include "EnnemiTestSupport.h"
+#include "Monde.h"
+#include "Projectile.h"
 #include "Statut.h"
 
 #include <string>
@@ -167,6 +169,45 @@ TEST_F(Boss, TheFadingBossBecomesSolidAtFullAlpha) {
     EXPECT_GT(e->getSpecial(2), 256);
     EXPECT_EQ(e->getImage()->format->alpha, 255);
     EXPECT_EQ(e->getForce(), 5);
+}
+
+// A dying boss fells the escorts after it: of some kinds every node, already
+// dead or not, each in a smoke cloud (and with its cell written for 104 and
+// 105); of others the live ones only. Nodes of other kinds are left alone.
+TEST_F(Boss, ADyingBossFellsEveryOrEveryLiveEscortAsItsRowSays) {
+    const struct {
+        int boss, escorte;
+        bool tous;
+        int dx, dy, cellule;
+    } cas[] = {
+        {95, 96, true, -6, -6, -1},    {105, 96, true, -6, -6, 5137}, {99, 100, true, 18, 1, -1},
+        {104, 49, true, -6, -6, 5000}, {111, 65, true, -6, -6, -1},   {113, 114, false, -6, 2, -1},
+        {115, 116, false, 25, 20, -1}, {115, 117, false, 25, 20, -1}, {76, 49, false, -6, -6, -1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.boss * 1000 + c.escorte);
+        jeu->videListes();
+        Ennemi* boss = ajoute(c.boss, 20, 20);
+        Ennemi* vivant = ajoute(c.escorte, 64, 96);
+        Ennemi* autre = ajoute(1, 64, 160);
+        Ennemi* mort = ajoute(c.escorte, 160, 96);
+        mort->setVie(0);
+        for (int x : {64, 160})
+            monde()->setValeur(x, 96, 7, 0);
+        boss->setVie(0);
+        EXPECT_EQ(vivant->getVie(), 0);
+        EXPECT_EQ(mort->getVie(), 0);
+        EXPECT_GT(autre->getVie(), 0);
+        std::vector<std::pair<int, int>> fumees;
+        for (Projectile* p = jeu->getProjectile()->getSuivant(); p; p = p->getSuivant())
+            if (p->getId() == 15) fumees.push_back({p->getX(), p->getY()});
+        std::vector<std::pair<int, int>> attendues = {{64 + c.dx, 96 + c.dy}};
+        if (c.tous) attendues.push_back({160 + c.dx, 96 + c.dy});
+        EXPECT_EQ(fumees, attendues);
+        const int sol = c.cellule >= 0 ? c.cellule : 7;
+        EXPECT_EQ(monde()->motifValue(64, 96), sol);
+        EXPECT_EQ(monde()->motifValue(160, 96), c.tous ? sol : 7);
+    }
 }
 
 TEST_F(Boss, ScriptsThatReadTheNextNodesDoNothingAtTheEndOfTheList) {

@@ -313,6 +313,34 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
     }
 }
 
+// The caves' switches open their doors as they go down, the doors the next
+// load opens again from the same rows.
+TEST_F(LieuxJeu, EveryCaveSwitchOpensItsDoorAtOnceAndTheReloadKeepsIt) {
+    for (int zone : {63, 67, 68}) {
+        SCOPED_TRACE(zone);
+        entre(zone);
+        const Lieu* s = nullptr;
+        for (const Lieu* l : lieuxDe(zone))
+            if (l->role == Role::Interrupteur) s = l;
+        ASSERT_NE(s, nullptr);
+        const Lieu* p = lieuParDrapeau(zone, Role::PorteInter, s->groupe, s->indice);
+        ASSERT_NE(p, nullptr);
+        int fermees = 0;
+        for (auto q : ouverture(*p))
+            fermees += monde()->murValue(q.first * 8, q.second * 8) != 0;
+        EXPECT_GT(fermees, 0) << "the door stands open before its switch";
+        EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1004);
+        pose(s->x * 16, s->y * 16 - 8);
+        jeu->testInterrupteur(s->x * 16 + 8, s->y * 16 + 4);
+        EXPECT_EQ(joueur()->getCoffre(s->groupe, s->indice), 1);
+        EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1005);
+        ouverteCommeLeDit(*p);
+        monde()->chargeMap(zone);
+        EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1005);
+        ouverteCommeLeDit(*p);
+    }
+}
+
 // A switch rule holds only where all its conditions do; a hero on the line
 // between two rules sets the flag of one of them.
 TEST_F(LieuxJeu, SwitchRulesTestEveryConditionOfTheirRoom) {

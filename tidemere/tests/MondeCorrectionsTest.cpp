@@ -239,6 +239,43 @@ TEST_F(Corrections, CavesAndInteriorsFollowTheirFlags) {
     attendCoffre(10, 7, true, 0);
 }
 
+// Zone 51's star switch changes the floors live (a load without its flag
+// leaves them as read); the load with its flag set changes them alike.
+TEST_F(Corrections, TheStarSwitchsFloorsComeBackOnTheLoadWithItsFlag) {
+    const int W = 300, H = 75, EX = 130, EY = 22;
+    // Holes and floor in a checkerboard, so every rectangle has both.
+    auto etoile = [=](int i, int j) { return i == EX && j == EY; };
+    carte(51, carteTexte(
+                  W * 16, H * 16,
+                  [=](int i, int j) { return etoile(i, j) ? 5154 : (i + j) % 2 ? 5152 : 5117; },
+                  [=](int i, int j) { return etoile(i, j) || (i + j) % 2 ? 0 : -1; }));
+    auto cellules = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < W; i++)
+            for (int j = 0; j < H; j++) {
+                const Cellule c = cellule(i, j);
+                v.push_back(c.sol);
+                v.insert(v.end(), c.murs, c.murs + 4);
+            }
+        return v;
+    };
+    entre(51, [](Joueur*) {});
+    const std::vector<int> lu = cellules();
+    jeu->testInterrupteurEtoile(EX * 16 + 8, EY * 16 + 8);
+    EXPECT_EQ(joueur()->getCoffre(5, 7), 1);
+    std::vector<int> vu = cellules();
+    // The switch itself is no floor: a load shows it raised again.
+    const size_t k = (EX * H + EY) * 5;
+    EXPECT_EQ(vu[k], 5153);
+    vu[k] = lu[k];
+    int changees = 0;
+    for (size_t n = 0; n < lu.size(); n++)
+        changees += lu[n] != vu[n];
+    EXPECT_GT(changees, 500);
+    entre(51, [](Joueur* j) { j->setCoffre(5, 7, 1); });
+    EXPECT_EQ(cellules(), vu);
+}
+
 TEST_F(Corrections, ThePrisonGatesShutBehindAHeroPastTheirLine) {
     for (int x : {960, 961}) {
         SCOPED_TRACE(x);

@@ -6,6 +6,7 @@
 #include "JeuDegats.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
+#include "MondeTestSupport.h"
 #include "Monde.h"
 #include "Objet.h"
 #include "Pnj.h"
@@ -16,9 +17,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,30 @@ struct Etape {
     Action verifie = nullptr; // items, flags and, after a reload, the map
 };
 
+// The generated dungeon 51 has plain ground where its star switch changes
+// the floors: the ledger gives it a hole where the switch fills one and a
+// floor where it digs one, as the dungeon's own map has them.
+std::string etages51(const std::string& texte) {
+    std::istringstream in(texte);
+    std::vector<int> v;
+    for (int n; in >> n;)
+        v.push_back(n);
+    const int ny = v.size() > 1 ? v[1] / 16 : 0;
+    auto cellule = [&](int i, int j, int sol, int code) {
+        const size_t k = 2 + (static_cast<size_t>(i) * ny + j) * 5;
+        if (k + 4 >= v.size()) return;
+        v[k] = sol;
+        for (int q = 1; q <= 4; q++)
+            v[k + q] = code;
+    };
+    cellule(149, 63, 5117, -1);
+    cellule(130, 52, 5152, 0);
+    std::ostringstream out;
+    for (int n : v)
+        out << n << ' ';
+    return out.str();
+}
+
 // The objects main owns, the generated maps, a new game in slot 1.
 struct Partie {
     KeyboardWorld world;
@@ -81,14 +109,32 @@ struct Partie {
 
     Partie() {
         namespace fs = std::filesystem;
-        fs::create_directory_symlink(fs::path(TIDEMERE_RUN_DATA) / "map",
-                                     fs::path(world.dir.path()) / "data" / "map");
+        const fs::path cartes = fs::path(world.dir.path()) / "data" / "map";
+        fs::create_directories(cartes);
+        for (const auto& f : fs::directory_iterator(fs::path(TIDEMERE_RUN_DATA) / "map"))
+            if (f.path().filename() != "carte51.map")
+                fs::create_symlink(f.path(), cartes / f.path().filename());
+        std::ofstream(cartes / "carte51.map") << etages51(carteGeneree(51));
         jeu.init(1);
         world.keyboard->setMode(0);
     }
     Joueur& h() { return *jeu.getJoueur(); }
     Monde& m() { return *jeu.getMonde(); }
     int sol(int cx, int cy) { return m().motifValue(cx * 16, cy * 16); }
+    // Every cell of the map: ground, walk codes, upper layer and content.
+    std::vector<int> avant; // as they were before the step's gesture
+    std::vector<int> cellules() {
+        std::vector<int> v;
+        for (int x = 0; x < m().getLargeur(); x += 16)
+            for (int y = 0; y < m().getHauteur(); y += 16) {
+                v.push_back(m().motifValue(x, y));
+                for (int q = 0; q < 4; q++)
+                    v.push_back(m().murValue(x + 8 * (q % 2), y + 8 * (q / 2)));
+                v.push_back(m().motifAirValue(x, y));
+                v.push_back(m().contenuValue(x, y));
+            }
+        return v;
+    }
     int mode() { return world.keyboard->getMode(); }
 
     void tient(std::initializer_list<SDLKey> ks) {
@@ -251,6 +297,35 @@ void vaEn(Partie& p, int x, int y) {
     p.m().detRegion(p.jeu.getZone());
     p.ferme(0);
 }
+// Every cell the step changed reads the same after a reload of the zone: the
+// load's corrections replay what the event did, but for the cell given, which
+// the load sets back as the map has it.
+void revientSauf(Partie& p, int cx, int cy) {
+    const std::vector<int> avant = p.avant, apres = p.cellules();
+    ASSERT_EQ(avant.size(), apres.size());
+    const int h = p.m().getHauteur() / 16;
+    recharge(p);
+    const std::vector<int> relu = p.cellules();
+    ASSERT_EQ(relu.size(), apres.size());
+    int changees = 0;
+    for (size_t k = 0; k < apres.size(); k++) {
+        const int cx0 = static_cast<int>(k / 7) / h, cy0 = static_cast<int>(k / 7) % h;
+        if (apres[k] == avant[k] || (cx0 == cx && cy0 == cy)) continue;
+        changees++;
+        EXPECT_EQ(relu[k], apres[k]) << "cell " << cx0 << "," << cy0 << " layer " << k % 7;
+    }
+    EXPECT_GT(changees, 0) << "the step changed no cell";
+}
+void revient(Partie& p) {
+    revientSauf(p, -1, -1);
+}
+// The star switch itself shows raised again: only the floors are replayed.
+void etoile51(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(5, 7), 1);
+    revientSauf(p, 130, 22);
+    EXPECT_EQ(p.sol(130, 22), 5154);
+}
+
 // What the hero picked up is not back after a reload of the zone.
 void pasRevenu(Partie& p, int type) {
     recharge(p);
@@ -687,6 +762,10 @@ const Etape ETAPES[] = {
     {"the first pendant", 46, 3992, 72, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<0>},
     {"the second pendant", 47, 5592, 312, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<1>},
     {"the third pendant", 48, 4632, 328, RAMASSE, 0, 0, 201, 20, nullptr, pendentif<2>},
+    // The caves' switches open their doors; the mine's first.
+    {"the mine's switch", 68, 120, 188, FOULE, 0, 0, 0, 20, nullptr, revient},
+    {"the switch of cave 63", 63, 1352, 88, FOULE, 0, 0, 0, 20, nullptr, revient},
+    {"the switch of cave 67", 67, 856, 312, FOULE, 0, 0, 0, 20, nullptr, revient},
     {"the wise woman gives the second sword", 64, 152, 200, PARLE, 326, 0, 0, 20, nullptr, aLEpee2},
     {"touching the portal's stele", 0, 152, 88, LIT, 0, 0, 319, 21, nullptr, portail64},
     {"the portal", 0, 148, 52, FOULE, 0, 0, 0, 22, nullptr, lapin},
@@ -703,6 +782,8 @@ const Etape ETAPES[] = {
     {"the descendant gives a pepper", 115, 48, 80, PARLE, 620, 0, 623, 28, nullptr, aLePoivre},
     {"the wise man of the temple", 49, 3192, 90, PARLE, 957, 0, 0, 28, nullptr, sageDuTemple},
     {"the Key of Quenth in the pyramid", 50, 3992, 72, RAMASSE, 0, 0, 201, 28, nullptr, aLaCle},
+    {"the star switch of the hammer's dungeon", 51, 2088, 360, FOULE, 0, 0, 0, 28, nullptr,
+     etoile51},
     {"the descendant sends the hero to the portal", 116, 48, 80, PARLE, 625, 0, 638, 29},
     {"the companions together at the portal", 70, 152, 158, ARRIVE, 0, 0, 343, 30, nullptr,
      portail70},
@@ -794,6 +875,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
         }
         if (e.prepare && !avant) e.prepare(p);
+        p.avant = p.cellules();
         switch (e.geste) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;

@@ -255,6 +255,20 @@ TEST_F(TexteTable, GivenTextsReadAsWritten) {
     EXPECT_EQ(box().getSuiteTexte(), "Collect 3 more to have a new heart!!!");
 }
 
+// The ancient writing: three short lines of runes only, no spaces between them.
+TEST_F(TexteTable, TheRunesAreThreeLinesOfRuneSignsOnly) {
+    const std::string page = ouvre(319);
+    std::vector<std::string> lignes;
+    for (size_t k = 0; k < page.size(); k += 47) {
+        std::string l = page.substr(k, 47);
+        l.erase(l.find_last_not_of(' ') + 1);
+        if (!l.empty()) lignes.push_back(l);
+    }
+    ASSERT_EQ(lignes.size(), 3u) << page;
+    for (const std::string& l : lignes)
+        EXPECT_EQ(l.find_first_not_of("@+="), std::string::npos) << l;
+}
+
 TEST_F(TexteTable, SongMenuFollowsTheSongsLearned) {
     struct Cas {
         int s0, s1, s2, vu;
