@@ -190,7 +190,8 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
 
 void Joueur::load() {
     std::vector<uint8_t> octets;
-    if (!readWholeFile(fichier(numero), octets)) return;
+    // Nothing past the format is ever read, however long the file.
+    if (!readWholeFile(fichier(numero), octets, TAILLE_SAUVEGARDE)) return;
     BinaryReader in(std::move(octets));
 
     int zoneLue = 0;

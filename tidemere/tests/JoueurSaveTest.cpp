@@ -479,6 +479,22 @@ TEST_F(JoueurSaveTest, ShortFileKeepsDefaultsPastItsEnd) {
     }
 }
 
+TEST_F(JoueurSaveTest, NothingPastTheFormatIsRead) {
+    // Bytes past the format are ignored, however many.
+    std::vector<uint8_t> long_ = slotPlein();
+    long_.resize(TAILLE + 1000000, 0xFF);
+    auto j = charge(long_);
+    EXPECT_TRUE(j->getLoader());
+    j->save();
+    EXPECT_EQ(dir.read(SLOT1), slotPlein());
+    // A slot without an end loads as a slot of zeros, and the load ends.
+    std::filesystem::remove(SLOT1);
+    std::filesystem::create_symlink("/dev/zero", SLOT1);
+    auto zero = std::make_unique<Joueur>(&jeu, 1);
+    EXPECT_TRUE(zero->getLoader());
+    EXPECT_EQ(zero->getVieMax(), 6); // clamped up from 0
+}
+
 TEST_F(JoueurSaveTest, RandomBytesLoadSafely) {
     for (int essai = 0; essai < 40; essai++) {
         size_t n = essai < 20 ? TAILLE : size_t(randomDraw() % (TAILLE + 200));
