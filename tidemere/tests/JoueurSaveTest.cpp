@@ -535,11 +535,21 @@ TEST_F(JoueurSaveTest, HostileValuesPlayAndSaveBackAsRead) {
         size_t at;
         int32_t v;
     } cases[] = {
-        {XDEP, INT32_MIN},          {XDEP, INT32_MAX},         {YDEP, -1000000000},
-        {YDEP, INT32_MAX},          {VIE, 930000000},          {VIE, INT32_MIN},
-        {OBJETS + 4 * 15, INT32_MAX}, {OBJETS + 4 * 17, INT32_MAX}, {OBJETS + 4 * 20, INT32_MIN},
-        {OBJETS + 4 * 18, 1000000}, {RUBIS, INT32_MAX},        {MAGIE, INT32_MIN},
-        {FLECHE, INT32_MIN},        {BOOSTVIE, INT32_MAX},     {MORT, INT32_MAX},
+        {XDEP, INT32_MIN},
+        {XDEP, INT32_MAX},
+        {YDEP, -1000000000},
+        {YDEP, INT32_MAX},
+        {VIE, 930000000},
+        {VIE, INT32_MIN},
+        {OBJETS + 4 * 15, INT32_MAX},
+        {OBJETS + 4 * 17, INT32_MAX},
+        {OBJETS + 4 * 20, INT32_MIN},
+        {OBJETS + 4 * 18, 1000000},
+        {RUBIS, INT32_MAX},
+        {MAGIE, INT32_MIN},
+        {FLECHE, INT32_MIN},
+        {BOOSTVIE, INT32_MAX},
+        {MORT, INT32_MAX},
     };
     SDL_Surface* ecran = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0, 0, 0, 0);
     for (const auto& c : cases) {
