@@ -61,13 +61,14 @@ bool BinaryReader::skip(size_t n) {
     return true;
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out.clear();
     uint8_t buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    while (out.size() < limit &&
+           (n = std::fread(buf, 1, std::min(sizeof buf, limit - out.size()), f)) > 0)
         out.insert(out.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);

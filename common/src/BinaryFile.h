@@ -40,8 +40,9 @@ class BinaryReader {
     bool ok = true;
 };
 
-// The whole file, or nothing when it cannot be read.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// The whole file, or nothing when it cannot be read. No more than limit bytes
+// are read: a format of a known size never needs more, however long the file.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX);
 
 // Writes to a temporary file beside the target and renames it over the target,
 // so a crash leaves the old file or the new one. Creates the folder when missing.

@@ -62,6 +62,28 @@ TEST(BinaryFile, AtomicWriteCreatesFolderAndReplaces) {
     EXPECT_FALSE(dir.exists("data/newfolder/f.dat.tmp"));
 }
 
+TEST(BinaryFile, ReadStopsAtItsLimit) {
+    TempDataDir dir;
+    std::vector<uint8_t> bytes(10000);
+    for (size_t i = 0; i < bytes.size(); i++)
+        bytes[i] = static_cast<uint8_t>(i * 7);
+    const std::string path = dir.path() + "/f.dat";
+    ASSERT_TRUE(writeFileAtomically(path, bytes));
+    struct {
+        size_t limit, expected;
+    } cases[] = {{0, 0}, {1, 1}, {4096, 4096}, {5000, 5000}, {10000, 10000}, {20000, 10000}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> back;
+        ASSERT_TRUE(readWholeFile(path, back, c.limit));
+        EXPECT_EQ(back, std::vector<uint8_t>(bytes.begin(), bytes.begin() + c.expected))
+            << "limit " << c.limit;
+    }
+    // A file without an end is read up to the limit and no further.
+    std::vector<uint8_t> zeros;
+    ASSERT_TRUE(readWholeFile("/dev/zero", zeros, 30394));
+    EXPECT_EQ(zeros.size(), 30394u);
+}
+
 TEST(BinaryFile, MissingFileReadsNothing) {
     TempDataDir dir;
     std::vector<uint8_t> back = {1};

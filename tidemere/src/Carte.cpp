@@ -8,6 +8,7 @@
 #include "Monde.h"
 #include "Picture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -86,6 +87,12 @@ struct Marque {
 };
 const Marque kMarqueHeros = {0, 0, 14, 12, 7, 6};
 const Marque kMarqueLapin = {14, 0, 16, 15, 8, 9};
+
+// A mark's place worked out from the hero's position, which a slot file may
+// set to any int: wide sums, and anything far off the picture stays off it.
+int horsCarte(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -1000, 1000));
+}
 
 // The mark with its top-left corner at (x, y); the sheet is loaded for each use.
 void dessineMarque(SDL_Surface* dst, const Marque& m, int x, int y) {
@@ -356,18 +363,18 @@ void Carte::initMonde() {
         if (Keyboard* k = jeu->getKeyboard()) k->setTelep(0);
         return;
     }
-    int x = 0, y = 0;
+    long long x = 0, y = 0;
     if (const SalleDehors* s = salleDehors(jeu)) {
         x = s->x;
         y = s->y;
     } else if (const PlaceDehors* p = placeDehors(jeu->getZone())) {
-        x = (joueur->getX() / 16) * p->a / p->b + p->x0;
-        y = (joueur->getY() / 16) * p->c / p->e + p->y0;
+        x = static_cast<long long>(joueur->getX() / 16) * p->a / p->b + p->x0;
+        y = static_cast<long long>(joueur->getY() / 16) * p->c / p->e + p->y0;
     } else {
         return;
     }
     const Marque& m = joueur->isLapin() ? kMarqueLapin : kMarqueHeros;
-    dessineMarque(image, m, x - m.dx, y - m.dy);
+    dessineMarque(image, m, horsCarte(x - m.dx), horsCarte(y - m.dy));
 }
 
 void Carte::initDonjon() {
@@ -421,8 +428,9 @@ void Carte::initCarte() {
     freePicture(nd);
     if (joueur->getCle(d, 1)) initBoussole();
     if (etage == jeu->getMonde()->etage())
-        dessineMarque(image, kMarqueHeros, 122 + 16 * (p->ox - p->gx) + joueur->getX() / 20,
-                      41 + 16 * (p->oy - p->gy) + joueur->getY() / 15);
+        dessineMarque(image, kMarqueHeros,
+                      horsCarte(122 + 16 * (p->ox - p->gx) + joueur->getX() / 20LL),
+                      horsCarte(41 + 16 * (p->oy - p->gy) + joueur->getY() / 15LL));
 }
 
 void Carte::initBoussole() {

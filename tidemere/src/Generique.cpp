@@ -253,7 +253,7 @@ void Generique::resume(Joueur* joueur, int s, SDL_Surface* statut, SDL_Surface* 
     int coeurs = joueur->getVieMax() / 2;
     if (coeurs > MAX_COEURS) coeurs = MAX_COEURS;
     for (int j = 0; j < coeurs; j++) {
-        int reste = vie - 2 * j;
+        const long long reste = static_cast<long long>(vie) - 2 * j;
         int sx = reste >= 2 ? 141 : (reste == 1 ? 149 : 157);
         tuile(statut, sx, 9, 7, 7, 64 + 8 * (j % 10), 57 + 48 * s + 8 * (j / 10));
     }

@@ -70,7 +70,7 @@ Joueur::Joueur(Jeu* j, int n)
       compteurType(0), typesTues{}, defense(0), coeur{}, gemmes{}, cristal{}, medaillon{}, objets{},
       bouteille{}, melodie{}, ennemi{}, poisson{}, cle{}, coffre{}, explore{}, imageEpee(nullptr),
       imageSpin(nullptr), imageObjets(nullptr), debutSession(0), debutChrono(0),
-      zoneSlot(j ? j->getZone() : 79) {
+      zoneSlot(j ? j->getZone() : 79), xDepLu(112), yDepLu(56) {
     x = 112;
     y = 56;
     w = 16;
@@ -120,6 +120,10 @@ void Joueur::ajoutePuff(int kind, Direction d, int px, int py) {
 
 // ---------------------------------------------------------------- save slot
 
+int Joueur::positionJouable(int v) {
+    return clampInt(v, -POSITION_MAX, POSITION_MAX);
+}
+
 std::string Joueur::fichier(int n) {
     return "data/save/tdm" + std::to_string(n) + ".dat";
 }
@@ -141,8 +145,9 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
     BinaryWriter out;
     out.putInt32(tempsSecondes());
     out.putInt32(zoneCourante());
-    out.putInt32(xDep);
-    out.putInt32(yDep);
+    const bool lu = xDep == positionJouable(xDepLu) && yDep == positionJouable(yDepLu);
+    out.putInt32(lu ? xDepLu : xDep);
+    out.putInt32(lu ? yDepLu : yDep);
     out.putInt32(dirDep);
     for (int v : {vie,        vieMax,      magie,      magieMax, fleche,   bombe,      flecheMax,
                   bombeMax,   rubis,       piece,      morkan,   rubisMax, pieceMax,   morkanMax,
@@ -195,7 +200,8 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
 
 void Joueur::load() {
     std::vector<uint8_t> octets;
-    if (!readWholeFile(fichier(numero), octets)) return;
+    // Nothing past the format is ever read, however long the file.
+    if (!readWholeFile(fichier(numero), octets, TAILLE_SAUVEGARDE)) return;
     BinaryReader in(std::move(octets));
 
     int zoneLue = 0;
@@ -203,8 +209,8 @@ void Joueur::load() {
     int dir = direction;
     in.getInt32(temps);
     zoneOk = in.getInt32(zoneLue, ZONE_MIN, ZONE_MAX);
-    in.getInt32(x);
-    in.getInt32(y);
+    if (in.getInt32(xDepLu)) x = positionJouable(xDepLu);
+    if (in.getInt32(yDepLu)) y = positionJouable(yDepLu);
     if (in.getInt32(dir, N, E)) direction = static_cast<Direction>(dir);
     in.getInt32(vie);
     in.getInt32(vieMax, 6, 40);
@@ -823,10 +829,10 @@ namespace {
 // One unit of a pending change goes into or out of its purse.
 template <class Set> void verse(int& attente, int courant, Set set) {
     if (attente > 0) {
-        set(courant + 1);
+        set(sature(courant + 1LL));
         attente--;
     } else if (attente < 0) {
-        set(courant - 1);
+        set(sature(courant - 1LL));
         attente++;
     }
 }
@@ -939,11 +945,11 @@ bool Joueur::etape() {
     if (boostVie > 0 && vie > 0) {
         boostVie--;
         if (vie % 2 == 1 && vie < vieMax) jouerSon(15);
-        setVie(vie + 1);
+        setVie(sature(vie + 1LL));
         if (vie >= vieMax) boostVie = 0;
     }
     if (boostMagie > 0 && vie > 0) {
-        setMagie(magie + 1);
+        setMagie(sature(magie + 1LL));
         boostMagie--;
         if (magie >= magieMax) boostMagie = 0;
     }
@@ -951,8 +957,8 @@ bool Joueur::etape() {
     verse(boostPiece, piece, [this](int v) { setPiece(v); });
     verse(boostMorkan, morkan, [this](int v) { setMorkan(v); });
     if (vie > 0 && ++compteurRecharge >= 100) {
-        if (objets[31]) setFleche(fleche + 1);
-        if (objets[32]) setBombe(bombe + 1);
+        if (objets[31]) setFleche(sature(fleche + 1LL));
+        if (objets[32]) setBombe(sature(bombe + 1LL));
         if (bouclier == 4) setBoostVie(1);
         if (tunique == 4) setBoostMagie(4);
         compteurRecharge = 0;
@@ -961,7 +967,7 @@ bool Joueur::etape() {
 }
 
 void Joueur::noyade() {
-    setVie(vie - 1);
+    setVie(sature(vie - 1LL));
     if (vie <= 0) {
         setTypeAnim(24);
         return;
@@ -1040,7 +1046,7 @@ void Joueur::chute() {
         std::find(std::begin(CHUTES_DURES), std::end(CHUTES_DURES), zone) != std::end(CHUTES_DURES);
     const int base = dure ? 4 : 2;
     const int degats = defense == 0 ? 2 * base : std::max(1, base / defense);
-    setVie(vie - degats);
+    setVie(sature(static_cast<long long>(vie) - degats));
     if (vie <= 0) {
         setTypeAnim(24);
         return;
@@ -1726,7 +1732,7 @@ void Joueur::tireFleche() {
     ArcSlot a;
     if (arcSlot(objet, a)) {
         if (a.seuil >= 0 && static_cast<long long>(magie) + boostMagie <= a.seuil) return;
-        setMagie(magie - a.cout);
+        setMagie(sature(static_cast<long long>(magie) - a.cout));
         jouerSon(a.son);
         if (a.objet < 0)
             type = objets[0] == 2 ? 1 : 2;
@@ -1735,14 +1741,14 @@ void Joueur::tireFleche() {
     }
     const Decal d = departFleche(direction);
     jeu->ajouteProjectile(type, direction, x + d.dx, y + d.dy, VITESSE_TIR);
-    setFleche(fleche - 1);
+    setFleche(sature(fleche - 1LL));
 }
 
 void Joueur::tireMagie() {
     if (magie <= 3 || !jeu) return;
     jouerSon(28);
     jeu->ajouteProjectile(typeAnim == 9 ? 6 : 5, direction, x, y + 8, VITESSE_TIR);
-    setMagie(magie - 4);
+    setMagie(sature(magie - 4LL));
 }
 
 void Joueur::tireGrappin() {
@@ -1756,7 +1762,7 @@ void Joueur::poseBombe() {
         jouerSon(27);
         jeu->ajouteProjectile(4, direction, x, y + 8, 0);
     }
-    setBombe(bombe - 1);
+    setBombe(sature(bombe - 1LL));
     setTypeAnim(0);
 }
 
@@ -1765,7 +1771,7 @@ void Joueur::tireLanterne() {
     jouerSon(29);
     const Decal d = placeLanterne(direction);
     jeu->ajouteProjectile(7, direction, x + d.dx, y + d.dy, 0);
-    setMagie(magie - 2);
+    setMagie(sature(magie - 2LL));
 }
 
 void Joueur::boit() {

@@ -54,6 +54,12 @@ class Joueur : public Personnage {
     std::vector<uint8_t> octetsSlot() const;
     bool getLoader() const { return loader; }
     static std::string fichier(int numero); // "data/save/tdm<N>.dat"
+    // Where the hero may stand: play adds sizes, offsets and speeds to the
+    // position and multiplies room numbers back out of it, so a position read
+    // from a slot file is held within a box far wider than any map (every
+    // place out of the map plays alike).
+    static constexpr int POSITION_MAX = 1 << 20;
+    static int positionJouable(int v);
     int getNumero() const { return numero; }
 
     // Life, magic and defence.
@@ -388,6 +394,9 @@ class Joueur : public Personnage {
     Uint32 debutSession;
     Uint32 debutChrono;
     int zoneSlot; // zone of the slot, for a hero without a game
+    // The entry point as the slot file held it: written back as it was while
+    // the hero still stands on the place it was held to.
+    int xDepLu, yDepLu;
 };
 
 #endif

@@ -2,6 +2,8 @@
 #include "Joueur.h"
 #include "Menu.h"
 
+#include <algorithm>
+
 namespace {
 
 // Slots holding one item of the inventory.
@@ -50,13 +52,21 @@ const Bouteille BOUTEILLES[4] = {{0, 68, "EMPTY BOTTLE"},
 
 const char* const CANNES[3] = {"FISHING ROD", "SUPER FISHING ROD", "MEGA FISHING ROD"};
 
+// A slot file may hold any count for an item: past this one every icon lies
+// off its sheet anyway, and the icon's place must stay an int.
+const int HORS_FEUILLE = 1000;
+
+int borne(int v) {
+    return std::min(v, HORS_FEUILLE);
+}
+
 void ajoute(Menu::ContenuSlot& c, Menu::Feuille f, int x, int y, int w, int h, const char* nom) {
     if (c.nb < 2) c.icones[c.nb++] = Menu::Icone{f, x, y, w, h};
     c.nom = nom;
 }
 
 void ajouteChaine(Menu::ContenuSlot& c, const Joueur& j, int k) {
-    const int v = j.hasObjet(CHAINES[k].objet);
+    const int v = borne(j.hasObjet(CHAINES[k].objet));
     if (v <= 0) return;
     // Two goods of the first chain are gone once given away.
     if (k == 0 && ((v == 3 && j.getCoffre(15, 14)) || (v == 6 && j.getCoffre(15, 26)))) return;
@@ -86,7 +96,7 @@ Menu::ContenuSlot Menu::contenuSlot(const Joueur& j, int slot, bool barre) {
                : v == 5 ? "FAIRY BOW"
                         : nullptr);
     } else if (slot == 10) {
-        const int v = j.hasObjet(15);
+        const int v = borne(j.hasObjet(15));
         if (v > 0)
             ajoute(c, INVENTAIRE, 16 * v - 16, 119, 16, 17, v <= 3 ? CANNES[v - 1] : nullptr);
     } else if (slot >= 12 && slot <= 14) {

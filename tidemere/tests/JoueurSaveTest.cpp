@@ -1,10 +1,13 @@
 #include "FakeClock.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Menu.h"
 #include "Random.h"
 #include "TempDataDir.h"
 
+#include <SDL.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -483,6 +486,22 @@ TEST_F(JoueurSaveTest, ShortFileKeepsDefaultsPastItsEnd) {
     }
 }
 
+TEST_F(JoueurSaveTest, NothingPastTheFormatIsRead) {
+    // Bytes past the format are ignored, however many.
+    std::vector<uint8_t> long_ = slotPlein();
+    long_.resize(TAILLE + 1000000, 0xFF);
+    auto j = charge(long_);
+    EXPECT_TRUE(j->getLoader());
+    j->save();
+    EXPECT_EQ(dir.read(SLOT1), slotPlein());
+    // A slot without an end loads as a slot of zeros, and the load ends.
+    std::filesystem::remove(SLOT1);
+    std::filesystem::create_symlink("/dev/zero", SLOT1);
+    auto zero = std::make_unique<Joueur>(&jeu, 1);
+    EXPECT_TRUE(zero->getLoader());
+    EXPECT_EQ(zero->getVieMax(), 6); // clamped up from 0
+}
+
 TEST_F(JoueurSaveTest, RandomBytesLoadSafely) {
     for (int essai = 0; essai < 40; essai++) {
         size_t n = essai < 20 ? TAILLE : size_t(randomDraw() % (TAILLE + 200));
@@ -509,6 +528,56 @@ TEST_F(JoueurSaveTest, RandomBytesLoadSafely) {
         j->calculDef();
         j->save();
     }
+}
+
+// Values no game writes, each alone in a whole slot: the slot is saved back as
+// it was read, and the game built from it holds the hero's position inside the
+// box play can carry and draws play, the status bar and the pause menu over
+// every slot of its grid.
+TEST_F(JoueurSaveTest, HostileValuesPlayAndSaveBackAsRead) {
+    const struct {
+        size_t at;
+        int32_t v;
+    } cases[] = {
+        {XDEP, INT32_MIN},
+        {XDEP, INT32_MAX},
+        {YDEP, -1000000000},
+        {YDEP, INT32_MAX},
+        {VIE, 930000000},
+        {VIE, INT32_MIN},
+        {OBJETS + 4 * 15, INT32_MAX},
+        {OBJETS + 4 * 17, INT32_MAX},
+        {OBJETS + 4 * 20, INT32_MIN},
+        {OBJETS + 4 * 18, 1000000},
+        {RUBIS, INT32_MAX},
+        {MAGIE, INT32_MIN},
+        {FLECHE, INT32_MIN},
+        {BOOSTVIE, INT32_MAX},
+        {MORT, INT32_MAX},
+    };
+    SDL_Surface* ecran = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0, 0, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.at << " value " << c.v);
+        std::vector<uint8_t> b = slotPlein();
+        put32(b, c.at, c.v);
+        dir.write(SLOT1, b);
+        EXPECT_EQ(Joueur(nullptr, 1).octetsSlot(), b);
+        jeu.init(1);
+        Joueur* j = jeu.getJoueur();
+        ASSERT_NE(j, nullptr);
+        EXPECT_LE(std::abs(j->getX()), Joueur::POSITION_MAX);
+        EXPECT_LE(std::abs(j->getY()), Joueur::POSITION_MAX);
+        EXPECT_EQ(j->getXDep(), j->getX());
+        jeu.draw(ecran);
+        jeu.setMenu(true);
+        for (int s = 0; s < 16; s++) {
+            j->setObjet(s);
+            jeu.draw(ecran);
+            Menu::contenuSlot(*j, s, true);
+        }
+        jeu.setMenu(false);
+    }
+    SDL_FreeSurface(ecran);
 }
 
 TEST_F(JoueurSaveTest, BountyRemainderStaysOwed) {
