@@ -326,6 +326,12 @@ void BM_PeakMemory2000Frames(benchmark::State& state) {
 BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, open_field, Lieu{0, 0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, forest, Lieu{6, 632, 712})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 1112, 352})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpVsFontLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory2000Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

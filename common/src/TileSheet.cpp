@@ -29,7 +29,7 @@ SDL_Surface* band(SDL_Surface* sheet, int top, int n) {
 
 TileSheet::TileSheet(const char* path, int bandHeight_)
     : w(0), h(0), bandHeight(std::max(1, bandHeight_)) {
-    SDL_Surface* s = loadPictureOpaque(path);
+    SDL_Surface* s = loadPictureAsLoaded(path);
     if (!s) return;
     SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
     w = s->w;
