@@ -329,7 +329,7 @@ BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, open_field, Lieu{0, 0, 0})
 BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, forest, Lieu{6, 632, 712})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 1112, 352})
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 3032, 352})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpVsFontLoad)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -60,6 +60,20 @@ bool keyCollides(SDL_Surface* from, Uint32 fromKey, SDL_Surface* to, Uint32 toKe
 
 } // namespace
 
+bool isAllKey(SDL_Surface* s, int x, int y, int w, int h) {
+    if (!s || !(s->flags & SDL_SRCCOLORKEY)) return false;
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min<long long>(static_cast<long long>(x) + w, s->w);
+    const int y1 = std::min<long long>(static_cast<long long>(y) + h, s->h);
+    bool key = true;
+    SDL_LockSurface(s);
+    for (int j = y0; j < y1 && key; j++)
+        for (int i = x0; i < x1 && key; i++)
+            key = pixel(s, i, j) == s->format->colorkey;
+    SDL_UnlockSurface(s);
+    return key;
+}
+
 bool convertsToScreen(const SDL_Surface* s) {
     SDL_Surface* video = SDL_GetVideoSurface();
     // A palette screen would quantise the sheets before they are drawn onto
@@ -125,25 +139,34 @@ template <class T> T moitie(T s, T d) {
     return ((((s & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (s & d & 0x00010101)) | 0xff000000;
 }
 
-// The case SDL blends with that formula: no key, no per-pixel alpha, both
-// 32-bit with the same 8-bit channels.
-bool moitieSDL(const SDL_Surface* src, const SDL_Surface* dst) {
+// Both 32-bit with the same 8-bit channels, and the picture has no per-pixel
+// alpha nor key.
+bool memeFormat(const SDL_Surface* src, const SDL_Surface* dst) {
     const SDL_PixelFormat *f = src->format, *g = dst->format;
-    return (src->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == SDL_SRCALPHA && f->alpha == 128 &&
-           f->Amask == 0 && g->Amask == 0 && f->BytesPerPixel == 4 && g->BytesPerPixel == 4 &&
-           f->Rmask == g->Rmask && f->Gmask == g->Gmask && f->Bmask == g->Bmask &&
-           (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
+    return !(src->flags & SDL_SRCCOLORKEY) && f->Amask == 0 && g->Amask == 0 &&
+           f->BytesPerPixel == 4 && g->BytesPerPixel == 4 && f->Rmask == g->Rmask &&
+           f->Gmask == g->Gmask && f->Bmask == g->Bmask && (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
+}
+
+enum class Voie { SDL, COPIE, MOITIE };
+
+Voie voie(const SDL_Surface* src, const SDL_Surface* dst) {
+    if (!memeFormat(src, dst)) return Voie::SDL;
+    if (!(src->flags & SDL_SRCALPHA)) return Voie::COPIE;
+    // SDL blends at 128 with the mean below.
+    return src->format->alpha == 128 ? Voie::MOITIE : Voie::SDL;
 }
 
 } // namespace
 
-void blitOverlay(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y) {
+void fastBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y) {
     if (!src || !dst) return;
     const SDL_Rect r = srcRect ? *srcRect
                                : SDL_Rect{0, 0, static_cast<Uint16>(src->w),
                                           static_cast<Uint16>(src->h)};
     const SDL_Rect& c = dst->clip_rect;
-    if (!moitieSDL(src, dst) || r.x < 0 || r.y < 0 || r.x + r.w > src->w || r.y + r.h > src->h ||
+    const Voie v = voie(src, dst);
+    if (v == Voie::SDL || r.x < 0 || r.y < 0 || r.x + r.w > src->w || r.y + r.h > src->h ||
         x < c.x || y < c.y || x + r.w > c.x + c.w || y + r.h > c.y + c.h) {
         SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
         SDL_Rect s = r;
@@ -155,6 +178,10 @@ void blitOverlay(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, in
     for (int j = 0; j < r.h; j++) {
         const Uint8* sp = static_cast<const Uint8*>(src->pixels) + (r.y + j) * src->pitch + 4 * r.x;
         Uint8* dp = static_cast<Uint8*>(dst->pixels) + (y + j) * dst->pitch + 4 * x;
+        if (v == Voie::COPIE) {
+            std::memcpy(dp, sp, 4 * r.w);
+            continue;
+        }
         int i = 0;
         for (; i + 4 <= r.w; i += 4) {
             Quatre a, b;

@@ -39,11 +39,17 @@ SDL_Surface* blankSurface(int w, int h);
 
 void freePicture(SDL_Surface* s);
 
+// Whether every pixel of the rectangle (clipped to the surface) is the
+// surface's colour key: a blit of it draws nothing. False without a key.
+bool isAllKey(SDL_Surface* s, int x, int y, int w, int h);
+
 // As SDL_BlitSurface of the source rectangle (the whole picture when null) to
-// (x, y): the same pixels. A picture at surface alpha 128 in the target's
-// 32-bit format, the rectangle wholly inside both, is blended four pixels at a
-// time instead of SDL's one: a full-screen shade costs about a plain blit.
-void blitOverlay(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y);
+// (x, y): the same pixels. When the rectangle lies wholly inside both and the
+// picture is in the target's 32-bit format, an opaque one is copied row by row
+// through the cache (SDL's copy writes around it, so what is drawn next over
+// it misses), and one at surface alpha 128 is blended four pixels at a time
+// instead of SDL's one: a full-screen shade costs about a plain blit.
+void fastBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y);
 
 // Copies the part of the source rectangle (sx, sy, w, h) that lies inside the
 // sheet to (x, y) on the target, each pixel where it would be unclipped.

@@ -304,10 +304,10 @@ bool memesPixels(SDL_Surface* a, SDL_Surface* b) {
 
 } // namespace
 
-// The overlay blit puts exactly SDL's pixels: at alpha 128 (its own blend), at
-// other alphas, keyed, from a 24-bit picture, with rectangles at the edges,
-// clipped, whole or null.
-TEST(Picture, OverlayBlitsPutSDLsPixels) {
+// The fast blit puts exactly SDL's pixels: opaque (its own copy), at alpha 128
+// (its own blend), at other alphas, keyed, from a 24-bit picture, with
+// rectangles at the edges, clipped, whole or null.
+TEST(Picture, FastBlitsPutSDLsPixels) {
     struct Case {
         const char* name;
         int bits, alpha;
@@ -322,24 +322,53 @@ TEST(Picture, OverlayBlitsPutSDLsPixels) {
         {"half, partly off the source", 32, 128, false, {540, 460, 64, 64}, 0, 0},
         {"half, left of the target", 32, 128, false, {0, 0, 64, 64}, -10, 4},
         {"another alpha", 32, 100, false, {5, 5, 320, 240}, 0, 0},
+        {"alpha 255", 32, 255, false, {5, 5, 320, 240}, 0, 0},
+        {"opaque, full screen", 32, -1, false, {13, 27, 320, 240}, 0, 0},
+        {"opaque, odd width", 32, -1, false, {1, 2, 7, 5}, 3, 2},
+        {"opaque, partly off the target", 32, -1, false, {0, 0, 64, 64}, 300, 200},
+        {"opaque 24 bits", 24, -1, false, {5, 5, 320, 240}, 0, 0},
         {"keyed", 32, 128, true, {5, 5, 320, 240}, 0, 0},
         {"24 bits", 24, 128, false, {5, 5, 320, 240}, 0, 0},
     };
     for (const Case& c : cases) {
         SurfacePtr src = motif(576, 496, c.bits, 7); // as the forest shades
-        SDL_SetAlpha(src.get(), SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
+        if (c.alpha >= 0) SDL_SetAlpha(src.get(), SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
         if (c.key) SDL_SetColorKey(src.get(), SDL_SRCCOLORKEY, SDL_MapRGB(src->format, 0, 0, 255));
         SurfacePtr a = motif(320, 240, 32, 99), b = motif(320, 240, 32, 99);
         SDL_Rect s = c.src, d = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
         SDL_BlitSurface(src.get(), &s, a.get(), &d);
-        blitOverlay(src.get(), &c.src, b.get(), c.x, c.y);
+        fastBlit(src.get(), &c.src, b.get(), c.x, c.y);
         EXPECT_TRUE(memesPixels(a.get(), b.get())) << c.name;
     }
     SurfacePtr src = motif(320, 240, 32, 3);
     SDL_SetAlpha(src.get(), SDL_SRCALPHA, 128);
     SurfacePtr a = motif(320, 240, 32, 5), b = motif(320, 240, 32, 5);
     SDL_BlitSurface(src.get(), nullptr, a.get(), nullptr);
-    blitOverlay(src.get(), nullptr, b.get(), 0, 0);
+    fastBlit(src.get(), nullptr, b.get(), 0, 0);
     EXPECT_TRUE(memesPixels(a.get(), b.get())) << "whole picture";
-    blitOverlay(nullptr, nullptr, b.get(), 0, 0); // nothing to draw
+    fastBlit(nullptr, nullptr, b.get(), 0, 0); // nothing to draw
+}
+
+// A wholly transparent tile is skipped; one visible pixel in a tile draws it.
+TEST(TileSheet, TransparentTilesDrawNothingAndOnePixelIsEnough) {
+    TempDataDir dir;
+    SDL_Surface* video = SDL_SetVideoMode(320, 240, 32, 0);
+    ASSERT_NE(video, nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+    SDL_Rect p = {16 + 9, 4, 1, 1};
+    SDL_FillRect(s, &p, SDL_MapRGB(s->format, 250, 40, 7));
+    SDL_SaveBMP(s, "tiles.bmp");
+    SDL_FreeSurface(s);
+    TileSheet sheet("tiles.bmp", 16);
+    auto screen = makeScreen();
+    for (int sy : {0, 16}) {
+        fillSurface(screen.get(), {1, 2, 3});
+        sheet.blit(0, sy, 32, 16, screen.get(), 40, 50); // the visible pixel only in row 0
+        EXPECT_EQ(pixelAt(screen.get(), 40 + 25, 50 + 4),
+                  sy == 0 ? (Rgb{250, 40, 7}) : (Rgb{1, 2, 3}));
+        EXPECT_EQ(pixelAt(screen.get(), 40 + 3, 50 + 4), (Rgb{1, 2, 3}));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
 }

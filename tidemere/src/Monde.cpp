@@ -109,7 +109,7 @@ SDL_Surface* surface32(int w, int h) {
 }
 
 void blitEcran(SDL_Surface* src, SDL_Surface* screen) {
-    blitOverlay(src, nullptr, screen, 0, 0);
+    fastBlit(src, nullptr, screen, 0, 0);
 }
 
 // Pictures of a few zones, loaded when first drawn.
@@ -573,7 +573,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
         fy = modSol(fy, 256);
     }
     SDL_Rect src = {static_cast<Sint16>(fx), static_cast<Sint16>(fy), 320, 240};
-    blitOverlay(decor(FORET + f), &src, screen, 0, 0);
+    fastBlit(decor(FORET + f), &src, screen, 0, 0);
 }
 
 void Monde::drawEtage(SDL_Surface* screen) {
