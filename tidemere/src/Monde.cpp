@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,10 +150,6 @@ Monde::Monde(Jeu* j)
       filtreY(0), derive(0), region{0, 0, 0, 0}, cur(new Layers()),
       old(new Layers()), posAir{}, tampon{}, image{}, imageTransit(nullptr), imageNiveau(nullptr),
       imageTemps(nullptr), decors{}, alphaForet{128, 128, 128}, imageBleu(nullptr), ticks(0) {
-    for (int i = 0; i < 7; i++) {
-        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i].reset(new TileSheet(f.c_str(), 16));
-    }
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
     imageNiveau = loadPicture("data/images/menu/level.png");
@@ -183,6 +180,38 @@ SDL_Surface* Monde::decor(int d) {
             SDL_SetAlpha(decors[d], SDL_SRCALPHA, alphaForet[d - FORET]);
     }
     return decors[d];
+}
+
+TileSheet& Monde::feuille(int i) {
+    if (!image[i]) {
+        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
+        image[i].reset(new TileSheet(f.c_str(), 16));
+    }
+    return *image[i];
+}
+
+void Monde::lacheFeuilles() {
+    std::vector<bool> sol(7000), air(7000);
+    const int w = std::min(largeur / 16, CELLS), h = std::min(hauteur / 16, CELLS);
+    for (int i = 0; i < w; i++)
+        for (int j = 0; j < h; j++) {
+            const int v = cur->motif.get(i, j), u = cur->air.get(i, j);
+            if (v >= 0 && v < 7000) sol[v] = true;
+            if (u > 0 && u < 7000) air[u] = true;
+        }
+    // Every step of an animation may show a tile of another sheet.
+    bool montre[7] = {};
+    auto marque = [&montre](int v) {
+        if (v >= 0 && v < 7000) montre[v / 1000] = true;
+    };
+    for (int v = 0; v < 7000; v++)
+        for (int s = 0; s < 8; s++) {
+            if (sol[v]) marque(anime(ANIM_SOL, sizeof(ANIM_SOL) / sizeof(ANIM_SOL[0]), v, s));
+            if (air[v]) marque(anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), v, s));
+        }
+    if (sol[4673]) marque(4675);
+    for (int k = 0; k < 7; k++)
+        if (!montre[k]) image[k].reset();
 }
 
 void Monde::setAlphaForet(int f, Uint8 a) {
@@ -410,6 +439,7 @@ void Monde::changeZone(int zone) {
     lacheDecors(f >= 0 ? FORET + f : -1);
     chargeMap(zone);
     initMatrice(zone);
+    lacheFeuilles();
     detRegion(zone);
     ticks = clockTicks();
 }
@@ -420,7 +450,7 @@ void Monde::changeZone(int zone) {
 void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
     if (v < 0 || v >= 7000) return;
     int k = v % 1000;
-    image[v / 1000]->blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
+    feuille(v / 1000).blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
 }
 
 // The piece of the screen grid at (x, y): the first column and row start
@@ -507,7 +537,7 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
         if (u <= 0) continue;
         if (u == 4671) {
             int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            image[4]->blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
+            feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
             if (anim == 23) {
                 cur->air.set(i, j, 4672);
                 if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
