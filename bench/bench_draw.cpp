@@ -1,6 +1,7 @@
 // The performance figures of tidemere, each measured beside its reference in
 // the same run, interleaved in blocks, so a busy machine moves both alike:
-//   - a play frame on the largest outdoor zone against three plain 320 by 240 blits;
+//   - a play frame in each kind of zone against three plain 320 by 240 blits (and, with
+//     --all-zones, on every screen of every zone, the five slowest printed);
 //   - the start-up (nothing to the first frame drawn) against one load of the font sheet;
 //   - the peak memory of a 2,000-frame replay with music, from the process's own counters.
 // Repetitions come from the command line (--benchmark_repetitions).
@@ -141,12 +142,16 @@ class Banc {
         p.add(f, secondsSince(t) / n);
     }
 
-    // Enemies on screen, aimed shots and projectiles.
-    int acteurs() {
+    // Enemies on screen, aimed shots and projectiles; whether a boss is among them.
+    int acteurs(bool& boss) {
         int n = 0;
+        boss = false;
         const int x0 = jeu->getPhg(0), y0 = jeu->getPhg(1);
         for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
-            n += e->getX() >= x0 && e->getX() < x0 + 320 && e->getY() >= y0 && e->getY() < y0 + 240;
+            if (e->getX() >= x0 && e->getX() < x0 + 320 && e->getY() >= y0 && e->getY() < y0 + 240) {
+                n++;
+                boss = boss || e->isBoss();
+            }
         for (Listable* s = jeu->getSnipe()->getSuivant(); s; s = s->getSuivant())
             n++;
         for (Listable* s = jeu->getProjectile()->getSuivant(); s; s = s->getSuivant())
@@ -197,13 +202,16 @@ struct Mesure {
     Lieu lieu;
     double ratio, frame, blits;
     int acteurs;
+    bool boss;
 };
 
 Mesure mesure(Banc& banc, const Lieu& l, int blocs, int perBlock) {
     Paired p;
     for (int b = 0; b < blocs; b++)
         banc.bloc(perBlock, p);
-    return {l, median(p.ratio), median(p.figure), median(p.reference), banc.acteurs()};
+    bool boss;
+    const int n = banc.acteurs(boss);
+    return {l, median(p.ratio), median(p.figure), median(p.reference), n, boss};
 }
 
 // Every screen of every zone, the hero in the middle of each 320 by 240 screen
@@ -238,9 +246,11 @@ int walkAllZones() {
         m[i] = mesure(banc, m[i].lieu, 7, 20);
     }
     std::sort(m.begin(), m.begin() + revus, plusLent);
-    const Mesure* busiest = &m[0];
-    for (const Mesure& x : m)
+    const Mesure *busiest = &m[0], *boss = nullptr;
+    for (const Mesure& x : m) {
         if (x.acteurs > busiest->acteurs) busiest = &x;
+        if (x.boss && (!boss || x.acteurs > boss->acteurs)) boss = &x;
+    }
     std::printf("%zu screens of every zone, each frame against three plain full-screen blits\n",
                 m.size());
     std::printf("five slowest (target ratio <= %.1f):\n", target);
@@ -251,6 +261,9 @@ int walkAllZones() {
     std::printf("busiest screen: zone %d at (%d, %d), %d actors, ratio %.2f\n",
                 busiest->lieu.zone, busiest->lieu.x, busiest->lieu.y, busiest->acteurs,
                 busiest->ratio);
+    if (boss)
+        std::printf("busiest boss screen: zone %d at (%d, %d), %d actors, ratio %.2f\n",
+                    boss->lieu.zone, boss->lieu.x, boss->lieu.y, boss->acteurs, boss->ratio);
     return m[0].ratio <= target ? 0 : 2;
 }
 
@@ -320,7 +333,7 @@ void BM_PeakMemory2000Frames(benchmark::State& state) {
         }
         state.counters["peak_MB"] = kb / 1024.0;
     }
-    state.SetLabel("2,000 frames with music, target peak <= 32 MB");
+    state.SetLabel("2,000 frames with music, target peak <= 28 MB");
 }
 
 BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, open_field, Lieu{0, 0, 0})
@@ -330,6 +343,18 @@ BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, forest, Lieu{6, 632, 712})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 3032, 352})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, cave, Lieu{62, 152, 112})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, interior, Lieu{80, 152, 112})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, dungeon_room, Lieu{55, 1112, 2512})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, boss_room, Lieu{54, 3352, 352})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpVsFontLoad)->UseManualTime()->Unit(benchmark::kMillisecond);

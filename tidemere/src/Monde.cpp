@@ -192,7 +192,7 @@ TileSheet& Monde::feuille(int i) {
 
 void Monde::lacheFeuilles() {
     std::vector<bool> sol(7000), air(7000);
-    const int w = std::min(largeur / 16, CELLS), h = std::min(hauteur / 16, CELLS);
+    const int cap = CELLS, w = std::min(largeur / 16, cap), h = std::min(hauteur / 16, cap);
     for (int i = 0; i < w; i++)
         for (int j = 0; j < h; j++) {
             const int v = cur->motif.get(i, j), u = cur->air.get(i, j);
