@@ -1,15 +1,19 @@
 // The performance figures of tidemere, each measured beside its reference in
 // the same run, interleaved in blocks, so a busy machine moves both alike:
-//   - a play frame on the largest outdoor zone against three plain 320 by 240 blits;
+//   - a play frame in each kind of zone against three plain 320 by 240 blits (and, with
+//     --all-zones, on every screen of every zone, the five slowest printed);
 //   - the start-up (nothing to the first frame drawn) against one load of the font sheet;
 //   - the peak memory of a 2,000-frame replay with music, from the process's own counters.
 // Repetitions come from the command line (--benchmark_repetitions).
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Picture.h"
+#include "Projectile.h"
 #include "Replay.h"
 #include "Session.h"
+#include "Snipe.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -64,68 +68,203 @@ void videoUp() {
     SDL_SetVideoMode(320, 240, 32, 0);
 }
 
-struct Zone {
-    int zone = 0;
-    long w = 0, h = 0;
+// A place to draw: a zone and the hero's spot in it.
+struct Lieu {
+    int zone, x, y;
 };
 
-// The outdoor zone whose map covers the most pixels; zone 0 without data.
-Zone plusGrandeZone() {
-    Zone best;
+// The map's size in pixels (0 by 0 without a map).
+long mapSize(int zone, long& w, long& h) {
+    std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
+    w = h = 0;
+    return (in >> w >> h) ? w * h : 0;
+}
+
+// The middle of the outdoor zone whose map covers the most pixels; zone 0 without data.
+Lieu plusGrandeZone() {
+    Lieu best{0, 0, 0};
+    long bestSize = 0;
     for (int zone = 1; zone < 46; zone++) {
-        std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
-        long w = 0, h = 0;
-        if (in >> w >> h && w * h > best.w * best.h) best = {zone, w, h};
+        long w, h;
+        if (mapSize(zone, w, h) > bestSize) {
+            bestSize = w * h;
+            best = {zone, static_cast<int>(w / 2), static_cast<int>(h / 2)};
+        }
     }
     return best;
 }
 
-// Each iteration is one block: a run of play frames, then a run of triple
-// blits of the same length. The time reported is the block's; the counters
-// give one frame, three blits and their ratio (medians over the blocks).
-void BM_PlayFrameVsThreeBlits(benchmark::State& state) {
-    const int perBlock = 20;
-    const Zone z = plusGrandeZone();
-    if (z.zone == 0) {
-        state.SkipWithError("no placeholder data: build the data set first");
-        return;
+// The game on a true-colour screen, placed at will, and the reference: a plain
+// full-screen picture.
+class Banc {
+  public:
+    Banc() {
+        videoUp();
+        screen = SDL_GetVideoSurface();
+        jeu.reset(new Jeu(nullptr));
+        jeu->init(1);
+        jeu->setText(false);
+        plain = surface320();
+        SDL_FillRect(plain, nullptr, SDL_MapRGB(plain->format, 10, 200, 30));
     }
-    videoUp();
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    std::unique_ptr<Jeu> jeu(new Jeu(nullptr));
-    jeu->init(1);
-    jeu->setText(false);
-    // Stand in the middle of the map, away from the clamped edges.
-    jeu->setNewZone(z.zone);
-    jeu->setNewX(static_cast<int>(z.w / 2));
-    jeu->setNewY(static_cast<int>(z.h / 2));
-    jeu->setNewDir(-1);
-    jeu->finZone();
-    jeu->setText(false);
-    SDL_Surface* plain = surface320();
-    SDL_FillRect(plain, nullptr, SDL_MapRGB(plain->format, 10, 200, 30));
+    ~Banc() {
+        SDL_FreeSurface(plain);
+        jeu.reset();
+        SDL_Quit();
+    }
+    Banc(const Banc&) = delete;
+    Banc& operator=(const Banc&) = delete;
 
-    Paired p;
-    for (auto _ : state) {
+    // The hero at the place, any text of the arrival closed, and a few frames
+    // drawn so the actors are under way.
+    void place(const Lieu& l) {
+        jeu->setNewZone(l.zone);
+        jeu->setNewX(l.x);
+        jeu->setNewY(l.y);
+        jeu->setNewDir(-1);
+        jeu->finZone();
+        for (int i = 0; i < 5; i++)
+            frame();
+    }
+
+    // One block: n play frames, then n triple blits; each in seconds per frame.
+    void bloc(int n, Paired& p) {
         Clock::time_point t = Clock::now();
-        for (int i = 0; i < perBlock; i++)
-            jeu->draw(screen);
-        double f = secondsSince(t) / perBlock;
+        for (int i = 0; i < n; i++)
+            frame();
+        double f = secondsSince(t) / n;
         t = Clock::now();
-        for (int i = 0; i < perBlock; i++)
+        for (int i = 0; i < n; i++)
             for (int k = 0; k < 3; k++) {
                 SDL_Rect d = {0, 0, 0, 0};
                 SDL_BlitSurface(plain, nullptr, screen, &d);
             }
-        double b = secondsSince(t) / perBlock;
-        state.SetIterationTime((f + b) * perBlock);
-        p.add(f, b);
+        p.add(f, secondsSince(t) / n);
+    }
+
+    // Enemies on screen, aimed shots and projectiles; whether a boss is among them.
+    int acteurs(bool& boss) {
+        int n = 0;
+        boss = false;
+        const int x0 = jeu->getPhg(0), y0 = jeu->getPhg(1);
+        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            if (e->getX() >= x0 && e->getX() < x0 + 320 && e->getY() >= y0 && e->getY() < y0 + 240) {
+                n++;
+                boss = boss || e->isBoss();
+            }
+        for (Listable* s = jeu->getSnipe()->getSuivant(); s; s = s->getSuivant())
+            n++;
+        for (Listable* s = jeu->getProjectile()->getSuivant(); s; s = s->getSuivant())
+            n++;
+        return n;
+    }
+
+  private:
+    // A text opened by the place would stop the actors: play goes on instead.
+    void frame() {
+        if (jeu->getText()) {
+            jeu->setText(false);
+            jeu->setStop(false);
+        }
+        jeu->draw(screen);
+    }
+
+    SDL_Surface* screen = nullptr;
+    SDL_Surface* plain = nullptr;
+    std::unique_ptr<Jeu> jeu;
+};
+
+// Each iteration is one block: a run of play frames at the place, then a run
+// of triple blits of the same length. The time reported is the block's; the
+// counters give one frame, three blits and their ratio (medians over the blocks).
+// Zone 0 stands for the middle of the largest outdoor zone.
+void BM_PlayFrameVsThreeBlits(benchmark::State& state, Lieu l) {
+    const int perBlock = 20;
+    if (l.zone == 0) l = plusGrandeZone();
+    long w, h;
+    if (l.zone == 0 || mapSize(l.zone, w, h) == 0) {
+        state.SkipWithError("no placeholder data: build the data set first");
+        return;
+    }
+    Banc banc;
+    banc.place(l);
+    Paired p;
+    for (auto _ : state) {
+        const size_t k = p.figure.size();
+        banc.bloc(perBlock, p);
+        state.SetIterationTime((p.figure[k] + p.reference[k]) * perBlock);
     }
     p.report(state, "frame_us", "three_blits_us", 1e6);
-    state.SetLabel("zone " + std::to_string(z.zone) + ", target ratio <= 4");
-    SDL_FreeSurface(plain);
-    jeu.reset();
-    SDL_Quit();
+    state.SetLabel("zone " + std::to_string(l.zone) + ", target ratio <= 1.5");
+}
+
+struct Mesure {
+    Lieu lieu;
+    double ratio, frame, blits;
+    int acteurs;
+    bool boss;
+};
+
+Mesure mesure(Banc& banc, const Lieu& l, int blocs, int perBlock) {
+    Paired p;
+    for (int b = 0; b < blocs; b++)
+        banc.bloc(perBlock, p);
+    bool boss;
+    const int n = banc.acteurs(boss);
+    return {l, median(p.ratio), median(p.figure), median(p.reference), n, boss};
+}
+
+// Every screen of every zone, the hero in the middle of each 320 by 240 screen
+// of the map: a short look at each, then the slowest looked at longer so their
+// figures hold. Prints the five slowest and the busiest screen; fails when one
+// is above the target.
+int walkAllZones() {
+    const double target = 1.5;
+    std::vector<Lieu> lieux;
+    for (int zone = 1; zone <= 155; zone++) {
+        long w, h;
+        mapSize(zone, w, h);
+        for (long y = 0; y + 240 <= h; y += 240)
+            for (long x = 0; x + 320 <= w; x += 320)
+                lieux.push_back({zone, static_cast<int>(x + 152), static_cast<int>(y + 112)});
+    }
+    if (lieux.empty()) {
+        std::fprintf(stderr, "no placeholder data: build the data set first\n");
+        return 1;
+    }
+    Banc banc;
+    std::vector<Mesure> m;
+    for (const Lieu& l : lieux) {
+        banc.place(l);
+        m.push_back(mesure(banc, l, 3, 4));
+    }
+    auto plusLent = [](const Mesure& a, const Mesure& b) { return a.ratio > b.ratio; };
+    std::sort(m.begin(), m.end(), plusLent);
+    const size_t revus = std::min<size_t>(m.size(), 20);
+    for (size_t i = 0; i < revus; i++) {
+        banc.place(m[i].lieu);
+        m[i] = mesure(banc, m[i].lieu, 7, 20);
+    }
+    std::sort(m.begin(), m.begin() + revus, plusLent);
+    const Mesure *busiest = &m[0], *boss = nullptr;
+    for (const Mesure& x : m) {
+        if (x.acteurs > busiest->acteurs) busiest = &x;
+        if (x.boss && (!boss || x.acteurs > boss->acteurs)) boss = &x;
+    }
+    std::printf("%zu screens of every zone, each frame against three plain full-screen blits\n",
+                m.size());
+    std::printf("five slowest (target ratio <= %.1f):\n", target);
+    for (size_t i = 0; i < std::min<size_t>(5, m.size()); i++)
+        std::printf("  zone %3d at (%4d, %4d): ratio %.2f, frame %.1f us, three blits %.1f us\n",
+                    m[i].lieu.zone, m[i].lieu.x, m[i].lieu.y, m[i].ratio, m[i].frame * 1e6,
+                    m[i].blits * 1e6);
+    std::printf("busiest screen: zone %d at (%d, %d), %d actors, ratio %.2f\n",
+                busiest->lieu.zone, busiest->lieu.x, busiest->lieu.y, busiest->acteurs,
+                busiest->ratio);
+    if (boss)
+        std::printf("busiest boss screen: zone %d at (%d, %d), %d actors, ratio %.2f\n",
+                    boss->lieu.zone, boss->lieu.x, boss->lieu.y, boss->acteurs, boss->ratio);
+    return m[0].ratio <= target ? 0 : 2;
 }
 
 // Each iteration: the game started as main starts it, up to its first frame
@@ -194,10 +333,30 @@ void BM_PeakMemory2000Frames(benchmark::State& state) {
         }
         state.counters["peak_MB"] = kb / 1024.0;
     }
-    state.SetLabel("2,000 frames with music, target peak <= 32 MB");
+    state.SetLabel("2,000 frames with music, target peak <= 28 MB");
 }
 
-BENCHMARK(BM_PlayFrameVsThreeBlits)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, open_field, Lieu{0, 0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, forest, Lieu{6, 632, 712})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 3032, 352})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, cave, Lieu{62, 152, 112})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, interior, Lieu{80, 152, 112})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, dungeon_room, Lieu{55, 1112, 2512})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, boss_room, Lieu{54, 3352, 352})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpVsFontLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory2000Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -208,6 +367,8 @@ int main(int argc, char** argv) {
     if (access("data/map", F_OK) != 0 && chdir(TIDEMERE_RUN_DIR) != 0)
         std::fprintf(stderr, "no data/ here nor in %s\n", TIDEMERE_RUN_DIR);
     useHeadlessDrivers();
+    for (int i = 1; i < argc; i++)
+        if (std::string(argv[i]) == "--all-zones") return walkAllZones();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

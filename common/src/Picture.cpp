@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 SDL_Surface* blankSurface(int w, int h) {
     SDL_Surface* s =
@@ -15,7 +16,7 @@ SDL_Surface* blankSurface(int w, int h) {
     return s;
 }
 
-SDL_Surface* loadPictureOpaque(const char* path) {
+SDL_Surface* loadPictureAsLoaded(const char* path) {
     SDL_Surface* s = IMG_Load(path);
     if (!s) {
         std::fprintf(stderr, "missing picture: %s\n", path);
@@ -59,6 +60,20 @@ bool keyCollides(SDL_Surface* from, Uint32 fromKey, SDL_Surface* to, Uint32 toKe
 
 } // namespace
 
+bool isAllKey(SDL_Surface* s, int x, int y, int w, int h) {
+    if (!s || !(s->flags & SDL_SRCCOLORKEY)) return false;
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min<long long>(static_cast<long long>(x) + w, s->w);
+    const int y1 = std::min<long long>(static_cast<long long>(y) + h, s->h);
+    bool key = true;
+    SDL_LockSurface(s);
+    for (int j = y0; j < y1 && key; j++)
+        for (int i = x0; i < x1 && key; i++)
+            key = pixel(s, i, j) == s->format->colorkey;
+    SDL_UnlockSurface(s);
+    return key;
+}
+
 bool convertsToScreen(const SDL_Surface* s) {
     SDL_Surface* video = SDL_GetVideoSurface();
     // A palette screen would quantise the sheets before they are drawn onto
@@ -82,8 +97,22 @@ SDL_Surface* toScreenFormat(SDL_Surface* s) {
     return c;
 }
 
+SDL_Surface* opaqueToScreenFormat(SDL_Surface* s) {
+    if (!convertsToScreen(s)) return s;
+    SDL_Surface* c = SDL_DisplayFormat(s);
+    if (!c) return s;
+    SDL_FreeSurface(s);
+    return c;
+}
+
+SDL_Surface* loadPictureOpaque(const char* path) {
+    // Backgrounds and overlays cover the screen every frame: converted once,
+    // each blit copies instead of converting every pixel.
+    return opaqueToScreenFormat(loadPictureAsLoaded(path));
+}
+
 SDL_Surface* loadPicture(const char* path) {
-    SDL_Surface* s = loadPictureOpaque(path);
+    SDL_Surface* s = loadPictureAsLoaded(path);
     if (s) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
     // Blitted many times a frame: converted once, they copy runs of pixels
     // instead of converting each one.
@@ -98,6 +127,79 @@ SDL_Surface* loadBmpOrNull(const char* path) {
 
 void freePicture(SDL_Surface* s) {
     if (s) SDL_FreeSurface(s);
+}
+
+namespace {
+
+typedef Uint32 Quatre __attribute__((vector_size(16)));
+
+// SDL's blend at surface alpha 128: each channel the mean of both, rounded
+// down, and opaque.
+template <class T> T moitie(T s, T d) {
+    return ((((s & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (s & d & 0x00010101)) | 0xff000000;
+}
+
+// Both 32-bit with the same 8-bit channels, and the picture has no per-pixel
+// alpha nor key.
+bool memeFormat(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat *f = src->format, *g = dst->format;
+    return !(src->flags & SDL_SRCCOLORKEY) && f->Amask == 0 && g->Amask == 0 &&
+           f->BytesPerPixel == 4 && g->BytesPerPixel == 4 && f->Rmask == g->Rmask &&
+           f->Gmask == g->Gmask && f->Bmask == g->Bmask && (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
+}
+
+enum class Voie { SDL, COPIE, MOITIE };
+
+Voie voie(const SDL_Surface* src, const SDL_Surface* dst) {
+    if (!memeFormat(src, dst)) return Voie::SDL;
+    if (!(src->flags & SDL_SRCALPHA)) return Voie::COPIE;
+    // SDL blends at 128 with the mean below.
+    return src->format->alpha == 128 ? Voie::MOITIE : Voie::SDL;
+}
+
+} // namespace
+
+void fastBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y) {
+    if (!src || !dst) return;
+    const SDL_Rect r = srcRect ? *srcRect
+                               : SDL_Rect{0, 0, static_cast<Uint16>(src->w),
+                                          static_cast<Uint16>(src->h)};
+    const SDL_Rect& c = dst->clip_rect;
+    const Voie v = voie(src, dst);
+    if (v == Voie::SDL || r.x < 0 || r.y < 0 || r.x + r.w > src->w || r.y + r.h > src->h ||
+        x < c.x || y < c.y || x + r.w > c.x + c.w || y + r.h > c.y + c.h) {
+        SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+        SDL_Rect s = r;
+        SDL_BlitSurface(src, &s, dst, &d);
+        return;
+    }
+    SDL_LockSurface(src);
+    SDL_LockSurface(dst);
+    for (int j = 0; j < r.h; j++) {
+        const Uint8* sp = static_cast<const Uint8*>(src->pixels) + (r.y + j) * src->pitch + 4 * r.x;
+        Uint8* dp = static_cast<Uint8*>(dst->pixels) + (y + j) * dst->pitch + 4 * x;
+        if (v == Voie::COPIE) {
+            std::memcpy(dp, sp, 4 * r.w);
+            continue;
+        }
+        int i = 0;
+        for (; i + 4 <= r.w; i += 4) {
+            Quatre a, b;
+            std::memcpy(&a, sp + 4 * i, sizeof a);
+            std::memcpy(&b, dp + 4 * i, sizeof b);
+            b = moitie(a, b);
+            std::memcpy(dp + 4 * i, &b, sizeof b);
+        }
+        for (; i < r.w; i++) {
+            Uint32 a, b;
+            std::memcpy(&a, sp + 4 * i, sizeof a);
+            std::memcpy(&b, dp + 4 * i, sizeof b);
+            b = moitie(a, b);
+            std::memcpy(dp + 4 * i, &b, sizeof b);
+        }
+    }
+    SDL_UnlockSurface(dst);
+    SDL_UnlockSurface(src);
 }
 
 void blitInside(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* target, int x,

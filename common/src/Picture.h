@@ -19,8 +19,17 @@ bool convertsToScreen(const SDL_Surface* s);
 // cannot be converted (it is freed when a copy is returned).
 SDL_Surface* toScreenFormat(SDL_Surface* s);
 
-// The same without a colour key.
+// An opaque surface in the screen's format; the surface itself when it cannot
+// be converted (it is freed when a copy is returned). Pixels stay as they were
+// on a true-colour screen.
+SDL_Surface* opaqueToScreenFormat(SDL_Surface* s);
+
+// The same without a colour key, in the screen's format once a video mode is set.
 SDL_Surface* loadPictureOpaque(const char* path);
+
+// The picture as the file holds it, without a colour key: a blank surface when
+// it does not load, as above.
+SDL_Surface* loadPictureAsLoaded(const char* path);
 
 // A BMP picture (the window icon), or nullptr when it does not load.
 SDL_Surface* loadBmpOrNull(const char* path);
@@ -29,6 +38,18 @@ SDL_Surface* loadBmpOrNull(const char* path);
 SDL_Surface* blankSurface(int w, int h);
 
 void freePicture(SDL_Surface* s);
+
+// Whether every pixel of the rectangle (clipped to the surface) is the
+// surface's colour key: a blit of it draws nothing. False without a key.
+bool isAllKey(SDL_Surface* s, int x, int y, int w, int h);
+
+// As SDL_BlitSurface of the source rectangle (the whole picture when null) to
+// (x, y): the same pixels. When the rectangle lies wholly inside both and the
+// picture is in the target's 32-bit format, an opaque one is copied row by row
+// through the cache (SDL's copy writes around it, so what is drawn next over
+// it misses), and one at surface alpha 128 is blended four pixels at a time
+// instead of SDL's one: a full-screen shade costs about a plain blit.
+void fastBlit(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, int x, int y);
 
 // Copies the part of the source rectangle (sx, sy, w, h) that lies inside the
 // sheet to (x, y) on the target, each pixel where it would be unclipped.

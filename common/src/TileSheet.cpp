@@ -28,12 +28,17 @@ SDL_Surface* band(SDL_Surface* sheet, int top, int n) {
 } // namespace
 
 TileSheet::TileSheet(const char* path, int bandHeight_)
-    : w(0), h(0), bandHeight(std::max(1, bandHeight_)) {
-    SDL_Surface* s = loadPictureOpaque(path);
+    : w(0), h(0), bandHeight(std::max(1, bandHeight_)), tuile(bandHeight), colonnes(0) {
+    SDL_Surface* s = loadPictureAsLoaded(path);
     if (!s) return;
     SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
     w = s->w;
     h = s->h;
+    // Keyed pixels stay transparent in every form below, the others visible.
+    colonnes = (w + tuile - 1) / tuile;
+    for (int y = 0; y < h; y += tuile)
+        for (int x = 0; x < w; x += tuile)
+            tuilesVides.push_back(isAllKey(s, x, y, tuile, tuile));
     if (!convertsToScreen(s) || h <= bandHeight) {
         // As loadPicture keeps it, in one piece: nothing to walk past.
         bandHeight = std::max(1, h);
@@ -61,6 +66,7 @@ void TileSheet::blit(int sx, int sy, int sw, int sh, SDL_Surface* target, int x,
     if (x1 <= x0 || y1 <= y0) return;
     long long dx = static_cast<long long>(x) + (x0 - sx), dy = static_cast<long long>(y) + (y0 - sy);
     if (dx + (x1 - x0) <= 0 || dy + (y1 - y0) <= 0 || dx >= target->w || dy >= target->h) return;
+    if (vide(x0, y0, x1, y1)) return;
     for (long long b = y0 / bandHeight; b < static_cast<long long>(bands.size()) && b * bandHeight < y1;
          b++) {
         const long long top = b * bandHeight;
@@ -69,4 +75,11 @@ void TileSheet::blit(int sx, int sy, int sw, int sh, SDL_Surface* target, int x,
                    static_cast<int>(x1 - x0), static_cast<int>(z - a), target,
                    static_cast<int>(dx), static_cast<int>(dy + (a - y0)));
     }
+}
+
+bool TileSheet::vide(long long x0, long long y0, long long x1, long long y1) const {
+    for (long long j = y0 / tuile; j * tuile < y1; j++)
+        for (long long i = x0 / tuile; i * tuile < x1; i++)
+            if (!tuilesVides[static_cast<size_t>(j * colonnes + i)]) return false;
+    return true;
 }

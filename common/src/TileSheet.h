@@ -8,7 +8,9 @@
 // screen's format with a run-length key where loadPicture would keep it so, but
 // cut into bands of whole tile rows: SDL reads a run-length picture from its top
 // line down to the first line drawn, so a tile low in a tall sheet would cost
-// the whole sheet above it. Draws the pixels the picture as loaded draws.
+// the whole sheet above it. Draws the pixels the picture as loaded draws;
+// tiles (squares of the band's height) that are wholly transparent are not
+// blitted at all.
 class TileSheet {
   public:
     // A missing picture gives a blank keyed sheet, as loadPicture does.
@@ -25,8 +27,12 @@ class TileSheet {
     void blit(int sx, int sy, int sw, int sh, SDL_Surface* target, int x, int y) const;
 
   private:
+    // Whether the rectangle, inside the sheet, covers only transparent tiles.
+    bool vide(long long x0, long long y0, long long x1, long long y1) const;
+
     std::vector<SDL_Surface*> bands;
-    int w, h, bandHeight;
+    int w, h, bandHeight, tuile, colonnes;
+    std::vector<bool> tuilesVides;
 };
 
 #endif

@@ -112,7 +112,7 @@ void writeSheet(const char* path, bool nearBlue) {
 
 // The picture as the old loader kept it: as loaded, keyed on pure blue.
 SDL_Surface* asLoaded(const char* path) {
-    SDL_Surface* s = loadPictureOpaque(path);
+    SDL_Surface* s = loadPictureAsLoaded(path);
     SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
     return s;
 }
@@ -276,4 +276,99 @@ TEST(TileSheet, MissingPictureDrawsNothing) {
     fillSurface(screen.get(), {10, 20, 30});
     sheet.blit(0, 0, 16, 16, screen.get(), 0, 0);
     EXPECT_EQ(pixelAt(screen.get(), 0, 0), (Rgb{10, 20, 30}));
+}
+
+namespace {
+
+// A surface of the given format filled with scattered colours.
+SurfacePtr motif(int w, int h, int bits, Uint32 graine) {
+    SurfacePtr s(bits == 24
+                     ? SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0)
+                     : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const Uint32 v = (static_cast<Uint32>(y * w + x) + graine) * 2654435761u;
+            SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+            SDL_FillRect(s.get(), &r, SDL_MapRGB(s->format, v >> 24, v >> 16, v >> 8));
+        }
+    return s;
+}
+
+bool memesPixels(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; y++)
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<Uint8*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The fast blit puts exactly SDL's pixels: opaque (its own copy), at alpha 128
+// (its own blend), at other alphas, keyed, from a 24-bit picture, with
+// rectangles at the edges, clipped, whole or null.
+TEST(Picture, FastBlitsPutSDLsPixels) {
+    struct Case {
+        const char* name;
+        int bits, alpha;
+        bool key;
+        SDL_Rect src;
+        int x, y;
+    } cases[] = {
+        {"half, full screen", 32, 128, false, {13, 27, 320, 240}, 0, 0},
+        {"half, odd width", 32, 128, false, {0, 0, 7, 5}, 3, 2},
+        {"half, at the corner of the source", 32, 128, false, {512, 432, 64, 64}, 256, 176},
+        {"half, partly off the target", 32, 128, false, {0, 0, 64, 64}, 300, 200},
+        {"half, partly off the source", 32, 128, false, {540, 460, 64, 64}, 0, 0},
+        {"half, left of the target", 32, 128, false, {0, 0, 64, 64}, -10, 4},
+        {"another alpha", 32, 100, false, {5, 5, 320, 240}, 0, 0},
+        {"alpha 255", 32, 255, false, {5, 5, 320, 240}, 0, 0},
+        {"opaque, full screen", 32, -1, false, {13, 27, 320, 240}, 0, 0},
+        {"opaque, odd width", 32, -1, false, {1, 2, 7, 5}, 3, 2},
+        {"opaque, partly off the target", 32, -1, false, {0, 0, 64, 64}, 300, 200},
+        {"opaque 24 bits", 24, -1, false, {5, 5, 320, 240}, 0, 0},
+        {"keyed", 32, 128, true, {5, 5, 320, 240}, 0, 0},
+        {"24 bits", 24, 128, false, {5, 5, 320, 240}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr src = motif(576, 496, c.bits, 7); // as the forest shades
+        if (c.alpha >= 0) SDL_SetAlpha(src.get(), SDL_SRCALPHA, static_cast<Uint8>(c.alpha));
+        if (c.key) SDL_SetColorKey(src.get(), SDL_SRCCOLORKEY, SDL_MapRGB(src->format, 0, 0, 255));
+        SurfacePtr a = motif(320, 240, 32, 99), b = motif(320, 240, 32, 99);
+        SDL_Rect s = c.src, d = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
+        SDL_BlitSurface(src.get(), &s, a.get(), &d);
+        fastBlit(src.get(), &c.src, b.get(), c.x, c.y);
+        EXPECT_TRUE(memesPixels(a.get(), b.get())) << c.name;
+    }
+    SurfacePtr src = motif(320, 240, 32, 3);
+    SDL_SetAlpha(src.get(), SDL_SRCALPHA, 128);
+    SurfacePtr a = motif(320, 240, 32, 5), b = motif(320, 240, 32, 5);
+    SDL_BlitSurface(src.get(), nullptr, a.get(), nullptr);
+    fastBlit(src.get(), nullptr, b.get(), 0, 0);
+    EXPECT_TRUE(memesPixels(a.get(), b.get())) << "whole picture";
+    fastBlit(nullptr, nullptr, b.get(), 0, 0); // nothing to draw
+}
+
+// A wholly transparent tile is skipped; one visible pixel in a tile draws it.
+TEST(TileSheet, TransparentTilesDrawNothingAndOnePixelIsEnough) {
+    TempDataDir dir;
+    SDL_Surface* video = SDL_SetVideoMode(320, 240, 32, 0);
+    ASSERT_NE(video, nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+    SDL_Rect p = {16 + 9, 4, 1, 1};
+    SDL_FillRect(s, &p, SDL_MapRGB(s->format, 250, 40, 7));
+    SDL_SaveBMP(s, "tiles.bmp");
+    SDL_FreeSurface(s);
+    TileSheet sheet("tiles.bmp", 16);
+    auto screen = makeScreen();
+    for (int sy : {0, 16}) {
+        fillSurface(screen.get(), {1, 2, 3});
+        sheet.blit(0, sy, 32, 16, screen.get(), 40, 50); // the visible pixel only in row 0
+        EXPECT_EQ(pixelAt(screen.get(), 40 + 25, 50 + 4),
+                  sy == 0 ? (Rgb{250, 40, 7}) : (Rgb{1, 2, 3}));
+        EXPECT_EQ(pixelAt(screen.get(), 40 + 3, 50 + 4), (Rgb{1, 2, 3}));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
 }

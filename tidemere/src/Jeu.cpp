@@ -394,16 +394,8 @@ void Jeu::poule() {
         if (e->getEnnId() == 52 || e->getEnnId() == 78) e->enerve();
 }
 
-bool Jeu::isMarchable(int x, int y, int pits, int water, int through, int forbid14) {
-    if (x < monde->regionValue(0) || x >= monde->regionValue(2) || y < monde->regionValue(1) ||
-        y >= monde->regionValue(3))
-        return false;
-    if (through) return true;
-    for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant())
-        if (c->getVie() != 0 && x >= c->getX() && x < c->getX() + 16 && y >= c->getY() &&
-            y < c->getY() + 16)
-            return false;
-    switch (monde->murValue(x, y)) {
+bool Jeu::codeMarchable(int code, int pits, int water, int forbid14) {
+    switch (code) {
     case 0:
     case 13:
         return true;
@@ -418,7 +410,25 @@ bool Jeu::isMarchable(int x, int y, int pits, int water, int through, int forbid
     }
 }
 
+bool Jeu::isMarchable(int x, int y, int pits, int water, int through, int forbid14) {
+    if (x < monde->regionValue(0) || x >= monde->regionValue(2) || y < monde->regionValue(1) ||
+        y >= monde->regionValue(3))
+        return false;
+    if (through) return true;
+    for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant())
+        if (c->getVie() != 0 && x >= c->getX() && x < c->getX() + 16 && y >= c->getY() &&
+            y < c->getY() + 16)
+            return false;
+    return codeMarchable(monde->murValue(x, y), pits, water, forbid14);
+}
+
 namespace {
+
+// The next pixel after p in another quarter of the walk grid (quarters are
+// found by dividing toward zero).
+long long quartSuivant(long long p) {
+    return p >= 0 ? (p / 8 + 1) * 8 : p + 1;
+}
 
 // True when every pixel of the box passes.
 template <class Test> bool partout(int x, int y, int w, int h, Test test) {
@@ -439,14 +449,31 @@ bool chevauche(int x, int y, int w, int h, Personnage* p) {
 
 } // namespace
 
+// Whether isMarchable(i, j, 1, 1, through, 0) holds for every pixel of the box:
+// the same answer, with the room and the blocks tested once for the box and
+// the walk grid once per quarter. Actors ask it for their box at every step.
+bool Jeu::boiteMarchable(int x, int y, int w, int h, int through) {
+    if (w <= 0 || h <= 0) return true;
+    const long long x1 = static_cast<long long>(x) + w, y1 = static_cast<long long>(y) + h;
+    if (x < monde->regionValue(0) || x1 > monde->regionValue(2) || y < monde->regionValue(1) ||
+        y1 > monde->regionValue(3))
+        return false;
+    if (through) return true;
+    for (Caisse* c = caisse ? caisse->getSuivant() : nullptr; c; c = c->getSuivant())
+        if (c->getVie() != 0 && chevauche(x, y, w, h, c->getX(), c->getY(), 16, 16)) return false;
+    for (long long i = x; i < x1; i = quartSuivant(i))
+        for (long long j = y; j < y1; j = quartSuivant(j))
+            if (!codeMarchable(monde->murValue(static_cast<int>(i), static_cast<int>(j)), 1, 1, 0))
+                return false;
+    return true;
+}
+
 bool Jeu::isNotFull(int x, int y, int w, int h) {
-    return partout(x, y, w, h, [this](int i, int j) { return isMarchable(i, j, 1, 1, 0, 0); });
+    return boiteMarchable(x, y, w, h, 0);
 }
 
 bool Jeu::isNotFull(int x, int y, int w, int h, int pits, int water, int through) {
-    if (!partout(x, y, w, h,
-                 [this, through](int i, int j) { return isMarchable(i, j, 1, 1, through, 0); }))
-        return false;
+    if (!boiteMarchable(x, y, w, h, through)) return false;
     if (isVide(x, y, w, h) && !pits && !through) return false;
     if (isWater(x, y, w, h)) return pits || water || through;
     return true;

@@ -166,6 +166,8 @@ class Jeu {
     void setGenerique(Generique* g) { generique = g; }
 
   private:
+    static bool codeMarchable(int code, int pits, int water, int forbid14);
+    bool boiteMarchable(int x, int y, int w, int h, int through);
     void playZoneMusic();
     void ouvreTitre();
     // The exits of testFin: none starts while a transition runs.

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,8 +111,7 @@ SDL_Surface* surface32(int w, int h) {
 }
 
 void blitEcran(SDL_Surface* src, SDL_Surface* screen) {
-    SDL_Rect dst = {0, 0, 0, 0};
-    SDL_BlitSurface(src, nullptr, screen, &dst);
+    fastBlit(src, nullptr, screen, 0, 0);
 }
 
 // Pictures of a few zones, loaded when first drawn.
@@ -151,10 +151,6 @@ Monde::Monde(Jeu* j)
       filtreY(0), derive(0), region{0, 0, 0, 0}, cur(new Layers()),
       old(new Layers()), posAir{}, tampon{}, image{}, imageTransit(nullptr), imageNiveau(nullptr),
       imageTemps(nullptr), decors{}, alphaForet{128, 128, 128}, imageBleu(nullptr), ticks(0) {
-    for (int i = 0; i < 7; i++) {
-        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i].reset(new TileSheet(f.c_str(), 16));
-    }
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
     imageNiveau = loadPicture("data/images/menu/level.png");
@@ -185,6 +181,38 @@ SDL_Surface* Monde::decor(int d) {
             SDL_SetAlpha(decors[d], SDL_SRCALPHA, alphaForet[d - FORET]);
     }
     return decors[d];
+}
+
+TileSheet& Monde::feuille(int i) {
+    if (!image[i]) {
+        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
+        image[i].reset(new TileSheet(f.c_str(), 16));
+    }
+    return *image[i];
+}
+
+void Monde::lacheFeuilles() {
+    std::vector<bool> sol(7000), air(7000);
+    const int cap = CELLS, w = std::min(largeur / 16, cap), h = std::min(hauteur / 16, cap);
+    for (int i = 0; i < w; i++)
+        for (int j = 0; j < h; j++) {
+            const int v = cur->motif.get(i, j), u = cur->air.get(i, j);
+            if (v >= 0 && v < 7000) sol[v] = true;
+            if (u > 0 && u < 7000) air[u] = true;
+        }
+    // Every step of an animation may show a tile of another sheet.
+    bool montre[7] = {};
+    auto marque = [&montre](int v) {
+        if (v >= 0 && v < 7000) montre[v / 1000] = true;
+    };
+    for (int v = 0; v < 7000; v++)
+        for (int s = 0; s < 8; s++) {
+            if (sol[v]) marque(anime(ANIM_SOL, sizeof(ANIM_SOL) / sizeof(ANIM_SOL[0]), v, s));
+            if (air[v]) marque(anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), v, s));
+        }
+    if (sol[4673]) marque(4675);
+    for (int k = 0; k < 7; k++)
+        if (!montre[k]) image[k].reset();
 }
 
 void Monde::setAlphaForet(int f, Uint8 a) {
@@ -416,6 +444,7 @@ void Monde::changeZone(int zone) {
     lacheDecors(f >= 0 ? FORET + f : -1);
     chargeMap(zone);
     initMatrice(zone);
+    lacheFeuilles();
     detRegion(zone);
     ticks = clockTicks();
 }
@@ -426,7 +455,7 @@ void Monde::changeZone(int zone) {
 void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
     if (v < 0 || v >= 7000) return;
     int k = v % 1000;
-    image[v / 1000]->blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
+    feuille(v / 1000).blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
 }
 
 // The piece of the screen grid at (x, y): the first column and row start
@@ -513,7 +542,7 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
         if (u <= 0) continue;
         if (u == 4671) {
             int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            image[4]->blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
+            feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
             if (anim == 23) {
                 cur->air.set(i, j, 4672);
                 if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
@@ -579,8 +608,7 @@ void Monde::drawForet(SDL_Surface* screen, int* phg) {
         fy = modSol(fy, 256);
     }
     SDL_Rect src = {static_cast<Sint16>(fx), static_cast<Sint16>(fy), 320, 240};
-    SDL_Rect dst = {0, 0, 0, 0};
-    SDL_BlitSurface(decor(FORET + f), &src, screen, &dst);
+    fastBlit(decor(FORET + f), &src, screen, 0, 0);
 }
 
 void Monde::drawEtage(SDL_Surface* screen) {

@@ -198,6 +198,10 @@ class Monde {
     void drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg);
     void drawForet(SDL_Surface* screen, int* phg);
     SDL_Surface* decor(int d);
+    // Tile sheet i, loaded when first drawn.
+    TileSheet& feuille(int i);
+    // Lets go of the sheets no cell of the zone's layers shows.
+    void lacheFeuilles();
     void setAlphaForet(int f, Uint8 a);
     void lacheDecors(int garde);
     void drawEtage(SDL_Surface* screen);
@@ -227,6 +231,7 @@ class Monde {
     std::unique_ptr<Layers> old;
     int posAir[NB_AIR][2];
     int tampon[2][42][32];
+    // Null until drawn; those the zone does not show let go at a change of zone.
     std::unique_ptr<TileSheet> image[7];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;

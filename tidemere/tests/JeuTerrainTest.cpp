@@ -12,6 +12,7 @@
 #include "Texte.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -505,3 +506,58 @@ TEST_F(Terrain, TheCartElsewhereOnTheRailsHoldsTheHeroWhereHeIs) {
 }
 
 } // namespace
+
+// ----------------------------------------------------------------- walking boxes
+
+namespace {
+
+// The box answers as their definition: every pixel of the box walkable.
+bool chaquePixel(Jeu& jeu, int x, int y, int w, int h, int through) {
+    for (int i = x; i < x + w; i++)
+        for (int j = y; j < y + h; j++)
+            if (!jeu.isMarchable(i, j, 1, 1, through, 0)) return false;
+    return true;
+}
+
+} // namespace
+
+// Every walk code in a patchwork of quarters, a live and a broken block, and
+// boxes of every size at every offset, across quarter, block and room edges and
+// below zero:
+// the box test gives the per-pixel answer.
+TEST_F(Terrain, ABoxIsWalkableExactlyWhenEachOfItsPixelsIs) {
+    const int codes[] = {0, 13, 14, -1, 12, 1, 2, 7};
+    for (int i = 0; i < 42; i++)
+        for (int j = 0; j < 32; j++)
+            monde()->setMurs(i, j, (i * 7 + j * 3) % 5 == 0 ? codes[(i + j) % 8] : 0);
+    jeu->ajouteCaisse(1, 40, 20, -1, 1);
+    jeu->ajouteCaisse(6, 60, 60, -1, 1);
+    jeu->getCaisse()->getSuivant()->getSuivant()->fond(); // an ice block melted
+    ASSERT_EQ(monde()->regionValue(2), 320);
+    ASSERT_EQ(monde()->regionValue(3), 240);
+    std::vector<int> xs, ys;
+    for (int x = -3; x < 96; x += 3)
+        xs.push_back(x);
+    for (int x = 290; x < 326; x += 5)
+        xs.push_back(x);
+    for (int y = -2; y < 96; y += 5)
+        ys.push_back(y);
+    for (int y = 215; y < 246; y += 4)
+        ys.push_back(y);
+    int differents = 0, libres = 0, total = 0;
+    for (int w : {1, 3, 8, 16, 17})
+        for (int h : {1, 8, 13, 16})
+            for (int x : xs)
+                for (int y : ys)
+                    for (int through : {0, 1}) {
+                        const bool attendu = chaquePixel(*jeu, x, y, w, h, through);
+                        differents += jeu->isNotFull(x, y, w, h, 1, 1, through) != attendu;
+                        differents += !through && jeu->isNotFull(x, y, w, h) != attendu;
+                        libres += attendu;
+                        total++;
+                    }
+    EXPECT_EQ(differents, 0);
+    // Both answers are well represented.
+    EXPECT_GT(libres, total / 10);
+    EXPECT_LT(libres, total - total / 10);
+}
