@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -244,6 +245,52 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
         SDL_FreeSurface(s);
     }
     EXPECT_GE(blocks, 7);
+}
+
+// Every found item is a picture on its sheet; the barter sheet holds only
+// its goods, each a picture of its own, and the menu's rows of exchange goods
+// show the same goods as the found ones.
+TEST_F(DataSetTest, FoundItemsAndExchangeGoodsArePictures) {
+    std::map<FeuilleTrouve, SDL_Surface*> sheets = {
+        {FeuilleTrouve::Objets, IMG_Load(runPath("data/images/objet/objets.png").c_str())},
+        {FeuilleTrouve::Troc, IMG_Load(runPath("data/images/objet/troc.png").c_str())},
+        {FeuilleTrouve::Gemmes, IMG_Load(runPath("data/images/objet/gemmes.png").c_str())}};
+    for (const auto& e : sheets)
+        ASSERT_NE(e.second, nullptr);
+    SDL_Surface* troc = sheets[FeuilleTrouve::Troc];
+    auto picture = [](SDL_Surface* s, int x0, int y0, int w, int h) {
+        std::vector<Uint32> px;
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++)
+                px.push_back(isBlue(s, x, y) ? 0u : pixel(s, x, y) | 0x1000000u);
+        return px;
+    };
+    int found = 0;
+    std::set<std::pair<int, int>> goods;
+    for (int id = 0; id < 1400; id++) {
+        ImageTrouvee img;
+        if (!imageTrouvee(id, 46, img)) continue;
+        const Boite& b = img.source;
+        const std::vector<Uint32> px = picture(sheets[img.feuille], b.x, b.y, b.w, b.h);
+        EXPECT_GT(px.size() - size_t(std::count(px.begin(), px.end(), 0u)), px.size() / 12) << id;
+        if (img.feuille == FeuilleTrouve::Troc) goods.insert({b.x, b.y});
+        found++;
+    }
+    EXPECT_GT(found, 140);
+    std::set<std::vector<Uint32>> distinct;
+    for (const auto& g : goods) {
+        const std::vector<Uint32> px = picture(troc, g.first, g.second, 16, 16);
+        distinct.insert(px);
+        EXPECT_EQ(picture(troc, g.first, g.second + 64, 16, 16), px) << g.first << "," << g.second;
+    }
+    EXPECT_GE(distinct.size(), goods.size() - 1); // the two hammers may look alike
+    for (int y = 0; y < troc->h; y++)
+        for (int x = 0; x < troc->w; x++)
+            if (!goods.count({x / 16 * 16, y % 64 / 16 * 16})) {
+                ASSERT_TRUE(isBlue(troc, x, y)) << x << "," << y;
+            }
+    for (const auto& e : sheets)
+        SDL_FreeSurface(e.second);
 }
 
 TEST_F(DataSetTest, EverySoundLoadsWithTheMixer) {

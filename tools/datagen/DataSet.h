@@ -1,6 +1,7 @@
 #ifndef DATAGEN_DATASET_H
 #define DATAGEN_DATASET_H
 
+#include "ItemPictures.h"
 #include "Monde.h"
 #include "Raster.h"
 
@@ -33,6 +34,7 @@ enum class Look {
     HeroSpin,   // the sparks of the spin's sweep, one per cell
     Shots, // shots, splashes, debris and puffs: a figure of their own (ShotSheets.cpp)
     Enemy, // an enemy kind's sheet: a creature of its own in every frame (EnemySheets.cpp)
+    Items, // item pictures on the transparent colour; only styled cells are drawn
 };
 
 // How one cell of a sheet is drawn.
@@ -184,6 +186,7 @@ struct Program {
     std::vector<ZoneMap> (*maps)();
     MapTiles tiles;
     TileKind (*tileKind)(int value);
+    std::vector<ItemCell> (*items)(); // the item pictures of its sheets
 };
 
 const Program* findProgram(const std::string& name);
@@ -247,5 +250,6 @@ std::string mapText(const ZoneMap& z, const MapTiles& t);
 
 // The program tables.
 extern const Program kTidemere;
+std::vector<ItemCell> tidemereItems();
 
 #endif

@@ -27,6 +27,7 @@ namespace {
 
 const Rgb kInk{20, 20, 28};
 const Rgb kWhite{250, 250, 250};
+const Rgb kOpaqueBack{36, 36, 44}; // behind the pictures of sheets without colour key
 
 Rgb hsv(double h, double s, double v) {
     double c = v * s, hp = std::fmod(h, 360.0) / 60.0,
@@ -615,9 +616,17 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Enemy:
         drawEnemySheet(r, q);
         break;
+    case Look::Items:
+        for (size_t i = 0; i < p.cells.size(); i++)
+            if (p.cells[i].style != CellStyle::Numbered)
+                plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+        break;
     }
     drawActorSheets(r, p);
     drawMenuSheets(r, p);
     drawItemSheets(r, p);
+    if (prog.items)
+        for (const ItemCell& c : prog.items())
+            if (c.sheet == p.path) drawItem(r, c, p.keyed, kOpaqueBack);
     return r;
 }

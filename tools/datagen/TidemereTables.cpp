@@ -403,9 +403,7 @@ void addTidemereFront(std::vector<Picture>& v) {
                    {124, 8, 8, 32}, {141, 9, 7, 7},   {149, 9, 7, 7},  {157, 9, 7, 7},
                    {158, 0, 44, 8}, {186, 37, 16, 8}, {0, 45, 95, 10}, {100, 45, 100, 10}}));
     v.push_back(pic("images/statut/chiffres.png", 48, 32, Look::Digits));
-    Picture inv = pic("images/statut/inventaire.png", 48, 169, Look::Cells, false);
-    addGrid(inv, 0, 0, 16, 17, 3, 9);
-    addGrid(inv, 0, 153, 16, 16, 3, 1);
+    Picture inv = pic("images/statut/inventaire.png", 48, 169, Look::Items, false);
     v.push_back(inv);
     v.push_back(statusObjects());
 
@@ -454,8 +452,7 @@ void addTidemereFront(std::vector<Picture>& v) {
 }
 
 void addTidemereObjects(std::vector<Picture>& v) {
-    Picture objets = pic("images/objet/objets.png", 256, 169);
-    addGrid(objets, 0, 0, 16, 17, 16, 10);
+    Picture objets = pic("images/objet/objets.png", 256, 169, Look::Items);
     const struct {
         int y, w, n;
     } fish[] = {{102, 16, 15}, {119, 24, 10}, {136, 32, 5}}; // the fish book's ids 0 to 29
@@ -463,7 +460,7 @@ void addTidemereObjects(std::vector<Picture>& v) {
         for (int k = 0; k < f.n; k++)
             objets.cells.push_back(Cell{k * f.w, f.y, f.w, 16, 1, CellStyle::Fish});
     v.push_back(objets);
-    v.push_back(pic("images/objet/troc.png", 112, 128));
+    v.push_back(pic("images/objet/troc.png", 112, 128, Look::Items));
     v.push_back(pic("images/objet/gemmes.png", 144, 64));
     v.push_back(pic("images/objet/caisse.png", 48, 32));
     for (const char* s : {"", "arg", "feu", "glace", "lum", "or"})
@@ -694,5 +691,5 @@ const Program kTidemere = {
     "tidemere",     tidemerePictures,
     tidemereSounds, tidemereTunes,
     tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27},
-    tidemereTile,
+    tidemereTile,   tidemereItems,
 };
