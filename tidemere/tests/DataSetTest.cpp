@@ -679,6 +679,44 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
         EXPECT_GT(total[g], 0) << g;
 }
 
+// Every door outside that leads in stands in the front of a building: solid
+// walls beside it, its upper half above it walkable, the cells in front free.
+// A dungeon's first door is its main gate, under the great arch.
+TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
+    const BuildingTiles& b = kTidemere.tiles.building;
+    int doors = 0, gates = 0;
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        const int rows = m.rows();
+        auto ground = [&](int x, int y) { return m.ground[size_t(x) * rows + y]; };
+        for (const Doorway& d : z.doorways) {
+            const std::string ou = std::to_string(z.zone) + ": " + std::to_string(d.cx) + "," +
+                                   std::to_string(d.cy);
+            if (ground(d.cx - 1, d.cy) == kTidemere.tiles.grass) continue; // no room to build
+            for (int x : {d.cx - 1, d.cx + d.width}) {
+                EXPECT_NE(m.at(x, d.cy), 0) << ou;
+                EXPECT_NE(m.at(x, d.cy - 1), 0) << ou;
+            }
+            for (int x = d.cx; x < d.cx + d.width; x++) {
+                EXPECT_EQ(m.at(x, d.cy), 0) << ou;
+                EXPECT_EQ(m.at(x, d.cy - 1), 0) << ou;
+                EXPECT_EQ(m.at(x, d.cy + 1), 0) << ou;
+                const int top = ground(x, d.cy - 1);
+                EXPECT_EQ(top, d.kind == Building::Castle && d.main ? b.gate : b.doorTop) << ou;
+                gates += top == b.gate;
+            }
+            doors++;
+        }
+    }
+    EXPECT_GE(doors, 90);
+    EXPECT_GE(gates, 8);
+    // The castle: its main gate below, the guards' door above it plain.
+    const ParsedMap& castle = mapOf(19);
+    EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 33], b.gate);
+    EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 28], b.doorTop);
+}
+
 // Special cells (a chest with its item, a spike tile above) go into the cell
 // records and the two counted lists.
 TEST(MapText, SpecialCellsFillTheUpperAndContentLists) {
