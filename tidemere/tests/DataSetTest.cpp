@@ -717,6 +717,31 @@ TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
     EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 28], b.doorTop);
 }
 
+// Tracks join the fronts of an outdoor zone's doors: every front on plain
+// ground is a track cell, and the track changes no walk code.
+TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
+    const int path = kTidemere.tiles.path;
+    int fronts = 0;
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        int track = 0;
+        for (size_t k = 0; k < m.ground.size(); k++)
+            if (m.ground[k] == path) {
+                track++;
+                EXPECT_EQ(m.walk[k], 0) << z.zone;
+            }
+        EXPECT_EQ(track > 0, z.pathEnds.size() >= 2) << z.zone;
+        if (z.pathEnds.size() < 2) continue;
+        for (const Spot& e : z.pathEnds) {
+            const int g = m.ground[size_t(e.x) * m.rows() + e.y];
+            EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
+            fronts += g == path;
+        }
+    }
+    EXPECT_GE(fronts, 80);
+}
+
 // Special cells (a chest with its item, a spike tile above) go into the cell
 // records and the two counted lists.
 TEST(MapText, SpecialCellsFillTheUpperAndContentLists) {

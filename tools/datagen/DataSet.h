@@ -3,6 +3,7 @@
 
 #include "Buildings.h"
 #include "ItemPictures.h"
+#include "Paths.h"
 #include "Monde.h"
 #include "Raster.h"
 
@@ -176,6 +177,7 @@ struct ZoneMap {
     // (pixels) of places and their ways in and out, which stay as they are.
     std::vector<Doorway> doorways;
     std::vector<Box> keep;
+    std::vector<Spot> pathEnds; // the cells in front of its doors and ways down
     // Draws the zone's table of places over its generated layers.
     void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
 };
@@ -187,6 +189,7 @@ struct MapTiles {
     int bush = 0, pot = 0, stone = 0, heavyStone = 0, sign = 0, chest = 0;
     int shallow = 0, deep = 0, pit = 0, ice = 0;
     BuildingTiles building{};
+    int path = 0;
 };
 
 struct Sound {

@@ -163,6 +163,14 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCe
         }
     terrain(g, z, t, spots, content);
     buildings(g, z, t, content);
+    // The fronts of the doors are the doors' ways out, free ground as the
+    // places will leave them.
+    for (const Spot& e : z.pathEnds)
+        if (g.inside(e.x, e.y) && !g.free(e.x, e.y)) g.set(e.x, e.y, t.grass, 0);
+    if (t.path)
+        layPaths(z.pathEnds, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
+                                   [&](int x, int y) { return g.ground(x, y) == t.grass; },
+                                   [&](int x, int y) { g.set(x, y, t.path, 0); }});
     for (const EdgeWall& w : z.walls) {
         const int a = w.from / 16, b = w.to / 16;
         for (int k = a; k <= b; k++) {

@@ -662,6 +662,7 @@ void addBuildings(ZoneMap& z) {
         z.keep.push_back(Box{16 * l->x, 16 * l->y, 16 * l->kind, 16});
         z.keep.push_back(Box{l->gauche, l->haut, 16, 24});
         z.keep.push_back(Box{l->gauche + 8, l->haut + 24, 16, 32});
+        z.pathEnds.push_back(Spot{l->x, l->y + 1});
         if (l->contenu == kWayDown) continue;
         Doorway d{l->x, l->y, l->kind, Building::House, true};
         if (l->cible >= 46 && l->cible <= 60) {
@@ -732,6 +733,6 @@ const Program kTidemere = {
     "tidemere",     tidemerePictures,
     tidemereSounds, tidemereTunes,
     tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27,
-                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}},
+                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636},
     tidemereTile,   tidemereItems,
 };
