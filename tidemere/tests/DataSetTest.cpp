@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -244,6 +245,52 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
         SDL_FreeSurface(s);
     }
     EXPECT_GE(blocks, 7);
+}
+
+// Every found item is a picture on its sheet; the barter sheet holds only
+// its goods, each a picture of its own, and the menu's rows of exchange goods
+// show the same goods as the found ones.
+TEST_F(DataSetTest, FoundItemsAndExchangeGoodsArePictures) {
+    std::map<FeuilleTrouve, SDL_Surface*> sheets = {
+        {FeuilleTrouve::Objets, IMG_Load(runPath("data/images/objet/objets.png").c_str())},
+        {FeuilleTrouve::Troc, IMG_Load(runPath("data/images/objet/troc.png").c_str())},
+        {FeuilleTrouve::Gemmes, IMG_Load(runPath("data/images/objet/gemmes.png").c_str())}};
+    for (const auto& e : sheets)
+        ASSERT_NE(e.second, nullptr);
+    SDL_Surface* troc = sheets[FeuilleTrouve::Troc];
+    auto picture = [](SDL_Surface* s, int x0, int y0, int w, int h) {
+        std::vector<Uint32> px;
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++)
+                px.push_back(isBlue(s, x, y) ? 0u : pixel(s, x, y) | 0x1000000u);
+        return px;
+    };
+    int found = 0;
+    std::set<std::pair<int, int>> goods;
+    for (int id = 0; id < 1400; id++) {
+        ImageTrouvee img;
+        if (!imageTrouvee(id, 46, img)) continue;
+        const Boite& b = img.source;
+        const std::vector<Uint32> px = picture(sheets[img.feuille], b.x, b.y, b.w, b.h);
+        EXPECT_GT(px.size() - size_t(std::count(px.begin(), px.end(), 0u)), px.size() / 12) << id;
+        if (img.feuille == FeuilleTrouve::Troc) goods.insert({b.x, b.y});
+        found++;
+    }
+    EXPECT_GT(found, 140);
+    std::set<std::vector<Uint32>> distinct;
+    for (const auto& g : goods) {
+        const std::vector<Uint32> px = picture(troc, g.first, g.second, 16, 16);
+        distinct.insert(px);
+        EXPECT_EQ(picture(troc, g.first, g.second + 64, 16, 16), px) << g.first << "," << g.second;
+    }
+    EXPECT_GE(distinct.size(), goods.size() - 1); // the two hammers may look alike
+    for (int y = 0; y < troc->h; y++)
+        for (int x = 0; x < troc->w; x++)
+            if (!goods.count({x / 16 * 16, y % 64 / 16 * 16})) {
+                ASSERT_TRUE(isBlue(troc, x, y)) << x << "," << y;
+            }
+    for (const auto& e : sheets)
+        SDL_FreeSurface(e.second);
 }
 
 TEST_F(DataSetTest, EverySoundLoadsWithTheMixer) {
@@ -630,6 +677,69 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
     }
     for (int g : {t.stone, t.heavyStone, t.shallow, t.deep, t.pit})
         EXPECT_GT(total[g], 0) << g;
+}
+
+// Every door outside that leads in stands in the front of a building: solid
+// walls beside it, its upper half above it walkable, the cells in front free.
+// A dungeon's first door is its main gate, under the great arch.
+TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
+    const BuildingTiles& b = kTidemere.tiles.building;
+    int doors = 0, gates = 0;
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        const int rows = m.rows();
+        auto ground = [&](int x, int y) { return m.ground[size_t(x) * rows + y]; };
+        for (const Doorway& d : z.doorways) {
+            const std::string ou = std::to_string(z.zone) + ": " + std::to_string(d.cx) + "," +
+                                   std::to_string(d.cy);
+            if (ground(d.cx - 1, d.cy) == kTidemere.tiles.grass) continue; // no room to build
+            for (int x : {d.cx - 1, d.cx + d.width}) {
+                EXPECT_NE(m.at(x, d.cy), 0) << ou;
+                EXPECT_NE(m.at(x, d.cy - 1), 0) << ou;
+            }
+            for (int x = d.cx; x < d.cx + d.width; x++) {
+                EXPECT_EQ(m.at(x, d.cy), 0) << ou;
+                EXPECT_EQ(m.at(x, d.cy - 1), 0) << ou;
+                EXPECT_EQ(m.at(x, d.cy + 1), 0) << ou;
+                const int top = ground(x, d.cy - 1);
+                EXPECT_EQ(top, d.kind == Building::Castle && d.main ? b.gate : b.doorTop) << ou;
+                gates += top == b.gate;
+            }
+            doors++;
+        }
+    }
+    EXPECT_GE(doors, 90);
+    EXPECT_GE(gates, 8);
+    // The castle: its main gate below, the guards' door above it plain.
+    const ParsedMap& castle = mapOf(19);
+    EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 33], b.gate);
+    EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 28], b.doorTop);
+}
+
+// Tracks join the fronts of an outdoor zone's doors: every front on plain
+// ground is a track cell, and the track changes no walk code.
+TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
+    const int path = kTidemere.tiles.path;
+    int fronts = 0;
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        const ParsedMap& m = mapOf(z.zone);
+        int track = 0;
+        for (size_t k = 0; k < m.ground.size(); k++)
+            if (m.ground[k] == path) {
+                track++;
+                EXPECT_EQ(m.walk[k], 0) << z.zone;
+            }
+        EXPECT_EQ(track > 0, z.pathEnds.size() >= 2) << z.zone;
+        if (z.pathEnds.size() < 2) continue;
+        for (const Spot& e : z.pathEnds) {
+            const int g = m.ground[size_t(e.x) * m.rows() + e.y];
+            EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
+            fronts += g == path;
+        }
+    }
+    EXPECT_GE(fronts, 80);
 }
 
 // Special cells (a chest with its item, a spike tile above) go into the cell

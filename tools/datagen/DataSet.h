@@ -1,6 +1,9 @@
 #ifndef DATAGEN_DATASET_H
 #define DATAGEN_DATASET_H
 
+#include "Buildings.h"
+#include "ItemPictures.h"
+#include "Paths.h"
 #include "Monde.h"
 #include "Raster.h"
 
@@ -33,6 +36,7 @@ enum class Look {
     HeroSpin,   // the sparks of the spin's sweep, one per cell
     Shots, // shots, splashes, debris and puffs: a figure of their own (ShotSheets.cpp)
     Enemy, // an enemy kind's sheet: a creature of its own in every frame (EnemySheets.cpp)
+    Items, // item pictures on the transparent colour; only styled cells are drawn
 };
 
 // How one cell of a sheet is drawn.
@@ -117,6 +121,19 @@ enum class TileKind {
     Stairs,
     Cracked, // a wall or floor block a blast or a flame opens
     Lintel,  // drawn over a doorway: the beam above, clear below
+    // Tracks and buildings (SceneryTiles.cpp).
+    Path,
+    HouseWall,
+    HouseWindow,
+    DoorTop, // the upper half of an open doorway
+    Roof,
+    RoofRidge,
+    CastleWall,
+    Battlement,
+    Tower,
+    GateArch, // over a castle's main gate
+    Cliff,
+    CliffTop,
 };
 
 struct EdgeWall {
@@ -156,6 +173,11 @@ struct ZoneMap {
     std::vector<int> signTexts;  // one sign per text id
     std::vector<int> chestItems; // one closed chest per found-item id
     bool icy = false;            // ice patches suit the zone
+    // Outdoors: the doors that get a building round them, and the boxes
+    // (pixels) of places and their ways in and out, which stay as they are.
+    std::vector<Doorway> doorways;
+    std::vector<Box> keep;
+    std::vector<Spot> pathEnds; // the cells in front of its doors and ways down
     // Draws the zone's table of places over its generated layers.
     void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
 };
@@ -166,6 +188,8 @@ struct MapTiles {
     int floor, wall, grass, tree, rock, pond;
     int bush = 0, pot = 0, stone = 0, heavyStone = 0, sign = 0, chest = 0;
     int shallow = 0, deep = 0, pit = 0, ice = 0;
+    BuildingTiles building{};
+    int path = 0;
 };
 
 struct Sound {
@@ -184,6 +208,7 @@ struct Program {
     std::vector<ZoneMap> (*maps)();
     MapTiles tiles;
     TileKind (*tileKind)(int value);
+    std::vector<ItemCell> (*items)(); // the item pictures of its sheets
 };
 
 const Program* findProgram(const std::string& name);
@@ -241,11 +266,15 @@ bool isStairTile(int v);
 // The cracked tiles of the walls the places table opens by blast or flame.
 bool isCrackedTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
+// Water, ice, chests, tracks and buildings (SceneryTiles.cpp); false for other kinds.
+bool sceneryBase(TileKind kind, Rgb& base);
+void drawSceneryFigure(Raster& r, int x, int y, TileKind kind);
 
 // The text of one map file (MapWriter.cpp).
 std::string mapText(const ZoneMap& z, const MapTiles& t);
 
 // The program tables.
 extern const Program kTidemere;
+std::vector<ItemCell> tidemereItems();
 
 #endif

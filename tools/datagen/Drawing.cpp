@@ -27,6 +27,7 @@ namespace {
 
 const Rgb kInk{20, 20, 28};
 const Rgb kWhite{250, 250, 250};
+const Rgb kOpaqueBack{36, 36, 44}; // behind the pictures of sheets without colour key
 
 Rgb hsv(double h, double s, double v) {
     double c = v * s, hp = std::fmod(h, 360.0) / 60.0,
@@ -359,20 +360,11 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     case TileKind::Pond:
         base = Rgb{56, 116, 200};
         break;
-    case TileKind::DeepWater:
-        base = Rgb{28, 64, 168};
-        break;
-    case TileKind::Ice:
-        base = Rgb{196, 236, 248};
-        break;
     case TileKind::Pit:
         base = Rgb{12, 12, 12};
         break;
     case TileKind::Bush:
         base = Rgb{84, 156, 64};
-        break;
-    case TileKind::Chest:
-        base = Rgb{196, 176, 136};
         break;
     case TileKind::Torch:
         base = Rgb{120, 112, 108};
@@ -381,12 +373,14 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         base = Rgb{196, 176, 136};
         break;
     default:
-        if (!terrainBase(kind, base) && !placeBase(kind, base)) base = cellColour("tile", value);
+        if (!terrainBase(kind, base) && !placeBase(kind, base) && !sceneryBase(kind, base))
+            base = cellColour("tile", value);
         break;
     }
     r.fill(x, y, 16, 16, base);
     drawTerrainFigure(r, x, y, kind);
     drawPlaceFigure(r, x, y, kind);
+    drawSceneryFigure(r, x, y, kind);
     switch (kind) {
     case TileKind::Wall:
         for (int j = 0; j < 16; j += 4)
@@ -405,19 +399,11 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         r.disc(x + 8, y + 8, 6, Rgb{40, 120, 40});
         break;
     case TileKind::Pond:
-    case TileKind::DeepWater:
         for (int i = 2; i < 14; i += 2)
             r.put(x + i, y + 9 + (i / 2) % 2, Rgb{150, 190, 240});
         break;
-    case TileKind::Ice:
-        r.line(x + 3, y + 12, x + 12, y + 4, kWhite);
-        break;
     case TileKind::Pit:
         r.outline(x, y, 16, 16, Rgb{64, 56, 48});
-        break;
-    case TileKind::Chest:
-        r.fill(x + 2, y + 4, 12, 10, Rgb{140, 84, 36});
-        r.fill(x + 7, y + 8, 2, 3, Rgb{240, 208, 64});
         break;
     case TileKind::Torch:
         r.fill(x + 6, y + 6, 4, 8, Rgb{90, 60, 40});
@@ -615,9 +601,17 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Enemy:
         drawEnemySheet(r, q);
         break;
+    case Look::Items:
+        for (size_t i = 0; i < p.cells.size(); i++)
+            if (p.cells[i].style != CellStyle::Numbered)
+                plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+        break;
     }
     drawActorSheets(r, p);
     drawMenuSheets(r, p);
     drawItemSheets(r, p);
+    if (prog.items)
+        for (const ItemCell& c : prog.items())
+            if (c.sheet == p.path) drawItem(r, c, p.keyed, kOpaqueBack);
     return r;
 }

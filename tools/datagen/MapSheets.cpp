@@ -56,7 +56,7 @@ void drawWorldMap(Raster& r, const Picture& p, const Program& prog) {
     r.text(4, r.height() - 12, stem.substr(0, stem.rfind('.')), Rgb{240, 240, 250});
 }
 
-// A fish seen from the side, its body in a colour of its own and its id on it.
+// A fish seen from the side, its body in a colour of its own, a fin and a stripe.
 void drawFishCell(Raster& r, const Cell& c) {
     int id = 0;
     if (c.y == 102)
@@ -76,5 +76,7 @@ void drawFishCell(Raster& r, const Cell& c) {
     for (int k = 0; k < 4; k++) // the tail
         r.fill(c.x + c.w - 4 + k, cy - k - 1, 1, 2 * k + 3, body);
     r.put(c.x + 3, cy - 1, kInkMap);
-    r.smallText(c.x + bodyW / 2 - 2, cy - 2, std::to_string(id), Rgb{250, 250, 250});
+    const Rgb dark{uint8_t(body.r / 2), uint8_t(body.g / 2), uint8_t(body.b / 2)};
+    r.fill(c.x + bodyW / 2 - 1, cy - half - 1, 4, 2, dark); // the back fin
+    r.fill(c.x + 5, cy + 1, bodyW - 7, 1, Rgb{240, 240, 230}); // the belly's line
 }

@@ -96,6 +96,38 @@ void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Poi
     }
 }
 
+bool overlaps(int x, int y, int x0, int y0, int x1, int y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// Buildings round the zone's doors, clear of the places, the landings, the
+// actors, the signs and chests and the map's edges.
+void buildings(Grid& g, const ZoneMap& z, const MapTiles& t,
+               const std::vector<SpecialCell>& content) {
+    if (z.doorways.empty() || !t.building.wall) return;
+    auto reserved = [&](int x, int y) {
+        if (x < 2 || y < 2 || x >= g.cols() - 2 || y >= g.rows() - 2) return true;
+        for (const Box& b : z.keep)
+            if (overlaps(x, y, b.x / 16, b.y / 16, (b.x + b.w - 1) / 16, (b.y + b.h - 1) / 16))
+                return true;
+        for (const Box& a : z.actors)
+            if (overlaps(x, y, a.x / 16, a.y / 16, (a.x + a.w - 1) / 16, (a.y + a.h - 1) / 16))
+                return true;
+        for (const Point& p : z.clearPoints) {
+            const CellBox b = heroCells(p);
+            if (overlaps(x, y, b.x0, b.y0, b.x1, b.y1)) return true;
+        }
+        for (const SpecialCell& s : content)
+            if (overlaps(x, y, s.cx, s.cy - 1, s.cx, s.cy + 1)) return true;
+        for (const SpecialCell& s : z.special) // a counter is read from below
+            if (overlaps(x, y, s.cx, s.cy, s.cx, s.cy + 1)) return true;
+        return false;
+    };
+    Lot lot{g.cols(), g.rows(), reserved,
+            [&](int x, int y, int tile, int walk) { g.set(x, y, tile, walk); }};
+    layBuildings(z.doorways, lot, t.building);
+}
+
 void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCell>& content) {
     // Decoration on a coarse grid, a few cells apart so the hero walks around it,
     // and never near an edge (the edge exits), a landing point or a special cell.
@@ -130,6 +162,15 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCe
                     g.set(x + i, y + j, tileV, 1);
         }
     terrain(g, z, t, spots, content);
+    buildings(g, z, t, content);
+    // The fronts of the doors are the doors' ways out, free ground as the
+    // places will leave them.
+    for (const Spot& e : z.pathEnds)
+        if (g.inside(e.x, e.y) && !g.free(e.x, e.y)) g.set(e.x, e.y, t.grass, 0);
+    if (t.path)
+        layPaths(z.pathEnds, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
+                                   [&](int x, int y) { return g.ground(x, y) == t.grass; },
+                                   [&](int x, int y) { g.set(x, y, t.path, 0); }});
     for (const EdgeWall& w : z.walls) {
         const int a = w.from / 16, b = w.to / 16;
         for (int k = a; k <= b; k++) {

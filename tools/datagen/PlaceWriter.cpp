@@ -37,11 +37,16 @@ void salle(Carte& c, const Lieu& s, const MapTiles& t) {
         }
 }
 
-// The cells under the hero standing at a pixel, made free ground.
+// The cells under the hero standing at a pixel, made free ground; a cell
+// that is free already keeps its ground (a doorway's upper half, a track).
 void libre(Carte& c, int px, int py, int sol) {
     for (int x = px / 16; x <= (px + 15) / 16; x++)
-        for (int y = py / 16; y <= (py + 23) / 16; y++)
-            c.set(x, y, sol, 0);
+        for (int y = py / 16; y <= (py + 23) / 16; y++) {
+            bool free = c.inside(x, y);
+            for (int q = 0; q < 4 && free; q++)
+                free = c.l.mur.get(2 * x + q % 2, 2 * y + q / 2) == 0;
+            if (!free) c.set(x, y, sol, 0);
+        }
 }
 
 // A door that leads out: an open doorway, free where the hero takes it and

@@ -5,8 +5,6 @@
 namespace {
 
 const Rgb kGrass{84, 156, 64};
-const Rgb kFloor{196, 176, 136};
-const Rgb kWood{150, 96, 44};
 const Rgb kDarkWood{96, 60, 28};
 const Rgb kInk{24, 20, 16};
 
@@ -20,12 +18,6 @@ bool terrainBase(TileKind kind, Rgb& base) {
     case TileKind::Sign:
     case TileKind::Stump:
         base = kGrass;
-        return true;
-    case TileKind::ChestOpen:
-        base = kFloor;
-        return true;
-    case TileKind::Shallow:
-        base = Rgb{112, 176, 228};
         return true;
     case TileKind::Lifted:
         base = Rgb{150, 118, 76};
@@ -59,17 +51,6 @@ void drawTerrainFigure(Raster& r, int x, int y, TileKind kind) {
         r.outline(x + 2, y + 2, 12, 8, kDarkWood);
         r.fill(x + 4, y + 4, 8, 1, kInk);
         r.fill(x + 4, y + 7, 6, 1, kInk);
-        break;
-    case TileKind::ChestOpen: // lid thrown back, the inside empty and dark
-        r.fill(x + 2, y + 2, 12, 4, kDarkWood);
-        r.fill(x + 2, y + 7, 12, 7, kWood);
-        r.fill(x + 3, y + 7, 10, 3, kInk);
-        break;
-    case TileKind::Shallow: // light ripples
-        for (int i = 2; i < 14; i += 3) {
-            r.put(x + i, y + 5, Rgb{220, 236, 252});
-            r.put(x + i + 1, y + 11, Rgb{220, 236, 252});
-        }
         break;
     case TileKind::Stump: // what the blade leaves of a bush
         r.disc(x + 8, y + 9, 3, Rgb{124, 84, 44});

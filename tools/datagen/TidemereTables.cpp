@@ -256,6 +256,18 @@ const TileRange kTileKinds[] = {
     {5113, 5125, TileKind::Pit},
     {5152, 5152, TileKind::Floor},
     {635, 635, TileKind::Shallow},
+    {636, 636, TileKind::Path},
+    {637, 637, TileKind::HouseWall},
+    {638, 638, TileKind::HouseWindow},
+    {639, 639, TileKind::DoorTop},
+    {640, 640, TileKind::Roof},
+    {641, 641, TileKind::RoofRidge},
+    {642, 642, TileKind::CastleWall},
+    {643, 643, TileKind::Battlement},
+    {644, 644, TileKind::Tower},
+    {645, 645, TileKind::GateArch},
+    {646, 646, TileKind::Cliff},
+    {647, 647, TileKind::CliffTop},
     // Liftable things by the gloves they need, then the signs (some of them
     // liftable too), then what a lifted thing leaves.
     {30, 31, TileKind::Pot},
@@ -403,9 +415,7 @@ void addTidemereFront(std::vector<Picture>& v) {
                    {124, 8, 8, 32}, {141, 9, 7, 7},   {149, 9, 7, 7},  {157, 9, 7, 7},
                    {158, 0, 44, 8}, {186, 37, 16, 8}, {0, 45, 95, 10}, {100, 45, 100, 10}}));
     v.push_back(pic("images/statut/chiffres.png", 48, 32, Look::Digits));
-    Picture inv = pic("images/statut/inventaire.png", 48, 169, Look::Cells, false);
-    addGrid(inv, 0, 0, 16, 17, 3, 9);
-    addGrid(inv, 0, 153, 16, 16, 3, 1);
+    Picture inv = pic("images/statut/inventaire.png", 48, 169, Look::Items, false);
     v.push_back(inv);
     v.push_back(statusObjects());
 
@@ -454,8 +464,7 @@ void addTidemereFront(std::vector<Picture>& v) {
 }
 
 void addTidemereObjects(std::vector<Picture>& v) {
-    Picture objets = pic("images/objet/objets.png", 256, 169);
-    addGrid(objets, 0, 0, 16, 17, 16, 10);
+    Picture objets = pic("images/objet/objets.png", 256, 169, Look::Items);
     const struct {
         int y, w, n;
     } fish[] = {{102, 16, 15}, {119, 24, 10}, {136, 32, 5}}; // the fish book's ids 0 to 29
@@ -463,7 +472,7 @@ void addTidemereObjects(std::vector<Picture>& v) {
         for (int k = 0; k < f.n; k++)
             objets.cells.push_back(Cell{k * f.w, f.y, f.w, 16, 1, CellStyle::Fish});
     v.push_back(objets);
-    v.push_back(pic("images/objet/troc.png", 112, 128));
+    v.push_back(pic("images/objet/troc.png", 112, 128, Look::Items));
     v.push_back(pic("images/objet/gemmes.png", 144, 64));
     v.push_back(pic("images/objet/caisse.png", 48, 32));
     for (const char* s : {"", "arg", "feu", "glace", "lum", "or"})
@@ -641,6 +650,35 @@ void addCounters(ZoneMap& z) {
         if (c.zone == z.zone) z.special.push_back(SpecialCell{c.i, c.j, kCounterTile, 1, 0, 0});
 }
 
+// What stands round the doors outside: castles round the dungeons' doors,
+// the first arrival of a dungeon its main gate; cliffs round the caves';
+// houses round the others. A way down into the ground stands alone.
+const int kWayDown = 11;
+void addBuildings(ZoneMap& z) {
+    for (const Lieu* l : lieuxDe(z.zone)) {
+        if (l->role != Role::Salle) z.keep.push_back(Box{16 * l->x, 16 * l->y, 16, 16});
+        if (l->role == Role::Panneau) z.keep.push_back(Box{16 * l->x, 16 * l->y + 16, 16, 16});
+        if (l->role != Role::Sortie) continue;
+        z.keep.push_back(Box{16 * l->x, 16 * l->y, 16 * l->kind, 16});
+        z.keep.push_back(Box{l->gauche, l->haut, 16, 24});
+        z.keep.push_back(Box{l->gauche + 8, l->haut + 24, 16, 32});
+        z.pathEnds.push_back(Spot{l->x, l->y + 1});
+        if (l->contenu == kWayDown) continue;
+        Doorway d{l->x, l->y, l->kind, Building::House, true};
+        if (l->cible >= 46 && l->cible <= 60) {
+            d.kind = Building::Castle;
+            for (const Arrival& a : kArrivals)
+                if (l->cible >= a.first && l->cible <= a.last) {
+                    d.main = a.x == l->versX && a.y == l->versY;
+                    break;
+                }
+        } else if (l->cible >= 61 && l->cible <= 78) {
+            d.kind = Building::Cave;
+        }
+        z.doorways.push_back(d);
+    }
+}
+
 std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -675,6 +713,7 @@ std::vector<ZoneMap> tidemereMaps() {
                                             a.y < p.y + 72 && p.y - 48 < a.y + a.h);
                         if (!pris) z.clearPoints.push_back(p);
                     }
+            if (z.outdoor) addBuildings(z);
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
@@ -693,6 +732,7 @@ std::vector<ZoneMap> tidemereMaps() {
 const Program kTidemere = {
     "tidemere",     tidemerePictures,
     tidemereSounds, tidemereTunes,
-    tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27},
-    tidemereTile,
+    tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27,
+                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636},
+    tidemereTile,   tidemereItems,
 };
