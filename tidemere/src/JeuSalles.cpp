@@ -1265,3 +1265,95 @@ std::vector<CelluleRegle> cellulesDesRegles() {
     }
     return v;
 }
+
+static_assert(int(Besoin::TuniquePlus) == TUNIQUE_PLUS, "Besoin follows the rules' conditions");
+
+std::vector<RegleCellule> reglesCellules() {
+    std::vector<RegleCellule> v;
+    for (const Regle& r : REGLES) {
+        if (r.zone < 46 || r.zone > 60) continue;
+        RegleCellule c{r.zone, r.gauche, r.haut, "", -1, -1, 0, 0, -1, -1, -1, false,
+                       Besoin(r.cond), r.valeur, {}, {}, r.tuileTorche, false,
+                       r.boite.x0, r.boite.x1, r.boite.y0, r.boite.y1};
+        if (r.cond == DRAPEAU_NUL && r.drapeau >= 0) c.valeur = r.drapeau;
+        for (int k = 0; k < r.nbDrapeaux; k++)
+            c.drapeaux.push_back(r.drapeaux[k]);
+        if (r.tuileTorche)
+            for (int k = 0; k < r.nbCellules; k++)
+                c.torches.push_back({r.cellules[k].cx, r.cellules[k].cy});
+        auto porte = [&](const char* quoi, const Ancre& a, bool dedans, int avant, int apres,
+                         bool ferme) {
+            RegleCellule e = c;
+            e.quoi = quoi;
+            e.tx = a.tx, e.ty = a.ty, e.kind = a.kind;
+            e.cx = a.tx, e.cy = a.ty;
+            if (dedans) celluleDe(a, r.gauche, r.haut, e.cx, e.cy);
+            e.avant = avant, e.apres = apres, e.ferme = ferme;
+            v.push_back(e);
+        };
+        auto cellule = [&](const char* quoi, int cx, int cy, int avant, int apres) {
+            RegleCellule e = c;
+            e.quoi = quoi;
+            e.cx = cx, e.cy = cy, e.avant = avant, e.apres = apres;
+            v.push_back(e);
+        };
+        switch (r.sorte) {
+        case GARDE_FERME:
+            porte("guard", r.porte, true, r.ouvert, r.ferme, true);
+            break;
+        case GARDE_OUVRE:
+            if (r.test.tx >= 0)
+                porte("reopen", r.test, false, r.ferme, 0, false);
+            else
+                porte("reopen", r.porte, true, r.ferme, 0, false);
+            break;
+        case BOSS:
+            c.besoin = Besoin::Toujours; // the lock held back
+            porte("boss shut", r.porte, true, r.ouvert, r.ferme, true);
+            c.besoin = Besoin(r.cond);
+            porte("boss open", r.porte, true, r.ferme, 0, false);
+            if (r.sortie) {
+                c.besoin = Besoin::Coeur;
+                c.valeur = r.coeur;
+                porte("boss exit", r.passages[0], false, r.sortie, 0, false);
+            }
+            break;
+        case NETTOIE:
+            porte("clear", r.porte, false, r.ferme, 0, false);
+            break;
+        case TORCHES:
+            porte("torches", r.porte, false, r.uneFois ? 0 : r.ferme, 0, false);
+            break;
+        case BLOCS:
+            if (r.coffreCont) break; // its chest: see below
+            c.blocs = true;
+            porte("blocks", r.porte, false, r.ferme, 0, false);
+            break;
+        case MUSIQUE:
+            porte("hall", r.porte, true, r.ouvert, r.ferme, true);
+            break;
+        case CHANGE:
+            cellule("cell", r.porte.tx, r.porte.ty, r.ouvert, r.ferme);
+            break;
+        case SOL_3084:
+            cellule("floor", r.porte.tx, r.porte.ty, 0, 3084);
+            break;
+        case PAD_BASCULE:
+            cellule("pad", r.porte.tx, r.porte.ty, 0, 3417);
+            break;
+        default:
+            break;
+        }
+        if (r.sorte == COFFRE || r.sorte == INTER || (r.sorte == BLOCS && r.coffreCont)) {
+            const Monde::Rectangle p = Monde::salle(r.zone, r.gauche, r.haut);
+            const Lieu* l = celluleDans(r, p.gauche, p.haut, p.droite, p.bas);
+            if (r.sorte == COFFRE && r.nbCellules == 0 && r.nbDrapeaux == 0)
+                c.besoin = Besoin::Nettoye;
+            if (r.sorte == INTER) c.besoin = Besoin::Nettoye;
+            c.blocs = r.sorte == BLOCS;
+            cellule(r.sorte == INTER ? "switch" : "chest", l ? l->x : -1, l ? l->y : -1, 3084,
+                    r.sorte == INTER ? 1004 : 0);
+        }
+    }
+    return v;
+}
