@@ -578,7 +578,8 @@ const Lieu LIEUX[] = {
     serrure(54, Role::PorteCle, 20, 6, 1, 8, 1, DROITE),
     serrure(54, Role::PorteCle, 40, 51, 1, 8, 2, DROITE),
     serrure(54, Role::PorteCle, 60, 6, 1, 8, 3, GAUCHE),
-    serrure(54, Role::PorteCle, 180, 51, 1, 8, 6, DROITE),
+    // Below the torch room, whose own left door is the one its torches open.
+    serrure(54, Role::PorteCle, 200, 66, 1, 8, 6, GAUCHE),
     serrure(54, Role::PorteCle, 220, 51, 1, 8, 9, GAUCHE),
     apparition(54, 71, 37, 942, 8, 53),
     coffre(54, 4, 19, 943, 1),
