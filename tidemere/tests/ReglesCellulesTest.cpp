@@ -21,8 +21,6 @@ using Cas = std::tuple<int, int, int, std::string>;
 // test fails when one of them starts to act, so the list only shrinks.
 const std::map<Cas, const char*> EN_ATTENTE = {
     {{47, 5120, 0, "blocks"}, "its door is the room's only way in, so the map draws it open"},
-    {{48, 1600, 0, "torches"}, "its door is the room's only way in, so the map draws it open"},
-    {{48, 1920, 240, "torches"}, "its door is the room's only way in, so the map draws it open"},
     {{53, 1600, 1680, "clear"}, "the map ends above the room"},
     {{53, 1920, 1680, "clear"}, "the map ends above the room"},
     {{55, 640, 2640, "cell"}, "no place holds the cell's tile"},
