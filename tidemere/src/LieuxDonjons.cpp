@@ -91,6 +91,7 @@ const Lieu DONJONS[] = {
     place(56, Role::PorteSalle, 169, 15, 0, -1, -1, F, 0),
     place(56, Role::PorteSalle, 89, 30, 0, 10, 18, F, 0),
     // Zone 57: the doors of its room events.
+    place(57, Role::PorteSalle, 49, 240, 0, -1, -1, O, 0),
     place(57, Role::PorteSalle, 80, 156, 1, 11, 8, F, 0),
     place(57, Role::PorteSalle, 89, 165, 0, 11, 9, F, 0),
     // Zone 58: the doors of its room events.
@@ -122,8 +123,9 @@ const Lieu DONJONS[] = {
     // Zone 52: the guard room's door and the floor of the boss room.
     place(52, Role::PorteSalle, 129, 45, 0, 6, 22, F, 0),
     place(52, Role::Apparition, 249, 37, -1, -1, -1, F, 0),
-    // Zone 53: the boss room's pad.
+    // Zone 53: the boss room's pad and the door two rooms of its last row share.
     place(53, Role::Teleporteur, 189, 82, 0, -1, -1, F, 0),
+    place(53, Role::PorteSalle, 120, 111, 1, -1, -1, F, 0),
     // Zone 54: the guard room's far door, the block and torch doors and their
     // torches, lit where putting them out opens the way.
     place(54, Role::PorteSalle, 80, 6, 1, 8, 23, F, 0),
@@ -164,6 +166,8 @@ const Lieu DONJONS[] = {
     place(55, Role::PorteSalle, 100, 126, 1, 9, 19, F, 0),
     place(55, Role::PorteSalle, 100, 156, 1, 9, 20, F, 0),
     place(55, Role::PorteSalle, 40, 201, 1, 9, 12, F, 0),
+    // Zone 55: the cell that gives way once item 17 is owned.
+    place(55, Role::Decor, 45, 170, 5869, -1, -1, F, 0),
     // Zone 56: the door a cleared room opens.
     place(56, Role::PorteSalle, 40, 51, 1, 10, 8, F, 0),
     // Zone 57: the doors before the last fights.

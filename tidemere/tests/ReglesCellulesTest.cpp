@@ -21,12 +21,7 @@ using Cas = std::tuple<int, int, int, std::string>;
 // test fails when one of them starts to act, so the list only shrinks.
 const std::map<Cas, const char*> EN_ATTENTE = {
     {{47, 5120, 0, "blocks"}, "its door is the room's only way in, so the map draws it open"},
-    {{53, 1600, 1680, "clear"}, "the map ends above the room"},
-    {{53, 1920, 1680, "clear"}, "the map ends above the room"},
-    {{55, 640, 2640, "cell"}, "no place holds the cell's tile"},
     {{55, 960, 480, "cell"}, "its screen belongs to the merged boss room (640, 240)"},
-    {{57, 640, 3600, "guard"}, "its door would lie below the map's last row"},
-    {{57, 640, 3600, "reopen"}, "its door would lie below the map's last row"},
 };
 
 // What the story has given by the time a rule's condition holds.

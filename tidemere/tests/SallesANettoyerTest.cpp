@@ -21,11 +21,9 @@ class SallesANettoyer : public JeuFixture {
 };
 
 // Rooms named by a rule that the generated map of their zone does not hold.
-const std::set<std::tuple<int, int, int>> HORS_CARTE = {
-    {53, 1600, 1680}, {53, 1920, 1680}};
+const std::set<std::tuple<int, int, int>> HORS_CARTE = {};
 // Rooms whose door would stand in the last wall of the map, beyond its edge.
-const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
-
+const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {};
 
 bool dansLaSalle(int zone, int gauche, int haut, int cx, int cy) {
     const Monde::Rectangle r = Monde::salle(zone, gauche, haut);
