@@ -62,6 +62,7 @@ const Lieu DONJONS[] = {
     place(50, Role::PorteSalle, 229, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 269, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 189, 45, 0, -1, -1, F, 0),
+    place(50, Role::PorteSalle, 309, 60, 0, -1, -1, F, 0),
     // Zone 51: the doors of its room events.
     place(51, Role::PorteSalle, 140, 36, 1, -1, -1, O, 0),
     place(51, Role::PorteSalle, 129, 30, 0, 5, 24, F, 0),

@@ -398,7 +398,8 @@ const Lieu LIEUX[] = {
     torche(49, 226, 18, 3, 25),
     torche(49, 235, 18, 3, 26),
     // ---- Dungeon 50 ----
-    serrure(50, Role::PorteBoss, 309, 60, 0, 4, 0, BAS),
+    // Below the boss room's antechamber; the last column's two rooms share their own door.
+    serrure(50, Role::PorteBoss, 249, 45, 0, 4, 0, BAS),
     porte(50, Role::PorteInter, 40, 6, 1, 4, 13),
     inter(50, 44, 4, 4, 13),
     porte(50, Role::PorteInter, 129, 15, 0, 4, 14),
