@@ -136,6 +136,7 @@ const Lieu DONJONS[] = {
     place(54, Role::PorteSalle, 249, 45, 0, 8, 51, F, 0),
     place(54, Role::PorteSalle, 109, 60, 0, 8, 55, F, 0),
     place(54, Role::PorteSalle, 180, 51, 1, 8, 41, F, 0),
+    place(54, Role::PorteSalle, 249, 75, 0, -1, -1, F, 0),
     place(54, Role::Torche, 64, 33, 0, -1, -1, O, 0),
     place(54, Role::Torche, 26, 18, 0, -1, -1, O, 0),
     place(54, Role::Torche, 30, 18, 0, -1, -1, O, 0),

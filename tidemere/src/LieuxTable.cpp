@@ -546,7 +546,8 @@ const Lieu LIEUX[] = {
     apparition(53, 149, 37, 945, 7, 26, 8),
     coffre(53, 26, 4, 966, 4, -1, 0),
     // ---- Dungeon 54 ----
-    serrure(54, Role::PorteBoss, 249, 75, 0, 8, 0, BAS),
+    // Away from the corner room, whose top door its clearing opens.
+    serrure(54, Role::PorteBoss, 169, 75, 0, 8, 0, BAS),
     porte(54, Role::PorteInter, 29, 15, 0, 8, 19),
     inter(54, 24, 4, 8, 19),
     porte(54, Role::PorteInter, 69, 60, 0, 8, 20),
