@@ -27,7 +27,7 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 349, 45, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 349, 30, 0, -1, -1, F, 0),
     place(47, Role::PorteSalle, 260, 81, 1, -1, -1, F, 0),
-    place(47, Role::PorteSalle, 340, 6, 1, -1, -1, O, 0),
+    place(47, Role::PorteSalle, 340, 6, 1, -1, -1, F, 0),
     place(47, Role::PorteSalle, 160, 21, 1, -1, -1, F, 0),
     place(47, Role::Torche, 170, 18, 0, 1, 10, F, 0), // the torch that opens it
     // Zone 48: the doors of its room events.

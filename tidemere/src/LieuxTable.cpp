@@ -279,7 +279,8 @@ const Lieu LIEUX[] = {
     serrure(47, Role::PorteCle, 149, 15, 0, 1, 1, HAUT),
     serrure(47, Role::PorteCle, 189, 15, 0, 1, 2, HAUT),
     serrure(47, Role::PorteCle, 209, 15, 0, 1, 3, HAUT),
-    serrure(47, Role::PorteCle, 329, 15, 0, 1, 5, HAUT),
+    // A floor down, so the block room above keeps a plain way in.
+    serrure(47, Role::PorteCle, 329, 30, 0, 1, 5, HAUT),
     serrure(47, Role::PorteCle, 129, 15, 0, 1, 17, HAUT),
     serrure(47, Role::PorteCle, 260, 6, 1, 1, 4, DROITE),
     coffre(47, 4, 4, 942, 0),

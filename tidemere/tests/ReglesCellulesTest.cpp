@@ -20,7 +20,6 @@ using Cas = std::tuple<int, int, int, std::string>;
 // Rules that cannot act on the maps as they are laid, each with why. The
 // test fails when one of them starts to act, so the list only shrinks.
 const std::map<Cas, const char*> EN_ATTENTE = {
-    {{47, 5120, 0, "blocks"}, "its door is the room's only way in, so the map draws it open"},
     {{55, 960, 480, "cell"}, "its screen belongs to the merged boss room (640, 240)"},
 };
 
