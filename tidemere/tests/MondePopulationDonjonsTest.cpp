@@ -407,3 +407,47 @@ TEST_F(Donjons, CasinoBlockGameRoomCanBeWon) {
     jeu->testAnim();
     EXPECT_EQ(joueur()->getCoffre(12, 13), 2);
 }
+
+// The actors the dungeons place at cells of their own stand with the whole
+// box their sprite covers off the walls, in every state that makes them.
+TEST_F(Donjons, ActorsWithAPlaceOfTheirOwnStandClearOfTheWalls) {
+    std::set<std::tuple<int, int, int>> fixes;
+    for (const Monde::PlaceActeur& p : placesDonjons())
+        fixes.insert({p.zone, p.x, p.y});
+    const std::function<void(Joueur*)> etats[] = {
+        [](Joueur*) {},
+        [](Joueur* j) { j->setEpee(5); },
+        [](Joueur* j) { j->setEpee(4), j->setCoffre(10, 12, 1); },
+        [](Joueur* j) { j->setEnnemi(50), j->setAvancement(44); },
+    };
+    const int mur = 630; // the generated maps' wall tile
+    for (const auto& etat : etats)
+        for (int zone = 46; zone <= 60; zone++) {
+            demarre();
+            etat(joueur());
+            entre(zone);
+            struct Boite {
+                int x, y, w, h;
+                const char* liste;
+                int kind;
+            };
+            std::vector<Boite> v;
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                if (fixes.count({zone, e->getX(), e->getY()}) && e->getEnnId() != 70)
+                    v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), "enemy", e->getEnnId()});
+            for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+                if (fixes.count({zone, p->getX(), p->getY()}))
+                    v.push_back({p->getX(), p->getY(), p->getW(), p->getH(), "character", p->getId()});
+            for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
+                if (fixes.count({zone, c->getX(), c->getY()}))
+                    v.push_back({c->getX(), c->getY(), 16, 16, "block", c->getType()});
+            for (const Boite& b : v)
+                for (int x = b.x; x < b.x + b.w; x += 4)
+                    for (int y = b.y; y < b.y + b.h; y += 4) {
+                        EXPECT_NE(monde()->motifValue(x, y), mur)
+                            << zone << " " << b.liste << " " << b.kind << " at " << b.x << "," << b.y
+                            << ": wall at " << x << "," << y;
+                        if (monde()->motifValue(x, y) == mur) x = y = 1 << 20;
+                    }
+        }
+}

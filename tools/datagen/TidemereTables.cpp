@@ -4,6 +4,7 @@
 #include "Jeu.h"
 #include "Lieux.h"
 #include "Monde.h"
+#include "MondePopulation.h"
 
 #include <algorithm>
 #include <memory>
@@ -617,10 +618,10 @@ std::vector<SpecialCell> tidemereSpecialCells(int) {
     return {};
 }
 
-// The sprite boxes of the actors the zone's population places.
-std::vector<Box> actorBoxes(int zone) {
+// The sprite boxes of the actors of a zone among the given places.
+std::vector<Box> actorBoxes(int zone, const std::vector<Monde::PlaceActeur>& places) {
     std::vector<Box> v;
-    for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
+    for (const Monde::PlaceActeur& p : places) {
         if (p.zone != zone) continue;
         if (p.liste == Monde::L_OBJET) v.push_back(Box{p.x, p.y, 16, 17});
         if (p.liste == Monde::L_PNJ)
@@ -654,7 +655,8 @@ std::vector<ZoneMap> tidemereMaps() {
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
                 if (l.zone == zone) z.clearPoints.push_back(Point{l.x, l.y});
-            z.actors = actorBoxes(zone);
+            z.actors = actorBoxes(zone, Monde::placesActeurs());
+            z.ownPlaces = actorBoxes(zone, placesDonjons());
             if (!z.outdoor) {
                 for (const Arrival& a : kArrivals)
                     if (zone >= a.first && zone <= a.last) z.arrivals.push_back(Point{a.x, a.y});
