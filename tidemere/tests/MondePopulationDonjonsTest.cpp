@@ -409,7 +409,8 @@ TEST_F(Donjons, CasinoBlockGameRoomCanBeWon) {
 }
 
 // The actors the dungeons place at cells of their own stand with the whole
-// box their sprite covers off the walls, in every state that makes them.
+// box their sprite covers off the walls and torches, in every state that
+// makes them.
 TEST_F(Donjons, ActorsWithAPlaceOfTheirOwnStandClearOfTheWalls) {
     std::set<std::tuple<int, int, int>> fixes;
     for (const Monde::PlaceActeur& p : placesDonjons())
@@ -421,6 +422,10 @@ TEST_F(Donjons, ActorsWithAPlaceOfTheirOwnStandClearOfTheWalls) {
         [](Joueur* j) { j->setEnnemi(50), j->setAvancement(44); },
     };
     const int mur = 630; // the generated maps' wall tile
+    auto bloque = [&](int x, int y) {
+        const int t = monde()->motifValue(x, y);
+        return t == mur || t == 1000 || t == 1001;
+    };
     for (const auto& etat : etats)
         for (int zone = 46; zone <= 60; zone++) {
             demarre();
@@ -444,10 +449,10 @@ TEST_F(Donjons, ActorsWithAPlaceOfTheirOwnStandClearOfTheWalls) {
             for (const Boite& b : v)
                 for (int x = b.x; x < b.x + b.w; x += 4)
                     for (int y = b.y; y < b.y + b.h; y += 4) {
-                        EXPECT_NE(monde()->motifValue(x, y), mur)
+                        EXPECT_FALSE(bloque(x, y))
                             << zone << " " << b.liste << " " << b.kind << " at " << b.x << "," << b.y
-                            << ": wall at " << x << "," << y;
-                        if (monde()->motifValue(x, y) == mur) x = y = 1 << 20;
+                            << ": tile " << monde()->motifValue(x, y) << " at " << x << "," << y;
+                        if (bloque(x, y)) x = y = 1 << 20;
                     }
         }
 }
