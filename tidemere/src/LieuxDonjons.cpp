@@ -111,11 +111,12 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 280, 81, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 320, 81, 1, -1, -1, O, 0),
-    // Zone 48: the door the boss's heart opens and the floor two switches of
-    // big enemies' rooms appear on.
+    // Zone 48: the door the boss's heart opens, and the floor that the switches
+    // of two big enemies' rooms appear on: the rooms' own door switches, drawn
+    // over their rows.
     place(48, Role::PorteSalle, 289, 30, 0, -1, -1, F, 0),
-    place(48, Role::Apparition, 194, 10, -1, -1, -1, F, 0),
-    place(48, Role::Apparition, 54, 10, -1, -1, -1, F, 0),
+    place(48, Role::Apparition, 184, 4, -1, -1, -1, F, 0),
+    place(48, Role::Apparition, 44, 4, -1, -1, -1, F, 0),
     // Zone 50: the boss room's torches.
     place(50, Role::Torche, 243, 18, 0, -1, -1, F, 0),
     place(50, Role::Torche, 256, 18, 0, -1, -1, F, 0),
