@@ -282,6 +282,11 @@ void passage57(Partie& p) {
     EXPECT_EQ(p.sol(109, 165), v);
 }
 
+// The first sword, not back in its cave once taken.
+void aLEpee1(Partie& p) {
+    EXPECT_EQ(p.h().getEpee(), 1);
+    pasRevenu(p, 10);
+}
 // The hero stays still until the wise woman has stepped aside.
 void aLEpee2(Partie& p) {
     EXPECT_EQ(p.h().getEpee(), 2);
@@ -669,6 +674,9 @@ const Etape ETAPES[] = {
     {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
     {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9},
     {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, nullptr, passage57},
+    // The castle's first scenes are played without a sword.
+    {"the first sword in the holy lands' cave", 62, 160, 32, RAMASSE, 0, 0, 316, 10, nullptr,
+     aLEpee1},
     {"reading the runes of the holy lands' sign", 21, 192, 152, LIT, 0, 0, 319, 11},
     {"the wise woman meets the hero in the portal cave", 64, 152, 158, MARCHE, 0, 0, 0, 11},
     {"the wise woman's fine day", 0, 0, 0, ATTEND, 0, 0, 320, 12},
