@@ -50,6 +50,9 @@ const Lieu DONJONS[] = {
     place(49, Role::PorteSalle, 149, 15, 0, -1, -1, F, 0),
     place(49, Role::PorteSalle, 100, 36, 1, -1, -1, F, 0),
     place(49, Role::PorteSalle, 220, 6, 1, -1, -1, F, 0),
+    // The wise man's room, half a screen off the grid, open to the half room
+    // beside it in the middle of its left wall.
+    place(49, Role::Passage, 190, 6, 1, -1, -1, O, 0),
     // Zone 50: the doors of its room events.
     place(50, Role::PorteSalle, 169, 60, 0, -1, -1, O, 0),
     place(50, Role::PorteSalle, 169, 45, 0, 4, 38, F, 0),
