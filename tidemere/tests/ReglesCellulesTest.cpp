@@ -105,14 +105,14 @@ class ReglesCellules : public JeuFixture {
     void pose(int x, int y) {
         joueur()->setX(x);
         joueur()->setY(y);
-        monde()->detRegion(r0zone);
+        monde()->detRegion(zoneEssayee);
     }
-    int r0zone = 0;
+    int zoneEssayee = 0; // the zone of the rule being tried
     // What keeps the rule from acting, empty when it acts.
     std::string essaie(const RegleCellule& r) {
         std::ostringstream pb;
         demarre();
-        r0zone = r.zone;
+        zoneEssayee = r.zone;
         const Monde::Rectangle s = Monde::salle(r.zone, r.gauche, r.haut);
         if (r.zone == 57) joueur()->setEpee(5);
         histoire(*joueur(), r);
