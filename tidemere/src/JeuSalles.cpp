@@ -367,6 +367,7 @@ const Ecrit E52_GARDE[] = {{126, 50, 3980, 11}};
 const Ecrit E54_960_480[] = {{64, 33, 0, 0}};
 const Ecrit E54_320_240[] = {{26, 18, 0, 0}, {30, 18, 0, 0}};
 const Ecrit E54_3840_0[] = {{245, 5, 0, 0}, {254, 5, 0, 0}};
+const Ecrit E54_2880_480[] = {{182, 50, 0, 0}, {182, 54, 0, 0}};
 const Ecrit E54_3840_480[] = {{244, 33, 0, 0}, {255, 33, 0, 0}};
 const Ecrit E54_1280_0[] = {{86, 9, 0, 0}, {93, 9, 0, 0}};
 const Ecrit E54_1600_960[] = {{104, 64, 0, 0}, {108, 64, 0, 0}, {112, 64, 0, 0}, {116, 64, 0, 0},
@@ -478,6 +479,8 @@ const Regle REGLES[] = {
     nettoie(50, 4160, 1200, V(269, 75), 3666),
     nettoie(50, 2880, 480, V(189, 45), 3666),
     nettoie(50, 2880, 720, V(189, 45), 3666),
+    nettoie(50, 4800, 720, V(309, 60), 3666),
+    nettoie(50, 4800, 960, V(309, 60), 3666),
     coffre(50, 4480, 480, 945, 25, 4624, false),
     coffre(50, 4480, 1200, 945, 26, 4784, false),
 
@@ -534,10 +537,12 @@ const Regle REGLES[] = {
     torchesTuiles(54, 960, 480, E54_960_480, 1000, V(69, 30), 5525, 24),
     coffre(54, 320, 0, 945, 42, 480, true),
     coffre(54, 2240, 0, 945, 44, 2384, false),
+    nettoie(54, 3840, 1200, V(249, 75), 5525),
     blocs(54, 1280, 1200, H(80, 81), 5533, M54_A, nb(M54_A) / 2, TROIS, 21),
     blocs(54, 3520, 720, V(229, 45), 5525, M54_B, nb(M54_B) / 2, TROIS, 47),
     coffreTorches(54, 320, 240, E54_320_240, 1000, 945, 35, 784, false),
     coffreTorches(54, 3840, 0, E54_3840_0, 1000, 945, 45, 4000, true),
+    torchesTuiles(54, 2880, 480, E54_2880_480, 1000, H(180, 51), 5533, 41),
     torchesTuiles(54, 3840, 480, E54_3840_480, 1000, V(249, 45), 5525, 51),
     torchesTuiles(54, 1280, 0, E54_1280_0, 1000, H(80, 6), 5533, 52),
     torchesTuiles(54, 1600, 960, E54_1600_960, 1001, V(109, 60), 5525, 55),
@@ -1261,6 +1266,98 @@ std::vector<CelluleRegle> cellulesDesRegles() {
                 if (dans) break;
             }
             v.push_back({r.zone, r.gauche, r.haut, t ? t->x : -1, t ? t->y : -1, "torch"});
+        }
+    }
+    return v;
+}
+
+static_assert(int(Besoin::TuniquePlus) == TUNIQUE_PLUS, "Besoin follows the rules' conditions");
+
+std::vector<RegleCellule> reglesCellules() {
+    std::vector<RegleCellule> v;
+    for (const Regle& r : REGLES) {
+        if (r.zone < 46 || r.zone > 60) continue;
+        RegleCellule c{r.zone, r.gauche, r.haut, "", -1, -1, 0, 0, -1, -1, -1, false,
+                       Besoin(r.cond), r.valeur, {}, {}, r.tuileTorche, false,
+                       r.boite.x0, r.boite.x1, r.boite.y0, r.boite.y1};
+        if (r.cond == DRAPEAU_NUL && r.drapeau >= 0) c.valeur = r.drapeau;
+        for (int k = 0; k < r.nbDrapeaux; k++)
+            c.drapeaux.push_back(r.drapeaux[k]);
+        if (r.tuileTorche)
+            for (int k = 0; k < r.nbCellules; k++)
+                c.torches.push_back({r.cellules[k].cx, r.cellules[k].cy});
+        auto porte = [&](const char* quoi, const Ancre& a, bool dedans, int avant, int apres,
+                         bool ferme) {
+            RegleCellule e = c;
+            e.quoi = quoi;
+            e.tx = a.tx, e.ty = a.ty, e.kind = a.kind;
+            e.cx = a.tx, e.cy = a.ty;
+            if (dedans) celluleDe(a, r.gauche, r.haut, e.cx, e.cy);
+            e.avant = avant, e.apres = apres, e.ferme = ferme;
+            v.push_back(e);
+        };
+        auto cellule = [&](const char* quoi, int cx, int cy, int avant, int apres) {
+            RegleCellule e = c;
+            e.quoi = quoi;
+            e.cx = cx, e.cy = cy, e.avant = avant, e.apres = apres;
+            v.push_back(e);
+        };
+        switch (r.sorte) {
+        case GARDE_FERME:
+            porte("guard", r.porte, true, r.ouvert, r.ferme, true);
+            break;
+        case GARDE_OUVRE:
+            if (r.test.tx >= 0)
+                porte("reopen", r.test, false, r.ferme, 0, false);
+            else
+                porte("reopen", r.porte, true, r.ferme, 0, false);
+            break;
+        case BOSS:
+            c.besoin = Besoin::Toujours; // the lock held back
+            porte("boss shut", r.porte, true, r.ouvert, r.ferme, true);
+            c.besoin = Besoin(r.cond);
+            porte("boss open", r.porte, true, r.ferme, 0, false);
+            if (r.sortie) {
+                c.besoin = Besoin::Coeur;
+                c.valeur = r.coeur;
+                porte("boss exit", r.passages[0], false, r.sortie, 0, false);
+            }
+            break;
+        case NETTOIE:
+            porte("clear", r.porte, false, r.ferme, 0, false);
+            break;
+        case TORCHES:
+            porte("torches", r.porte, false, r.uneFois ? 0 : r.ferme, 0, false);
+            break;
+        case BLOCS:
+            if (r.coffreCont) break; // its chest: see below
+            c.blocs = true;
+            porte("blocks", r.porte, false, r.ferme, 0, false);
+            break;
+        case MUSIQUE:
+            porte("hall", r.porte, true, r.ouvert, r.ferme, true);
+            break;
+        case CHANGE:
+            cellule("cell", r.porte.tx, r.porte.ty, r.ouvert, r.ferme);
+            break;
+        case SOL_3084:
+            cellule("floor", r.porte.tx, r.porte.ty, 0, 3084);
+            break;
+        case PAD_BASCULE:
+            cellule("pad", r.porte.tx, r.porte.ty, 0, 3417);
+            break;
+        default:
+            break;
+        }
+        if (r.sorte == COFFRE || r.sorte == INTER || (r.sorte == BLOCS && r.coffreCont)) {
+            const Monde::Rectangle p = Monde::salle(r.zone, r.gauche, r.haut);
+            const Lieu* l = celluleDans(r, p.gauche, p.haut, p.droite, p.bas);
+            if (r.sorte == COFFRE && r.nbCellules == 0 && r.nbDrapeaux == 0)
+                c.besoin = Besoin::Nettoye;
+            if (r.sorte == INTER) c.besoin = Besoin::Nettoye;
+            c.blocs = r.sorte == BLOCS;
+            cellule(r.sorte == INTER ? "switch" : "chest", l ? l->x : -1, l ? l->y : -1, 3084,
+                    r.sorte == INTER ? 1004 : 0);
         }
     }
     return v;

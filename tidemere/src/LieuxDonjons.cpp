@@ -27,7 +27,7 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 349, 45, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 349, 30, 0, -1, -1, F, 0),
     place(47, Role::PorteSalle, 260, 81, 1, -1, -1, F, 0),
-    place(47, Role::PorteSalle, 340, 6, 1, -1, -1, O, 0),
+    place(47, Role::PorteSalle, 340, 6, 1, -1, -1, F, 0),
     place(47, Role::PorteSalle, 160, 21, 1, -1, -1, F, 0),
     place(47, Role::Torche, 170, 18, 0, 1, 10, F, 0), // the torch that opens it
     // Zone 48: the doors of its room events.
@@ -37,8 +37,8 @@ const Lieu DONJONS[] = {
     place(48, Role::PorteSalle, 20, 51, 1, -1, -1, F, 0),
     place(48, Role::PorteSalle, 69, 30, 0, -1, -1, F, 0),
     place(48, Role::PorteSalle, 100, 36, 1, -1, -1, F, 0),
-    place(48, Role::PorteSalle, 100, 6, 1, -1, -1, O, 0),
-    place(48, Role::PorteSalle, 129, 15, 0, -1, -1, O, 0),
+    place(48, Role::PorteSalle, 100, 6, 1, -1, -1, F, 0),
+    place(48, Role::PorteSalle, 129, 15, 0, -1, -1, F, 0),
     place(48, Role::PorteSalle, 209, 15, 0, -1, -1, F, 0),
     place(48, Role::PorteSalle, 240, 51, 1, -1, -1, F, 0),
     place(48, Role::PorteSalle, 249, 45, 0, -1, -1, F, 0),
@@ -50,6 +50,9 @@ const Lieu DONJONS[] = {
     place(49, Role::PorteSalle, 149, 15, 0, -1, -1, F, 0),
     place(49, Role::PorteSalle, 100, 36, 1, -1, -1, F, 0),
     place(49, Role::PorteSalle, 220, 6, 1, -1, -1, F, 0),
+    // The wise man's room, half a screen off the grid, open to the half room
+    // beside it in the middle of its left wall.
+    place(49, Role::Passage, 190, 6, 1, -1, -1, O, 0),
     // Zone 50: the doors of its room events.
     place(50, Role::PorteSalle, 169, 60, 0, -1, -1, O, 0),
     place(50, Role::PorteSalle, 169, 45, 0, 4, 38, F, 0),
@@ -62,6 +65,7 @@ const Lieu DONJONS[] = {
     place(50, Role::PorteSalle, 229, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 269, 75, 0, -1, -1, F, 0),
     place(50, Role::PorteSalle, 189, 45, 0, -1, -1, F, 0),
+    place(50, Role::PorteSalle, 309, 60, 0, -1, -1, F, 0),
     // Zone 51: the doors of its room events.
     place(51, Role::PorteSalle, 140, 36, 1, -1, -1, O, 0),
     place(51, Role::PorteSalle, 129, 30, 0, 5, 24, F, 0),
@@ -91,6 +95,7 @@ const Lieu DONJONS[] = {
     place(56, Role::PorteSalle, 169, 15, 0, -1, -1, F, 0),
     place(56, Role::PorteSalle, 89, 30, 0, 10, 18, F, 0),
     // Zone 57: the doors of its room events.
+    place(57, Role::PorteSalle, 49, 240, 0, -1, -1, O, 0),
     place(57, Role::PorteSalle, 80, 156, 1, 11, 8, F, 0),
     place(57, Role::PorteSalle, 89, 165, 0, 11, 9, F, 0),
     // Zone 58: the doors of its room events.
@@ -109,11 +114,12 @@ const Lieu DONJONS[] = {
     place(47, Role::PorteSalle, 309, 60, 0, -1, -1, O, 0),
     place(47, Role::PorteSalle, 280, 81, 1, -1, -1, O, 0),
     place(47, Role::PorteSalle, 320, 81, 1, -1, -1, O, 0),
-    // Zone 48: the door the boss's heart opens and the floor two switches of
-    // big enemies' rooms appear on.
+    // Zone 48: the door the boss's heart opens, and the floor that the switches
+    // of two big enemies' rooms appear on: the rooms' own door switches, drawn
+    // over their rows.
     place(48, Role::PorteSalle, 289, 30, 0, -1, -1, F, 0),
-    place(48, Role::Apparition, 194, 10, -1, -1, -1, F, 0),
-    place(48, Role::Apparition, 54, 10, -1, -1, -1, F, 0),
+    place(48, Role::Apparition, 184, 4, -1, -1, -1, F, 0),
+    place(48, Role::Apparition, 44, 4, -1, -1, -1, F, 0),
     // Zone 50: the boss room's torches.
     place(50, Role::Torche, 243, 18, 0, -1, -1, F, 0),
     place(50, Role::Torche, 256, 18, 0, -1, -1, F, 0),
@@ -122,8 +128,9 @@ const Lieu DONJONS[] = {
     // Zone 52: the guard room's door and the floor of the boss room.
     place(52, Role::PorteSalle, 129, 45, 0, 6, 22, F, 0),
     place(52, Role::Apparition, 249, 37, -1, -1, -1, F, 0),
-    // Zone 53: the boss room's pad.
+    // Zone 53: the boss room's pad and the door two rooms of its last row share.
     place(53, Role::Teleporteur, 189, 82, 0, -1, -1, F, 0),
+    place(53, Role::PorteSalle, 120, 111, 1, -1, -1, F, 0),
     // Zone 54: the guard room's far door, the block and torch doors and their
     // torches, lit where putting them out opens the way.
     place(54, Role::PorteSalle, 80, 6, 1, 8, 23, F, 0),
@@ -132,6 +139,8 @@ const Lieu DONJONS[] = {
     place(54, Role::PorteSalle, 229, 45, 0, 8, 47, F, 0),
     place(54, Role::PorteSalle, 249, 45, 0, 8, 51, F, 0),
     place(54, Role::PorteSalle, 109, 60, 0, 8, 55, F, 0),
+    place(54, Role::PorteSalle, 180, 51, 1, 8, 41, F, 0),
+    place(54, Role::PorteSalle, 249, 75, 0, -1, -1, F, 0),
     place(54, Role::Torche, 64, 33, 0, -1, -1, O, 0),
     place(54, Role::Torche, 26, 18, 0, -1, -1, O, 0),
     place(54, Role::Torche, 30, 18, 0, -1, -1, O, 0),
@@ -163,6 +172,8 @@ const Lieu DONJONS[] = {
     place(55, Role::PorteSalle, 100, 126, 1, 9, 19, F, 0),
     place(55, Role::PorteSalle, 100, 156, 1, 9, 20, F, 0),
     place(55, Role::PorteSalle, 40, 201, 1, 9, 12, F, 0),
+    // Zone 55: the cell that gives way once item 17 is owned.
+    place(55, Role::Decor, 45, 170, 5869, -1, -1, F, 0),
     // Zone 56: the door a cleared room opens.
     place(56, Role::PorteSalle, 40, 51, 1, 10, 8, F, 0),
     // Zone 57: the doors before the last fights.

@@ -279,7 +279,8 @@ const Lieu LIEUX[] = {
     serrure(47, Role::PorteCle, 149, 15, 0, 1, 1, HAUT),
     serrure(47, Role::PorteCle, 189, 15, 0, 1, 2, HAUT),
     serrure(47, Role::PorteCle, 209, 15, 0, 1, 3, HAUT),
-    serrure(47, Role::PorteCle, 329, 15, 0, 1, 5, HAUT),
+    // A floor down, so the block room above keeps a plain way in.
+    serrure(47, Role::PorteCle, 329, 30, 0, 1, 5, HAUT),
     serrure(47, Role::PorteCle, 129, 15, 0, 1, 17, HAUT),
     serrure(47, Role::PorteCle, 260, 6, 1, 1, 4, DROITE),
     coffre(47, 4, 4, 942, 0),
@@ -299,12 +300,13 @@ const Lieu LIEUX[] = {
     inter(48, 64, 4, 2, 22),
     porte(48, Role::PorteInter, 69, 45, 0, 2, 23),
     inter(48, 64, 49, 2, 23),
-    porte(48, Role::PorteInter, 89, 15, 0, 2, 24),
-    inter(48, 84, 4, 2, 24),
+    // Below the top row, which keeps its plain way down: its torch rooms' doors stay shut.
+    porte(48, Role::PorteInter, 89, 30, 0, 2, 24),
+    inter(48, 84, 19, 2, 24),
     porte(48, Role::PorteInter, 109, 15, 0, 2, 25),
     inter(48, 104, 4, 2, 25),
-    porte(48, Role::PorteInter, 149, 15, 0, 2, 26),
-    inter(48, 144, 4, 2, 26),
+    porte(48, Role::PorteInter, 149, 30, 0, 2, 26),
+    inter(48, 144, 19, 2, 26),
     porte(48, Role::PorteInter, 180, 21, 1, 2, 27),
     inter(48, 184, 19, 2, 27),
     porte(48, Role::PorteInter, 240, 21, 1, 2, 28),
@@ -397,7 +399,8 @@ const Lieu LIEUX[] = {
     torche(49, 226, 18, 3, 25),
     torche(49, 235, 18, 3, 26),
     // ---- Dungeon 50 ----
-    serrure(50, Role::PorteBoss, 309, 60, 0, 4, 0, BAS),
+    // Below the boss room's antechamber; the last column's two rooms share their own door.
+    serrure(50, Role::PorteBoss, 249, 45, 0, 4, 0, BAS),
     porte(50, Role::PorteInter, 40, 6, 1, 4, 13),
     inter(50, 44, 4, 4, 13),
     porte(50, Role::PorteInter, 129, 15, 0, 4, 14),
@@ -544,7 +547,8 @@ const Lieu LIEUX[] = {
     apparition(53, 149, 37, 945, 7, 26, 8),
     coffre(53, 26, 4, 966, 4, -1, 0),
     // ---- Dungeon 54 ----
-    serrure(54, Role::PorteBoss, 249, 75, 0, 8, 0, BAS),
+    // Away from the corner room, whose top door its clearing opens.
+    serrure(54, Role::PorteBoss, 169, 75, 0, 8, 0, BAS),
     porte(54, Role::PorteInter, 29, 15, 0, 8, 19),
     inter(54, 24, 4, 8, 19),
     porte(54, Role::PorteInter, 69, 60, 0, 8, 20),
@@ -578,7 +582,8 @@ const Lieu LIEUX[] = {
     serrure(54, Role::PorteCle, 20, 6, 1, 8, 1, DROITE),
     serrure(54, Role::PorteCle, 40, 51, 1, 8, 2, DROITE),
     serrure(54, Role::PorteCle, 60, 6, 1, 8, 3, GAUCHE),
-    serrure(54, Role::PorteCle, 180, 51, 1, 8, 6, DROITE),
+    // Below the torch room, whose own left door is the one its torches open.
+    serrure(54, Role::PorteCle, 200, 66, 1, 8, 6, GAUCHE),
     serrure(54, Role::PorteCle, 220, 51, 1, 8, 9, GAUCHE),
     apparition(54, 71, 37, 942, 8, 53),
     coffre(54, 4, 19, 943, 1),

@@ -521,11 +521,13 @@ class Placeur {
     }
 
     // The top-left pixel of a free box of w by h cells, in the next room of
-    // the round that has one.
-    bool place(int w, int h, int& x, int& y) {
+    // the round that has one; an actor that could never be beaten keeps out
+    // of the rooms to clear.
+    bool place(int w, int h, int& x, int& y, bool horsANettoyer) {
         const size_t n = salles.size();
         for (size_t t = 0; t < n; t++) {
             const size_t k = (tour + t) % n;
+            if (horsANettoyer && k < nbANettoyer) continue;
             if (dansSalle(k, w, h, x, y)) {
                 tour = (k + 1) % n;
                 return true;
@@ -598,9 +600,15 @@ int largeur(const Ligne& l) {
     return l.acteur == ENNEMI && l.kind == 61 ? 9 : CASE;
 }
 
+// The crowd's kind that no weapon hurts.
+bool invincible(const Ligne& l) {
+    return l.acteur == ENNEMI && l.kind == 61;
+}
+
 // An enemy that is made in every story and counts when its room is cleared.
 bool sure(const Ligne& l) {
-    return l.acteur == ENNEMI && l.cond == TOUJOURS && l.cond2 == TOUJOURS && l.kind != 17;
+    return l.acteur == ENNEMI && l.cond == TOUJOURS && l.cond2 == TOUJOURS && l.kind != 17 &&
+           !invincible(l);
 }
 
 // A place for one copy of a placed row: enemies at their box's corner,
@@ -608,7 +616,7 @@ bool sure(const Ligne& l) {
 bool placeDe(Placeur& p, const Ligne& l, int& x, int& y) {
     if (l.acteur == MURS) return p.ecran(x, y);
     if (sure(l) && p.placeSure(largeur(l), CASE, x, y)) return true;
-    if (!p.place(largeur(l), CASE, x, y)) return false;
+    if (!p.place(largeur(l), CASE, x, y, invincible(l))) return false;
     if (l.acteur == OBJET || l.acteur == CAISSE) x += CELLULE, y += CELLULE;
     return true;
 }

@@ -290,6 +290,15 @@ TEST_P(LieuxDonjon, EverySwitchOpensItsDoorOnceAndStaysPressed) {
         ASSERT_NE(p, nullptr) << zone << " " << s->indice;
         pose(s->x * 16, s->y * 16 - 8);
         ASSERT_TRUE(dansSaPiece(s->x, s->y)) << zone << " " << s->indice;
+        if (lieuEn(zone, Role::Apparition, s->x, s->y)) { // it appears once the room is cleared
+            EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 3084) << zone << " " << s->indice;
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                if (e->getX() >= monde()->regionValue(0) && e->getX() < monde()->regionValue(2) &&
+                    e->getY() >= monde()->regionValue(1) && e->getY() < monde()->regionValue(3))
+                    e->setVie(0);
+            jeu->testAnim();
+        }
+        EXPECT_EQ(monde()->motifValue(s->x * 16, s->y * 16), 1004) << zone << " " << s->indice;
         int avant[64];
         for (int i = 0; i < 64; i++)
             avant[i] = joueur()->getCoffre(s->groupe, i);

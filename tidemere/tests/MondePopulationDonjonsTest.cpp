@@ -293,37 +293,35 @@ TEST_F(Donjons, BlockPuzzlesCanBeSolved) {
         int actifs;        // blocks in the room
         int cx, cy, avant; // the door or chest cell and its tile before
         int apres;         // its tile after, 0 any other
-        bool ferme;        // the map starts that door open: shut it first
         std::vector<Poussee> poussees;
     } salles[] = {
-        {"47 eight marks", 47, 4200, 1240, 8, 260, 81, 3023, 0, false,
+        {"47 eight marks", 47, 4200, 1240, 8, 260, 81, 3023, 0,
          {{4288, 1264, S}, {4352, 1264, S}, {4320, 1360, N}, {4320, 1280, S}, {4256, 1328, E},
           {4384, 1328, W}, {4256, 1344, E}, {4384, 1344, W}}},
-        {"47 eight marks, north", 47, 5160, 40, 8, 340, 6, 3023, 0, true,
+        {"47 eight marks, north", 47, 5160, 40, 8, 340, 6, 3023, 0,
          {{5296, 64, S}, {5296, 144, N}, {5248, 48, S}, {5248, 160, N}, {5232, 96, E},
           {5312, 96, W}, {5216, 112, E}, {5328, 112, W}}},
-        {"47 no marks", 47, 3240, 600, 3, 204, 37, 3084, 303, false,
+        {"47 no marks", 47, 3240, 600, 3, 204, 37, 3084, 303,
          {{3328, 560, S}, {3376, 560, S}, {3344, 640, N}}},
-        {"47 seven marks", 47, 5150, 520, 7, 334, 37, 3084, 303, false,
+        {"47 seven marks", 47, 5150, 520, 7, 334, 37, 3084, 303,
          {{5280, 544, S}, {5296, 544, S}, {5312, 544, S}, {5328, 576, W}, {5312, 608, N},
           {5280, 608, N}, {5248, 608, E}}},
-        {"47 counted columns", 47, 5150, 1000, 5, 323, 67, 3084, 303, false,
+        {"47 counted columns", 47, 5150, 1000, 5, 323, 67, 3084, 303,
          {{5216, 1008, S, 8}, {5248, 1008, S, 7}, {5280, 1008, S, 9}, {5312, 1008, S, 1},
           {5344, 1008, S, 3}}},
-        {"47 selector to SW", 47, 4820, 1230, 1, 278, 81, 3023, 0, false, {{4800, 1200, W}}},
-        {"47 selector to E", 47, 4820, 1230, 1, 309, 58, 3015, 0, false, {{4800, 1200, N}}},
-        {"54 three ice blocks and their stops", 54, 1440, 1250, 6, 80, 81, 5533, 0, false,
+        {"47 selector to SW", 47, 4820, 1230, 1, 278, 81, 3023, 0, {{4800, 1200, W}}},
+        {"47 selector to E", 47, 4820, 1230, 1, 309, 58, 3015, 0, {{4800, 1200, N}}},
+        {"54 three ice blocks and their stops", 54, 1440, 1250, 6, 80, 81, 5533, 0,
          {{1408, 1296, W, 1}, {1328, 1296, E, 1}, {1408, 1296, W, 1}, {1328, 1296, E, 1},
           {1408, 1296, S, 1}, {1456, 1344, E, 1}, {1536, 1344, W, 1}, {1456, 1344, W, 1},
           {1440, 1296, S, 1}, {1440, 1376, E, 1}, {1456, 1376, N, 1}}},
-        {"54 three ice blocks", 54, 3560, 740, 3, 229, 45, 5525, 0, false,
+        {"54 three ice blocks", 54, 3560, 740, 3, 229, 45, 5525, 0,
          {{3648, 768, W, 1}, {3568, 768, S, 1}, {3568, 848, E, 1}, {3728, 816, W, 1},
           {3776, 896, W, 1}, {3696, 896, N, 1}}},
     };
     for (const Piece& p : salles) {
         SCOPED_TRACE(p.nom);
         entre(p.zone, p.heroX, p.heroY);
-        if (p.ferme) monde()->setValeur(p.cx * 16, p.cy * 16, p.avant, 1);
         jeu->testAnim(); // the selector acts once the camera shows its block
         int actifs = 0;
         for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
@@ -408,4 +406,53 @@ TEST_F(Donjons, CasinoBlockGameRoomCanBeWon) {
     }
     jeu->testAnim();
     EXPECT_EQ(joueur()->getCoffre(12, 13), 2);
+}
+
+// The actors the dungeons place at cells of their own stand with the whole
+// box their sprite covers off the walls and torches, in every state that
+// makes them.
+TEST_F(Donjons, ActorsWithAPlaceOfTheirOwnStandClearOfTheWalls) {
+    std::set<std::tuple<int, int, int>> fixes;
+    for (const Monde::PlaceActeur& p : placesDonjons())
+        fixes.insert({p.zone, p.x, p.y});
+    const std::function<void(Joueur*)> etats[] = {
+        [](Joueur*) {},
+        [](Joueur* j) { j->setEpee(5); },
+        [](Joueur* j) { j->setEpee(4), j->setCoffre(10, 12, 1); },
+        [](Joueur* j) { j->setEnnemi(50), j->setAvancement(44); },
+    };
+    const int mur = 630; // the generated maps' wall tile
+    auto bloque = [&](int x, int y) {
+        const int t = monde()->motifValue(x, y);
+        return t == mur || t == 1000 || t == 1001;
+    };
+    for (const auto& etat : etats)
+        for (int zone = 46; zone <= 60; zone++) {
+            demarre();
+            etat(joueur());
+            entre(zone);
+            struct Boite {
+                int x, y, w, h;
+                const char* liste;
+                int kind;
+            };
+            std::vector<Boite> v;
+            for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                if (fixes.count({zone, e->getX(), e->getY()}) && e->getEnnId() != 70)
+                    v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), "enemy", e->getEnnId()});
+            for (Pnj* p = jeu->getPnj()->getSuivant(); p; p = p->getSuivant())
+                if (fixes.count({zone, p->getX(), p->getY()}))
+                    v.push_back({p->getX(), p->getY(), p->getW(), p->getH(), "character", p->getId()});
+            for (Caisse* c = jeu->getCaisse()->getSuivant(); c; c = c->getSuivant())
+                if (fixes.count({zone, c->getX(), c->getY()}))
+                    v.push_back({c->getX(), c->getY(), 16, 16, "block", c->getType()});
+            for (const Boite& b : v)
+                for (int x = b.x; x < b.x + b.w; x += 4)
+                    for (int y = b.y; y < b.y + b.h; y += 4) {
+                        EXPECT_FALSE(bloque(x, y))
+                            << zone << " " << b.liste << " " << b.kind << " at " << b.x << "," << b.y
+                            << ": tile " << monde()->motifValue(x, y) << " at " << x << "," << y;
+                        if (bloque(x, y)) x = y = 1 << 20;
+                    }
+        }
 }

@@ -21,14 +21,9 @@ class SallesANettoyer : public JeuFixture {
 };
 
 // Rooms named by a rule that the generated map of their zone does not hold.
-const std::set<std::tuple<int, int, int>> HORS_CARTE = {
-    {53, 1600, 1680}, {53, 1920, 1680}};
+const std::set<std::tuple<int, int, int>> HORS_CARTE = {};
 // Rooms whose door would stand in the last wall of the map, beyond its edge.
-const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {{57, 640, 3600}};
-
-// Torch rooms whose door the places table draws already open, so that
-// lighting their torches has nothing left to open.
-const std::set<std::tuple<int, int, int>> PORTE_DEJA_OUVERTE = {{48, 1600, 0}, {48, 1920, 240}};
+const std::set<std::tuple<int, int, int>> PORTE_HORS_CARTE = {};
 
 bool dansLaSalle(int zone, int gauche, int haut, int cx, int cy) {
     const Monde::Rectangle r = Monde::salle(zone, gauche, haut);
@@ -159,9 +154,6 @@ TEST_F(SallesANettoyer, LightingARoomsTorchesOpensItsDoor) {
         int change = 0;
         for (const auto& a : avant)
             change += sol(a.first.first, a.first.second) != a.second;
-        if (PORTE_DEJA_OUVERTE.count(s.first))
-            EXPECT_EQ(change, 0);
-        else
-            EXPECT_GT(change, 0) << "no door opened";
+        EXPECT_GT(change, 0) << "no door opened";
     }
 }

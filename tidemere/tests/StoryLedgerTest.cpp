@@ -6,8 +6,9 @@
 #include "JeuDegats.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
-#include "MondeTestSupport.h"
+#include "Lieux.h"
 #include "Monde.h"
+#include "MondeTestSupport.h"
 #include "Objet.h"
 #include "Pnj.h"
 #include "TestSurface.h"
@@ -20,8 +21,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -357,6 +360,11 @@ void passage57(Partie& p) {
     EXPECT_EQ(p.sol(109, 165), v);
 }
 
+// The first sword, not back in its cave once taken.
+void aLEpee1(Partie& p) {
+    EXPECT_EQ(p.h().getEpee(), 1);
+    pasRevenu(p, 10);
+}
 // The hero stays still until the wise woman has stepped aside.
 void aLEpee2(Partie& p) {
     EXPECT_EQ(p.h().getEpee(), 2);
@@ -744,6 +752,9 @@ const Etape ETAPES[] = {
     {"the princess walks to the safe", 0, 0, 0, ATTEND, 0, 0, 1025, 8},
     {"pointing out the curtains", 57, 1768, 2720, LIT, 0, 0, 1028, 9},
     {"behind the curtains", 57, 1768, 2720, LIT, 0, 0, 1031, 10, nullptr, passage57},
+    // The castle's first scenes are played without a sword.
+    {"the first sword in the holy lands' cave", 62, 160, 32, RAMASSE, 0, 0, 316, 10, nullptr,
+     aLEpee1},
     {"reading the runes of the holy lands' sign", 21, 192, 152, LIT, 0, 0, 319, 11},
     {"the wise woman meets the hero in the portal cave", 64, 152, 158, MARCHE, 0, 0, 0, 11},
     {"the wise woman's fine day", 0, 0, 0, ATTEND, 0, 0, 320, 12},
@@ -859,11 +870,215 @@ const Etape ETAPES[] = {
     {"the hidden room's third maker", 0, 0, 0, PARLE, 1376, 0, 1377, 44},
 };
 
+// ---- Reaching each step's place on foot ----
+
+// Where the hero must stand for a step, or false when the step has no place
+// of its own to walk to (an arrival, a wait, a fight).
+bool placeDe(Partie& p, const Etape& e, int& x, int& y) {
+    switch (e.geste) {
+    case LIT:
+        x = e.x - 8, y = e.y - 3;
+        return true;
+    case FOULE:
+        x = e.x - 8, y = e.y - 8;
+        return true;
+    case MARCHE:
+    case ENTRE:
+    case POUSSE:
+    case RAMASSE:
+    case UTILISE:
+        x = e.x, y = e.y;
+        return e.zone != 0 || e.x != 0;
+    case PARLE: {
+        Pnj* c = p.pnj(e.cible);
+        if (!c) return false;
+        const SDL_Rect* b = c->getZoneBase()->getZone();
+        x = c->getX() + b->x + b->w / 2 - 8, y = c->getY() + b->y + b->h - 5;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A search over the hero's places, 8 pixels apart, on the map as the zone
+// loaded it for the story so far: ground he walks on, and the doors he can
+// open on the way, each by what opens it (its switch reached, a key held or
+// found, a room's own puzzle or fight, a wall for his bombs).
+class Chemin {
+  public:
+    Chemin(Partie& p) : p(p), m(p.m()), w(m.getLargeur() / 8), h(m.getHauteur() / 8) {}
+
+    bool atteint(const std::vector<std::pair<int, int>>& departs, int x, int y) {
+        vu.assign(size_t(w) * h, 0);
+        pile.clear();
+        ouvertes.clear();
+        for (const auto& d : departs)
+            pose(d.first / 8, d.second / 8);
+        const int zone = p.jeu.getZone(), d = zone - 46;
+        const bool donjon = zone >= 46 && zone <= 60;
+        int cles = donjon ? p.h().getCle(d, 3) : 0;
+        bool bossCle = donjon && p.h().getCle(d, 2) > 0;
+        std::set<const Lieu*> prises, faites;
+        for (int tour = 0; tour < 64; tour++) {
+            etend();
+            bool encore = false;
+            for (const Lieu* l : lieuxDe(zone)) {
+                const bool cle = (l->role == Role::Coffre || l->role == Role::Apparition) &&
+                                 (l->contenu == 945 || l->contenu == 944);
+                if (cle && !prises.count(l) && touche(l->x, l->y, 1)) {
+                    prises.insert(l);
+                    if (l->contenu == 945)
+                        cles++;
+                    else
+                        bossCle = true;
+                }
+            }
+            for (const Lieu* l : lieuxDe(zone)) {
+                if (faites.count(l) || !ferme(*l) || !touche(l->x, l->y, 3)) continue;
+                bool peut = false;
+                switch (l->role) {
+                case Role::PorteInter: {
+                    const Lieu* s = lieuParDrapeau(zone, Role::Interrupteur, l->groupe, l->indice);
+                    peut = !s || touche(s->x, s->y, 1);
+                    break;
+                }
+                case Role::PorteCle:
+                    peut = cles > 0;
+                    cles -= peut;
+                    break;
+                case Role::PorteBoss:
+                    peut = bossCle;
+                    break;
+                case Role::MurBombe:
+                    peut = p.h().hasObjet(2) != 0;
+                    break;
+                case Role::PorteSalle:
+                case Role::Passage:
+                case Role::MurBrule:
+                    peut = donjon;
+                    break;
+                default:
+                    break;
+                }
+                if (!peut) continue;
+                faites.insert(l);
+                ouvre(*l);
+                encore = true;
+            }
+            if (!encore) break;
+        }
+        // The step's own place may touch what he reads or takes: a place
+        // reached next to it will do.
+        for (int i = (x - 8) / 8; i <= (x + 15) / 8; i++)
+            for (int j = (y - 16) / 8; j <= (y + 23) / 8; j++)
+                if (i >= 0 && j >= 0 && i < w && j < h && vu[idx(i, j)]) return true;
+        return false;
+    }
+
+  private:
+    size_t idx(int i, int j) const { return size_t(i) * h + j; }
+    // The hero's feet, 16 by 16 below his place, on ground he walks on.
+    bool libre(int i, int j) {
+        if (i < 0 || j < 0 || i + 2 > w || j + 4 > h) return false;
+        for (int a = i; a < i + 2; a++)
+            for (int b = j + 1; b < j + 3; b++) {
+                if (ouvertes.count({a, b})) continue;
+                const int c = m.murValue(a * 8, b * 8);
+                if (c != 0 && c != 13 && c != 14) return false;
+            }
+        return true;
+    }
+    void pose(int i, int j) {
+        if (i < 0 || j < 0 || i >= w || j >= h || vu[idx(i, j)] || !libre(i, j)) return;
+        vu[idx(i, j)] = 1;
+        pile.push_back({i, j});
+    }
+    // Places reached before a door opened may lead on now.
+    void etend() {
+        for (int i = 0; i < w; i++)
+            for (int j = 0; j < h; j++)
+                if (vu[idx(i, j)]) pile.push_back({i, j});
+        while (!pile.empty()) {
+            const auto c = pile.back();
+            pile.pop_back();
+            pose(c.first + 1, c.second), pose(c.first - 1, c.second);
+            pose(c.first, c.second + 1), pose(c.first, c.second - 1);
+        }
+    }
+    // Whether a place reached lies within r cells of cell (cx, cy).
+    bool touche(int cx, int cy, int r) {
+        for (int i = 2 * (cx - r) - 2; i <= 2 * (cx + r) + 1; i++)
+            for (int j = 2 * (cy - r) - 4; j <= 2 * (cy + r) + 1; j++)
+                if (i >= 0 && j >= 0 && i < w && j < h && vu[idx(i, j)]) return true;
+        return false;
+    }
+    // The cells a door or wall of the places fills, its frame included.
+    void cellules(const Lieu& l, int& x0, int& y0, int& x1, int& y1) {
+        const bool v = l.kind == 1 || l.kind == 3;
+        x0 = v ? l.x - 2 : l.x - 1, x1 = v ? l.x + 1 : l.x + 2;
+        y0 = v ? l.y - 1 : l.y - 2, y1 = v ? l.y + 2 : l.y + 1;
+        if (l.role == Role::MurBombe && l.kind == 8) x0 = l.x, y0 = l.y, x1 = l.x + 1, y1 = l.y + 1;
+    }
+    bool ferme(const Lieu& l) {
+        if (l.role != Role::PorteInter && l.role != Role::PorteCle && l.role != Role::PorteBoss &&
+            l.role != Role::PorteSalle && l.role != Role::Passage && l.role != Role::MurBombe &&
+            l.role != Role::MurBrule)
+            return false;
+        int x0, y0, x1, y1;
+        cellules(l, x0, y0, x1, y1);
+        for (int cx = x0; cx <= x1; cx++)
+            for (int cy = y0; cy <= y1; cy++)
+                for (int q = 0; q < 4; q++)
+                    if (m.murValue(cx * 16 + q % 2 * 8, cy * 16 + q / 2 * 8) != 0) return true;
+        return false;
+    }
+    void ouvre(const Lieu& l) {
+        int x0, y0, x1, y1;
+        cellules(l, x0, y0, x1, y1);
+        for (int cx = x0; cx <= x1; cx++)
+            for (int cy = y0; cy <= y1; cy++)
+                for (int q = 0; q < 4; q++)
+                    ouvertes.insert({2 * cx + q % 2, 2 * cy + q / 2});
+    }
+
+    Partie& p;
+    Monde& m;
+    int w, h;
+    std::vector<char> vu;
+    std::vector<std::pair<int, int>> pile;
+    std::set<std::pair<int, int>> ouvertes;
+};
+
+// The ways into a zone from elsewhere: where its doors and stairs from other
+// places land the hero, or for the outdoor maps their edges too. The cave of
+// the night of the theft is the portal cave's door while the progress says so.
+std::vector<std::pair<int, int>> entrees(Partie& p, int zone) {
+    std::vector<std::pair<int, int>> v;
+    const int porteDe = zone == 69 ? 64 : zone;
+    for (const Lieu& l : lieux())
+        if (l.cible == porteDe && l.role != Role::Salle) v.push_back({l.versX, l.versY});
+    if (Jeu::isDehorsZone(zone)) {
+        const int w = p.m().getLargeur(), h = p.m().getHauteur();
+        for (int x = 0; x + 16 <= w; x += 8)
+            v.push_back({x, 0}), v.push_back({x, h - 24});
+        for (int y = 0; y + 24 <= h; y += 8)
+            v.push_back({0, y}), v.push_back({w - 16, y});
+    }
+    return v;
+}
+
+// Steps whose place the maps do not let the hero walk to yet, each with why.
+// The ledger fails when one of them can be walked to, so the list only shrinks.
+const std::set<std::string> HORS_DE_PORTEE = {
+};
+
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
     Partie p;
     ASSERT_EQ(p.jeu.getZone(), 79);
     ASSERT_EQ(p.h().getAvancement(), 0);
     int progres = 0;
+    std::pair<int, std::pair<int, int>> depuis{0, {0, 0}}; // where the last step left the hero
     for (const Etape& e : ETAPES) {
         SCOPED_TRACE(e.nom);
         // What an arrival needs is there before the zone loads.
@@ -875,6 +1090,15 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
         }
         if (e.prepare && !avant) e.prepare(p);
+        int px, py;
+        if (e.zone && placeDe(p, e, px, py)) {
+            const Porte* d = e.geste == ENTRE ? porte(e.zone) : nullptr;
+            std::vector<std::pair<int, int>> departs = entrees(p, e.zone);
+            if (d) departs = {{d->x, d->y}};
+            if (depuis.first == e.zone) departs.push_back(depuis.second);
+            const bool ok = Chemin(p).atteint(departs, px, py);
+            EXPECT_EQ(ok, !HORS_DE_PORTEE.count(e.nom)) << "walking to " << px << "," << py;
+        }
         p.avant = p.cellules();
         switch (e.geste) {
         case PARLE:
@@ -940,6 +1164,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         ASSERT_GE(p.h().getAvancement(), progres) << "the progress dropped";
         progres = p.h().getAvancement();
         if (e.verifie) e.verifie(p);
+        depuis = {p.jeu.getZone(), {p.h().getX(), p.h().getY()}};
         if (::testing::Test::HasFatalFailure()) return;
     }
 }

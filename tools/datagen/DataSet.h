@@ -165,6 +165,7 @@ struct ZoneMap {
     std::vector<EdgeWall> walls;    // outdoors: edge stretches that must not be crossed
     std::vector<Point> clearPoints; // outdoors: landing points kept free of decoration
     std::vector<Box> actors;        // where the zone places actors, kept free too
+    std::vector<Box> ownPlaces;     // dungeons: actors at places of their own, drawn over walls
     std::vector<Point> arrivals;    // indoors: hero positions that must be free
     std::vector<char> outerExits;   // indoors: sides of screen (0, 0) open to the outside
     std::vector<SpecialCell> special;
@@ -259,6 +260,8 @@ void drawHeroSheet(Raster& r, const Picture& p);
 
 // The table of places of a tidemere zone over its layers (PlaceWriter.cpp).
 void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
+// The walls of a dungeon room give way under its actors' sprites (ActorFloor.cpp).
+void openActorFloor(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
 // What a tile of the places shows (PlaceTiles.cpp); false for other kinds.
 bool placeBase(TileKind kind, Rgb& base);
 // The ground tiles of the staircases the places table holds.

@@ -319,6 +319,7 @@ std::string mapText(const ZoneMap& z, const MapTiles& t) {
                         if (!tenues.count({x, y})) cell(SpecialCell{x, y, t.floor, 0, 0, 0});
         for (const SpecialCell& s : z.special)
             cell(s);
+        openActorFloor(*l, z, t);
     }
     std::string out;
     out.reserve(size_t(cols) * rows * 12 + 32);

@@ -4,6 +4,7 @@
 #include "Jeu.h"
 #include "Lieux.h"
 #include "Monde.h"
+#include "MondePopulation.h"
 
 #include <algorithm>
 #include <memory>
@@ -147,8 +148,8 @@ const ZoneSize kZoneSizes[] = {
     {33, 33, 4, 6},   {34, 34, 4, 4},    {35, 35, 3, 6},   {36, 36, 4, 6},   {37, 37, 5, 3},
     {38, 38, 4, 3},   {39, 39, 7, 4},    {40, 40, 4, 4},   {41, 42, 7, 4},   {43, 43, 4, 5},
     {44, 44, 3, 5},   {45, 45, 7, 4},    {46, 46, 18, 4},  {47, 47, 18, 6},  {48, 48, 15, 5},
-    {49, 49, 13, 6},  {50, 51, 16, 7},   {52, 52, 16, 6},  {53, 53, 12, 7},  {54, 54, 13, 6},
-    {55, 55, 7, 15},  {56, 56, 10, 7},   {57, 57, 9, 16},  {58, 58, 7, 7},   {59, 59, 16, 4},
+    {49, 49, 13, 6},  {50, 51, 16, 7},   {52, 52, 16, 6},  {53, 53, 12, 8},  {54, 54, 13, 6},
+    {55, 55, 7, 15},  {56, 56, 10, 7},   {57, 57, 9, 17},  {58, 58, 7, 7},   {59, 59, 16, 4},
     {60, 60, 8, 10},  {61, 62, 1, 1},    {63, 63, 5, 1},   {64, 66, 1, 1},   {67, 67, 4, 2},
     {68, 68, 5, 3},   {69, 69, 1, 2},    {70, 77, 1, 1},   {78, 78, 6, 1},   {79, 79, 1, 1},
     {80, 80, 1, 2},   {81, 101, 1, 1},   {102, 102, 2, 1}, {103, 135, 1, 1}, {136, 136, 1, 2},
@@ -626,10 +627,10 @@ std::vector<SpecialCell> tidemereSpecialCells(int) {
     return {};
 }
 
-// The sprite boxes of the actors the zone's population places.
-std::vector<Box> actorBoxes(int zone) {
+// The sprite boxes of the actors of a zone among the given places.
+std::vector<Box> actorBoxes(int zone, const std::vector<Monde::PlaceActeur>& places) {
     std::vector<Box> v;
-    for (const Monde::PlaceActeur& p : Monde::placesActeurs()) {
+    for (const Monde::PlaceActeur& p : places) {
         if (p.zone != zone) continue;
         if (p.liste == Monde::L_OBJET) v.push_back(Box{p.x, p.y, 16, 17});
         if (p.liste == Monde::L_PNJ)
@@ -692,7 +693,8 @@ std::vector<ZoneMap> tidemereMaps() {
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
                 if (l.zone == zone) z.clearPoints.push_back(Point{l.x, l.y});
-            z.actors = actorBoxes(zone);
+            z.actors = actorBoxes(zone, Monde::placesActeurs());
+            z.ownPlaces = actorBoxes(zone, placesDonjons());
             if (!z.outdoor) {
                 for (const Arrival& a : kArrivals)
                     if (zone >= a.first && zone <= a.last) z.arrivals.push_back(Point{a.x, a.y});
