@@ -233,6 +233,8 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
                     const bool centre =
                         sx - f.x >= 16 && sx - f.x < 32 && sy - f.y >= 16 && sy - f.y < 32;
                     if (f.banner && centre) continue; // the screen backdrop, not the panel
+                    const int px = sx - f.x - f.plateX, py = sy - f.y - f.plateY;
+                    if (px >= 0 && py >= 0 && px < f.plateW && py < f.plateH) continue;
                     const int t = std::min(std::min(x, y), std::min(W - 1 - x, H - 1 - y));
                     if (t >= 1) rings[std::min(t, 5)].insert(pixel(s, sx, sy));
                 }
@@ -245,6 +247,42 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
         SDL_FreeSurface(s);
     }
     EXPECT_GE(blocks, 7);
+}
+
+// The pause menu writes the item key's label at (4, 4) into its item panel's
+// corner tile: the letter lands whole on the corner's plate, clear of its rim,
+// on a body that is neither the letter's white nor its shadow.
+TEST_F(DataSetTest, ItemKeyLabelSitsOnTheCornerPlate) {
+    FrameBlock f{0, 0};
+    for (const Picture& p : kTidemere.pictures())
+        if (p.path == "images/menu/bord.png" && !p.frames.empty()) f = p.frames[0];
+    ASSERT_GT(f.plateW, 2);
+    SDL_Surface* font = IMG_Load(runPath("data/images/texte/font.png").c_str());
+    SDL_Surface* sheet = IMG_Load(runPath("data/images/menu/bord.png").c_str());
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    const int fx = 3 * 16 + 6, fy = 2 * 16 + 2; // the font's cell of "X"
+    int inked = 0;
+    std::set<Uint32> letter;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 8; x++) {
+            if (isBlue(font, fx + x, fy + y)) continue;
+            const int tx = 4 + x, ty = 4 + y;
+            EXPECT_TRUE(tx > f.plateX && ty > f.plateY && tx < f.plateX + f.plateW - 1 &&
+                        ty < f.plateY + f.plateH - 1)
+                << tx << "," << ty;
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel(font, fx + x, fy + y), font->format, &r, &g, &b);
+            letter.insert(Uint32(r) << 16 | g << 8 | b);
+            inked++;
+        }
+    EXPECT_GT(inked, 8);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel(sheet, f.x + f.plateX + f.plateW / 2, f.y + f.plateY + 2), sheet->format, &r,
+               &g, &b);
+    EXPECT_EQ(letter.count(Uint32(r) << 16 | g << 8 | b), 0u);
+    SDL_FreeSurface(font);
+    SDL_FreeSurface(sheet);
 }
 
 // Every found item is a picture on its sheet; the barter sheet holds only

@@ -61,9 +61,12 @@ struct Cell {
 
 // A 3 by 3 block of 16 by 16 frame tiles. A banner block's centre tile is the
 // screen backdrop rather than the inside of a panel.
+// A plate may sit on its top-left corner tile, where a panel writes the label
+// of its key: a raised cap over the border (block pixels, none when 0 wide).
 struct FrameBlock {
     int x, y;
     bool banner = false;
+    int plateX = 0, plateY = 0, plateW = 0, plateH = 0;
 };
 
 struct Picture {

@@ -398,7 +398,8 @@ void addTidemereFront(std::vector<Picture>& v) {
     v.push_back(pic("images/texte/font.png", 158, 167, Look::Font));
     v.push_back(grid(pic("images/menu/coeur.png", 80, 16), 16, 16));
     Picture bord = pic("images/menu/bord.png", 112, 48, Look::Frames);
-    bord.frames = {FrameBlock{0, 0}};
+    // The pause menu writes the item key's label "X" on the item panel's corner.
+    bord.frames = {FrameBlock{0, 0, false, 2, 5, 11, 11}};
     bord.cells = {Cell{48, 0, 32, 32, 1, CellStyle::Outline},
                   Cell{80, 0, 32, 32, 1, CellStyle::Outline}};
     v.push_back(bord);
