@@ -137,6 +137,9 @@ enum class TileKind {
     GateArch, // over a castle's main gate
     Cliff,
     CliffTop,
+    // The lie of the land besides trees, rocks and bushes (GroundTiles.cpp).
+    Hedge,
+    Flowers,
 };
 
 struct EdgeWall {
@@ -193,6 +196,7 @@ struct MapTiles {
     int shallow = 0, deep = 0, pit = 0, ice = 0;
     BuildingTiles building{};
     int path = 0;
+    int hedge = 0, flowers = 0;
 };
 
 struct Sound {
@@ -269,6 +273,10 @@ bool isStairTile(int v);
 // The cracked tiles of the walls the places table opens by blast or flame.
 bool isCrackedTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
+// Walls, trees, hedges, bushes, rocks, ponds, flowers and pits (GroundTiles.cpp);
+// false for other kinds.
+bool groundBase(TileKind kind, Rgb& base);
+void drawGroundFigure(Raster& r, int x, int y, TileKind kind);
 // Water, ice, chests, tracks and buildings (SceneryTiles.cpp); false for other kinds.
 bool sceneryBase(TileKind kind, Rgb& base);
 void drawSceneryFigure(Raster& r, int x, int y, TileKind kind);

@@ -342,24 +342,6 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     case TileKind::Grass:
         base = Rgb{84, 156, 64};
         break;
-    case TileKind::Wall:
-        base = Rgb{120, 112, 108};
-        break;
-    case TileKind::Tree:
-        base = Rgb{84, 156, 64};
-        break;
-    case TileKind::Rock:
-        base = Rgb{84, 156, 64};
-        break;
-    case TileKind::Pond:
-        base = Rgb{56, 116, 200};
-        break;
-    case TileKind::Pit:
-        base = Rgb{12, 12, 12};
-        break;
-    case TileKind::Bush:
-        base = Rgb{84, 156, 64};
-        break;
     case TileKind::Torch:
         base = Rgb{120, 112, 108};
         break;
@@ -367,7 +349,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         base = Rgb{196, 176, 136};
         break;
     default:
-        if (!terrainBase(kind, base) && !placeBase(kind, base) && !sceneryBase(kind, base))
+        if (!groundBase(kind, base) && !terrainBase(kind, base) && !placeBase(kind, base) &&
+            !sceneryBase(kind, base))
             base = cellColour("tile", value);
         break;
     }
@@ -375,30 +358,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     drawTerrainFigure(r, x, y, kind);
     drawPlaceFigure(r, x, y, kind);
     drawSceneryFigure(r, x, y, kind);
+    drawGroundFigure(r, x, y, kind);
     switch (kind) {
-    case TileKind::Wall:
-        for (int j = 0; j < 16; j += 4)
-            r.fill(x, y + j, 16, 1, Rgb{84, 78, 76});
-        for (int j = 0; j < 16; j += 4)
-            r.fill(x + ((j / 4) % 2 ? 4 : 12), y + j, 1, 4, Rgb{84, 78, 76});
-        break;
-    case TileKind::Tree:
-        r.disc(x + 8, y + 7, 6, Rgb{28, 96, 36});
-        r.fill(x + 7, y + 12, 2, 4, Rgb{110, 70, 36});
-        break;
-    case TileKind::Rock:
-        r.disc(x + 8, y + 9, 5, Rgb{148, 144, 140});
-        break;
-    case TileKind::Bush:
-        r.disc(x + 8, y + 8, 6, Rgb{40, 120, 40});
-        break;
-    case TileKind::Pond:
-        for (int i = 2; i < 14; i += 2)
-            r.put(x + i, y + 9 + (i / 2) % 2, Rgb{150, 190, 240});
-        break;
-    case TileKind::Pit:
-        r.outline(x, y, 16, 16, Rgb{64, 56, 48});
-        break;
     case TileKind::Torch:
         r.fill(x + 6, y + 6, 4, 8, Rgb{90, 60, 40});
         r.disc(x + 8, y + 4, 2, Rgb{252, 160, 40});

@@ -268,6 +268,8 @@ const TileRange kTileKinds[] = {
     {645, 645, TileKind::GateArch},
     {646, 646, TileKind::Cliff},
     {647, 647, TileKind::CliffTop},
+    {648, 648, TileKind::Hedge},
+    {649, 649, TileKind::Flowers},
     // Liftable things by the gloves they need, then the signs (some of them
     // liftable too), then what a lifted thing leaves.
     {30, 31, TileKind::Pot},
@@ -734,6 +736,7 @@ const Program kTidemere = {
     "tidemere",     tidemerePictures,
     tidemereSounds, tidemereTunes,
     tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27,
-                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636},
+                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636,
+                             648, 649},
     tidemereTile,   tidemereItems,
 };
