@@ -4,6 +4,7 @@
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "Ennemi.h"
+#include "Jeu.h"
 #include "JoueurTables.h"
 #include "Lieux.h"
 #include "Monde.h"
@@ -755,11 +756,12 @@ TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
     EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 28], b.doorTop);
 }
 
-// Tracks join the fronts of an outdoor zone's doors: every front on plain
-// ground is a track cell, and the track changes no walk code.
+// Tracks join the fronts of an outdoor zone's doors and its ways out by the
+// sides: every end on plain ground is a track cell, and the track changes no
+// walk code.
 TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
     const int path = kTidemere.tiles.path;
-    int fronts = 0;
+    int fronts = 0, sides = 0;
     for (const ZoneMap& z : kTidemere.maps()) {
         if (!z.outdoor) continue;
         const ParsedMap& m = mapOf(z.zone);
@@ -769,15 +771,33 @@ TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
                 track++;
                 EXPECT_EQ(m.walk[k], 0) << z.zone;
             }
-        EXPECT_EQ(track > 0, z.pathEnds.size() >= 2) << z.zone;
-        if (z.pathEnds.size() < 2) continue;
-        for (const Spot& e : z.pathEnds) {
-            const int g = m.ground[size_t(e.x) * m.rows() + e.y];
-            EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
-            fronts += g == path;
-        }
+        const size_t ends = z.pathEnds.size() + z.edgeEnds.size();
+        EXPECT_EQ(track > 0, ends >= 2) << z.zone;
+        if (ends < 2) continue;
+        for (const auto* list : {&z.pathEnds, &z.edgeEnds})
+            for (const Spot& e : *list) {
+                const int g = m.ground[size_t(e.x) * m.rows() + e.y];
+                EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
+                (list == &z.pathEnds ? fronts : sides) += g == path;
+            }
     }
     EXPECT_GE(fronts, 80);
+    EXPECT_GE(sides, 120);
+}
+
+// Every outdoor side that leads on has its way out: one end per row of the
+// exits' table, on the map's outermost cells, off the walled stretches.
+TEST_F(DataSetTest, EverySideThatLeadsOnHasATrackEnd) {
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        EXPECT_EQ(z.edgeEnds.size(), Jeu::bordsSortie(z.zone).size()) << z.zone;
+        const ParsedMap& m = mapOf(z.zone);
+        for (const Spot& e : z.edgeEnds) {
+            EXPECT_TRUE(e.x == 0 || e.y == 0 || e.x == m.w / 16 - 1 || e.y == m.rows() - 1)
+                << z.zone;
+            EXPECT_EQ(m.at(e.x, e.y), 0) << z.zone << " " << e.x << "," << e.y;
+        }
+    }
 }
 
 // Special cells (a chest with its item, a spike tile above) go into the cell

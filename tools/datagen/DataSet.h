@@ -184,6 +184,7 @@ struct ZoneMap {
     std::vector<Doorway> doorways;
     std::vector<Box> keep;
     std::vector<Spot> pathEnds; // the cells in front of its doors and ways down
+    std::vector<Spot> edgeEnds; // a cell of each side, or part of one, that leads on
     // Draws the zone's table of places over its generated layers.
     void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
 };

@@ -194,8 +194,10 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCe
     // places will leave them.
     for (const Spot& e : z.pathEnds)
         if (g.inside(e.x, e.y) && !g.free(e.x, e.y)) g.set(e.x, e.y, t.grass, 0);
+    std::vector<Spot> ends = z.pathEnds;
+    ends.insert(ends.end(), z.edgeEnds.begin(), z.edgeEnds.end());
     if (t.path)
-        layPaths(z.pathEnds, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
+        layPaths(ends, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
                                    [&](int x, int y) { return g.ground(x, y) == t.grass; },
                                    [&](int x, int y) { g.set(x, y, t.path, 0); }});
     for (const EdgeWall& w : z.walls) {

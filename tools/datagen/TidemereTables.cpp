@@ -682,6 +682,37 @@ void addBuildings(ZoneMap& z) {
     }
 }
 
+// The ways out by the sides of an outdoor map: the middle of each side, or of
+// the part of a side, that leads on, off the stretches walled there.
+void addEdgeExits(ZoneMap& z) {
+    const int cols = z.w / 16, rows = z.h / 16;
+    static const char kEdge[] = {'T', 'B', 'L', 'R'}; // by Direction N, S, W, E
+    for (const Jeu::BordSortie& b : Jeu::bordsSortie(z.zone)) {
+        const bool side = b.bord == W || b.bord == E;
+        const int along = side ? rows : cols;
+        int lo = 0, hi = along - 1;
+        if (b.cmp == '<') hi = b.val / 16 - 1;
+        if (b.cmp == '>') lo = b.val / 16 + 1;
+        lo = std::max(lo, 1);
+        hi = std::min(hi, along - 2);
+        if (lo > hi) continue;
+        auto walled = [&](int k) {
+            for (const EdgeWall& w : z.walls)
+                if (w.edge == kEdge[b.bord] && k >= w.from / 16 && k <= w.to / 16) return true;
+            return false;
+        };
+        const int mid = (lo + hi) / 2;
+        int k = -1;
+        for (int d = 0; d <= hi - lo && k < 0; d++) {
+            if (mid - d >= lo && !walled(mid - d)) k = mid - d;
+            else if (mid + d <= hi && !walled(mid + d)) k = mid + d;
+        }
+        if (k < 0) continue;
+        const int across = b.bord == N || b.bord == W ? 0 : (side ? cols : rows) - 1;
+        z.edgeEnds.push_back(side ? Spot{across, k} : Spot{k, across});
+    }
+}
+
 std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -716,7 +747,10 @@ std::vector<ZoneMap> tidemereMaps() {
                                             a.y < p.y + 72 && p.y - 48 < a.y + a.h);
                         if (!pris) z.clearPoints.push_back(p);
                     }
-            if (z.outdoor) addBuildings(z);
+            if (z.outdoor) {
+                addBuildings(z);
+                addEdgeExits(z);
+            }
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
