@@ -113,6 +113,15 @@ class Jeu {
     // Zone kinds and eras, by zone number.
     static bool isDehorsZone(int zone) { return zone < 46; }
     static bool isGrotteZone(int zone) { return zone >= 61 && zone <= 78; }
+    // A side of an outdoor map that leads to another zone: all of it, or the
+    // part below ('<') or above ('>') val on the other axis, in pixels.
+    struct BordSortie {
+        Direction bord;
+        char cmp;
+        int val;
+        int cible;
+    };
+    static std::vector<BordSortie> bordsSortie(int zone);
     bool isDehors() const { return isDehorsZone(zone); }
     bool isDonjon();
     bool isGrotte() const { return isGrotteZone(zone); }

@@ -381,6 +381,13 @@ void Jeu::sortiesDehors(int z) {
     if (z == 18 && joueur->getAvancement() == 32 && joueur->getY() <= 87) ecrit(341);
 }
 
+std::vector<Jeu::BordSortie> Jeu::bordsSortie(int zone) {
+    std::vector<BordSortie> v;
+    for (const Bord& b : BORDS)
+        if (b.zone == zone) v.push_back(BordSortie{b.bord, b.cmp, b.val, b.cible});
+    return v;
+}
+
 void Jeu::sortiesPortes(int z) {
     for (const Lieu& p : lieux()) {
         if (p.zone != z || p.role != Role::Sortie) continue;

@@ -4,6 +4,7 @@
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "Ennemi.h"
+#include "Jeu.h"
 #include "JoueurTables.h"
 #include "Lieux.h"
 #include "Monde.h"
@@ -233,6 +234,8 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
                     const bool centre =
                         sx - f.x >= 16 && sx - f.x < 32 && sy - f.y >= 16 && sy - f.y < 32;
                     if (f.banner && centre) continue; // the screen backdrop, not the panel
+                    const int px = sx - f.x - f.plateX, py = sy - f.y - f.plateY;
+                    if (px >= 0 && py >= 0 && px < f.plateW && py < f.plateH) continue;
                     const int t = std::min(std::min(x, y), std::min(W - 1 - x, H - 1 - y));
                     if (t >= 1) rings[std::min(t, 5)].insert(pixel(s, sx, sy));
                 }
@@ -245,6 +248,42 @@ TEST_F(DataSetTest, FrameTilesJoinIntoCleanPanels) {
         SDL_FreeSurface(s);
     }
     EXPECT_GE(blocks, 7);
+}
+
+// The pause menu writes the item key's label at (4, 4) into its item panel's
+// corner tile: the letter lands whole on the corner's plate, clear of its rim,
+// on a body that is neither the letter's white nor its shadow.
+TEST_F(DataSetTest, ItemKeyLabelSitsOnTheCornerPlate) {
+    FrameBlock f{0, 0};
+    for (const Picture& p : kTidemere.pictures())
+        if (p.path == "images/menu/bord.png" && !p.frames.empty()) f = p.frames[0];
+    ASSERT_GT(f.plateW, 2);
+    SDL_Surface* font = IMG_Load(runPath("data/images/texte/font.png").c_str());
+    SDL_Surface* sheet = IMG_Load(runPath("data/images/menu/bord.png").c_str());
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    const int fx = 3 * 16 + 6, fy = 2 * 16 + 2; // the font's cell of "X"
+    int inked = 0;
+    std::set<Uint32> letter;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 8; x++) {
+            if (isBlue(font, fx + x, fy + y)) continue;
+            const int tx = 4 + x, ty = 4 + y;
+            EXPECT_TRUE(tx > f.plateX && ty > f.plateY && tx < f.plateX + f.plateW - 1 &&
+                        ty < f.plateY + f.plateH - 1)
+                << tx << "," << ty;
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel(font, fx + x, fy + y), font->format, &r, &g, &b);
+            letter.insert(Uint32(r) << 16 | g << 8 | b);
+            inked++;
+        }
+    EXPECT_GT(inked, 8);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel(sheet, f.x + f.plateX + f.plateW / 2, f.y + f.plateY + 2), sheet->format, &r,
+               &g, &b);
+    EXPECT_EQ(letter.count(Uint32(r) << 16 | g << 8 | b), 0u);
+    SDL_FreeSurface(font);
+    SDL_FreeSurface(sheet);
 }
 
 // Every found item is a picture on its sheet; the barter sheet holds only
@@ -717,11 +756,12 @@ TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
     EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 28], b.doorTop);
 }
 
-// Tracks join the fronts of an outdoor zone's doors: every front on plain
-// ground is a track cell, and the track changes no walk code.
+// Tracks join the fronts of an outdoor zone's doors and its ways out by the
+// sides: every end on plain ground is a track cell, and the track changes no
+// walk code.
 TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
     const int path = kTidemere.tiles.path;
-    int fronts = 0;
+    int fronts = 0, sides = 0;
     for (const ZoneMap& z : kTidemere.maps()) {
         if (!z.outdoor) continue;
         const ParsedMap& m = mapOf(z.zone);
@@ -731,15 +771,33 @@ TEST_F(DataSetTest, TracksJoinTheDoorsOutside) {
                 track++;
                 EXPECT_EQ(m.walk[k], 0) << z.zone;
             }
-        EXPECT_EQ(track > 0, z.pathEnds.size() >= 2) << z.zone;
-        if (z.pathEnds.size() < 2) continue;
-        for (const Spot& e : z.pathEnds) {
-            const int g = m.ground[size_t(e.x) * m.rows() + e.y];
-            EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
-            fronts += g == path;
-        }
+        const size_t ends = z.pathEnds.size() + z.edgeEnds.size();
+        EXPECT_EQ(track > 0, ends >= 2) << z.zone;
+        if (ends < 2) continue;
+        for (const auto* list : {&z.pathEnds, &z.edgeEnds})
+            for (const Spot& e : *list) {
+                const int g = m.ground[size_t(e.x) * m.rows() + e.y];
+                EXPECT_TRUE(g == path || g != kTidemere.tiles.grass) << z.zone << " " << e.x;
+                (list == &z.pathEnds ? fronts : sides) += g == path;
+            }
     }
     EXPECT_GE(fronts, 80);
+    EXPECT_GE(sides, 120);
+}
+
+// Every outdoor side that leads on has its way out: one end per row of the
+// exits' table, on the map's outermost cells, off the walled stretches.
+TEST_F(DataSetTest, EverySideThatLeadsOnHasATrackEnd) {
+    for (const ZoneMap& z : kTidemere.maps()) {
+        if (!z.outdoor) continue;
+        EXPECT_EQ(z.edgeEnds.size(), Jeu::bordsSortie(z.zone).size()) << z.zone;
+        const ParsedMap& m = mapOf(z.zone);
+        for (const Spot& e : z.edgeEnds) {
+            EXPECT_TRUE(e.x == 0 || e.y == 0 || e.x == m.w / 16 - 1 || e.y == m.rows() - 1)
+                << z.zone;
+            EXPECT_EQ(m.at(e.x, e.y), 0) << z.zone << " " << e.x << "," << e.y;
+        }
+    }
 }
 
 // Special cells (a chest with its item, a spike tile above) go into the cell

@@ -61,9 +61,12 @@ struct Cell {
 
 // A 3 by 3 block of 16 by 16 frame tiles. A banner block's centre tile is the
 // screen backdrop rather than the inside of a panel.
+// A plate may sit on its top-left corner tile, where a panel writes the label
+// of its key: a raised cap over the border (block pixels, none when 0 wide).
 struct FrameBlock {
     int x, y;
     bool banner = false;
+    int plateX = 0, plateY = 0, plateW = 0, plateH = 0;
 };
 
 struct Picture {
@@ -134,6 +137,9 @@ enum class TileKind {
     GateArch, // over a castle's main gate
     Cliff,
     CliffTop,
+    // The lie of the land besides trees, rocks and bushes (GroundTiles.cpp).
+    Hedge,
+    Flowers,
 };
 
 struct EdgeWall {
@@ -179,6 +185,7 @@ struct ZoneMap {
     std::vector<Doorway> doorways;
     std::vector<Box> keep;
     std::vector<Spot> pathEnds; // the cells in front of its doors and ways down
+    std::vector<Spot> edgeEnds; // a cell of each side, or part of one, that leads on
     // Draws the zone's table of places over its generated layers.
     void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
 };
@@ -191,6 +198,7 @@ struct MapTiles {
     int shallow = 0, deep = 0, pit = 0, ice = 0;
     BuildingTiles building{};
     int path = 0;
+    int hedge = 0, flowers = 0;
 };
 
 struct Sound {
@@ -269,6 +277,10 @@ bool isStairTile(int v);
 // The cracked tiles of the walls the places table opens by blast or flame.
 bool isCrackedTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
+// Walls, trees, hedges, bushes, rocks, ponds, flowers and pits (GroundTiles.cpp);
+// false for other kinds.
+bool groundBase(TileKind kind, Rgb& base);
+void drawGroundFigure(Raster& r, int x, int y, TileKind kind);
 // Water, ice, chests, tracks and buildings (SceneryTiles.cpp); false for other kinds.
 bool sceneryBase(TileKind kind, Rgb& base);
 void drawSceneryFigure(Raster& r, int x, int y, TileKind kind);

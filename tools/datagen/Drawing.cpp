@@ -69,16 +69,6 @@ Rgb mix(Rgb a, Rgb b, int t, int n) {
                uint8_t((a.b * (n - t) + b.b * t) / n)};
 }
 
-Rgb labelColour(Rgb back) {
-    return back.r * 3 + back.g * 5 + back.b * 2 > 1300 ? kInk : kWhite;
-}
-
-void label(Raster& r, const Cell& c, int index, Rgb back) {
-    std::string s = std::to_string(index);
-    if (Raster::smallWidth(s) + 2 > c.w || c.h < 7) return; // too small to read a number
-    r.smallText(c.x + 1, c.y + 1, s, labelColour(back));
-}
-
 // The colours of the menu panels.
 const Rgb kPanel{44, 52, 104}, kBorderLight{232, 220, 164}, kBorderDark{16, 16, 40};
 
@@ -127,7 +117,8 @@ void pointerCell(Raster& r, const Cell& c, bool keyed) {
     }
 }
 
-void plainCell(Raster& r, const Cell& c, int index, Rgb col, bool keyed = true) {
+// Cells carry no numbers: whatever the game draws of a sheet shows in play.
+void plainCell(Raster& r, const Cell& c, Rgb col, bool keyed = true) {
     switch (c.style) {
     case CellStyle::Outline:
         r.outline(c.x, c.y, c.w, c.h, col);
@@ -156,12 +147,11 @@ void plainCell(Raster& r, const Cell& c, int index, Rgb col, bool keyed = true) 
     }
     r.fill(c.x, c.y, c.w, c.h, col);
     if (c.w > 2 && c.h > 2) r.outline(c.x, c.y, c.w, c.h, darker(col));
-    label(r, c, index, col);
 }
 
-void figureCell(Raster& r, const Cell& c, int index, Rgb body) {
+void figureCell(Raster& r, const Cell& c, Rgb body) {
     if (c.w < 10 || c.h < 10) {
-        plainCell(r, c, index, body);
+        plainCell(r, c, body);
         return;
     }
     const int rad = std::max(2, std::min(c.w, c.h) / 5);
@@ -197,8 +187,6 @@ void figureCell(Raster& r, const Cell& c, int index, Rgb body) {
     const int tx = ax + dx[f], ty = ay + dy[f]; // one step back from the tip
     r.put(tx - dy[f], ty + dx[f], kWhite);
     r.put(tx + dy[f], ty - dx[f], kWhite);
-    std::string s = std::to_string(index);
-    if (Raster::smallWidth(s) <= c.w && c.h >= 16) r.smallText(c.x, c.y + c.h - 6, s, kInk);
 }
 
 void bladeCell(Raster& r, const Cell& c, int index) {
@@ -214,8 +202,6 @@ void bladeCell(Raster& r, const Cell& c, int index) {
                col);
     }
     r.line(cx - kDx[d] * len, cy - kDy[d] * len, cx + kDx[d] * len, cy + kDy[d] * len, steel);
-    std::string s = std::to_string(index);
-    if (Raster::smallWidth(s) + 1 <= c.w && c.h >= 12) r.smallText(c.x, c.y, s, Rgb{240, 220, 60});
 }
 
 // A 3 by 3 block of 16 by 16 tiles: corners, edges and the inside of a panel.
@@ -238,6 +224,14 @@ void frameBlock(Raster& r, const FrameBlock& f, bool keyed) {
             }
             r.put(f.x + x, f.y + y, c);
         }
+    if (f.plateW <= 2 || f.plateH <= 2) return;
+    const int px = f.x + f.plateX, py = f.y + f.plateY, w = f.plateW, h = f.plateH;
+    r.fill(px, py, w, h, Rgb{72, 80, 150});
+    r.fill(px + 1, py + 1, w - 2, 1, Rgb{150, 158, 210}); // lit from the top left
+    r.fill(px + 1, py + 1, 1, h - 2, Rgb{150, 158, 210});
+    r.fill(px + 1, py + h - 2, w - 2, 1, Rgb{34, 38, 84});
+    r.fill(px + w - 2, py + 2, 1, h - 3, Rgb{34, 38, 84});
+    r.outline(px, py, w, h, kBorderDark);
 }
 
 // Two seamless layers side by side, each repeating every `period` pixels: the
@@ -348,24 +342,6 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     case TileKind::Grass:
         base = Rgb{84, 156, 64};
         break;
-    case TileKind::Wall:
-        base = Rgb{120, 112, 108};
-        break;
-    case TileKind::Tree:
-        base = Rgb{84, 156, 64};
-        break;
-    case TileKind::Rock:
-        base = Rgb{84, 156, 64};
-        break;
-    case TileKind::Pond:
-        base = Rgb{56, 116, 200};
-        break;
-    case TileKind::Pit:
-        base = Rgb{12, 12, 12};
-        break;
-    case TileKind::Bush:
-        base = Rgb{84, 156, 64};
-        break;
     case TileKind::Torch:
         base = Rgb{120, 112, 108};
         break;
@@ -373,7 +349,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
         base = Rgb{196, 176, 136};
         break;
     default:
-        if (!terrainBase(kind, base) && !placeBase(kind, base) && !sceneryBase(kind, base))
+        if (!groundBase(kind, base) && !terrainBase(kind, base) && !placeBase(kind, base) &&
+            !sceneryBase(kind, base))
             base = cellColour("tile", value);
         break;
     }
@@ -381,30 +358,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     drawTerrainFigure(r, x, y, kind);
     drawPlaceFigure(r, x, y, kind);
     drawSceneryFigure(r, x, y, kind);
+    drawGroundFigure(r, x, y, kind);
     switch (kind) {
-    case TileKind::Wall:
-        for (int j = 0; j < 16; j += 4)
-            r.fill(x, y + j, 16, 1, Rgb{84, 78, 76});
-        for (int j = 0; j < 16; j += 4)
-            r.fill(x + ((j / 4) % 2 ? 4 : 12), y + j, 1, 4, Rgb{84, 78, 76});
-        break;
-    case TileKind::Tree:
-        r.disc(x + 8, y + 7, 6, Rgb{28, 96, 36});
-        r.fill(x + 7, y + 12, 2, 4, Rgb{110, 70, 36});
-        break;
-    case TileKind::Rock:
-        r.disc(x + 8, y + 9, 5, Rgb{148, 144, 140});
-        break;
-    case TileKind::Bush:
-        r.disc(x + 8, y + 8, 6, Rgb{40, 120, 40});
-        break;
-    case TileKind::Pond:
-        for (int i = 2; i < 14; i += 2)
-            r.put(x + i, y + 9 + (i / 2) % 2, Rgb{150, 190, 240});
-        break;
-    case TileKind::Pit:
-        r.outline(x, y, 16, 16, Rgb{64, 56, 48});
-        break;
     case TileKind::Torch:
         r.fill(x + 6, y + 6, 4, 8, Rgb{90, 60, 40});
         r.disc(x + 8, y + 4, 2, Rgb{252, 160, 40});
@@ -420,13 +375,6 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     // Top and left edge darker, so the grid of a map reads as tiles.
     r.fill(x, y, 16, 1, darker(base));
     r.fill(x, y, 1, 16, darker(base));
-    // The number in a soft ink: readable up close, yet it does not fight with the
-    // letters of a dialogue box drawn over the map.
-    // Tiles with a figure go without it, so the figure reads alone.
-    if (kind != TileKind::Plain) return;
-    std::string s = std::to_string(value);
-    Rgb ink = mix(base, labelColour(base), 9, 20);
-    r.smallText(x + 1, y + 2, s, ink);
 }
 
 void screen(Raster& r, const Picture& p) {
@@ -445,6 +393,8 @@ void screen(Raster& r, const Picture& p) {
         for (int y = 0; y < H; y += 32)
             r.fill(0, y, W, 1, mix(top, kInk, 1, 3));
     }
+    // Only the front end's screens say their name; one seen in play is a backdrop.
+    if (p.path.compare(0, 13, "images/logos/") != 0) return;
     std::string name = p.path.substr(p.path.find('/') + 1);
     int scale = Raster::textWidth(name, 2) <= W - 24 ? 2 : 1;
     // Near the top, where the title plate and the text windows leave it visible.
@@ -514,12 +464,12 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     switch (p.look) {
     case Look::Cells:
         for (size_t i = 0; i < q.cells.size(); i++)
-            plainCell(r, q.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+            plainCell(r, q.cells[i], cellColour(p.path, int(i)), p.keyed);
         break;
     case Look::Figures:
         for (size_t i = 0; i < q.cells.size(); i++) {
             Rgb body = p.tint == Rgb{0, 0, 0} ? cellColour(p.path, int(i)) : p.tint;
-            figureCell(r, q.cells[i], int(i), body);
+            figureCell(r, q.cells[i], body);
         }
         break;
     case Look::Blades:
@@ -528,7 +478,7 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         break;
     case Look::Frames:
         for (size_t i = 0; i < p.cells.size(); i++)
-            plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+            plainCell(r, p.cells[i], cellColour(p.path, int(i)), p.keyed);
         for (const FrameBlock& f : p.frames)
             frameBlock(r, f, p.keyed);
         break;
@@ -570,11 +520,9 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         shade(r);
         break;
     case Look::Plan:
-        for (size_t i = 0; i < q.cells.size(); i++) {
-            const Cell& c = q.cells[i];
+        for (const Cell& c : q.cells) {
             r.fill(c.x, c.y, c.w, c.h, Rgb{208, 196, 150});
             r.outline(c.x, c.y, c.w, c.h, Rgb{96, 80, 56});
-            label(r, c, int(i), Rgb{208, 196, 150});
         }
         break;
     case Look::Cover:
@@ -604,7 +552,7 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     case Look::Items:
         for (size_t i = 0; i < p.cells.size(); i++)
             if (p.cells[i].style != CellStyle::Numbered)
-                plainCell(r, p.cells[i], int(i), cellColour(p.path, int(i)), p.keyed);
+                plainCell(r, p.cells[i], cellColour(p.path, int(i)), p.keyed);
         break;
     }
     drawActorSheets(r, p);

@@ -235,8 +235,6 @@ void creature(Raster& r, const Species& l, const Frame& f) {
         ghost(r, l, f);
         break;
     }
-    const std::string s = std::to_string(l.kind);
-    if (Raster::smallWidth(s) + 1 <= f.w && f.h >= 12) r.smallText(f.x, f.y, s, kInk);
 }
 
 // Weapon pieces by facing (up, down, left, right): where they lie on the sheet

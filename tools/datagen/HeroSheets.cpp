@@ -177,8 +177,6 @@ void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, 
         r.line(rx, sy, rx, top - 1, kSkin);
         break;
     }
-    // The frame's number, small, in the top-left corner.
-    if (frame > 0) r.smallText(x, y, std::to_string(frame % 10), Rgb{250, 240, 120});
 }
 
 void lying(Raster& r, int x, int y, Rgb tunic) {

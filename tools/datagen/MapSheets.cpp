@@ -46,14 +46,11 @@ void drawWorldMap(Raster& r, const Picture& p, const Program& prog) {
         const Rgb land = landColour(z.zone - first);
         r.fill(x0, y0, x1 - x0, y1 - y0, land);
         r.outline(x0, y0, x1 - x0, y1 - y0, kCoast);
-        std::string num = std::to_string(z.zone);
+        // The land's name, as its tune is called; no zone numbers.
         std::string name = Audio::nomMusique(Audio::plie(z.zone));
-        r.text(x0 + 3, y0 + 3, num, kInkMap);
-        if (Raster::textWidth(name) + 6 <= x1 - x0 && y1 - y0 >= 28)
-            r.text(x0 + 3, y0 + 15, name, kInkMap);
+        if (Raster::textWidth(name) + 6 <= x1 - x0 && y1 - y0 >= 16)
+            r.text(x0 + 3, y0 + 3, name, kInkMap);
     }
-    const std::string stem = p.path.substr(p.path.rfind('/') + 1);
-    r.text(4, r.height() - 12, stem.substr(0, stem.rfind('.')), Rgb{240, 240, 250});
 }
 
 // A fish seen from the side, its body in a colour of its own, a fin and a stripe.

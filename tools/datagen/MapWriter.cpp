@@ -34,6 +34,7 @@ class Grid {
 };
 
 constexpr int kScreenCols = 20, kScreenRows = 15;
+constexpr int kFlowerRoll = 80; // bare blocks rolling this or more bear flowers
 
 struct CellBox {
     int x0, y0, x1, y1;
@@ -47,9 +48,10 @@ CellBox heroCells(Point p) {
 // What the hero acts on, in the blocks the scenery left empty: first the
 // zone's signs and chests, spread over the map, then bushes, pots, stones of
 // each weight, water, pits and, where it is cold, ice. No solid thing is
-// wider than two cells, so the ways between the blocks stay open.
+// wider than two cells, so the ways between the blocks stay open. Of the
+// blocks left bare, some are kept for a bed of flowers.
 void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Point>& spots,
-             std::vector<SpecialCell>& content) {
+             std::vector<SpecialCell>& content, std::vector<Point>& beds) {
     if (!t.bush || spots.empty()) return;
     Sequence rnd(uint32_t(z.zone) * 104729u + 5u);
     std::vector<bool> used(spots.size(), false);
@@ -85,6 +87,7 @@ void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Poi
     for (size_t s = 0; s < spots.size(); s++) {
         if (used[s]) continue;
         const int roll = rnd.below(100);
+        if (roll >= kFlowerRoll) beds.push_back(spots[s]);
         for (const Patch& p : kPatches) {
             if (roll >= p.upTo) continue;
             if (!p.icyOnly || z.icy)
@@ -94,6 +97,26 @@ void terrain(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Poi
             break;
         }
     }
+}
+
+// Flowers change the look of bare grass only: what is walked on stays walked
+// on, the tracks and the doors' surroundings stay as they are.
+void flowerBeds(Grid& g, const ZoneMap& z, const MapTiles& t, const std::vector<Point>& beds) {
+    if (!t.flowers) return;
+    auto nearDoor = [&](int x, int y) {
+        for (const Doorway& d : z.doorways)
+            if (x >= d.cx - 2 && x <= d.cx + d.width + 1 && y >= d.cy - 2 && y <= d.cy + 2)
+                return true;
+        return false;
+    };
+    for (const Point& b : beds)
+        for (int j = 0; j < 2; j++)
+            for (int i = 0; i < 3; i++) {
+                const int x = b.x + i, y = b.y + j;
+                if (g.inside(x, y) && g.ground(x, y) == t.grass && g.walk(x, y) == 0 &&
+                    !nearDoor(x, y))
+                    g.set(x, y, t.flowers, 0);
+            }
 }
 
 bool overlaps(int x, int y, int x0, int y0, int x1, int y1) {
@@ -156,19 +179,25 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCe
             }
             const int size = roll >= 42 ? 2 : 1;
             if (nearLanding(x, y, x + size - 1, y + size - 1)) continue;
-            const int tileV = roll < 30 ? t.tree : roll < 42 ? t.rock : t.pond;
+            const int tileV = roll < 10 && t.hedge ? t.hedge
+                              : roll < 30              ? t.tree
+                              : roll < 42              ? t.rock
+                                                       : t.pond;
             for (int j = 0; j < size; j++)
                 for (int i = 0; i < size; i++)
                     g.set(x + i, y + j, tileV, 1);
         }
-    terrain(g, z, t, spots, content);
+    std::vector<Point> beds;
+    terrain(g, z, t, spots, content, beds);
     buildings(g, z, t, content);
     // The fronts of the doors are the doors' ways out, free ground as the
     // places will leave them.
     for (const Spot& e : z.pathEnds)
         if (g.inside(e.x, e.y) && !g.free(e.x, e.y)) g.set(e.x, e.y, t.grass, 0);
+    std::vector<Spot> ends = z.pathEnds;
+    ends.insert(ends.end(), z.edgeEnds.begin(), z.edgeEnds.end());
     if (t.path)
-        layPaths(z.pathEnds, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
+        layPaths(ends, Field{g.cols(), g.rows(), [&](int x, int y) { return g.free(x, y); },
                                    [&](int x, int y) { return g.ground(x, y) == t.grass; },
                                    [&](int x, int y) { g.set(x, y, t.path, 0); }});
     for (const EdgeWall& w : z.walls) {
@@ -190,6 +219,7 @@ void outdoor(Grid& g, const ZoneMap& z, const MapTiles& t, std::vector<SpecialCe
             }
         }
     }
+    flowerBeds(g, z, t, beds);
 }
 
 void indoor(Grid& g, const ZoneMap& z, const MapTiles& t) {

@@ -269,6 +269,8 @@ const TileRange kTileKinds[] = {
     {645, 645, TileKind::GateArch},
     {646, 646, TileKind::Cliff},
     {647, 647, TileKind::CliffTop},
+    {648, 648, TileKind::Hedge},
+    {649, 649, TileKind::Flowers},
     // Liftable things by the gloves they need, then the signs (some of them
     // liftable too), then what a lifted thing leaves.
     {30, 31, TileKind::Pot},
@@ -399,7 +401,8 @@ void addTidemereFront(std::vector<Picture>& v) {
     v.push_back(pic("images/texte/font.png", 158, 167, Look::Font));
     v.push_back(grid(pic("images/menu/coeur.png", 80, 16), 16, 16));
     Picture bord = pic("images/menu/bord.png", 112, 48, Look::Frames);
-    bord.frames = {FrameBlock{0, 0}};
+    // The pause menu writes the item key's label "X" on the item panel's corner.
+    bord.frames = {FrameBlock{0, 0, false, 2, 5, 11, 11}};
     bord.cells = {Cell{48, 0, 32, 32, 1, CellStyle::Outline},
                   Cell{80, 0, 32, 32, 1, CellStyle::Outline}};
     v.push_back(bord);
@@ -680,6 +683,37 @@ void addBuildings(ZoneMap& z) {
     }
 }
 
+// The ways out by the sides of an outdoor map: the middle of each side, or of
+// the part of a side, that leads on, off the stretches walled there.
+void addEdgeExits(ZoneMap& z) {
+    const int cols = z.w / 16, rows = z.h / 16;
+    static const char kEdge[] = {'T', 'B', 'L', 'R'}; // by Direction N, S, W, E
+    for (const Jeu::BordSortie& b : Jeu::bordsSortie(z.zone)) {
+        const bool side = b.bord == W || b.bord == E;
+        const int along = side ? rows : cols;
+        int lo = 0, hi = along - 1;
+        if (b.cmp == '<') hi = b.val / 16 - 1;
+        if (b.cmp == '>') lo = b.val / 16 + 1;
+        lo = std::max(lo, 1);
+        hi = std::min(hi, along - 2);
+        if (lo > hi) continue;
+        auto walled = [&](int k) {
+            for (const EdgeWall& w : z.walls)
+                if (w.edge == kEdge[b.bord] && k >= w.from / 16 && k <= w.to / 16) return true;
+            return false;
+        };
+        const int mid = (lo + hi) / 2;
+        int k = -1;
+        for (int d = 0; d <= hi - lo && k < 0; d++) {
+            if (mid - d >= lo && !walled(mid - d)) k = mid - d;
+            else if (mid + d <= hi && !walled(mid + d)) k = mid + d;
+        }
+        if (k < 0) continue;
+        const int across = b.bord == N || b.bord == W ? 0 : (side ? cols : rows) - 1;
+        z.edgeEnds.push_back(side ? Spot{across, k} : Spot{k, across});
+    }
+}
+
 std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -715,7 +749,10 @@ std::vector<ZoneMap> tidemereMaps() {
                                             a.y < p.y + 72 && p.y - 48 < a.y + a.h);
                         if (!pris) z.clearPoints.push_back(p);
                     }
-            if (z.outdoor) addBuildings(z);
+            if (z.outdoor) {
+                addBuildings(z);
+                addEdgeExits(z);
+            }
             if (zone == 67) z.outerExits.push_back('L'); // back to dungeon 51 from the first room
             z.special = tidemereSpecialCells(zone);
             z.places = drawTidemerePlaces;
@@ -735,6 +772,7 @@ const Program kTidemere = {
     "tidemere",     tidemerePictures,
     tidemereSounds, tidemereTunes,
     tidemereMaps,   MapTiles{0, 630, 631, 632, 633, 634, 26, 30, 32, 38, 160, 303, 635, 28, 25, 27,
-                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636},
+                             BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636,
+                             648, 649},
     tidemereTile,   tidemereItems,
 };
