@@ -243,7 +243,7 @@ int walkAllZones() {
     const size_t revus = std::min<size_t>(m.size(), 20);
     for (size_t i = 0; i < revus; i++) {
         banc.place(m[i].lieu);
-        m[i] = mesure(banc, m[i].lieu, 7, 20);
+        m[i] = mesure(banc, m[i].lieu, 21, 20);
     }
     std::sort(m.begin(), m.begin() + revus, plusLent);
     const Mesure *busiest = &m[0], *boss = nullptr;

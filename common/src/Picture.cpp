@@ -216,8 +216,8 @@ void blitInside(SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* t
     if (dx + (x1 - x0) <= 0 || dy + (y1 - y0) <= 0 || dx >= target->w || dy >= target->h) return;
     SDL_Rect src{static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),
                  static_cast<Uint16>(y1 - y0)};
-    SDL_Rect dst{static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
-    SDL_BlitSurface(sheet, &src, target, &dst);
+    // Opaque pieces (the moving walls) would go through SDL's cache-bypassing copy.
+    fastBlit(sheet, &src, target, static_cast<int>(dx), static_cast<int>(dy));
 }
 
 bool blitSheet(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int x, int y) {

@@ -189,14 +189,16 @@ TEST(Picture, ScreenFormatSheetsDrawTheSamePixels) {
 
 namespace {
 
-// A 24-bit 40 by 44 sheet: every pixel its own colour, a keyed checker, and on
-// request one near-blue pixel in the middle band only.
+// A 24-bit 40 by 44 sheet: every pixel its own colour, a keyed checker but for
+// one opaque tile (16, 16), and on request one near-blue pixel in the middle
+// band only.
 void writeTallSheet(const char* path, bool nearBlue) {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 44, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     for (int y = 0; y < s->h; y++)
         for (int x = 0; x < s->w; x++) {
             Rgb c = {static_cast<Uint8>(x * 6), static_cast<Uint8>(y * 5), 90};
-            if ((x / 3 + y / 2) % 4 == 0) c = {0, 0, 255};
+            const bool opaque = x >= 16 && x < 32 && y >= 16 && y < 32;
+            if ((x / 3 + y / 2) % 4 == 0 && !opaque) c = {0, 0, 255};
             if (nearBlue && x == 9 && y == 20) c = {0, 0, 250};
             SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
             SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
