@@ -24,4 +24,8 @@ constexpr int kNbSons = 44;
 // and caldrith give it the last node's number + 1 (1, 2, 3, ...).
 constexpr bool kNumeroteDepuisDernier = false;
 
+// The dialogue box: the first page of text 3, under which it draws the hero's
+// pieces of heart (brenmoor: "You find a piece of heart!!!").
+constexpr const char* kPageCoeur = "You have found a piece of heart!!!";
+
 #endif
