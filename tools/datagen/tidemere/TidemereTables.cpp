@@ -1,6 +1,7 @@
 // The data set of tidemere: every picture, sound, tune and map it opens.
+#include "TidemereData.h"
+
 #include "Audio.h"
-#include "DataSet.h"
 #include "Jeu.h"
 #include "Lieux.h"
 #include "Monde.h"
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace {
+
+// Seven sheets of 1000 tiles; a 400 by 400 cell grid.
+const TileLayout kLayout{7, 1000, Monde::CELLS};
 
 struct EnemySheet {
     int kind, cellW, cellH, layout, w, h;
@@ -344,40 +348,6 @@ TileKind tidemereTile(int v) {
     return TileKind::Plain;
 }
 
-Picture pic(const std::string& path, int w, int h, Look look = Look::Cells, bool keyed = true) {
-    Picture p;
-    p.path = path;
-    p.w = w;
-    p.h = h;
-    p.look = look;
-    p.keyed = keyed;
-    return p;
-}
-
-Picture withCells(Picture p, std::initializer_list<Cell> cells) {
-    p.cells.insert(p.cells.end(), cells);
-    return p;
-}
-
-Picture grid(Picture p, int cw, int ch, int facingLayout = -1) {
-    addGrid(p, 0, 0, cw, ch, (roundUp16(p.w) + cw - 1) / cw, (roundUp16(p.h) + ch - 1) / ch,
-            facingLayout);
-    return p;
-}
-
-Picture labels(const std::string& path) {
-    Picture p = pic(path, 32, 80, Look::Labels);
-    addGrid(p, 0, 0, 32, 16, 1, 5);
-    p.labels = {"+2", "+1", "0", "-1", "-2"};
-    return p;
-}
-
-Picture panels(const std::string& path, int w, int h, bool keyed) {
-    Picture p = pic(path, w, h, Look::Frames, keyed);
-    p.frames = {FrameBlock{0, 0, true}, FrameBlock{0, 48}};
-    return p;
-}
-
 // The status bar's equipment sheet: equipment rows, the rank marks of the
 // records screen (won, then not won), the stats icons and the money row.
 Picture statusObjects() {
@@ -564,11 +534,7 @@ void addTidemereActors(std::vector<Picture>& v) {
 }
 
 void addTidemereWorld(std::vector<Picture>& v) {
-    for (int n = 1; n <= 7; n++) {
-        Picture p = pic("images/motifs/image" + std::to_string(n) + ".png", 640, 400, Look::Tiles);
-        p.firstTile = (n - 1) * 1000;
-        v.push_back(p);
-    }
+    addTileSheets(v, kLayout);
     v.push_back(pic("images/motifs/fond.png", 320, 240, Look::Screen, false));
     v.push_back(pic("images/motifs/fond2.png", 320, 240, Look::Screen, false));
     for (int n = 1; n <= 3; n++) {
@@ -589,11 +555,6 @@ std::vector<Picture> tidemerePictures() {
     addTidemereActors(v);
     addTidemereWorld(v);
     return v;
-}
-
-std::string belowData(const std::string& path) {
-    const std::string prefix = "data/";
-    return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
 std::vector<Sound> tidemereSounds() {
@@ -775,4 +736,6 @@ const Program kTidemere = {
                              BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636,
                              648, 649},
     tidemereTile,   tidemereItems,
+    kLayout,        drawFluteIcon,
+    drawWorldMap,
 };
