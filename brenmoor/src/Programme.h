@@ -1,9 +1,14 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
-// What the shared engine needs to know of brenmoor.
+// What the shared engine needs to know of brenmoor: its constants. Its
+// tables are defined in content/*Tables.cpp.
 
-const char* const kNomProgramme = "brenmoor";
+constexpr const char* kNomProgramme = "brenmoor";
+
+// The window.
+constexpr const char* kTitreFenetre = "Bastovel";
+constexpr const char* kIconeFenetre = "data/images/logos/graal.ico";
 
 // A new list node is numbered after the chain's last node (tidemere: after the head).
 const bool kNumeroteDepuisDernier = true;
@@ -20,6 +25,6 @@ const int kNbRangs = 6;
 const int kPremierRangPropre = 3;
 
 // Save slot files: prefix, slot number, ".dat".
-const char* const kPrefixeSlot = "data/save/brm";
+constexpr const char* kPrefixeSlot = "data/save/brm";
 
 #endif
