@@ -14,6 +14,7 @@
 #include "Monde.h"
 #include "Picture.h"
 #include "Poissons.h"
+#include "Programme.h"
 #include "TavikKeyboard.h"
 #include "Texte.h"
 
@@ -1240,9 +1241,9 @@ GameObjects startUp() {
     GameObjects g{};
     bool etire = false;
     g.screen = init(&etire);
-    SDL_WM_SetCaption("Aurelin", nullptr);
+    SDL_WM_SetCaption(kTitreFenetre, nullptr);
     // A missing icon leaves the window without one.
-    if (SDL_Surface* icon = loadBmpOrNull("data/images/logos/flute.ico")) {
+    if (SDL_Surface* icon = loadBmpOrNull(kIconeFenetre)) {
         SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 0, 0, 0));
         SDL_WM_SetIcon(icon, nullptr);
         SDL_FreeSurface(icon); // the window keeps its own copy
