@@ -1,25 +1,30 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
-// What the shared engine needs to know of brenmoor.
+// What the shared engine needs to know of brenmoor: its constants. Its
+// tables are defined in content/*Tables.cpp.
 
-const char* const kNomProgramme = "brenmoor";
+constexpr const char* kNomProgramme = "brenmoor";
+
+// The window.
+constexpr const char* kTitreFenetre = "Bastovel";
+constexpr const char* kIconeFenetre = "data/images/logos/graal.ico";
 
 // A new list node is numbered after the chain's last node (tidemere: after the head).
-const bool kNumeroteDepuisDernier = true;
+constexpr bool kNumeroteDepuisDernier = true;
 
 // The video mode is set after the window's title, icon and cursor (tidemere: before).
-const bool kModeAvantTitre = false;
+constexpr bool kModeAvantTitre = false;
 
 // Modes 0 (play) to 22; the program starts on the logo.
-const int kNbModes = 23;
-const int kModeDepart = 2;
+constexpr int kNbModes = 23;
+constexpr int kModeDepart = 2;
 
 // Rank flags: 0 to 2 the sibling's, 3 to 5 this program's own.
-const int kNbRangs = 6;
-const int kPremierRangPropre = 3;
+constexpr int kNbRangs = 6;
+constexpr int kPremierRangPropre = 3;
 
 // Save slot files: prefix, slot number, ".dat".
-const char* const kPrefixeSlot = "data/save/brm";
+constexpr const char* kPrefixeSlot = "data/save/brm";
 
 #endif

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-const char* const kTitreFenetre = "Bastovel";
-const char* const kIconeFenetre = "data/images/logos/graal.ico";
-
 const MorceauZone kMorceaux[] = {
     {1, 1, "Foret"},        {2, 2, "Plaine"},      {3, 3, "Villageest"},  {4, 4, "Vallee"},
     {5, 5, "Desert"},       {6, 6, "Lac"},         {7, 7, "Bremel"},      {8, 8, "Chateau"},

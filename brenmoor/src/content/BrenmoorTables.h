@@ -1,6 +1,8 @@
 #ifndef BRENMOOR_TABLES_H
 #define BRENMOOR_TABLES_H
 
+#include "Programme.h"
+
 #include <SDL.h>
 #include <string>
 #include <vector>
@@ -8,10 +10,7 @@
 // The tables of brenmoor that its code and its data generator both read, so
 // the files the game asks for are the files the generator writes.
 
-// ---- window
-
-extern const char* const kTitreFenetre;
-extern const char* const kIconeFenetre;
+// The window's title and icon: Programme.h.
 
 // ---- music: a run of music ids sharing one tune
 
