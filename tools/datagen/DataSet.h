@@ -297,7 +297,23 @@ Picture labels(const std::string& path);
 Picture panels(const std::string& path, int w, int h, bool keyed);
 // The tile sheets of a program's layout, every tile with its value.
 void addTileSheets(std::vector<Picture>& v, const TileLayout& layout);
+// The dialogue font, the dialogue's heart cells and the text frames with
+// their two cursors.
+Picture fontSheet();
+Picture heartsSheet();
+Picture textFrames();
+// The front end's screens, cursors, frames and intro layers; the title plate
+// is the program's own size.
+void addFrontEnd(std::vector<Picture>& v, int titleW, int titleH);
 // A path as the program names it ("data/...") made relative to data/.
 std::string belowData(const std::string& path);
+// Sounds 0 to count - 1 at the files the program names; the noisy ones are
+// drawn as noise rather than a tone.
+std::vector<Sound> soundFiles(int count, std::string (*file)(int id),
+                              std::initializer_list<int> noisy);
+// The tunes at the files the program names.
+std::vector<std::string> tuneFiles(const std::vector<std::string>& files);
+// A zone of cols by rows screens of 320 by 240.
+ZoneMap zoneOfScreens(int zone, int cols, int rows, bool outdoor);
 
 #endif

@@ -6,6 +6,7 @@
 #include "Lieux.h"
 #include "Monde.h"
 #include "MondePopulation.h"
+#include "Programme.h"
 
 #include <algorithm>
 #include <memory>
@@ -219,7 +220,7 @@ const PlanFloors kPlanFloors[] = {
 };
 
 // Sounds drawn as noise bursts rather than tones.
-const int kNoisySounds[] = {12, 16, 27, 29, 30, 31, 36, 38, 43};
+const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
 
 struct TileRange {
     int first, last;
@@ -368,13 +369,11 @@ Picture statusObjects() {
 }
 
 void addTidemereFront(std::vector<Picture>& v) {
-    v.push_back(pic("images/texte/font.png", 158, 167, Look::Font));
-    v.push_back(grid(pic("images/menu/coeur.png", 80, 16), 16, 16));
-    Picture bord = pic("images/menu/bord.png", 112, 48, Look::Frames);
+    v.push_back(fontSheet());
+    v.push_back(heartsSheet());
+    Picture bord = textFrames();
     // The pause menu writes the item key's label "X" on the item panel's corner.
     bord.frames = {FrameBlock{0, 0, false, 2, 5, 11, 11}};
-    bord.cells = {Cell{48, 0, 32, 32, 1, CellStyle::Outline},
-                  Cell{80, 0, 32, 32, 1, CellStyle::Outline}};
     v.push_back(bord);
     v.push_back(labels("images/menu/level.png"));
     Picture cadres = panels("images/menu/cadres.png", 48, 192, false);
@@ -393,31 +392,9 @@ void addTidemereFront(std::vector<Picture>& v) {
     v.push_back(inv);
     v.push_back(statusObjects());
 
-    v.push_back(pic("images/logos/logo.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/fond.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/titre.png", 240, 176, Look::Screen, true));
-    v.push_back(withCells(pic("images/logos/curseur.png", 16, 21),
-                          {{0, 0, 16, 21, 1, CellStyle::Pointer}}));
-    v.push_back(
-        withCells(pic("images/logos/niveau.png", 8, 16), {{0, 0, 8, 16, 1, CellStyle::Knob}}));
-    v.push_back(withCells(pic("images/logos/fee.png", 16, 16, Look::Cells, false),
-                          {{0, 0, 16, 16, 1, CellStyle::Pointer}}));
-    Picture lc = panels("images/logos/cadres.png", 48, 112, false);
-    lc.cells = {Cell{0, 96, 16, 16, 1, CellStyle::RailLeft},
-                Cell{16, 96, 16, 16, 1, CellStyle::RailMiddle},
-                Cell{32, 96, 16, 16, 1, CellStyle::RailRight}};
-    v.push_back(lc);
-    Picture upper = pic("images/logos/fond1.png", 128, 64, Look::Pattern);
-    upper.period = 32;
-    v.push_back(upper);
-    v.push_back(pic("images/logos/fond2.png", 64, 32, Look::Pattern, false));
-    for (int i = 1; i <= 5; i++)
-        v.push_back(
-            pic("images/logos/intro" + std::to_string(i) + ".png", 320, 111, Look::Screen, false));
+    addFrontEnd(v, 240, 176);
     v.push_back(pic("images/logos/nuit.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/fin.png", 320, 240, Look::Screen, false));
-    v.push_back(withCells(pic("images/logos/arbre.png", 48, 96), {{0, 0, 48, 96}}));
-    v.push_back(pic("images/logos/flute.ico", 32, 32, Look::Icon));
+    v.push_back(pic(belowData(kIconeFenetre), 32, 32, Look::Icon));
 
     for (const char* m : {"1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "4-1", "4-2"})
         v.push_back(
@@ -558,21 +535,11 @@ std::vector<Picture> tidemerePictures() {
 }
 
 std::vector<Sound> tidemereSounds() {
-    std::vector<Sound> v;
-    for (int id = 0; id < Audio::NB_SONS; id++) {
-        bool noise = false;
-        for (int n : kNoisySounds)
-            noise = noise || n == id;
-        v.push_back(Sound{belowData(Audio::fichierSon(id)), id, noise});
-    }
-    return v;
+    return soundFiles(Audio::NB_SONS, Audio::fichierSon, kNoisySounds);
 }
 
 std::vector<std::string> tidemereTunes() {
-    std::vector<std::string> v;
-    for (const std::string& f : Audio::tousLesFichiersMusique())
-        v.push_back(belowData(f));
-    return v;
+    return tuneFiles(Audio::tousLesFichiersMusique());
 }
 
 struct ZoneTexts {
@@ -679,11 +646,7 @@ std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
         for (int zone = s.first; zone <= s.last; zone++) {
-            ZoneMap z;
-            z.zone = zone;
-            z.w = s.cols * 320;
-            z.h = s.rows * 240;
-            z.outdoor = Jeu::isDehorsZone(zone);
+            ZoneMap z = zoneOfScreens(zone, s.cols, s.rows, Jeu::isDehorsZone(zone));
             for (const ZoneWall& w : kEdgeWalls)
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
