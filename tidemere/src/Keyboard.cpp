@@ -1,8 +1,6 @@
 #include "Keyboard.h"
 
 #include "Audio.h"
-#include "Battery.h"
-#include "BinaryFile.h"
 #include "Carte.h"
 #include "Clock.h"
 #include "Encyclopedie.h"
@@ -12,78 +10,16 @@
 #include "Joystick.h"
 #include "Menu.h"
 #include "Monde.h"
-#include "Picture.h"
 #include "Poissons.h"
-#include "Programme.h"
 #include "TavikKeyboard.h"
 #include "Texte.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-bool tavik_batteryLow = false;
-Uint32 tavik_batteryTicks = 0;
-int tavik_batteryBlink = 0;
-int DPADCounters[4] = {0, 0, 0, 0};
-std::vector<SDLKey> fakeKeypresses;
-
 namespace {
-
-const char* const kSystemFile = "data/save/system.dat";
-// The sibling programs' files and where their rank flags land in rang.
-const struct {
-    const char* path;
-    int firstRang;
-} kSiblingFiles[] = {
-    {"../Seliane Corrindel/data/save/system.dat", 0},
-    {"../Seliane Bastovel/data/save/system.dat", 3},
-};
-
-const Uint32 kBatteryPeriod = 60000;
-const Uint32 kQuitChord = (1u << 4) | (1u << 5) | (1u << 8) | (1u << 9);
-const int kStickLimit = 16384;
-const int kStickDiagonalX = 11585;
-
-Uint32 buttons = 0;     // joystick buttons held, bit n for button n
-Uint32 buttonsPrev = 0; // stick pseudo-buttons at the previous sample
-
-// Joystick buttons that become one key each.
-const struct {
-    int button;
-    SDLKey key;
-} kButtonKeys[] = {
-    {0, SDLK_z},     {1, SDLK_SPACE},  {2, SDLK_RETURN}, {3, SDLK_x},
-    {4, SDLK_LCTRL}, {5, SDLK_LSHIFT}, {8, SDLK_ESCAPE},
-};
-
-// D-pad buttons 11 to 18 and the directions they hold (-1 none).
-const struct {
-    int button;
-    int dir1, dir2;
-} kDpadButtons[] = {
-    {11, DPAD_UP, -1},          {12, DPAD_DOWN, -1},         {13, DPAD_LEFT, -1},
-    {14, DPAD_RIGHT, -1},       {15, DPAD_UP, DPAD_LEFT},    {16, DPAD_UP, DPAD_RIGHT},
-    {17, DPAD_DOWN, DPAD_LEFT}, {18, DPAD_DOWN, DPAD_RIGHT},
-};
-
-// Stick pseudo-buttons in the order their changes are sent. xSign -1 asks
-// x < -xLimit, +1 asks x > xLimit, 0 no condition; ySign the same with kStickLimit.
-const struct {
-    int button;
-    int xSign, xLimit, ySign;
-} kStickButtons[] = {
-    {13, -1, kStickLimit, 0},
-    {14, 1, kStickLimit, 0},
-    {11, 0, 0, -1},
-    {12, 0, 0, 1},
-    {16, 1, kStickDiagonalX, -1},
-    {18, 1, kStickDiagonalX, 1},
-    {17, -1, kStickDiagonalX, 1},
-    {15, -1, kStickDiagonalX, -1},
-};
 
 // What main draws in each mode.
 enum Drawer {
@@ -214,73 +150,7 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* 
 
 Keyboard::~Keyboard() {}
 
-// ---- system file
-
-void Keyboard::saveP() {
-    Audio* audio = jeu->getAudio();
-    BinaryWriter w;
-    w.putInt32(audio->getVolume());
-    w.putInt32(audio->getVolson());
-    w.putInt32(temps);
-    w.putInt32(rang[6]);
-    w.putInt32(rang[7]);
-    w.putInt32(rang[8]);
-    writeFileAtomically(kSystemFile, w.bytes());
-}
-
-void Keyboard::loadP() {
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(kSystemFile, bytes)) return;
-    BinaryReader r(bytes);
-    Audio* audio = jeu->getAudio();
-    int v = 0;
-    if (r.getInt32(v, 0, 64)) audio->setVolume(v);
-    if (r.getInt32(v, 0, 64)) audio->setVolson(v);
-    r.getInt32(temps);
-    for (int i = 6; i < 9; i++)
-        r.getInt32(rang[i]);
-}
-
-void Keyboard::loadOldP() {
-    for (const auto& f : kSiblingFiles) {
-        std::vector<uint8_t> bytes;
-        if (!readWholeFile(f.path, bytes)) continue;
-        BinaryReader r(bytes);
-        if (!r.skip(12)) continue;
-        for (int i = 0; i < 3; i++)
-            r.getInt32(rang[f.firstRang + i]);
-    }
-}
-
 // ---- input step
-
-int Keyboard::gererClavier() {
-    for (SDLKey k : fakeKeypresses)
-        pushKeyboardEvent(k, false);
-    fakeKeypresses.clear();
-
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        SDL_Event* e = eventFilter(jeu, &event);
-        if (!e) continue;
-        if (gTavikKeyboard.getActive() && gTavikKeyboard.handleSDLEvent(*e) == 1) continue;
-        switch (e->type) {
-        case SDL_KEYUP:
-            if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 0;
-            break;
-        case SDL_QUIT:
-            return -1;
-        case SDL_KEYDOWN:
-            if (e->key.keysym.sym < NB_KEYS) keyState[e->key.keysym.sym] = 1;
-            if (pollKey(*e) == -1) return -1;
-            break;
-        default:
-            break;
-        }
-    }
-    pollKeys(keyState);
-    return 0;
-}
 
 int Keyboard::pollKey(const SDL_Event& event) {
     SDLKey sym = event.key.keysym.sym;
@@ -1048,132 +918,6 @@ void Keyboard::epee(const Uint8* keys) {
 
 // ---- shell
 
-SDL_Surface* init(bool*) {
-    if (SDL_Init(SDL_INIT_VIDEO) == -1) {
-        std::printf("Could not load SDL : %s\n", SDL_GetError());
-        std::exit(-1);
-    }
-    std::atexit(SDL_Quit);
-    return SDL_SetVideoMode(320, 240, 0, 0);
-}
-
-void tavik_checkBattery(const char* device) {
-    Uint32 now = clockTicks();
-    if (now - tavik_batteryTicks < kBatteryPeriod) return;
-    tavik_batteryTicks = now;
-    tavik_batteryLow = batteryIsLow(device);
-}
-
-bool tavik_blinkShown() {
-    return (tavik_batteryBlink++ & 16) != 0;
-}
-
-void pushKeyboardEvent(SDLKey key, bool down) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.which = 0;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = 0;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = KMOD_NONE;
-    e.key.keysym.unicode = 0;
-    SDL_PushEvent(&e);
-}
-
-void doDPAD(DPADDir dir, bool down) {
-    static const SDLKey keys[4] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
-    if (down && DPADCounters[dir] == 1) pushKeyboardEvent(keys[dir], true);
-    if (!down && DPADCounters[dir] == 0) pushKeyboardEvent(keys[dir], false);
-}
-
-void PushAnalogEvent(int button, bool down) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void UpdateAnalog() {
-    Sint16 x = 0, y = 0;
-    joystickPort().readStick(x, y);
-    Uint32 mask = 0;
-    for (const auto& s : kStickButtons) {
-        bool xOk = s.xSign == 0 || (s.xSign < 0 ? x < -s.xLimit : x > s.xLimit);
-        bool yOk = s.ySign == 0 || (s.ySign < 0 ? y < -kStickLimit : y > kStickLimit);
-        if (xOk && yOk) mask |= 1u << s.button;
-    }
-    if (mask != buttonsPrev)
-        for (const auto& s : kStickButtons) {
-            Uint32 bit = 1u << s.button;
-            if ((mask & bit) != (buttonsPrev & bit)) PushAnalogEvent(s.button, (mask & bit) != 0);
-        }
-    buttonsPrev = mask;
-}
-
-SDL_Event* eventFilter(Jeu*, SDL_Event* event) {
-    for (int& c : DPADCounters)
-        if (c < 0) c = 0;
-    UpdateAnalog();
-    if (event->type != SDL_JOYBUTTONDOWN && event->type != SDL_JOYBUTTONUP) return event;
-
-    int b = event->jbutton.button;
-    bool down = event->type == SDL_JOYBUTTONDOWN;
-    if (b < 32) {
-        if (down)
-            buttons |= 1u << b;
-        else
-            buttons &= ~(1u << b);
-    }
-    if (buttons == kQuitChord) {
-        SDL_Event quit;
-        std::memset(&quit, 0, sizeof quit);
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        return nullptr;
-    }
-
-    for (const auto& k : kButtonKeys)
-        if (k.button == b) {
-            pushKeyboardEvent(k.key, down);
-            return nullptr;
-        }
-    for (const auto& d : kDpadButtons)
-        if (d.button == b) {
-            int step = down ? 1 : -1;
-            DPADCounters[d.dir1] += step;
-            if (d.dir2 >= 0) DPADCounters[d.dir2] += step;
-            doDPAD((DPADDir)d.dir1, down);
-            if (d.dir2 >= 0) doDPAD((DPADDir)d.dir2, down);
-            return nullptr;
-        }
-    if (b == 9) {
-        gTavikKeyboard.setActive(down);
-        if (!down && gTavikKeyboard.getKey() != SDLK_UNKNOWN) {
-            pushKeyboardEvent(gTavikKeyboard.getKey(), true);
-            fakeKeypresses.push_back(gTavikKeyboard.getKey());
-        }
-    }
-    return nullptr;
-}
-
-void resetShell() {
-    tavik_batteryLow = false;
-    tavik_batteryTicks = 0;
-    tavik_batteryBlink = 0;
-    for (int& c : DPADCounters)
-        c = 0;
-    fakeKeypresses.clear();
-    buttons = 0;
-    buttonsPrev = 0;
-    blinkTicks = 0;
-    gTavikKeyboard.reset();
-    addTavikKeys(gTavikKeyboard);
-}
-
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
              Encyclopedie* encyclopedie, Poissons* poissons) {
     int r = keyboard->gererClavier();
@@ -1230,10 +974,7 @@ int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
         generique->drawToPresent(screen);
         break;
     }
-    if (gTavikKeyboard.getActive()) gTavikKeyboard.draw(jeu, screen);
-    if (tavik_batteryLow && tavik_blinkShown()) jeu->affiche(screen, "BATT", 144, 220);
-    SDL_Flip(screen);
-    tavik_checkBattery();
+    finishFrame(jeu, screen);
     return r;
 }
 
@@ -1241,14 +982,6 @@ GameObjects startUp() {
     GameObjects g{};
     bool etire = false;
     g.screen = init(&etire);
-    SDL_WM_SetCaption(kTitreFenetre, nullptr);
-    // A missing icon leaves the window without one.
-    if (SDL_Surface* icon = loadBmpOrNull(kIconeFenetre)) {
-        SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 0, 0, 0));
-        SDL_WM_SetIcon(icon, nullptr);
-        SDL_FreeSurface(icon); // the window keeps its own copy
-    }
-    SDL_ShowCursor(SDL_DISABLE);
     joystickPort().open();
     addTavikKeys(gTavikKeyboard);
 

@@ -1,7 +1,8 @@
 #ifndef KEYBOARD_H
 #define KEYBOARD_H
 
-#include "Battery.h"
+#include "Programme.h"
+#include "Shell.h"
 
 #include <SDL.h>
 #include <vector>
@@ -95,37 +96,13 @@ class Keyboard {
     int ligneRecord;
     int colonneRecord;
     int temps;
-    int rang[9];
+    int rang[kNbRangs];
     int ligneVal;
     int intro;
     int telep;
     bool etire;
     Uint8 keyState[NB_KEYS];
 };
-
-// The shell around the mode machine: joystick and stick translation, the
-// battery mark and one frame of the main loop.
-enum DPADDir { DPAD_UP = 0, DPAD_DOWN = 1, DPAD_LEFT = 2, DPAD_RIGHT = 3 };
-
-extern bool tavik_batteryLow;
-extern Uint32 tavik_batteryTicks;
-extern int tavik_batteryBlink;
-extern int DPADCounters[4];
-extern std::vector<SDLKey> fakeKeypresses;
-
-SDL_Surface* init(bool* etire);
-// Reads the battery device at most once a minute.
-void tavik_checkBattery(const char* device = kBatteryDevice);
-// Steps the "BATT" blink of a low-battery frame: true when the mark shows.
-bool tavik_blinkShown();
-// Returns the event to handle, or nullptr when it was consumed or translated.
-SDL_Event* eventFilter(Jeu* jeu, SDL_Event* event);
-void pushKeyboardEvent(SDLKey key, bool down);
-void doDPAD(DPADDir dir, bool down);
-void PushAnalogEvent(int button, bool down);
-void UpdateAnalog();
-// Back to the state before start-up (tests run many shells in one process).
-void resetShell();
 
 // One frame without the pacing: input, drawing by mode, overlay, "BATT" mark,
 // flip and battery check. Returns the input step's result.

@@ -4,8 +4,28 @@
 // What the shared engine needs to know of this program: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
-// The window.
+// The window. tidemere sets the video mode before the title, icon and cursor;
+// brenmoor and caldrith after them.
 constexpr const char* kTitreFenetre = "Aurelin";
 constexpr const char* kIconeFenetre = "data/images/logos/flute.ico";
+constexpr bool kModeAvantTitre = true;
+
+// The rank flags: 0 to 2 caldrith's, 3 to 5 brenmoor's (both read from their
+// system files), 6 to 8 this program's own (brenmoor: 0 to 2 caldrith's, 3 to 5
+// its own; caldrith: only its own, 0 to 2).
+constexpr int kNbRangs = 9;
+constexpr int kRangPropre = 6;
+
+// Sound effects (caldrith has 40).
+constexpr int kNbSons = 44;
+
+// A new list node's number: tidemere gives it the number of the node it is
+// appended through + 1 (every node of a list built on its head is 1); brenmoor
+// and caldrith give it the last node's number + 1 (1, 2, 3, ...).
+constexpr bool kNumeroteDepuisDernier = false;
+
+// The dialogue box: the first page of text 3, under which it draws the hero's
+// pieces of heart (brenmoor: "You find a piece of heart!!!").
+constexpr const char* kPageCoeur = "You have found a piece of heart!!!";
 
 #endif

@@ -32,9 +32,7 @@ int main(int, char**) {
     int r = 0;
     while (r != -1) {
         r = runFrame(g.screen, g.jeu, g.keyboard, g.carte, g.encyclopedie, g.poissons);
-        Uint32 now = clockTicks();
-        if (now < t0 + 20) clockDelay(t0 + 20 - now);
-        t0 = clockTicks();
+        paceFrame(t0);
     }
 
     shutDown(g);

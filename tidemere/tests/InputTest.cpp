@@ -344,4 +344,20 @@ TEST_F(Input, BattMarkHiddenSixteenFramesThenShownSixteen) {
         EXPECT_EQ(tavik_blinkShown(), (frame / 16) % 2 == 1) << frame;
 }
 
+TEST_F(Input, FramesStartAtLeastTwentyMillisecondsApartAndASlowOneIsNotMadeUp) {
+    const struct {
+        Uint32 frameTook;
+        Uint32 waited;
+    } cases[] = {{0, 20}, {5, 15}, {19, 1}, {20, 0}, {35, 0}};
+    for (const auto& c : cases) {
+        fakeClock().set(1000);
+        Uint32 reference = 1000;
+        fakeClock().advance(c.frameTook);
+        Uint32 before = fakeClock().totalDelayed();
+        paceFrame(reference);
+        EXPECT_EQ(fakeClock().totalDelayed() - before, c.waited) << c.frameTook;
+        EXPECT_EQ(reference, 1000 + std::max<Uint32>(c.frameTook, 20)) << c.frameTook;
+    }
+}
+
 } // namespace

@@ -33,6 +33,16 @@ TEST(Listable, AppendedElementsAllHaveListIdOne) {
     EXPECT_EQ(head.size(), 5);
 }
 
+TEST(Listable, NodesOfTwoListsWithTheSameNumberCompareEqual) {
+    Node head1, head2;
+    Node* a = new Node;
+    Node* b = new Node;
+    head1.ajout(a);
+    head2.ajout(b);
+    EXPECT_TRUE(*a == b);
+    EXPECT_FALSE(head1 == a);
+}
+
 TEST(Listable, EnleveRemovesOnlyThatNode) {
     Node::vivants = 0;
     {

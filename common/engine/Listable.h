@@ -11,12 +11,15 @@ class Listable {
     Listable& operator=(const Listable&) = delete;
 
     // Appends at the end of the chain; a chain the node still carried is deleted.
+    // The new node's number follows the program's numbering (Programme.h).
     void ajout(Listable* l);
     // Unchains and deletes that node when it follows this one.
     void enleve(Listable* l);
     int size();
     Listable* getLast();
     int getListId() const { return listId; }
+    // Nodes of any list with the same number are equal.
+    bool operator==(const Listable* l) const { return listId == l->listId; }
     Listable* getSuivant() const { return suivant; }
     void setSuivant(Listable* l) { suivant = l; }
 

@@ -1,15 +1,18 @@
 #ifndef AUDIO_H
 #define AUDIO_H
 
+#include "Programme.h"
+
 #include <SDL_mixer.h>
 #include <string>
 #include <vector>
 
 // Music and sound effects: one looping MIDI tune at a time (the zone's, or a
-// special tune that takes precedence) and 44 numbered OGG sounds.
+// special tune that takes precedence) and the program's numbered OGG sounds.
+// The file names are the program's tables (AudioTables.h).
 class Audio {
   public:
-    static const int NB_SONS = 44;
+    static const int NB_SONS = kNbSons;
 
     Audio();
     ~Audio();

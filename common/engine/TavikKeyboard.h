@@ -1,6 +1,8 @@
 #ifndef TAVIKKEYBOARD_H
 #define TAVIKKEYBOARD_H
 
+#include "Table.h"
+
 #include <SDL.h>
 #include <string>
 #include <vector>
@@ -44,6 +46,13 @@ class TavikKeyboard {
 
 extern TavikKeyboard gTavikKeyboard;
 extern int blinkTicks;
+
+struct OverlayKey {
+    SDLKey key;
+    const char* label; // "" for a blank key that sends nothing
+};
+// The program's overlay keys after "(Close)", in their order.
+Table<OverlayKey> overlayKeys();
 
 // Adds the overlay keys after "(Close)", in their fixed order.
 void addTavikKeys(TavikKeyboard& k);

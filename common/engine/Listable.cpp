@@ -1,5 +1,7 @@
 #include "Listable.h"
 
+#include "Programme.h"
+
 Listable::Listable() : suivant(nullptr), listId(0) {}
 
 Listable::~Listable() {
@@ -20,7 +22,7 @@ void Listable::ajout(Listable* l) {
     Listable* last = this;
     while (last->suivant) last = last->suivant;
     last->suivant = l;
-    l->listId = listId + 1;
+    l->listId = (kNumeroteDepuisDernier ? last->listId : listId) + 1;
     Listable* carried = l->suivant;
     l->suivant = nullptr;
     delete carried;

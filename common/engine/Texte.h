@@ -27,7 +27,8 @@ class Texte {
     void afficheLettre(SDL_Surface* screen, char c, int x, int y);
     void drawCadre(SDL_Surface* screen);
 
-    // Fills the page text (and follow-up id, overflow page, variant id) for id.
+    // Fills the page text (and follow-up id, overflow page, variant id) for id,
+    // from the program's text table.
     void chercheText();
     // Lays the page out on the grid; what does not fit goes to the next page.
     void decoupeText();

@@ -38,7 +38,8 @@ class Personnage : public Listable {
     void setInvincible(int i) { invincible = i; }
     void setDirection(Direction d) { direction = d; }
 
-    // Makes the current place the restart place, keeping the old one.
+    // Makes the current place the restart place, keeping the old one (tidemere's
+    // hero goes back to it; the other programs never read it).
     void saveEmpl();
 
   protected:

@@ -7,35 +7,6 @@ int blinkTicks = 0;
 
 namespace {
 
-struct OverlayKey {
-    SDLKey key;
-    const char* label;
-};
-
-// Keys 1 to 20; key 0 "(Close)" comes with the overlay itself.
-const OverlayKey kOverlayKeys[] = {
-    {SDLK_F1, "Help"},
-    {SDLK_c, "Lift object"},
-    {SDLK_p, "Map"},
-    {SDLK_m, "Encyclopedia"},
-    {SDLK_o, "Vael Arlen"},
-    {SDLK_t, "Teleport"},
-    {SDLK_i, "Barter items"},
-    {SDLK_l, "Fishes"},
-    {SDLK_0, "0"},
-    {SDLK_1, "1"},
-    {SDLK_2, "2"},
-    {SDLK_3, "3"},
-    {SDLK_4, "4"},
-    {SDLK_5, "5"},
-    {SDLK_6, "6"},
-    {SDLK_7, "7"},
-    {SDLK_8, "8"},
-    {SDLK_9, "9"},
-    {SDLK_UNKNOWN, ""},
-    {SDLK_UNKNOWN, ""},
-};
-
 const int kKeyW = 90;
 const int kKeyH = 24;
 const int kColumns = 3;
@@ -129,6 +100,6 @@ void TavikKeyboard::Key::draw(Jeu* jeu, SDL_Surface* screen) {
 }
 
 void addTavikKeys(TavikKeyboard& k) {
-    for (const OverlayKey& o : kOverlayKeys)
+    for (const OverlayKey& o : overlayKeys())
         k.addKey(o.key, o.label);
 }

@@ -1,0 +1,44 @@
+#ifndef SHELL_H
+#define SHELL_H
+
+#include "Battery.h"
+
+#include <SDL.h>
+#include <vector>
+
+class Jeu;
+
+// The shell around a program's mode machine: the window, the joystick and
+// stick translation, the battery mark and the frame's end and pacing.
+enum DPADDir { DPAD_UP = 0, DPAD_DOWN = 1, DPAD_LEFT = 2, DPAD_RIGHT = 3 };
+
+extern bool tavik_batteryLow;
+extern Uint32 tavik_batteryTicks;
+extern int tavik_batteryBlink;
+extern int DPADCounters[4];
+extern std::vector<SDLKey> fakeKeypresses;
+
+// Starts video and opens the program's window (title, icon, no cursor, the
+// 320 by 240 mode); a failed start ends the program.
+SDL_Surface* init(bool* etire);
+// Reads the battery device at most once a minute.
+void tavik_checkBattery(const char* device = kBatteryDevice);
+// Steps the "BATT" blink of a low-battery frame: true when the mark shows.
+bool tavik_blinkShown();
+// Returns the event to handle, or nullptr when it was consumed or translated.
+SDL_Event* eventFilter(Jeu* jeu, SDL_Event* event);
+void pushKeyboardEvent(SDLKey key, bool down);
+void doDPAD(DPADDir dir, bool down);
+void PushAnalogEvent(int button, bool down);
+void UpdateAnalog();
+// Back to the state before start-up (tests run many shells in one process).
+void resetShell();
+
+// What every frame does once its screen is drawn: the key overlay while it is
+// shown, the "BATT" mark, the flip and the battery check.
+void finishFrame(Jeu* jeu, SDL_Surface* screen);
+// Waits until 20 ms have passed since the reference, then takes the reference
+// again (a slow frame is not made up for).
+void paceFrame(Uint32& reference);
+
+#endif

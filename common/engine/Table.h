@@ -1,0 +1,20 @@
+#ifndef TABLE_H
+#define TABLE_H
+
+// A program's constant table as the engine reads it: rows in order.
+template <class T>
+struct Table {
+    const T* rows;
+    int count;
+
+    const T* begin() const { return rows; }
+    const T* end() const { return rows + count; }
+    const T& operator[](int i) const { return rows[i]; }
+};
+
+template <class T, int N>
+constexpr Table<T> tableOf(const T (&rows)[N]) {
+    return {rows, N};
+}
+
+#endif
