@@ -5,6 +5,7 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "TavikKeyboard.h"
 #include "TempDataDir.h"
 
 #include <SDL.h>
@@ -23,11 +24,15 @@ struct BrenmoorWorld {
     std::unique_ptr<Generique> generique;
 
     explicit BrenmoorWorld(bool now = true) {
+        resetShell();
         if (now) build();
     }
     ~BrenmoorWorld() {
         jeu.setKeyboard(nullptr);
         jeu.setGenerique(nullptr);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
     }
     void build(int mode = 2) {
         keyboard.reset(new Keyboard(&jeu, nullptr, nullptr, nullptr, mode));
@@ -39,9 +44,15 @@ struct BrenmoorWorld {
     static std::string propre(const std::string& p) { return "brenmoor/" + p; }
 
   private:
+    // The run folder, with a font whose every letter is a white block.
     bool entre() {
         std::filesystem::create_directories(dir.path() + "/brenmoor/data/save");
+        std::filesystem::create_directories(dir.path() + "/brenmoor/data/images/texte");
         std::filesystem::current_path(dir.path() + "/brenmoor");
+        SDL_Surface* font = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 32, 0, 0, 0, 0);
+        SDL_FillRect(font, nullptr, SDL_MapRGB(font->format, 255, 255, 255));
+        SDL_SaveBMP(font, "data/images/texte/font.png"); // the loader reads it whatever its name
+        SDL_FreeSurface(font);
         return true;
     }
 };
