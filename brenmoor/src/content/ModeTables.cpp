@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+const Dessin kDessinParMode[kNbModes] = {
+    D_JEU,        D_GENERIQUE, D_GENERIQUE, D_GENERIQUE,    D_SELECTION,   D_RIEN,
+    D_OPTION,     D_CHARGER,   D_INTRO,     D_EFFACER_SAVE, D_DEBUT,       D_FIN,
+    D_CARTE,      D_ENCYCLOPEDIE, D_GENERIQUE, D_RECORD,    D_EFFACER,     D_GENERIQUE,
+    D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
+};
+
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,
     false, false, false, true,  true,  false, false, true,  true,  true,  false,

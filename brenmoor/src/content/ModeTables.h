@@ -5,6 +5,25 @@
 
 #include <vector>
 
+// What main draws in each mode.
+enum Dessin {
+    D_RIEN,
+    D_JEU,
+    D_GENERIQUE,
+    D_SELECTION,
+    D_OPTION,
+    D_CHARGER,
+    D_INTRO,
+    D_EFFACER_SAVE,
+    D_DEBUT,
+    D_FIN,
+    D_CARTE,
+    D_ENCYCLOPEDIE,
+    D_RECORD,
+    D_EFFACER,
+};
+extern const Dessin kDessinParMode[kNbModes];
+
 // Escape ends the program in these modes.
 extern const bool kEchapQuitte[kNbModes];
 
