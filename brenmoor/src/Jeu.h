@@ -1,0 +1,48 @@
+#ifndef JEU_H
+#define JEU_H
+
+#include <SDL.h>
+#include <string>
+
+class Audio;
+class Generique;
+class Joueur;
+class Keyboard;
+class Texte;
+
+// The running game of brenmoor. For now what the shell and the front end
+// reach through it: the audio player, the input controller, the front-end
+// screens and the text drawing.
+class Jeu {
+  public:
+    explicit Jeu(Audio* audio);
+    ~Jeu();
+    Jeu(const Jeu&) = delete;
+    Jeu& operator=(const Jeu&) = delete;
+
+    // One line in the dialogue font, (x, y) the first letter's top-left corner.
+    void affiche(SDL_Surface* screen, std::string s, int x, int y);
+    void son(int id);
+    // What follows the last page of text id: 1 keeps the box open.
+    int finTexte(int id);
+
+    Audio* getAudio() { return audio; }
+    void setKeyboard(Keyboard* k) { keyboard = k; }
+    Keyboard* getKeyboard() { return keyboard; }
+    void setGenerique(Generique* g) { generique = g; }
+    Generique* getGenerique() { return generique; }
+    Joueur* getJoueur() { return joueur; }
+    Texte* getTexte() { return texte; }
+    bool getStop() const { return stop; }
+    void setStop(bool s) { stop = s; }
+
+  private:
+    Audio* audio;
+    Generique* generique;
+    Keyboard* keyboard;
+    bool stop;
+    Joueur* joueur;
+    Texte* texte;
+};
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef PROGRAMME_H
+#define PROGRAMME_H
+
+// What the shared engine needs to know of brenmoor: its constants. Its
+// tables are defined in content/*Tables.cpp.
+
+// The window.
+constexpr const char* kTitreFenetre = "Bastovel";
+constexpr const char* kIconeFenetre = "data/images/logos/graal.ico";
+
+// A new list node is numbered after the chain's last node (tidemere: after the head).
+constexpr bool kNumeroteDepuisDernier = true;
+
+// The video mode is set after the window's title, icon and cursor (tidemere: before).
+constexpr bool kModeAvantTitre = false;
+
+// Sound effects.
+constexpr int kNbSons = 44;
+
+// Modes 0 (play) to 22; the program starts on the logo.
+constexpr int kNbModes = 23;
+constexpr int kModeDepart = 2;
+
+// Rank flags: 0 to 2 caldrith's (read from its system file), 3 to 5 this program's own.
+constexpr int kNbRangs = 6;
+constexpr int kRangPropre = 3;
+
+// The dialogue box: the first page of text 3, under which it draws the hero's
+// pieces of heart.
+constexpr const char* kPageCoeur = "You find a piece of heart!!!";
+
+#endif

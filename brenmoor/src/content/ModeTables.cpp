@@ -1,0 +1,48 @@
+#include "ModeTables.h"
+
+#include <SDL.h>
+
+const Dessin kDessinParMode[kNbModes] = {
+    D_JEU,        D_GENERIQUE, D_GENERIQUE, D_GENERIQUE,    D_SELECTION,   D_RIEN,
+    D_OPTION,     D_CHARGER,   D_INTRO,     D_EFFACER_SAVE, D_DEBUT,       D_FIN,
+    D_CARTE,      D_ENCYCLOPEDIE, D_GENERIQUE, D_RECORD,    D_EFFACER,     D_GENERIQUE,
+    D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
+};
+
+const bool kEchapQuitte[kNbModes] = {
+    false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,
+    false, false, false, true,  true,  false, false, true,  true,  true,  false,
+};
+
+namespace {
+
+std::vector<int> avecRetour(std::vector<int> keys) {
+    keys.push_back(SDLK_RETURN);
+    return keys;
+}
+
+} // namespace
+
+const std::vector<int>& touchesDuMode(int mode) {
+    static const std::vector<int> retour = {SDLK_RETURN};
+    static const std::vector<int> fleches = avecRetour({SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT});
+    static const std::vector<int> hautBas = avecRetour({SDLK_UP, SDLK_DOWN});
+    static const std::vector<int> gaucheDroite = avecRetour({SDLK_LEFT, SDLK_RIGHT});
+    static const std::vector<int> droite = avecRetour({SDLK_RIGHT});
+    static const std::vector<int> gauche = avecRetour({SDLK_LEFT});
+    static const std::vector<int> teleport = [] {
+        std::vector<int> v = gaucheDroite;
+        for (int k = SDLK_1; k <= SDLK_9; k++)
+            v.push_back(k);
+        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
+            v.push_back(k);
+        return v;
+    }();
+    static const std::vector<int>* const parMode[kNbModes] = {
+        &retour,  &retour,   &retour,       &retour,       &fleches,      &retour,
+        &fleches, &hautBas,  &retour,       &hautBas,      &retour,       &retour,
+        &hautBas, &gaucheDroite, &retour,   &fleches,      &hautBas,      &droite,
+        &gauche,  &retour,   &retour,       &retour,       &teleport,
+    };
+    return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
+}
