@@ -1,5 +1,7 @@
 #include "Monde.h"
 
+#include "MondeDessin.h"
+
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -18,14 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Floor division and modulo, so negative cameras give whole pieces.
-int divSol(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-int modSol(int a, int b) {
-    return a - divSol(a, b) * b;
-}
 
 // Ground animations: a stored value in [lo, hi] shows value + off[anim % period].
 struct AnimTuile {
@@ -171,14 +165,6 @@ SDL_Surface* Monde::decor(int d) {
     return decors[d];
 }
 
-TileSheet& Monde::feuille(int i) {
-    if (!image[i]) {
-        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i].reset(new TileSheet(f.c_str(), 16));
-    }
-    return *image[i];
-}
-
 void Monde::lacheFeuilles() {
     std::vector<bool> sol(7000), air(7000);
     const int cap = CELLS, w = std::min(largeur / 16, cap), h = std::min(hauteur / 16, cap);
@@ -268,20 +254,6 @@ void Monde::changeZone(int zone) {
 
 // ---- Drawing ----
 
-void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
-    if (v < 0 || v >= 7000) return;
-    int k = v % 1000;
-    feuille(v / 1000).blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
-}
-
-// The piece of the screen grid at (x, y): the first column and row start
-// inside their tile.
-void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
-    int ox = x == 0 ? modSol(phg[0], 16) : 0;
-    int oy = y == 0 ? modSol(phg[1], 16) : 0;
-    drawTile(screen, v, ox, oy, 16 - ox, 16 - oy, x, y);
-}
-
 int Monde::animeSol(int v, int i, int j) {
     const int s = anim;
     if (v == 1000) {
@@ -306,70 +278,46 @@ int Monde::animeAir(int u) {
     return anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), u, animDessin);
 }
 
-void Monde::drawSol(SDL_Surface* screen, int* phg) {
-    nbAir = 0;
+bool Monde::drawFond(SDL_Surface* screen) {
     const int zone = jeu->getZone();
     if (zone <= 0) {
         blitEcran(decor(zone == -1 ? JURASSIC : APOCALYPSE), screen);
-        return;
+        return true;
     }
     if (zone == 56 && region[0] == 2560 && region[1] == 960) {
         blitEcran(decor(DEESSES), screen);
-        return;
+        return true;
     }
     if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(decor(FOND2), screen);
     if (zone == 45) blitEcran(decor(FOND), screen);
-
-    const int ox = modSol(phg[0], 16), oy = modSol(phg[1], 16);
-    for (int y = 0; y <= 240; y += (y == 0 ? 16 - oy : 16)) {
-        for (int x = 0; x <= 320; x += (x == 0 ? 16 - ox : 16)) {
-            int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
-            int v = 0;
-            if (Couches::dansCellules(i, j)) {
-                v = cur->motif.get(i, j);
-                if (cur->air.get(i, j) >= 1 && nbAir < NB_AIR) {
-                    posAir[nbAir][0] = x;
-                    posAir[nbAir][1] = y;
-                    nbAir++;
-                }
-            }
-            drawPiece(screen, animeSol(v, i, j), x, y, phg);
-        }
-    }
-
+    // The upper layer animates with the frame the ground was drawn with.
     animDessin = anim;
-    bool enTransition = jeu->getTransition() || transTemps > 0;
-    if (clockTicks() - ticks > 120 && (!jeu->getStop() || enTransition)) {
-        ticks = clockTicks();
-        anim = (anim + 1) % 60;
-        if (zone == 52) jeu->testTapis();
-    }
+    return false;
 }
 
-void Monde::drawAir(SDL_Surface* screen, int* phg) {
+bool Monde::transitionEnCours() {
+    return jeu->getTransition() || transTemps > 0;
+}
+
+void Monde::pasAnimation() {
+    if (jeu->getZone() == 52) jeu->testTapis();
+}
+
+bool Monde::drawAirPropre(SDL_Surface* screen, int u, int x, int y, int i, int j, int* phg) {
+    if (u != 4671) return false;
+    int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
+    feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
+    if (anim == 23) {
+        cur->air.set(i, j, 4672);
+        if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr) p->setAnimmax(7);
+        jeu->getJoueur()->setImmo(false);
+    }
+    return true;
+}
+
+void Monde::drawAirDessus(SDL_Surface* screen, int* phg) {
     const int zone = jeu->getZone();
     Joueur* joueur = jeu->getJoueur();
-
-    for (int k = 0; k < nbAir; k++) {
-        int x = posAir[k][0], y = posAir[k][1];
-        int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
-        if (!Couches::dansCellules(i, j)) continue;
-        int u = cur->air.get(i, j);
-        if (u <= 0) continue;
-        if (u == 4671) {
-            int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
-            if (anim == 23) {
-                cur->air.set(i, j, 4672);
-                if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
-                    p->setAnimmax(7);
-                joueur->setImmo(false);
-            }
-            continue;
-        }
-        drawPiece(screen, animeAir(u), x, y, phg);
-    }
-
     if ((zone == 3 || zone == 9) && joueur->getAvancement() <= 37)
         blitEcran(decor(NEIGE + anim % 3), screen);
     if (zone == 40) blitEcran(decor(PLUIE + anim % 3), screen);
