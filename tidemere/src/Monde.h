@@ -190,6 +190,11 @@ class Monde {
     void cercle();
     void copyScreen(SDL_Surface* screen);
     void finScroll();
+    // The program's transition hooks.
+    bool salleDetournee(Direction dir);
+    bool refuseBord(Direction dir);
+    void cibleGardeSaDirection();
+    void defilPropre(SDL_Surface* screen, int& cx, int& cy);
     void copieTampon(int cx, int cy, int n, int m, int di, int dj);
     int bordVide(int i, int j);
     bool estVide(int i, int j);
