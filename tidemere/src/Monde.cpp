@@ -1,5 +1,7 @@
 #include "Monde.h"
 
+#include "MondeDessin.h"
+
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -9,23 +11,13 @@
 #include "Projectile.h"
 #include "TileSheet.h"
 
-#include <SDL_gfxPrimitives.h>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Floor division and modulo, so negative cameras give whole pieces.
-int divSol(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-int modSol(int a, int b) {
-    return a - divSol(a, b) * b;
-}
 
 // Ground animations: a stored value in [lo, hi] shows value + off[anim % period].
 struct AnimTuile {
@@ -171,14 +163,6 @@ SDL_Surface* Monde::decor(int d) {
     return decors[d];
 }
 
-TileSheet& Monde::feuille(int i) {
-    if (!image[i]) {
-        std::string f = "data/images/motifs/image" + std::to_string(i + 1) + ".png";
-        image[i].reset(new TileSheet(f.c_str(), 16));
-    }
-    return *image[i];
-}
-
 void Monde::lacheFeuilles() {
     std::vector<bool> sol(7000), air(7000);
     const int cap = CELLS, w = std::min(largeur / 16, cap), h = std::min(hauteur / 16, cap);
@@ -268,20 +252,6 @@ void Monde::changeZone(int zone) {
 
 // ---- Drawing ----
 
-void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy) {
-    if (v < 0 || v >= 7000) return;
-    int k = v % 1000;
-    feuille(v / 1000).blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
-}
-
-// The piece of the screen grid at (x, y): the first column and row start
-// inside their tile.
-void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
-    int ox = x == 0 ? modSol(phg[0], 16) : 0;
-    int oy = y == 0 ? modSol(phg[1], 16) : 0;
-    drawTile(screen, v, ox, oy, 16 - ox, 16 - oy, x, y);
-}
-
 int Monde::animeSol(int v, int i, int j) {
     const int s = anim;
     if (v == 1000) {
@@ -306,70 +276,46 @@ int Monde::animeAir(int u) {
     return anime(ANIM_AIR, sizeof(ANIM_AIR) / sizeof(ANIM_AIR[0]), u, animDessin);
 }
 
-void Monde::drawSol(SDL_Surface* screen, int* phg) {
-    nbAir = 0;
+bool Monde::drawFond(SDL_Surface* screen) {
     const int zone = jeu->getZone();
     if (zone <= 0) {
         blitEcran(decor(zone == -1 ? JURASSIC : APOCALYPSE), screen);
-        return;
+        return true;
     }
     if (zone == 56 && region[0] == 2560 && region[1] == 960) {
         blitEcran(decor(DEESSES), screen);
-        return;
+        return true;
     }
     if (zone == 15 || zone == 30 || zone == 46 || zone == 53) blitEcran(decor(FOND2), screen);
     if (zone == 45) blitEcran(decor(FOND), screen);
-
-    const int ox = modSol(phg[0], 16), oy = modSol(phg[1], 16);
-    for (int y = 0; y <= 240; y += (y == 0 ? 16 - oy : 16)) {
-        for (int x = 0; x <= 320; x += (x == 0 ? 16 - ox : 16)) {
-            int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
-            int v = 0;
-            if (Couches::dansCellules(i, j)) {
-                v = cur->motif.get(i, j);
-                if (cur->air.get(i, j) >= 1 && nbAir < NB_AIR) {
-                    posAir[nbAir][0] = x;
-                    posAir[nbAir][1] = y;
-                    nbAir++;
-                }
-            }
-            drawPiece(screen, animeSol(v, i, j), x, y, phg);
-        }
-    }
-
+    // The upper layer animates with the frame the ground was drawn with.
     animDessin = anim;
-    bool enTransition = jeu->getTransition() || transTemps > 0;
-    if (clockTicks() - ticks > 120 && (!jeu->getStop() || enTransition)) {
-        ticks = clockTicks();
-        anim = (anim + 1) % 60;
-        if (zone == 52) jeu->testTapis();
-    }
+    return false;
 }
 
-void Monde::drawAir(SDL_Surface* screen, int* phg) {
+bool Monde::transitionEnCours() {
+    return jeu->getTransition() || transTemps > 0;
+}
+
+void Monde::pasAnimation() {
+    if (jeu->getZone() == 52) jeu->testTapis();
+}
+
+bool Monde::drawAirPropre(SDL_Surface* screen, int u, int x, int y, int i, int j, int* phg) {
+    if (u != 4671) return false;
+    int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
+    feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
+    if (anim == 23) {
+        cur->air.set(i, j, 4672);
+        if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr) p->setAnimmax(7);
+        jeu->getJoueur()->setImmo(false);
+    }
+    return true;
+}
+
+void Monde::drawAirDessus(SDL_Surface* screen, int* phg) {
     const int zone = jeu->getZone();
     Joueur* joueur = jeu->getJoueur();
-
-    for (int k = 0; k < nbAir; k++) {
-        int x = posAir[k][0], y = posAir[k][1];
-        int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
-        if (!Couches::dansCellules(i, j)) continue;
-        int u = cur->air.get(i, j);
-        if (u <= 0) continue;
-        if (u == 4671) {
-            int ox = x == 0 ? modSol(phg[0], 16) : 0, oy = y == 0 ? modSol(phg[1], 16) : 0;
-            feuille(4).blit((anim < 11 ? 496 : 464) + ox, 256 + oy, 16 - ox, 16 - oy, screen, x, y);
-            if (anim == 23) {
-                cur->air.set(i, j, 4672);
-                if (Pnj* p = jeu->getPnj() ? jeu->getPnj()->getSuivant() : nullptr)
-                    p->setAnimmax(7);
-                joueur->setImmo(false);
-            }
-            continue;
-        }
-        drawPiece(screen, animeAir(u), x, y, phg);
-    }
-
     if ((zone == 3 || zone == 9) && joueur->getAvancement() <= 37)
         blitEcran(decor(NEIGE + anim % 3), screen);
     if (zone == 40) blitEcran(decor(PLUIE + anim % 3), screen);
@@ -465,26 +411,6 @@ void Monde::pan55() {
 
 // ---- Transitions ----
 
-void Monde::finScroll() {
-    Joueur* j = jeu->getJoueur();
-    bool dehors = jeu->isDehors();
-    if (!dehors) detRegion(jeu->getZone());
-    j->saveSemiEmpl();
-    if (dehors) jeu->finZone();
-    if (!jeu->getText()) jeu->setStop(false);
-    jeu->setTransition(false);
-}
-
-void Monde::cercle() {
-    Joueur* j = jeu->getJoueur();
-    SDL_FillRect(imageTransit, nullptr, SDL_MapRGB(imageTransit->format, 0, 0, 0));
-    if (transCercle >= 310 && transCercle <= 349) return;
-    int r = transCercle <= 320 ? 320 - transCercle : transCercle - 330;
-    int cx = j->getX() - jeu->getPhg(0) + 8, cy = j->getY() - jeu->getPhg(1) + 16;
-    filledEllipseRGBA(imageTransit, static_cast<Sint16>(cx), static_cast<Sint16>(cy),
-                      static_cast<Sint16>(r), static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
-}
-
 void Monde::copyScreen(SDL_Surface* screen) {
     if (imageTemps) freePicture(imageTemps);
     imageTemps = surface32(640, 480);
@@ -492,68 +418,47 @@ void Monde::copyScreen(SDL_Surface* screen) {
     SDL_BlitSurface(screen, nullptr, imageTemps, &dst);
 }
 
-void Monde::defilTransit(SDL_Surface* screen) {
+// Every room boundary of tidemere leads on.
+bool Monde::salleDetournee(Direction) {
+    return false;
+}
+
+// A hero in a cart or a boat turns back at the edge of the map.
+
+bool Monde::refuseBord(Direction dir) {
     Joueur* j = jeu->getJoueur();
-    int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
-
-    if (transX > 0) {
-        if (transX >= 324) j->setX(j->getX() + 8);
-        transX -= 8;
-        if (transX <= 0) {
-            transX = 0;
-            finScroll();
-            return;
+    if (j->getTypeAnim() == 26 || j->getTypeAnim() == 27) {
+        switch (dir) {
+        case N:
+            j->moveY(4);
+            j->setDirection(S);
+            break;
+        case S:
+            j->moveY(-4);
+            j->setDirection(N);
+            break;
+        case W:
+            j->moveX(4);
+            j->setDirection(E);
+            break;
+        case E:
+            j->moveX(-4);
+            j->setDirection(W);
+            break;
         }
-        cx += 8;
-    } else if (transX < 0) {
-        if (transX <= -308) j->setX(j->getX() - 8);
-        transX += 8;
-        if (transX >= 0) {
-            transX = 0;
-            finScroll();
-            return;
-        }
-        cx -= 8;
+        jeu->ecrit(254);
+        return true;
     }
-    if (transY > 0) {
-        if (transY > 239) j->setY(j->getY() + 8);
-        transY -= 8;
-        if (transY <= 0) {
-            transY = 0;
-            finScroll();
-            return;
-        }
-        cy += 8;
-    } else if (transY < 0) {
-        if (transY <= -216) j->setY(j->getY() - 8);
-        transY += 8;
-        if (transY >= 0) {
-            transY = 0;
-            finScroll();
-            return;
-        }
-        cy -= 8;
-    }
+    return false;
+}
 
-    if (transCercle > 0) {
-        transCercle += 10;
-        cercle();
-        if (transCercle == 330) {
-            jeu->finZone();
-            if (j->getTypeAnim() != 20 && j->getTypeAnim() != 24) j->setTypeAnim(0);
-            return;
-        }
-        if (transCercle > 649) {
-            jeu->testAnim();
-            if (!jeu->getText()) jeu->setStop(false);
-            jeu->setTransition(false);
-            transCercle = 0;
-            jeu->testFin();
-        }
-        cx = jeu->getPhg(0);
-        cy = jeu->getPhg(1);
-    }
+void Monde::cibleGardeSaDirection() {
+    jeu->setNewDir(-1);
+}
 
+// The era fade: the old zone's picture fades out over the new one.
+void Monde::defilPropre(SDL_Surface* screen, int& cx, int& cy) {
+    Joueur* j = jeu->getJoueur();
     if (transTemps > 0) {
         if (!imageTemps) {
             copyScreen(screen);
@@ -579,150 +484,6 @@ void Monde::defilTransit(SDL_Surface* screen) {
         cx = jeu->getPhg(0);
         cy = jeu->getPhg(1);
     }
-
-    jeu->setPhg(cx, cy);
-}
-
-void Monde::transitSalle(Direction dir) {
-    Joueur* j = jeu->getJoueur();
-    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
-    jeu->setStop(true);
-    jeu->setTransition(true);
-    const int left = region[0], top = region[1], right = region[2], bottom = region[3];
-    switch (dir) {
-    case N:
-        transY = -248;
-        j->setY(j->getY() - 4);
-        setRegion((j->getX() / 320) * 320, top - 240, (j->getX() / 320) * 320 + 320, top);
-        break;
-    case S:
-        transY = 248;
-        j->setY(j->getY() + 20);
-        setRegion((j->getX() / 320) * 320, bottom, (j->getX() / 320) * 320 + 320, bottom + 240);
-        break;
-    case W:
-        transX = -328;
-        j->setX(j->getX() - 4);
-        setRegion(left - 320, (j->getY() / 240) * 240, left, (j->getY() / 240) * 240 + 240);
-        break;
-    case E:
-        transX = 328;
-        j->setX(j->getX() + 20);
-        setRegion(right, (j->getY() / 240) * 240, right + 320, (j->getY() / 240) * 240 + 240);
-        break;
-    }
-}
-
-void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
-    for (int i = 0; i < n; i++)
-        for (int jj = 0; jj < m; jj++) {
-            int a = cx / 16 + i, b = cy / 16 + jj;
-            bool in = Couches::dansCellules(a, b);
-            tampon[0][i + di][jj + dj] = in ? cur->motif.get(a, b) : 0;
-            tampon[1][i + di][jj + dj] = in ? cur->air.get(a, b) : 0;
-        }
-}
-
-void Monde::transitZone(int zone, int dx, int dy, Direction dir) {
-    Joueur* j = jeu->getJoueur();
-    if (j->getTypeAnim() == 26 || j->getTypeAnim() == 27) {
-        switch (dir) {
-        case N:
-            j->moveY(4);
-            j->setDirection(S);
-            break;
-        case S:
-            j->moveY(-4);
-            j->setDirection(N);
-            break;
-        case W:
-            j->moveX(4);
-            j->setDirection(E);
-            break;
-        case E:
-            j->moveX(-4);
-            j->setDirection(W);
-            break;
-        }
-        jeu->ecrit(254);
-        return;
-    }
-    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
-    const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
-    jeu->setStop(true);
-    jeu->setTransition(true);
-    jeu->videListes();
-    jeu->setNewZone(zone);
-    transX = transY = 0;
-    std::memset(tampon, 0, sizeof(tampon));
-
-    const int n = cx % 16 == 0 ? 20 : 21;
-    const int m = cy % 16 == 0 ? 15 : 16;
-    copieTampon(cx, cy, n, m, dir == W ? n : 0, dir == N ? m : 0);
-
-    chargeMap(zone);
-
-    int nx = cx - 320 * dx, ny = cy - 240 * dy;
-    switch (dir) {
-    case N:
-        ny -= 240;
-        break;
-    case S:
-        ny += 240;
-        break;
-    case W:
-        nx -= 320;
-        break;
-    case E:
-        nx += 320;
-        break;
-    }
-    copieTampon(nx, ny, n, m, dir == E ? n : 0, dir == S ? m : 0);
-
-    for (int i = 0; i < 42; i++)
-        for (int jj = 0; jj < 32; jj++) {
-            cur->motif.set(i, jj, tampon[0][i][jj]);
-            cur->air.set(i, jj, tampon[1][i][jj]);
-        }
-
-    const int hx = j->getX(), hy = j->getY();
-    int x = hx - cx + nx % 16, y = hy - cy + ny % 16;
-    int camX = nx % 16, camY = ny % 16;
-    int tx = hx - 320 * dx, ty = hy - 240 * dy;
-    switch (dir) {
-    case N:
-        x = x % 320;
-        y = y % 240 + 240;
-        transY = -248;
-        camY += cy % 16 == 0 ? 240 : 256;
-        ty = hy - 240 * dy - 36;
-        break;
-    case S:
-        x = x % 320;
-        y = y % 240 + 16;
-        transY = 248;
-        ty = hy - 240 * dy + 32;
-        break;
-    case W:
-        x = x % 320 + 316;
-        y = y % 240;
-        transX = -328;
-        camX += cx % 16 == 0 ? 320 : 336;
-        tx = hx - 320 * dx - 28;
-        break;
-    case E:
-        x = x % 320 + 20;
-        y = y % 240;
-        transX = 328;
-        tx = hx - 320 * dx + 28;
-        break;
-    }
-    j->setX(x);
-    j->setY(y);
-    jeu->setNewX(tx);
-    jeu->setNewY(ty);
-    jeu->setNewDir(-1);
-    jeu->setPhg(camX, camY);
 }
 
 void Monde::transitFull(int zone, int x, int y, int dir) {

@@ -167,6 +167,12 @@ class Monde {
   private:
     void setRegion(int left, int top, int right, int bottom);
     void entreeSalle(int zone);
+    // The program's drawing hooks around the shared tile loop.
+    bool drawFond(SDL_Surface* screen);
+    bool drawAirPropre(SDL_Surface* screen, int u, int x, int y, int i, int j, int* phg);
+    void drawAirDessus(SDL_Surface* screen, int* phg);
+    bool transitionEnCours();
+    void pasAnimation();
     int animeSol(int v, int i, int j);
     int animeAir(int u);
     void drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh, int dx, int dy);
@@ -184,6 +190,11 @@ class Monde {
     void cercle();
     void copyScreen(SDL_Surface* screen);
     void finScroll();
+    // The program's transition hooks.
+    bool salleDetournee(Direction dir);
+    bool refuseBord(Direction dir);
+    void cibleGardeSaDirection();
+    void defilPropre(SDL_Surface* screen, int& cx, int& cy);
     void copieTampon(int cx, int cy, int n, int m, int di, int dj);
     int bordVide(int i, int j);
     bool estVide(int i, int j);
@@ -207,7 +218,7 @@ class Monde {
     int posAir[NB_AIR][2];
     int tampon[2][42][32];
     // Null until drawn; those the zone does not show let go at a change of zone.
-    std::unique_ptr<TileSheet> image[7];
+    std::unique_ptr<TileSheet> image[kFeuilles];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     SDL_Surface* imageTemps;

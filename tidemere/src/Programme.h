@@ -39,4 +39,8 @@ constexpr bool kContenuSiPositif = true;
 constexpr int kTuileSolTrous = 5152;
 constexpr int kTuileBordTrous = 5113;
 
+// The tile sheets: how many, and the tiles of each (caldrith 2 of 1600).
+constexpr int kFeuilles = 7;
+constexpr int kTuilesParFeuille = 1000;
+
 #endif
