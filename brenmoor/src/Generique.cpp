@@ -5,6 +5,9 @@
 #include "Keyboard.h"
 #include "Picture.h"
 
+using Boite = Generique::Boite;
+using Ligne = Generique::Ligne;
+
 namespace {
 
 // Where the title picture stands on its backdrop.
@@ -13,15 +16,6 @@ const int kTitreX = 86, kTitreY = 45;
 // The end of each screen's title banner.
 const int kBanniereOptions = 96;
 const int kBanniereSelection = 128;
-
-// A framed box and the texts written in it.
-struct Ligne {
-    const char* texte;
-    int x, y;
-};
-struct Boite {
-    int x, y, w, h;
-};
 
 const Boite kBoitesOptions[] = {{16, 64, 288, 32}, {16, 128, 288, 32}, {16, 192, 136, 32}};
 const Ligne kLignesOptions[] = {
@@ -78,12 +72,17 @@ void Generique::initTitre() {
     pose(loadPicture("data/images/logos/titre.png"), kTitreX, kTitreY);
 }
 
-void Generique::initOption() {
-    drawBackdrop(imageCadres, image, kBanniereOptions);
-    for (const Boite& b : kBoitesOptions)
+template <size_t NB, size_t NL>
+void Generique::menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]) {
+    drawBackdrop(imageCadres, image, finBanniere);
+    for (const Boite& b : boites)
         cadre(b.x, b.y, b.w, b.h);
-    for (const Ligne& l : kLignesOptions)
+    for (const Ligne& l : lignes)
         affiche(l.texte, l.x, l.y);
+}
+
+void Generique::initOption() {
+    menu(kBanniereOptions, kBoitesOptions, kLignesOptions);
     for (int y : kPistesY) {
         blitInside(imageCadres, 0, 96, 16, 16, image, kPisteGauche, y);
         for (int x = kPisteMilieuDebut; x <= kPisteMilieuFin; x += 16)
@@ -93,11 +92,7 @@ void Generique::initOption() {
 }
 
 void Generique::initSelection() {
-    drawBackdrop(imageCadres, image, kBanniereSelection);
-    for (const Boite& b : kBoitesSelection)
-        cadre(b.x, b.y, b.w, b.h);
-    for (const Ligne& l : kLignesSelection)
-        affiche(l.texte, l.x, l.y);
+    menu(kBanniereSelection, kBoitesSelection, kLignesSelection);
     // The slots' summaries come with the hero; until then every slot reads empty.
     if (Keyboard* keyboard = jeu->getKeyboard())
         for (int s = 0; s < 3; s++)

@@ -2,6 +2,7 @@
 #define GENERIQUE_H
 
 #include <SDL.h>
+#include <cstddef>
 #include <string>
 
 class Jeu;
@@ -30,7 +31,19 @@ class Generique {
 
     SDL_Surface* getImage() { return image; }
 
+    // A menu screen's framed boxes and the texts written on it.
+    struct Boite {
+        int x, y, w, h;
+    };
+    struct Ligne {
+        const char* texte;
+        int x, y;
+    };
+
   private:
+    // The backdrop with its title banner up to finBanniere, the boxes, the texts.
+    template <size_t NB, size_t NL>
+    void menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]);
     void affiche(const std::string& s, int x, int y);
     void pose(SDL_Surface* s, int x, int y);
     void curseur(SDL_Surface* screen, int x, int y);
