@@ -13,6 +13,8 @@ class Joueur;
 // screen every frame and adds the moving parts.
 class Generique {
   public:
+    static const int NB_INTRO = 5;
+
     explicit Generique(Jeu* jeu);
     ~Generique();
     Generique(const Generique&) = delete;
@@ -91,7 +93,7 @@ class Generique {
     SDL_Surface* imageCadres;
     SDL_Surface* imageFond1;
     SDL_Surface* imageFond2;
-    SDL_Surface* imageIntro[5];
+    SDL_Surface* imageIntro[NB_INTRO];
     int anim;
     Uint32 lastAnimTime;
 };

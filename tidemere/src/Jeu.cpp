@@ -116,17 +116,6 @@ void Jeu::draw(SDL_Surface* screen) {
     videJetes();
 }
 
-void Jeu::scrolling() {
-    int x = joueur->getX() + vueHorz - 152;
-    int y = joueur->getY() + vueVert - 104;
-    x = std::max(x, monde->regionValue(0));
-    y = std::max(y, monde->regionValue(1));
-    x = std::min(x, monde->regionValue(2) - 320);
-    y = std::min(y, monde->regionValue(3) - 240);
-    phg[0] = x;
-    phg[1] = y;
-}
-
 void Jeu::finZone() {
     joueur->setX(newX);
     joueur->setY(newY);

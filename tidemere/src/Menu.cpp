@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "MenuGlisse.h"
+
 #include "Audio.h"
 #include "Clock.h"
 #include "Jeu.h"
@@ -11,10 +13,6 @@
 #include <vector>
 
 namespace {
-
-const int VAL_MAX = 200;
-const int PAS = 25;
-const Uint32 FLASH_MS = 240;
 
 // Zones whose gems are not lying pickups, and the gems to find there.
 struct GemmesZone {
@@ -81,19 +79,7 @@ Menu::~Menu() {
     freePicture(imageObjets);
 }
 
-void Menu::menuIn() {
-    val = 0;
-    sens = 1;
-    gpJeu->son(1);
-}
-
-void Menu::menuOut() {
-    sens = 0;
-    gpJeu->son(2);
-}
-
-void Menu::draw(SDL_Surface* screen) {
-    if (!gpJeu->getStop()) gpJeu->setStop(true);
+void Menu::drawPanneaux(SDL_Surface* screen) {
     drawCadres(screen);
     drawEquipe(screen);
     drawGemme(screen);
@@ -102,48 +88,10 @@ void Menu::draw(SDL_Surface* screen) {
     drawStatut(screen);
     drawInventaire(screen);
     drawCurseur(screen);
-
-    const Uint32 now = clockTicks();
-    if (now > lastAnimTime + FLASH_MS) {
-        anim = 1 - anim;
-        lastAnimTime = now;
-    }
-    if (sens == 1 && val < VAL_MAX) val += PAS;
-    if (sens == 0 && val > 0) {
-        val -= PAS;
-        if (val <= 0) gpJeu->setStop(false);
-    }
-}
-
-// Pictures leaving by the left or the top are cut at the screen's edge, and
-// dropped once at most a pixel of them would show.
-void Menu::pose(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* screen, int x, int y) {
-    if (x <= -15 || y <= -15 || !src || w <= 0 || h <= 0) return;
-    if (sx < 0 || sy < 0 || sx > src->w - w || sy > src->h - h) return;
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
-    blitSheet(src, sx, sy, w, h, screen, x, y);
-}
-
-void Menu::cadre(SDL_Surface* screen, int x, int y, int w, int h) {
-    for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++) {
-            const int sx = i == 0 ? 0 : i == w - 1 ? 32 : 16;
-            const int sy = j == 0 ? 0 : j == h - 1 ? 32 : 16;
-            pose(imageBord, sx, sy, 16, 16, screen, x + 16 * i, y + 16 * j);
-        }
 }
 
 void Menu::drawCadres(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     cadre(screen, 16 - d, 16, 9, 9);
     cadre(screen, 176, 16 - d, 8, 2);
     cadre(screen, 176, 64 - d, 8, 6);
@@ -153,7 +101,7 @@ void Menu::drawCadres(SDL_Surface* screen) {
 }
 
 void Menu::drawEquipe(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     const int s = j.getObjet();
     if (s < 0 || s > 15) return;
@@ -172,7 +120,7 @@ bool Menu::gemmesRestantes() {
 }
 
 void Menu::drawGemme(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     pose(imageObjets, 161, 69, 16, 16, screen, 32, 188 + d);
     const int n = j.getGemme();
@@ -184,13 +132,13 @@ void Menu::drawGemme(SDL_Surface* screen) {
 }
 
 void Menu::drawCoeur(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const int q = gpJeu->getJoueur()->nbQuarts() % 4;
     pose(imageCoeur, 16 * q, 0, 16, 16, screen, 272 + d, 192);
 }
 
 void Menu::drawCristaux(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     const bool vael = j.getVael();
     gpJeu->affiche(screen, "EQUIPMENT:", 84, 180 + d);
@@ -213,7 +161,7 @@ void Menu::drawCristaux(SDL_Surface* screen) {
 }
 
 void Menu::drawStatut(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     Statut* st = gpJeu->getStatut();
 
@@ -275,7 +223,7 @@ void Menu::drawStatut(SDL_Surface* screen) {
 }
 
 void Menu::drawInventaire(SDL_Surface* screen) {
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     gpJeu->affiche(screen, "X", 20 - d, 20);
     SDL_Surface* const feuilles[3] = {imageInventaire, gpJeu->getStatut()->getImageTroc(),
@@ -292,7 +240,7 @@ void Menu::drawInventaire(SDL_Surface* screen) {
 
 void Menu::drawCurseur(SDL_Surface* screen) {
     if (anim != 1) return;
-    const int d = VAL_MAX - val;
+    const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();
     const int s = j.getObjet();
     if (s < 0 || s > 15) return;

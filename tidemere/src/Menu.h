@@ -41,6 +41,8 @@ class Menu {
     static bool selectionMobile(const Joueur& joueur);
 
   private:
+    // The program's panels, drawn each frame at the slide's place.
+    void drawPanneaux(SDL_Surface* screen);
     void drawCadres(SDL_Surface* screen);
     void drawEquipe(SDL_Surface* screen);
     void drawGemme(SDL_Surface* screen);

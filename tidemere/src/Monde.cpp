@@ -19,15 +19,6 @@
 
 namespace {
 
-const int PIXELS = Monde::CELLS * 16;
-
-bool inCells(int i, int j) {
-    return i >= 0 && i < Monde::CELLS && j >= 0 && j < Monde::CELLS;
-}
-bool inQuarters(int i, int j) {
-    return i >= 0 && i < Monde::QUARTERS && j >= 0 && j < Monde::QUARTERS;
-}
-
 // Floor division and modulo, so negative cameras give whole pieces.
 int divSol(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -97,9 +88,6 @@ int anime(const AnimTuile* table, int n, int v, int s) {
 
 // Edge tile of an opened pit by its floor sides (up 1, down 2, left 4, right
 // 8); 0 picks by the corners, -1 keeps the ground.
-const int BORD_VIDE[16] = {0,    5114, 5120, -1, 5116, 5113, 5119, -1,
-                           5118, 5115, 5121, -1, -1,   -1,   -1,   -1};
-
 struct Station {
     int x, y;
 };
@@ -228,108 +216,6 @@ void Monde::lacheDecors(int garde) {
         }
 }
 
-// ---- Cells ----
-
-int Monde::motifValue(int x, int y) {
-    int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->motif.get(i, j) : 0;
-}
-
-int Monde::motifAirValue(int x, int y) {
-    int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->air.get(i, j) : 0;
-}
-
-int Monde::murValue(int x, int y) {
-    int i = x / 8, j = y / 8;
-    return inQuarters(i, j) ? cur->mur.get(i, j) : 0;
-}
-
-int Monde::contenuValue(int x, int y) {
-    int i = x / 16, j = y / 16;
-    return inCells(i, j) ? cur->contenu.get(i, j) : 0;
-}
-
-int Monde::regionValue(int i) {
-    return (i >= 0 && i < 4) ? region[i] : 0;
-}
-
-void Monde::setRegion(int left, int top, int right, int bottom) {
-    region[0] = left;
-    region[1] = top;
-    region[2] = right;
-    region[3] = bottom;
-}
-
-void Monde::setValeur(int x, int y, int tile, int code) {
-    int i = x / 16, j = y / 16;
-    if (!inCells(i, j)) return;
-    cur->motif.set(i, j, tile);
-    if (code == 999) return;
-    cur->mur.set(2 * i, 2 * j, code);
-    cur->mur.set(2 * i + 1, 2 * j, code);
-    cur->mur.set(2 * i, 2 * j + 1, code);
-    cur->mur.set(2 * i + 1, 2 * j + 1, code);
-}
-
-void Monde::setValeur(int x, int y, int tile, int upper, int code, int content) {
-    setValeur(x, y, tile, code);
-    int i = x / 16, j = y / 16;
-    if (!inCells(i, j)) return;
-    if (upper >= 0) cur->air.set(i, j, upper);
-    if (content >= 0) cur->contenu.set(i, j, content);
-}
-
-void Monde::setMap(int i, int j, int v) {
-    if (inCells(i, j)) cur->motif.set(i, j, v);
-}
-
-void Monde::setAir(int i, int j, int v) {
-    if (inCells(i, j)) cur->air.set(i, j, v);
-}
-
-void Monde::setMurs(int i, int j, int v) {
-    if (inQuarters(i, j)) cur->mur.set(i, j, v);
-}
-
-void Monde::setContenu(int i, int j, int v) {
-    if (inCells(i, j)) cur->contenu.set(i, j, v);
-}
-
-bool Monde::estVide(int i, int j) {
-    return inCells(i, j) && cur->mur.get(2 * i, 2 * j) == -1;
-}
-
-void Monde::rempli(int i, int j, int w, int h) {
-    for (int a = i; a < i + w; a++)
-        for (int b = j; b < j + h; b++)
-            if (estVide(a, b)) setValeur(a * 16, b * 16, 5152, 0);
-}
-
-int Monde::bordVide(int i, int j) {
-    int cotes = (estVide(i, j - 1) ? 0 : 1) | (estVide(i, j + 1) ? 0 : 2) |
-                (estVide(i - 1, j) ? 0 : 4) | (estVide(i + 1, j) ? 0 : 8);
-    int t = BORD_VIDE[cotes];
-    if (t != 0) return t;
-    if (!estVide(i + 1, j + 1)) return 5122;
-    if (!estVide(i - 1, j + 1)) return 5123;
-    if (!estVide(i + 1, j - 1)) return 5124;
-    if (!estVide(i - 1, j - 1)) return 5125;
-    return 5117;
-}
-
-void Monde::vide(int i, int j, int w, int h) {
-    for (int a = i; a < i + w; a++)
-        for (int b = j; b < j + h; b++)
-            if (inCells(a, b) && cur->motif.get(a, b) == 5152) setValeur(a * 16, b * 16, 5152, -1);
-    for (int a = i; a < i + w; a++)
-        for (int b = j; b < j + h; b++) {
-            if (!estVide(a, b)) continue;
-            int t = bordVide(a, b);
-            if (t > 0) cur->motif.set(a, b, t);
-        }
-}
-
 void Monde::barque(int station, bool visible) {
     if (station < 1 || station > 5) station = 0;
     int x = STATIONS_BARQUE[station].x, y = STATIONS_BARQUE[station].y;
@@ -353,76 +239,6 @@ void Monde::barque(int station, bool visible) {
 }
 
 // ---- Map file ----
-
-void Monde::Grid::set(int i, int j, int value) {
-    if (i < 0 || i >= cap || j < 0 || j >= cap) return;
-    if (i >= w || j >= h) {
-        if (value == 0) return; // reads so already
-        // Grown by half at least, so a run of writes outward copies little.
-        grow(i < w ? w : std::min(cap, std::max(i + 1, w + w / 2)),
-             j < h ? h : std::min(cap, std::max(j + 1, h + h / 2)));
-    }
-    v[static_cast<size_t>(i) * h + j] = value;
-}
-
-void Monde::Grid::reserve(int nw, int nh) {
-    grow(std::max(w, std::min(cap, nw)), std::max(h, std::min(cap, nh)));
-}
-
-void Monde::Grid::grow(int nw, int nh) {
-    if (nw == w && nh == h) return;
-    std::vector<int> n(static_cast<size_t>(nw) * nh, 0);
-    for (int i = 0; i < w; i++)
-        std::copy(v.begin() + static_cast<size_t>(i) * h, v.begin() + static_cast<size_t>(i + 1) * h,
-                  n.begin() + static_cast<size_t>(i) * nh);
-    v.swap(n);
-    w = nw;
-    h = nh;
-}
-
-void Monde::Grid::clear() {
-    std::vector<int>().swap(v);
-    w = h = 0;
-}
-
-void Monde::Layers::clear() {
-    motif.clear();
-    mur.clear();
-    air.clear();
-    contenu.clear();
-}
-
-void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {
-    int v = 0;
-    if (!(in >> v)) return;
-    largeur = std::max(0, std::min(v, PIXELS));
-    if (!(in >> v)) return;
-    hauteur = std::max(0, std::min(v, PIXELS));
-    const int nx = largeur / 16, ny = hauteur / 16;
-    l.motif.reserve(nx, ny);
-    l.mur.reserve(2 * nx, 2 * ny);
-    l.air.reserve(nx, ny);
-    l.contenu.reserve(nx, ny);
-    for (int i = 0; i < nx; i++)
-        for (int j = 0; j < ny; j++) {
-            if (!(in >> v)) return;
-            l.motif.set(i, j, v);
-            for (int q = 0; q < 4; q++) {
-                if (!(in >> v)) return;
-                l.mur.set(2 * i + q % 2, 2 * j + q / 2, v);
-            }
-        }
-    for (int couche = 0; couche < 2; couche++) {
-        int n = 0;
-        if (!(in >> n)) return;
-        Grid& dst = couche == 0 ? l.air : l.contenu;
-        for (int k = 0; k < n; k++) {
-            int i, j;
-            if (!(in >> i >> j >> v)) return;
-            dst.set(i, j, v);
-        }
-    }
-}
 
 void Monde::chargeMap(int zone) {
     utile = 0;
@@ -469,7 +285,7 @@ void Monde::drawPiece(SDL_Surface* screen, int v, int x, int y, int* phg) {
 int Monde::animeSol(int v, int i, int j) {
     const int s = anim;
     if (v == 1000) {
-        if (inCells(i, j) && cur->contenu.get(i, j) >= 1 && !jeu->getStop())
+        if (Couches::dansCellules(i, j) && cur->contenu.get(i, j) >= 1 && !jeu->getStop())
             cur->contenu.set(i, j, cur->contenu.get(i, j) - 1);
         return v;
     }
@@ -509,7 +325,7 @@ void Monde::drawSol(SDL_Surface* screen, int* phg) {
         for (int x = 0; x <= 320; x += (x == 0 ? 16 - ox : 16)) {
             int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
             int v = 0;
-            if (inCells(i, j)) {
+            if (Couches::dansCellules(i, j)) {
                 v = cur->motif.get(i, j);
                 if (cur->air.get(i, j) >= 1 && nbAir < NB_AIR) {
                     posAir[nbAir][0] = x;
@@ -537,7 +353,7 @@ void Monde::drawAir(SDL_Surface* screen, int* phg) {
     for (int k = 0; k < nbAir; k++) {
         int x = posAir[k][0], y = posAir[k][1];
         int i = divSol(phg[0] + x, 16), j = divSol(phg[1] + y, 16);
-        if (!inCells(i, j)) continue;
+        if (!Couches::dansCellules(i, j)) continue;
         int u = cur->air.get(i, j);
         if (u <= 0) continue;
         if (u == 4671) {
@@ -801,7 +617,7 @@ void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
     for (int i = 0; i < n; i++)
         for (int jj = 0; jj < m; jj++) {
             int a = cx / 16 + i, b = cy / 16 + jj;
-            bool in = inCells(a, b);
+            bool in = Couches::dansCellules(a, b);
             tampon[0][i + di][jj + dj] = in ? cur->motif.get(a, b) : 0;
             tampon[1][i + di][jj + dj] = in ? cur->air.get(a, b) : 0;
         }

@@ -1,6 +1,7 @@
 #ifndef MONDE_H
 #define MONDE_H
 
+#include "Grille.h"
 #include "Personnage.h"
 
 #include <SDL.h>
@@ -18,8 +19,8 @@ struct Lieu;
 class Monde {
   public:
     // Layer capacity in 16 by 16 cells and in 8 by 8 quarters.
-    static const int CELLS = 400;
-    static const int QUARTERS = 800;
+    static const int CELLS = Couches::CELLS;
+    static const int QUARTERS = Couches::QUARTERS;
     static const int NB_AIR = 336;
     // The pictures of a few zones only (backgrounds, weather, forests, eras).
     enum {
@@ -34,35 +35,9 @@ class Monde {
         NB_DECORS
     };
 
-    // One layer, indexed [x][y], of up to `capacity` places a side. Only the
-    // part up to the farthest place written is held: the rest reads as empty.
-    class Grid {
-      public:
-        explicit Grid(int capacity) : cap(capacity), w(0), h(0) {}
-        int get(int i, int j) const {
-            return i >= 0 && i < w && j >= 0 && j < h ? v[static_cast<size_t>(i) * h + j] : 0;
-        }
-        // Outside the capacity the value is dropped.
-        void set(int i, int j, int value);
-        // Holds at least w by h places (within the capacity).
-        void reserve(int w, int h);
-        // All empty, nothing held.
-        void clear();
-
-      private:
-        void grow(int nw, int nh);
-        int cap, w, h;
-        std::vector<int> v;
-    };
-
-    // The four layers, in cells or quarters.
-    struct Layers {
-        Grid motif{CELLS};
-        Grid mur{QUARTERS};
-        Grid air{CELLS};
-        Grid contenu{CELLS};
-        void clear();
-    };
+    // The layers, in cells or quarters.
+    using Grid = Grille;
+    using Layers = Couches;
 
     // Reads a map file's numbers into cleared layers: sizes clamped to the
     // capacity, entries outside it skipped, stops at the first bad number.

@@ -28,4 +28,15 @@ constexpr bool kNumeroteDepuisDernier = false;
 // pieces of heart (brenmoor: "You find a piece of heart!!!").
 constexpr const char* kPageCoeur = "You have found a piece of heart!!!";
 
+// The map: the grid's side in cells (caldrith 350). A walk code of 999 set
+// with a cell keeps the cell's walk codes, and a content value is written only
+// when it is 0 or more (tidemere; brenmoor writes both as they are).
+constexpr int kCellules = 400;
+constexpr bool kMur999 = true;
+constexpr bool kContenuSiPositif = true;
+// Pits: the floor they open in, and the first of the 13 edge tiles laid around
+// them (brenmoor 2949 and 2910).
+constexpr int kTuileSolTrous = 5152;
+constexpr int kTuileBordTrous = 5113;
+
 #endif

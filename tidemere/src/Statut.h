@@ -36,6 +36,7 @@ class Statut {
     void drawItems(SDL_Surface* screen);
     void drawVie(SDL_Surface* screen);
     void drawMagie(SDL_Surface* screen);
+    void drawFioleMagie(SDL_Surface* screen, Joueur* joueur);
     void drawCompteurs(SDL_Surface* screen, Joueur* joueur);
     void pose(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
 
