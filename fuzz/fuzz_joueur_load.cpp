@@ -4,7 +4,7 @@
 // must play as a player would play it: the slot screens, walking, the sword and
 // the item, the pause menu on every slot of its grid, the status bar, the map
 // and both books.
-#include "DataSet.h"
+#include "TidemereData.h"
 #include "FuzzFolder.h"
 #include "Generique.h"
 #include "Jeu.h"

@@ -1,6 +1,6 @@
 // The generated placeholder data set: every file the program opens exists and
 // loads, maps have the right shape, and the generator is deterministic.
-#include "DataSet.h"
+#include "TidemereData.h"
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "Ennemi.h"
@@ -809,7 +809,7 @@ TEST(MapText, SpecialCellsFillTheUpperAndContentLists) {
     z.h = 240;
     z.arrivals = {Point{152, 200}};
     z.special = {SpecialCell{5, 6, 303, 1, 0, 945}, SpecialCell{7, 4, 0, 0, 2001, 0}};
-    const std::string text = mapText(z, kTidemere.tiles);
+    const std::string text = mapText(z, kTidemere);
     const ParsedMap m = parseMap(std::vector<uint8_t>(text.begin(), text.end()));
     ASSERT_EQ(m.w, 320);
     EXPECT_EQ(m.ground[5 * 15 + 6], 303);

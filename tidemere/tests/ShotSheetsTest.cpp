@@ -1,6 +1,6 @@
 // The placeholder pictures of the shots: every frame the projectiles read shows
 // a figure, and the frames of one run differ from each other.
-#include "DataSet.h"
+#include "TidemereData.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -6,17 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-const std::vector<Program>& allPrograms() {
-    static const std::vector<Program> programs = {kTidemere};
-    return programs;
-}
-
-const Program* findProgram(const std::string& name) {
-    for (const Program& p : allPrograms())
-        if (name == p.name) return &p;
-    return nullptr;
-}
-
 std::vector<DataFile> buildPictures(const Program& prog) {
     std::vector<DataFile> files;
     for (const Picture& p : prog.pictures()) {
@@ -46,7 +35,7 @@ std::vector<DataFile> buildTunes(const Program& prog) {
 std::vector<DataFile> buildMaps(const Program& prog) {
     std::vector<DataFile> files;
     for (const ZoneMap& z : prog.maps()) {
-        std::string text = mapText(z, prog.tiles);
+        std::string text = mapText(z, prog);
         files.push_back(DataFile{"map/carte" + std::to_string(z.zone) + ".map",
                                  std::vector<uint8_t>(text.begin(), text.end())});
     }

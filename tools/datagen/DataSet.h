@@ -3,10 +3,11 @@
 
 #include "Buildings.h"
 #include "ItemPictures.h"
+#include "MapLayers.h"
 #include "Paths.h"
-#include "Monde.h"
 #include "Raster.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -155,13 +156,6 @@ struct Box {
     int x, y, w, h; // pixels
 };
 
-// A special cell that scripted content expects on the map (chests, doors,
-// switches, torches, teleport pads, stairs). Written over the generated rooms.
-struct SpecialCell {
-    int cx, cy;
-    int ground, walk, upper, content;
-};
-
 struct MapTiles;
 
 struct ZoneMap {
@@ -187,7 +181,7 @@ struct ZoneMap {
     std::vector<Spot> pathEnds; // the cells in front of its doors and ways down
     std::vector<Spot> edgeEnds; // a cell of each side, or part of one, that leads on
     // Draws the zone's table of places over its generated layers.
-    void (*places)(Monde::Layers&, const ZoneMap&, const MapTiles&) = nullptr;
+    void (*places)(MapLayers&, const ZoneMap&, const MapTiles&) = nullptr;
 };
 
 
@@ -207,8 +201,17 @@ struct Sound {
     bool noise;
 };
 
-// Everything a program reads from its data folder. brenmoor and caldrith are
-// added as further entries of the program table.
+struct Program;
+
+// The shape of a program's tile sheets and map grid.
+struct TileLayout {
+    int sheets;        // tile sheets "motifs/image<n>.png", n from 1
+    int tilesPerSheet; // tile value v lies on sheet v / tilesPerSheet + 1
+    int gridCells;     // the map grid's capacity a side, in cells
+};
+
+// Everything a program reads from its data folder. Each program's generator
+// links one of these, with its own tables.
 struct Program {
     const char* name;
     std::vector<Picture> (*pictures)();
@@ -218,10 +221,14 @@ struct Program {
     MapTiles tiles;
     TileKind (*tileKind)(int value);
     std::vector<ItemCell> (*items)(); // the item pictures of its sheets
+    TileLayout layout;
+    void (*icon)(Raster& r);          // the window icon's drawing, on black
+    // The map screen's plan of a world map picture; none when null.
+    void (*worldMap)(Raster& r, const Picture& p, const Program& prog);
 };
 
-const Program* findProgram(const std::string& name);
-const std::vector<Program>& allPrograms();
+// The generator's command line: <generator> <data folder>.
+int runGenerator(const Program& prog, int argc, char** argv);
 
 // One generated file: its path below data/ and its bytes.
 struct DataFile {
@@ -260,22 +267,13 @@ void drawTerrainFigure(Raster& r, int x, int y, TileKind kind);
 // when the file is not one of them.
 bool drawActorSheets(Raster& r, const Picture& p);
 
-// The map screen's pictures (MapSheets.cpp).
-void drawWorldMap(Raster& r, const Picture& p, const Program& prog);
+// A fish of the fish book (FishCells.cpp).
 void drawFishCell(Raster& r, const Cell& c);
 // The hero's sheets (HeroSheets.cpp), for the Hero... looks.
 void drawHeroSheet(Raster& r, const Picture& p);
 
-// The table of places of a tidemere zone over its layers (PlaceWriter.cpp).
-void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
-// The walls of a dungeon room give way under its actors' sprites (ActorFloor.cpp).
-void openActorFloor(Monde::Layers& l, const ZoneMap& z, const MapTiles& t);
 // What a tile of the places shows (PlaceTiles.cpp); false for other kinds.
 bool placeBase(TileKind kind, Rgb& base);
-// The ground tiles of the staircases the places table holds.
-bool isStairTile(int v);
-// The cracked tiles of the walls the places table opens by blast or flame.
-bool isCrackedTile(int v);
 void drawPlaceFigure(Raster& r, int x, int y, TileKind kind);
 // Walls, trees, hedges, bushes, rocks, ponds, flowers and pits (GroundTiles.cpp);
 // false for other kinds.
@@ -286,10 +284,36 @@ bool sceneryBase(TileKind kind, Rgb& base);
 void drawSceneryFigure(Raster& r, int x, int y, TileKind kind);
 
 // The text of one map file (MapWriter.cpp).
-std::string mapText(const ZoneMap& z, const MapTiles& t);
+std::string mapText(const ZoneMap& z, const Program& prog);
 
-// The program tables.
-extern const Program kTidemere;
-std::vector<ItemCell> tidemereItems();
+// Shorthands of the program tables' picture lists (PictureKit.cpp).
+Picture pic(const std::string& path, int w, int h, Look look = Look::Cells, bool keyed = true);
+Picture withCells(Picture p, std::initializer_list<Cell> cells);
+// Cells of cw by ch over the whole (rounded) picture.
+Picture grid(Picture p, int cw, int ch, int facingLayout = -1);
+// A column of floor labels, "+2" at the top to "-2".
+Picture labels(const std::string& path);
+// A banner block over a panel block, 48 pixels apart.
+Picture panels(const std::string& path, int w, int h, bool keyed);
+// The tile sheets of a program's layout, every tile with its value.
+void addTileSheets(std::vector<Picture>& v, const TileLayout& layout);
+// The dialogue font, the dialogue's heart cells and the text frames with
+// their two cursors.
+Picture fontSheet();
+Picture heartsSheet();
+Picture textFrames();
+// The front end's screens, cursors, frames and intro layers; the title plate
+// is the program's own size.
+void addFrontEnd(std::vector<Picture>& v, int titleW, int titleH);
+// A path as the program names it ("data/...") made relative to data/.
+std::string belowData(const std::string& path);
+// Sounds 0 to count - 1 at the files the program names; the noisy ones are
+// drawn as noise rather than a tone.
+std::vector<Sound> soundFiles(int count, std::string (*file)(int id),
+                              std::initializer_list<int> noisy);
+// The tunes at the files the program names.
+std::vector<std::string> tuneFiles(const std::vector<std::string>& files);
+// A zone of cols by rows screens of 320 by 240.
+ZoneMap zoneOfScreens(int zone, int cols, int rows, bool outdoor);
 
 #endif

@@ -439,16 +439,6 @@ void shade(Raster& r) {
         }
 }
 
-void icon(Raster& r) {
-    // A flute on black (the icon's transparent colour).
-    r.line(4, 27, 27, 4, Rgb{176, 120, 56});
-    r.line(5, 27, 28, 4, Rgb{176, 120, 56});
-    r.line(4, 26, 27, 3, Rgb{220, 170, 90});
-    for (int k = 0; k < 5; k++)
-        r.disc(10 + k * 3, 21 - k * 3, 1, Rgb{60, 36, 16});
-    r.disc(27, 4, 2, Rgb{240, 208, 64});
-}
-
 } // namespace
 
 Raster drawPicture(const Picture& p, const Program& prog) {
@@ -532,10 +522,10 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         }
         break;
     case Look::Icon:
-        icon(r);
+        if (prog.icon) prog.icon(r);
         break;
     case Look::WorldMap:
-        drawWorldMap(r, p, prog);
+        if (prog.worldMap) prog.worldMap(r, p, prog);
         break;
     case Look::HeroBody:
     case Look::HeroSword:

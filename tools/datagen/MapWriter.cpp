@@ -3,11 +3,7 @@
 #include "DataSet.h"
 #include "SoundWriter.h"
 
-#include "Monde.h"
-
 #include <algorithm>
-#include <memory>
-#include <set>
 
 namespace {
 
@@ -302,7 +298,8 @@ void append(std::string& out, int v) {
 
 } // namespace
 
-std::string mapText(const ZoneMap& z, const MapTiles& t) {
+std::string mapText(const ZoneMap& z, const Program& prog) {
+    const MapTiles& t = prog.tiles;
     Grid g(z.w / 16, z.h / 16, z.outdoor ? t.grass : t.floor);
     std::vector<SpecialCell> content;
     if (z.outdoor)
@@ -311,46 +308,17 @@ std::string mapText(const ZoneMap& z, const MapTiles& t) {
         indoor(g, z, t);
     // The map's layers as the program reads them, so the zone's places are
     // drawn by the program's own writers.
-    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
-    const int cols = std::min(g.cols(), int(Monde::CELLS)),
-              rows = std::min(g.rows(), int(Monde::CELLS));
+    const int cols = std::min(g.cols(), prog.layout.gridCells),
+              rows = std::min(g.rows(), prog.layout.gridCells);
+    MapLayers l(cols, rows);
     for (int x = 0; x < cols; x++)
-        for (int y = 0; y < rows; y++) {
-            l->motif.set(x, y, g.ground(x, y));
-            for (int q = 0; q < 4; q++)
-                l->mur.set(2 * x + q % 2, 2 * y + q / 2, g.walk(x, y));
-        }
-    auto cell = [&](const SpecialCell& s) {
-        if (s.cx < 0 || s.cy < 0 || s.cx >= cols || s.cy >= rows) return;
-        l->motif.set(s.cx, s.cy, s.ground);
-        for (int q = 0; q < 4; q++)
-            l->mur.set(2 * s.cx + q % 2, 2 * s.cy + q / 2, s.walk);
-        if (s.upper > 0) l->air.set(s.cx, s.cy, s.upper);
-        if (s.content != 0) l->contenu.set(s.cx, s.cy, s.content);
-    };
+        for (int y = 0; y < rows; y++)
+            l.setCell(SpecialCell{x, y, g.ground(x, y), g.walk(x, y), 0, 0});
     for (const SpecialCell& s : content)
-        cell(s);
+        l.setCell(s);
     for (const SpecialCell& s : z.special)
-        cell(s);
-    if (z.places) {
-        z.places(*l, z, t);
-        // The places open and close the rooms; the cells the zone's actors
-        // stand on and its counters keep their form over them.
-        // Liftables and colour blocks stay: the world puts them back at every
-        // room entry, so the map holds them as the world will.
-        std::set<std::pair<int, int>> tenues;
-        for (const auto& list : {Monde::soulevables(), Monde::blocsCouleur()})
-            for (const Monde::PlaceTuile& p : list)
-                if (p.zone == z.zone) tenues.insert({p.x / 16, p.y / 16});
-        if (!z.outdoor)
-            for (const Box& a : z.actors)
-                for (int x = a.x / 16; x <= (a.x + a.w - 1) / 16; x++)
-                    for (int y = a.y / 16; y <= (a.y + a.h - 1) / 16; y++)
-                        if (!tenues.count({x, y})) cell(SpecialCell{x, y, t.floor, 0, 0, 0});
-        for (const SpecialCell& s : z.special)
-            cell(s);
-        openActorFloor(*l, z, t);
-    }
+        l.setCell(s);
+    if (z.places) z.places(l, z, t);
     std::string out;
     out.reserve(size_t(cols) * rows * 12 + 32);
     append(out, z.w);
@@ -359,21 +327,21 @@ std::string mapText(const ZoneMap& z, const MapTiles& t) {
     out += '\n';
     for (int x = 0; x < cols; x++)
         for (int y = 0; y < rows; y++) {
-            append(out, l->motif.get(x, y));
+            append(out, l.motif(x, y));
             for (int q = 0; q < 4; q++) {
                 out += ' ';
-                append(out, l->mur.get(2 * x + q % 2, 2 * y + q / 2));
+                append(out, l.mur(2 * x + q % 2, 2 * y + q / 2));
             }
             out += '\n';
         }
-    for (auto layer : {&Monde::Layers::air, &Monde::Layers::contenu}) {
+    for (auto layer : {&MapLayers::air, &MapLayers::contenu}) {
         std::string list;
         int n = 0;
         for (int x = 0; x < cols; x++)
             for (int y = 0; y < rows; y++)
-                if (((*l).*layer).get(x, y) != 0) {
+                if (const int v = (l.*layer)(x, y)) {
                     list += std::to_string(x) + " " + std::to_string(y) + " " +
-                            std::to_string(((*l).*layer).get(x, y)) + "\n";
+                            std::to_string(v) + "\n";
                     n++;
                 }
         append(out, n);

@@ -2,9 +2,11 @@
 // doors in their start form, and chests, switches, torches, pads, blocks and
 // liftables at their cells. Doors and chests go through the program's own
 // writers, so the file holds the cells the program would write.
-#include "DataSet.h"
+#include "TidemereData.h"
+
 #include "Lieux.h"
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -99,9 +101,7 @@ bool porteEnForme(int kind) {
     return kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 10 || kind == 11;
 }
 
-} // namespace
-
-void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
+void lieux(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
     Carte c{l, z.w / 16, z.h / 16};
     const std::vector<const Lieu*> v = lieuxDe(z.zone);
     for (const Lieu* p : v) // rooms first: the other places sit on their floors and walls
@@ -185,6 +185,47 @@ void drawTidemerePlaces(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
         if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, 1);
     for (const Monde::PlaceTuile& s : Monde::blocsCouleur())
         if (s.zone == z.zone) c.set(s.x / 16, s.y / 16, s.tile, s.tile >= 1347 ? 2 : 0);
+}
+
+} // namespace
+
+void drawTidemerePlaces(MapLayers& m, const ZoneMap& z, const MapTiles& t) {
+    // The program's writers work on its own layers.
+    std::unique_ptr<Monde::Layers> l(new Monde::Layers());
+    const int cols = m.cols(), rows = m.rows();
+    for (int x = 0; x < cols; x++)
+        for (int y = 0; y < rows; y++) {
+            l->motif.set(x, y, m.motif(x, y));
+            l->air.set(x, y, m.air(x, y));
+            l->contenu.set(x, y, m.contenu(x, y));
+            for (int q = 0; q < 4; q++)
+                l->mur.set(2 * x + q % 2, 2 * y + q / 2, m.mur(2 * x + q % 2, 2 * y + q / 2));
+        }
+    lieux(*l, z, t);
+    for (int x = 0; x < cols; x++)
+        for (int y = 0; y < rows; y++) {
+            m.setMotif(x, y, l->motif.get(x, y));
+            m.setAir(x, y, l->air.get(x, y));
+            m.setContenu(x, y, l->contenu.get(x, y));
+            for (int q = 0; q < 4; q++)
+                m.setMur(2 * x + q % 2, 2 * y + q / 2, l->mur.get(2 * x + q % 2, 2 * y + q / 2));
+        }
+    // The places open and close the rooms; the cells the zone's actors
+    // stand on and its counters keep their form over them.
+    // Liftables and colour blocks stay: the world puts them back at every
+    // room entry, so the map holds them as the world will.
+    std::set<std::pair<int, int>> tenues;
+    for (const auto& list : {Monde::soulevables(), Monde::blocsCouleur()})
+        for (const Monde::PlaceTuile& p : list)
+            if (p.zone == z.zone) tenues.insert({p.x / 16, p.y / 16});
+    if (!z.outdoor)
+        for (const Box& a : z.actors)
+            for (int x = a.x / 16; x <= (a.x + a.w - 1) / 16; x++)
+                for (int y = a.y / 16; y <= (a.y + a.h - 1) / 16; y++)
+                    if (!tenues.count({x, y})) m.setCell(SpecialCell{x, y, t.floor, 0, 0, 0});
+    for (const SpecialCell& s : z.special)
+        m.setCell(s);
+    openActorFloor(m, z, t);
 }
 
 bool isCrackedTile(int v) {

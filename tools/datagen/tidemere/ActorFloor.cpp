@@ -3,9 +3,9 @@
 // other rooms and every place cell (doors, torches, switches) stay as they are,
 // so no new way opens between rooms; on the map's outer edge the cell looks
 // like floor but stays solid, so no way leads off the map.
-#include "DataSet.h"
+#include "TidemereData.h"
 
-void openActorFloor(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
+void openActorFloor(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
     const int cols = z.w / 16, rows = z.h / 16;
     for (const Box& b : z.ownPlaces) {
         const Monde::Rectangle r = Monde::salle(z.zone, b.x, b.y);
@@ -13,12 +13,12 @@ void openActorFloor(Monde::Layers& l, const ZoneMap& z, const MapTiles& t) {
             for (int cy = b.y / 16; cy <= (b.y + b.h - 1) / 16; cy++) {
                 if (cx < 0 || cy < 0 || cx >= cols || cy >= rows) continue;
                 if (cx * 16 < r.gauche || cx * 16 >= r.droite || cy * 16 < r.haut ||
-                    cy * 16 >= r.bas || l.motif.get(cx, cy) != t.wall)
+                    cy * 16 >= r.bas || l.motif(cx, cy) != t.wall)
                     continue;
-                l.motif.set(cx, cy, t.floor);
+                l.setMotif(cx, cy, t.floor);
                 if (cx == 0 || cy == 0 || cx == cols - 1 || cy == rows - 1) continue;
                 for (int q = 0; q < 4; q++)
-                    l.mur.set(2 * cx + q % 2, 2 * cy + q / 2, 0);
+                    l.setMur(2 * cx + q % 2, 2 * cy + q / 2, 0);
             }
     }
 }

@@ -1,6 +1,6 @@
 // Where tidemere's sheets hold the pictures of its items: what it finds, buys,
 // trades and keeps, each drawn as the thing it is.
-#include "DataSet.h"
+#include "TidemereData.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The data set of tidemere: every picture, sound, tune and map it opens.
+#include "TidemereData.h"
+
 #include "Audio.h"
-#include "DataSet.h"
 #include "Jeu.h"
 #include "Lieux.h"
 #include "Monde.h"
 #include "MondePopulation.h"
+#include "Programme.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +14,9 @@
 #include <string>
 
 namespace {
+
+// Seven sheets of 1000 tiles; a 400 by 400 cell grid.
+const TileLayout kLayout{7, 1000, Monde::CELLS};
 
 struct EnemySheet {
     int kind, cellW, cellH, layout, w, h;
@@ -215,7 +220,7 @@ const PlanFloors kPlanFloors[] = {
 };
 
 // Sounds drawn as noise bursts rather than tones.
-const int kNoisySounds[] = {12, 16, 27, 29, 30, 31, 36, 38, 43};
+const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
 
 struct TileRange {
     int first, last;
@@ -344,40 +349,6 @@ TileKind tidemereTile(int v) {
     return TileKind::Plain;
 }
 
-Picture pic(const std::string& path, int w, int h, Look look = Look::Cells, bool keyed = true) {
-    Picture p;
-    p.path = path;
-    p.w = w;
-    p.h = h;
-    p.look = look;
-    p.keyed = keyed;
-    return p;
-}
-
-Picture withCells(Picture p, std::initializer_list<Cell> cells) {
-    p.cells.insert(p.cells.end(), cells);
-    return p;
-}
-
-Picture grid(Picture p, int cw, int ch, int facingLayout = -1) {
-    addGrid(p, 0, 0, cw, ch, (roundUp16(p.w) + cw - 1) / cw, (roundUp16(p.h) + ch - 1) / ch,
-            facingLayout);
-    return p;
-}
-
-Picture labels(const std::string& path) {
-    Picture p = pic(path, 32, 80, Look::Labels);
-    addGrid(p, 0, 0, 32, 16, 1, 5);
-    p.labels = {"+2", "+1", "0", "-1", "-2"};
-    return p;
-}
-
-Picture panels(const std::string& path, int w, int h, bool keyed) {
-    Picture p = pic(path, w, h, Look::Frames, keyed);
-    p.frames = {FrameBlock{0, 0, true}, FrameBlock{0, 48}};
-    return p;
-}
-
 // The status bar's equipment sheet: equipment rows, the rank marks of the
 // records screen (won, then not won), the stats icons and the money row.
 Picture statusObjects() {
@@ -398,13 +369,11 @@ Picture statusObjects() {
 }
 
 void addTidemereFront(std::vector<Picture>& v) {
-    v.push_back(pic("images/texte/font.png", 158, 167, Look::Font));
-    v.push_back(grid(pic("images/menu/coeur.png", 80, 16), 16, 16));
-    Picture bord = pic("images/menu/bord.png", 112, 48, Look::Frames);
+    v.push_back(fontSheet());
+    v.push_back(heartsSheet());
+    Picture bord = textFrames();
     // The pause menu writes the item key's label "X" on the item panel's corner.
     bord.frames = {FrameBlock{0, 0, false, 2, 5, 11, 11}};
-    bord.cells = {Cell{48, 0, 32, 32, 1, CellStyle::Outline},
-                  Cell{80, 0, 32, 32, 1, CellStyle::Outline}};
     v.push_back(bord);
     v.push_back(labels("images/menu/level.png"));
     Picture cadres = panels("images/menu/cadres.png", 48, 192, false);
@@ -423,31 +392,9 @@ void addTidemereFront(std::vector<Picture>& v) {
     v.push_back(inv);
     v.push_back(statusObjects());
 
-    v.push_back(pic("images/logos/logo.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/fond.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/titre.png", 240, 176, Look::Screen, true));
-    v.push_back(withCells(pic("images/logos/curseur.png", 16, 21),
-                          {{0, 0, 16, 21, 1, CellStyle::Pointer}}));
-    v.push_back(
-        withCells(pic("images/logos/niveau.png", 8, 16), {{0, 0, 8, 16, 1, CellStyle::Knob}}));
-    v.push_back(withCells(pic("images/logos/fee.png", 16, 16, Look::Cells, false),
-                          {{0, 0, 16, 16, 1, CellStyle::Pointer}}));
-    Picture lc = panels("images/logos/cadres.png", 48, 112, false);
-    lc.cells = {Cell{0, 96, 16, 16, 1, CellStyle::RailLeft},
-                Cell{16, 96, 16, 16, 1, CellStyle::RailMiddle},
-                Cell{32, 96, 16, 16, 1, CellStyle::RailRight}};
-    v.push_back(lc);
-    Picture upper = pic("images/logos/fond1.png", 128, 64, Look::Pattern);
-    upper.period = 32;
-    v.push_back(upper);
-    v.push_back(pic("images/logos/fond2.png", 64, 32, Look::Pattern, false));
-    for (int i = 1; i <= 5; i++)
-        v.push_back(
-            pic("images/logos/intro" + std::to_string(i) + ".png", 320, 111, Look::Screen, false));
+    addFrontEnd(v, 240, 176);
     v.push_back(pic("images/logos/nuit.png", 320, 240, Look::Screen, false));
-    v.push_back(pic("images/logos/fin.png", 320, 240, Look::Screen, false));
-    v.push_back(withCells(pic("images/logos/arbre.png", 48, 96), {{0, 0, 48, 96}}));
-    v.push_back(pic("images/logos/flute.ico", 32, 32, Look::Icon));
+    v.push_back(pic(belowData(kIconeFenetre), 32, 32, Look::Icon));
 
     for (const char* m : {"1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "4-1", "4-2"})
         v.push_back(
@@ -564,11 +511,7 @@ void addTidemereActors(std::vector<Picture>& v) {
 }
 
 void addTidemereWorld(std::vector<Picture>& v) {
-    for (int n = 1; n <= 7; n++) {
-        Picture p = pic("images/motifs/image" + std::to_string(n) + ".png", 640, 400, Look::Tiles);
-        p.firstTile = (n - 1) * 1000;
-        v.push_back(p);
-    }
+    addTileSheets(v, kLayout);
     v.push_back(pic("images/motifs/fond.png", 320, 240, Look::Screen, false));
     v.push_back(pic("images/motifs/fond2.png", 320, 240, Look::Screen, false));
     for (int n = 1; n <= 3; n++) {
@@ -591,27 +534,12 @@ std::vector<Picture> tidemerePictures() {
     return v;
 }
 
-std::string belowData(const std::string& path) {
-    const std::string prefix = "data/";
-    return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
-}
-
 std::vector<Sound> tidemereSounds() {
-    std::vector<Sound> v;
-    for (int id = 0; id < Audio::NB_SONS; id++) {
-        bool noise = false;
-        for (int n : kNoisySounds)
-            noise = noise || n == id;
-        v.push_back(Sound{belowData(Audio::fichierSon(id)), id, noise});
-    }
-    return v;
+    return soundFiles(Audio::NB_SONS, Audio::fichierSon, kNoisySounds);
 }
 
 std::vector<std::string> tidemereTunes() {
-    std::vector<std::string> v;
-    for (const std::string& f : Audio::tousLesFichiersMusique())
-        v.push_back(belowData(f));
-    return v;
+    return tuneFiles(Audio::tousLesFichiersMusique());
 }
 
 struct ZoneTexts {
@@ -718,11 +646,7 @@ std::vector<ZoneMap> tidemereMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
         for (int zone = s.first; zone <= s.last; zone++) {
-            ZoneMap z;
-            z.zone = zone;
-            z.w = s.cols * 320;
-            z.h = s.rows * 240;
-            z.outdoor = Jeu::isDehorsZone(zone);
+            ZoneMap z = zoneOfScreens(zone, s.cols, s.rows, Jeu::isDehorsZone(zone));
             for (const ZoneWall& w : kEdgeWalls)
                 if (w.zone == zone) z.walls.push_back(w.wall);
             for (const Landing& l : kLandings)
@@ -775,4 +699,6 @@ const Program kTidemere = {
                              BuildingTiles{637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647}, 636,
                              648, 649},
     tidemereTile,   tidemereItems,
+    kLayout,        drawFluteIcon,
+    drawWorldMap,
 };

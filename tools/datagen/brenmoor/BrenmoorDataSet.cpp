@@ -1,0 +1,112 @@
+// The data set of brenmoor as far as its program reads it today: the shell's
+// and the front end's pictures, its sounds and tunes, and stand-in maps of its
+// zones (free ground outdoors, walled rooms joined by doorways indoors).
+#include "BrenmoorData.h"
+
+#include "BrenmoorTables.h"
+
+namespace {
+
+// Five sheets of 1000 tiles; a 400 by 400 cell grid.
+const TileLayout kLayout{5, 1000, 400};
+
+const int kLastOutdoor = 14;
+
+struct ZoneSize {
+    int first, last, cols, rows; // size in screens of 320 by 240
+};
+
+const ZoneSize kZoneSizes[] = {
+    {1, 1, 4, 3},    {2, 2, 5, 4},   {3, 4, 4, 4},   {5, 5, 9, 6},   {6, 6, 6, 3},
+    {7, 7, 4, 4},    {8, 8, 2, 4},   {9, 9, 4, 8},   {10, 13, 4, 4}, {14, 14, 7, 6},
+    {15, 15, 10, 4}, {16, 16, 14, 7}, {17, 17, 13, 8}, {18, 18, 16, 5}, {19, 19, 10, 5},
+    {20, 20, 13, 6}, {21, 21, 15, 4}, {22, 22, 12, 6}, {23, 23, 13, 5}, {24, 24, 15, 5},
+    {25, 25, 12, 8}, {26, 26, 16, 7}, {27, 27, 16, 9}, {28, 28, 15, 10}, {29, 29, 1, 3},
+    {30, 33, 1, 1},  {34, 34, 3, 1}, {35, 39, 1, 1}, {40, 40, 3, 1}, {41, 41, 5, 2},
+    {42, 44, 1, 1},  {45, 45, 2, 1}, {46, 47, 1, 1}, {48, 49, 2, 1}, {50, 52, 1, 1},
+    {53, 53, 1, 2},  {54, 54, 1, 1}, {55, 55, 2, 1}, {56, 71, 1, 1},
+};
+
+// Outdoor edge stretches whose exit would land the hero outside the next zone.
+struct ZoneWall {
+    int zone;
+    EdgeWall wall;
+};
+
+const ZoneWall kEdgeWalls[] = {
+    {1, {'T', 952, 1279}},  {2, {'T', 632, 967}},   {2, {'B', 632, 967}},
+    {3, {'T', 952, 1279}},  {3, {'B', 952, 1279}},  {4, {'B', 0, 647}},
+    {5, {'B', 0, 1927}},    {6, {'T', 1272, 1287}}, {7, {'T', 632, 1279}},
+    {9, {'L', 944, 975}},   {9, {'T', 952, 1279}},  {9, {'R', 944, 975}},
+    {10, {'R', 704, 959}},  {14, {'B', 1272, 1287}},
+};
+
+// Where the hero arrives indoors; a zone not listed is entered at (152, 200).
+struct Arrival {
+    int zone, x, y;
+};
+
+const Arrival kArrivals[] = {
+    {15, 792, 920},   {16, 792, 1640},  {17, 152, 920},   {17, 472, 1400},  {17, 1112, 1880},
+    {17, 1752, 1400}, {18, 2712, 1160}, {19, 792, 1160},  {20, 1432, 1400}, {21, 792, 920},
+    {22, 1912, 1400}, {23, 152, 1160},  {23, 1752, 1160}, {24, 2392, 1160}, {25, 632, 1880},
+    {26, 1112, 1640}, {27, 472, 2120},  {28, 792, 2360},  {29, 152, 680},   {33, 152, 120},
+    {34, 472, 200},   {34, 792, 200},   {37, 88, 136},    {38, 216, 136},   {40, 152, 120},
+    {40, 744, 120},   {41, 152, 440},   {43, 72, 88},     {45, 472, 8},     {48, 472, 200},
+    {49, 472, 200},   {53, 152, 8},     {53, 152, 440},   {55, 472, 200},
+};
+
+// Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
+// splashes, breaking and bushes.
+const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
+
+std::vector<Picture> brenmoorPictures() {
+    std::vector<Picture> v;
+    v.push_back(fontSheet());
+    v.push_back(heartsSheet());
+    v.push_back(textFrames());
+    addFrontEnd(v, 224, 192);
+    v.push_back(pic(belowData(kIconeFenetre), 32, 32, Look::Icon));
+    // The slot screen's hearts, items and equipment.
+    v.push_back(grid(pic("images/statut/statut.png", 222, 55), 16, 16));
+    v.push_back(pic("images/statut/inventaire.png", 48, 119, Look::Items, false));
+    v.push_back(grid(pic("images/statut/objets.png", 178, 32, Look::Cells, false), 16, 16));
+    return v;
+}
+
+std::vector<Sound> brenmoorSounds() {
+    return soundFiles(kNbSons, fichierSon, kNoisySounds);
+}
+
+std::vector<std::string> brenmoorTunes() {
+    return tuneFiles(tousLesFichiersMusique());
+}
+
+std::vector<ZoneMap> brenmoorMaps() {
+    std::vector<ZoneMap> v;
+    for (const ZoneSize& s : kZoneSizes)
+        for (int zone = s.first; zone <= s.last; zone++) {
+            ZoneMap z = zoneOfScreens(zone, s.cols, s.rows, zone <= kLastOutdoor);
+            for (const ZoneWall& w : kEdgeWalls)
+                if (w.zone == zone) z.walls.push_back(w.wall);
+            if (!z.outdoor) {
+                for (const Arrival& a : kArrivals)
+                    if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
+                if (z.arrivals.empty()) z.arrivals.push_back(Point{152, 200});
+            }
+            v.push_back(z);
+        }
+    return v;
+}
+
+} // namespace
+
+// Floor 0, walls and scenery 213: a tile no rule of the program names.
+const Program kBrenmoor = {
+    "brenmoor",     brenmoorPictures,
+    brenmoorSounds, brenmoorTunes,
+    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 213},
+    nullptr,        nullptr,
+    kLayout,        drawGrailIcon,
+    nullptr,
+};
