@@ -1,9 +1,11 @@
 #include "Generique.h"
 
-#include "FrameTiles.h"
 #include "Jeu.h"
 #include "Keyboard.h"
 #include "Picture.h"
+
+using Boite = Generique::Boite;
+using Ligne = Generique::Ligne;
 
 namespace {
 
@@ -13,15 +15,6 @@ const int kTitreX = 86, kTitreY = 45;
 // The end of each screen's title banner.
 const int kBanniereOptions = 96;
 const int kBanniereSelection = 128;
-
-// A framed box and the texts written in it.
-struct Ligne {
-    const char* texte;
-    int x, y;
-};
-struct Boite {
-    int x, y, w, h;
-};
 
 const Boite kBoitesOptions[] = {{16, 64, 288, 32}, {16, 128, 288, 32}, {16, 192, 136, 32}};
 const Ligne kLignesOptions[] = {
@@ -41,85 +34,55 @@ const Ligne kLignesSelection[] = {{"PLAYER SELECT", 40, 16}, {"1.", 44, 56},    
 } // namespace
 
 Generique::Generique(Jeu* j)
-    : jeu(j), image(blankSurface(320, 240)),
+    : jeu(j), imageFin(nullptr), image(blankSurface(320, 240)),
       imageCurseur(loadPicture("data/images/logos/curseur.png")),
       imageNiveau(loadPicture("data/images/logos/niveau.png")),
       imageFee(loadPicture("data/images/logos/fee.png")),
-      imageCadres(loadPictureOpaque("data/images/logos/cadres.png")) {
+      imageCadres(loadPictureOpaque("data/images/logos/cadres.png")), imageFond1(nullptr),
+      imageFond2(nullptr), imageIntro{}, anim(0), lastAnimTime(0) {
     // The work surface is opaque: everything composed on it shows.
     if (image) SDL_SetColorKey(image, 0, 0);
 }
 
 Generique::~Generique() {
-    for (SDL_Surface* s : {image, imageCurseur, imageNiveau, imageFee, imageCadres})
+    for (SDL_Surface* s : {imageFin, image, imageCurseur, imageNiveau, imageFee, imageCadres,
+                           imageFond1, imageFond2})
+        freePicture(s);
+    for (SDL_Surface* s : imageIntro)
         freePicture(s);
 }
 
-void Generique::cadre(int x, int y, int w, int h) {
-    drawFrame(imageCadres, image, x, y, w, h);
-}
-
-void Generique::affiche(const std::string& s, int x, int y) {
-    jeu->affiche(image, s, x, y);
-}
-
-void Generique::pose(SDL_Surface* s, int x, int y) {
-    SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(s, nullptr, image, &d);
-    freePicture(s);
-}
-
-void Generique::initLogo() {
-    pose(loadPictureOpaque("data/images/logos/logo.png"), 0, 0);
+template <size_t NB, size_t NL>
+void Generique::menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]) {
+    fond(finBanniere);
+    for (const Boite& b : boites)
+        cadre(b.x, b.y, b.w, b.h);
+    for (const Ligne& l : lignes)
+        affiche(l.texte, l.x, l.y);
 }
 
 void Generique::initTitre() {
-    pose(loadPictureOpaque("data/images/logos/fond.png"), 0, 0);
-    pose(loadPicture("data/images/logos/titre.png"), kTitreX, kTitreY);
+    pleinEcran("data/images/logos/fond.png");
+    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
+    SDL_Rect d = {kTitreX, kTitreY, 0, 0};
+    SDL_BlitSurface(titre, nullptr, image, &d);
+    freePicture(titre);
 }
 
 void Generique::initOption() {
-    drawBackdrop(imageCadres, image, kBanniereOptions);
-    for (const Boite& b : kBoitesOptions)
-        cadre(b.x, b.y, b.w, b.h);
-    for (const Ligne& l : kLignesOptions)
-        affiche(l.texte, l.x, l.y);
+    menu(kBanniereOptions, kBoitesOptions, kLignesOptions);
     for (int y : kPistesY) {
-        blitInside(imageCadres, 0, 96, 16, 16, image, kPisteGauche, y);
+        tuile(imageCadres, 0, 96, 16, 16, kPisteGauche, y);
         for (int x = kPisteMilieuDebut; x <= kPisteMilieuFin; x += 16)
-            blitInside(imageCadres, 16, 96, 16, 16, image, x, y);
-        blitInside(imageCadres, 32, 96, 16, 16, image, kPisteDroite, y);
+            tuile(imageCadres, 16, 96, 16, 16, x, y);
+        tuile(imageCadres, 32, 96, 16, 16, kPisteDroite, y);
     }
 }
 
 void Generique::initSelection() {
-    drawBackdrop(imageCadres, image, kBanniereSelection);
-    for (const Boite& b : kBoitesSelection)
-        cadre(b.x, b.y, b.w, b.h);
-    for (const Ligne& l : kLignesSelection)
-        affiche(l.texte, l.x, l.y);
+    menu(kBanniereSelection, kBoitesSelection, kLignesSelection);
     // The slots' summaries come with the hero; until then every slot reads empty.
     if (Keyboard* keyboard = jeu->getKeyboard())
         for (int s = 0; s < 3; s++)
             keyboard->setSave(s, 0);
-}
-
-void Generique::draw(SDL_Surface* screen) {
-    SDL_BlitSurface(image, nullptr, screen, nullptr);
-}
-
-void Generique::curseur(SDL_Surface* screen, int x, int y) {
-    blitInside(imageCurseur, 0, 0, 16, 21, screen, x, y);
-}
-
-void Generique::drawSelection(SDL_Surface* screen, int ligne, int colonne) {
-    draw(screen);
-    curseur(screen, 26 + 152 * colonne, 53 + 48 * ligne);
-}
-
-void Generique::drawOption(SDL_Surface* screen, int ligne, int niveauMusique, int niveauSon) {
-    draw(screen);
-    curseur(screen, 26, 69 + 64 * ligne);
-    blitInside(imageNiveau, 0, 0, 8, 16, screen, 136 + 16 * niveauMusique, 72);
-    blitInside(imageNiveau, 0, 0, 8, 16, screen, 136 + 16 * niveauSon, 136);
 }

@@ -34,6 +34,18 @@ int tourne(int r, int d, int n) {
     return (r + d + n) % n;
 }
 
+// The screens that Return only leads on from: the next mode, its picture and tune.
+struct Suite {
+    int mode, suivant;
+    void (Generique::*compose)();
+    int musique; // 0: the tune playing goes on
+};
+const Suite kSuites[] = {
+    {1, 2, &Generique::initLogo, 0},
+    {2, 3, &Generique::initTitre, kMusiqueTitre},
+    {3, 4, &Generique::initSelection, kMusiqueSelection},
+};
+
 } // namespace
 
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
@@ -66,34 +78,18 @@ void Keyboard::pollKeys(Uint8* keys) {
     if (mode <= 0 || mode >= kNbModes || latch(keys)) return;
     Audio* audio = jeu->getAudio();
     Generique* generique = jeu->getGenerique();
+    for (const Suite& t : kSuites)
+        if (t.mode == mode) {
+            if (!held(keys, SDLK_RETURN)) return;
+            mode = t.suivant;
+            if (mode == 4) colonne = 0; // the slot screen opens on its left column
+            (generique->*t.compose)();
+            audio->playSound(kSonOuvre);
+            if (t.musique) audio->playMusic(t.musique);
+            keyLatch = 1;
+            return;
+        }
     switch (mode) {
-    case 1:
-        if (held(keys, SDLK_RETURN)) {
-            mode = 2;
-            generique->initLogo();
-            audio->playSound(kSonOuvre);
-            keyLatch = 1;
-        }
-        break;
-    case 2:
-        if (held(keys, SDLK_RETURN)) {
-            mode = 3;
-            generique->initTitre();
-            audio->playSound(kSonOuvre);
-            audio->playMusic(kMusiqueTitre);
-            keyLatch = 1;
-        }
-        break;
-    case 3:
-        if (held(keys, SDLK_RETURN)) {
-            mode = 4;
-            colonne = 0;
-            generique->initSelection();
-            audio->playSound(kSonOuvre);
-            audio->playMusic(kMusiqueSelection);
-            keyLatch = 1;
-        }
-        break;
     case 4:
         pollSelection(keys);
         break;

@@ -7,6 +7,7 @@
 #include "Keyboard.h"
 #include "TavikKeyboard.h"
 #include "TempDataDir.h"
+#include "TestEvents.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -56,15 +57,5 @@ struct BrenmoorWorld {
         return true;
     }
 };
-
-inline SDL_Event keyEvent(SDLKey key, bool down, SDLMod mod = KMOD_NONE) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    return e;
-}
 
 #endif

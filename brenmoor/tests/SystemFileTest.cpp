@@ -1,16 +1,8 @@
-#include "BinaryFile.h"
 #include "BrenmoorWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<uint8_t> mots(std::initializer_list<int32_t> v) {
-    BinaryWriter w;
-    for (int32_t x : v)
-        w.putInt32(x);
-    return w.bytes();
-}
 
 const char* const kPropre = "brenmoor/data/save/system.dat";
 const char* const kVoisin = "cdr/data/save/system.dat";
@@ -38,7 +30,7 @@ TEST(SystemFile, TwentyFourBytesRoundTrip) {
         w.keyboard->setRang(5);
         w.keyboard->saveP();
         ecrit = w.dir.read(kPropre);
-        EXPECT_EQ(ecrit, mots({40, 0, 25199, 1, 0, 1}));
+        EXPECT_EQ(ecrit, int32Image({40, 0, 25199, 1, 0, 1}));
 
         BrenmoorWorld relu(false);
         relu.dir.write(kPropre, ecrit);
@@ -56,9 +48,9 @@ TEST(SystemFile, TwentyFourBytesRoundTrip) {
 
 TEST(SystemFile, TheSiblingsRanksLandInZeroToTwoAndItsFileIsNeverWritten) {
     BrenmoorWorld w(false);
-    const std::vector<uint8_t> voisin = mots({8, 16, 999, 0, 1, 1});
+    const std::vector<uint8_t> voisin = int32Image({8, 16, 999, 0, 1, 1});
     w.dir.write(kVoisin, voisin);
-    w.dir.write(kPropre, mots({24, 48, 7, 1, 0, 0}));
+    w.dir.write(kPropre, int32Image({24, 48, 7, 1, 0, 0}));
     w.build();
     const int attendus[6] = {0, 1, 1, 1, 0, 0};
     for (int i = 0; i < 6; i++)
@@ -67,7 +59,7 @@ TEST(SystemFile, TheSiblingsRanksLandInZeroToTwoAndItsFileIsNeverWritten) {
     EXPECT_EQ(w.keyboard->getTemps(), 7);
     w.keyboard->setRang(4);
     w.keyboard->saveP();
-    EXPECT_EQ(w.dir.read(kPropre), mots({24, 48, 7, 1, 1, 0}));
+    EXPECT_EQ(w.dir.read(kPropre), int32Image({24, 48, 7, 1, 1, 0}));
     EXPECT_EQ(w.dir.read(kVoisin), voisin);
 }
 
@@ -76,10 +68,10 @@ TEST(SystemFile, ShortOrOutOfRangeFiles) {
         std::vector<uint8_t> fichier;
         int volume, volson, temps, rang5;
     } cases[] = {
-        {mots({16}), 16, 32, 0, 0},                       // one word: the rest keep their defaults
+        {int32Image({16}), 16, 32, 0, 0},                       // one word: the rest keep their defaults
         {{8, 0, 0, 0, 9, 0}, 8, 32, 0, 0},                // a half word is not read
-        {mots({-8, 200, 3, 0, 0, 1}), 0, 64, 3, 1},       // volumes kept in 0..64
-        {mots({8, 8, 1, 0, 0, 1, 77, 77}), 8, 8, 1, 1},   // bytes past 24 are ignored
+        {int32Image({-8, 200, 3, 0, 0, 1}), 0, 64, 3, 1},       // volumes kept in 0..64
+        {int32Image({8, 8, 1, 0, 0, 1, 77, 77}), 8, 8, 1, 1},   // bytes past 24 are ignored
     };
     for (const auto& c : cases) {
         BrenmoorWorld w(false);

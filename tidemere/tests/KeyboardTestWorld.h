@@ -11,6 +11,7 @@
 #include "Poissons.h"
 #include "TavikKeyboard.h"
 #include "TempDataDir.h"
+#include "TestEvents.h"
 #include "Texte.h"
 
 #include <SDL.h>
@@ -60,28 +61,5 @@ struct KeyboardWorld {
         jeu.setGenerique(generique.get());
     }
 };
-
-inline SDL_Event joyEvent(int button, bool down) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
-
-inline SDL_Event keyEvent(SDLKey key, bool down, SDLMod mod = KMOD_NONE) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-inline void push(SDL_Event e) {
-    SDL_PushEvent(&e);
-}
 
 #endif

@@ -8,10 +8,7 @@
 namespace {
 
 std::vector<uint8_t> ints(std::initializer_list<int32_t> v) {
-    BinaryWriter w;
-    for (int32_t i : v)
-        w.putInt32(i);
-    return w.bytes();
+    return int32Image(v);
 }
 
 const char* const kFile = "data/save/system.dat";
