@@ -10,11 +10,11 @@
 namespace {
 
 const char* const kNoms[30] = {
-    "Crawfish",   "Smelt",       "Zebrafish",  "Goby",         "Crab",    "Eel larvae",
-    "Minnow",     "Goldfish",    "Bleak",      "Gudgeon",      "Loach",   "Stickleback",
-    "Ruffe",      "Blenny",      "Pondreel",   "Trout",        "Ayu",     "Black perch",
-    "Eel",        "Catfish",     "Largemouth", "Huchen",       "Barbell", "Lamprey",
-    "Nase",       "Salmon",      "Sturgeon",   "Arctic charr", "Carp",    "Brown bullhead",
+    "Crawfish", "Smelt",    "Zebrafish",  "Goby",         "Crab",    "Eel larvae",
+    "Minnow",   "Goldfish", "Bleak",      "Gudgeon",      "Loach",   "Stickleback",
+    "Ruffe",    "Blenny",   "Pondreel",   "Trout",        "Ayu",     "Black perch",
+    "Eel",      "Catfish",  "Largemouth", "Huchen",       "Barbell", "Lamprey",
+    "Nase",     "Salmon",   "Sturgeon",   "Arctic charr", "Carp",    "Brown bullhead",
 };
 
 // Fish ids by size: the box on the frame sheet and the picture on the pickup
@@ -35,22 +35,22 @@ const struct {
     int x, y;
     int px, pw;
 } kPlaces[] = {
-    {0, 0, 16, 48, 64, 88},    {0, 2, 168, 48, 216, 88},  {0, 14, 16, 96, 64, 88},
-    {0, 22, 16, 144, 64, 88},  {0, 24, 168, 144, 216, 88},
+    {0, 0, 16, 48, 64, 88},     {0, 2, 168, 48, 216, 88},   {0, 14, 16, 96, 64, 88},
+    {0, 22, 16, 144, 64, 88},   {0, 24, 168, 144, 216, 88},
 
-    {1, 11, 16, 48, 64, 88},   {1, 7, 168, 48, 216, 88},  {1, 16, 16, 144, 64, 88},
+    {1, 11, 16, 48, 64, 88},    {1, 7, 168, 48, 216, 88},   {1, 16, 16, 144, 64, 88},
     {1, 19, 168, 144, 216, 88}, {1, 28, 16, 192, 72, 88},
 
-    {2, 3, 16, 48, 64, 88},    {2, 4, 168, 48, 216, 88},  {2, 10, 16, 96, 64, 88},
-    {2, 17, 16, 144, 64, 88},  {2, 21, 168, 144, 216, 88}, {2, 26, 16, 192, 72, 88},
+    {2, 3, 16, 48, 64, 88},     {2, 4, 168, 48, 216, 88},   {2, 10, 16, 96, 64, 88},
+    {2, 17, 16, 144, 64, 88},   {2, 21, 168, 144, 216, 88}, {2, 26, 16, 192, 72, 88},
 
-    {3, 8, 16, 48, 64, 88},    {3, 12, 168, 48, 216, 88}, {3, 20, 16, 144, 64, 88},
+    {3, 8, 16, 48, 64, 88},     {3, 12, 168, 48, 216, 88},  {3, 20, 16, 144, 64, 88},
     {3, 23, 168, 144, 216, 88}, {3, 29, 16, 192, 72, 104},
 
-    {4, 5, 16, 48, 64, 88},    {4, 9, 168, 48, 216, 88},  {4, 13, 16, 96, 64, 88},
-    {4, 15, 16, 144, 64, 88},  {4, 25, 16, 192, 72, 88},
+    {4, 5, 16, 48, 64, 88},     {4, 9, 168, 48, 216, 88},   {4, 13, 16, 96, 64, 88},
+    {4, 15, 16, 144, 64, 88},   {4, 25, 16, 192, 72, 88},
 
-    {5, 1, 16, 48, 64, 88},    {5, 6, 168, 48, 216, 88},  {5, 18, 16, 144, 64, 88},
+    {5, 1, 16, 48, 64, 88},     {5, 6, 168, 48, 216, 88},   {5, 18, 16, 144, 64, 88},
     {5, 27, 16, 192, 72, 88},
 };
 
@@ -123,7 +123,7 @@ void Poissons::cadre(int x, int y, int id) {
             blitInside(imageCadres, t.boiteX, t.boiteY, t.boiteW, t.boiteH, livre.getImage(), x, y);
             if (joueur && joueur->getPoisson(id))
                 blitInside(jeu->getImageObjets(), t.imageW * (id - t.premier), t.imageY, t.imageW,
-                         t.imageH, livre.getImage(), x + 8, y + 8);
+                           t.imageH, livre.getImage(), x + 8, y + 8);
         }
 }
 
