@@ -3,17 +3,20 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Picture.h"
+#include "Programme.h"
 
 #include <algorithm>
 
 // The status bar's pieces that every program draws the same: the order of its
-// parts, the digits, the hearts and the magic flask's fill. Each program's
-// Statut has the members used here (image, imageChiffres, gpJeu).
+// parts, the digits, the hearts, the magic flask's fill and the boss gauges'
+// slide and fill. Each program's Statut has the members used here (image,
+// imageChiffres, gpJeu) and draws its own gauges from these pieces (drawBoss).
 
 namespace {
 
 const int MAX_COEURS = 20; // 40 half-hearts at most
 const int HAUT_MAGIE = 32;
+const int LARGE_JAUGE = 90;
 
 } // namespace
 
@@ -59,4 +62,23 @@ void Statut::drawFioleMagie(SDL_Surface* screen, Joueur* j) {
     const int pas = std::max(1, j->getMagieMax() / 32);
     const int h = std::max(0, std::min(HAUT_MAGIE, j->getMagie() / pas));
     pose(screen, 124, 8, 8, h, 14, 50 - h);
+}
+
+bool Statut::jaugeMarche() const {
+    return !gpJeu->getStop() || (kJaugesMarchentTexte && gpJeu->getText());
+}
+
+void Statut::glisseJauge(int& pos, bool monte, int cache) const {
+    if (!jaugeMarche()) return;
+    if (monte && pos > 0) pos--;
+    if (!monte && pos < cache) pos++;
+}
+
+void Statut::drawJauge(SDL_Surface* screen, int& val, int& max, int x, int y) {
+    pose(screen, 100, 45, 100, 10, x, y);
+    if (max == 0) max = 1;
+    if (val > max) val = max;
+    long long w = static_cast<long long>(val) * LARGE_JAUGE / max;
+    w = std::max(0LL, std::min<long long>(LARGE_JAUGE, w));
+    pose(screen, 95 - static_cast<int>(w), 45, static_cast<int>(w), 10, x + 5, y);
 }

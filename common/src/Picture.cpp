@@ -16,6 +16,15 @@ SDL_Surface* blankSurface(int w, int h) {
     return s;
 }
 
+SDL_Surface* createWorkSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_HWSURFACE, 320, 240, 32, 0, 0, 0, 0);
+    if (!s) {
+        s = blankSurface(320, 240);
+        if (s) SDL_SetColorKey(s, 0, 0);
+    }
+    return s;
+}
+
 SDL_Surface* loadPictureAsLoaded(const char* path) {
     SDL_Surface* s = IMG_Load(path);
     if (!s) {

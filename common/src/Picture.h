@@ -36,6 +36,9 @@ SDL_Surface* loadBmpOrNull(const char* path);
 
 // A blank 32-bit surface of the given size, filled with the colour key.
 SDL_Surface* blankSurface(int w, int h);
+// A screen's 320 by 240 work picture that it composes once and copies every
+// frame; a blank one when SDL cannot make it.
+SDL_Surface* createWorkSurface();
 
 void freePicture(SDL_Surface* s);
 

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 class Jeu;
+struct LieuCarte;
+struct MarqueCarte;
 
 // The map screen: the world map of the era with the hero's place, the plan of
 // a dungeon floor by floor, and the choice of a teleport destination.
@@ -21,14 +23,15 @@ class Carte {
     void draw(SDL_Surface* screen);
     int getEtage() const { return etage; }
 
-    // Where an outdoor map lies on the world map: the hero at world pixel
-    // (X, Y) stands at ((X / 16) * a / b + x0, (Y / 16) * c / e + y0).
-    struct PlaceDehors {
-        int a, b, x0;
-        int c, e, y0;
-    };
+    using PlaceDehors = LieuCarte;
     // The place of outdoor zone 1 to 45 (zones 15 apart share one), or nullptr.
     static const PlaceDehors* placeDehors(int zone);
+
+    // The hero mark on "arlen.png", and how far up and left of the hero's
+    // point it is drawn.
+    struct MarqueHeros {
+        int sx, sy, w, h, dx, dy;
+    };
 
   private:
     void initMonde();
@@ -41,6 +44,13 @@ class Carte {
     void colle(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y);
     void collePicture(const char* path, int x, int y);
     int modeCourant();
+    int indexDonjon() const;
+
+    // This program's own: the world map's picture (nullptr: none), the hero's
+    // mark on it, and whether what a compass mark shows is still there.
+    const char* imageMonde();
+    const MarqueHeros& marqueMonde(const MarqueHeros& usuelle);
+    bool encoreLa(const MarqueCarte& m, int donjon);
 
     Jeu* jeu;
     int etage;

@@ -1,6 +1,8 @@
 #ifndef ENCYCLOPEDIE_H
 #define ENCYCLOPEDIE_H
 
+#include "Livre.h"
+
 #include <SDL.h>
 
 class Jeu;
@@ -20,7 +22,7 @@ class Encyclopedie {
 
     void init();
     void setPage(int p);
-    int getPage() const { return page; }
+    int getPage() const { return livre.getPage(); }
     void moveL();
     void moveR();
     void draw(SDL_Surface* screen);
@@ -30,18 +32,19 @@ class Encyclopedie {
     Pnj* getPnj() { return pnj; }
 
   private:
-    // Steps past empty pages, forwards or backwards, one round at most: false
-    // when no page holds a beaten kind.
-    bool verif(int forward);
+    bool pageVide(int p) const;
     void fond();
     void placeCadres();
     void cadre(int x, int y, int w, int h, int kind);
+    // The program's own: a kind's showing pose, and what it draws besides the
+    // posed monsters.
+    void pose(Ennemi* e, int kind);
+    void drawRemplacant(SDL_Surface* dst);
 
     Jeu* jeu;
-    int page;
+    Livre livre;
     Ennemi* ennemis;
     Pnj* pnj;
-    SDL_Surface* image;
     SDL_Surface* imageCadres;
 };
 

@@ -10,11 +10,11 @@
 namespace {
 
 const char* const kNoms[30] = {
-    "Crawfish",   "Smelt",       "Zebrafish",  "Goby",         "Crab",    "Eel larvae",
-    "Minnow",     "Goldfish",    "Bleak",      "Gudgeon",      "Loach",   "Stickleback",
-    "Ruffe",      "Blenny",      "Pondreel",   "Trout",        "Ayu",     "Black perch",
-    "Eel",        "Catfish",     "Largemouth", "Huchen",       "Barbell", "Lamprey",
-    "Nase",       "Salmon",      "Sturgeon",   "Arctic charr", "Carp",    "Brown bullhead",
+    "Crawfish", "Smelt",    "Zebrafish",  "Goby",         "Crab",    "Eel larvae",
+    "Minnow",   "Goldfish", "Bleak",      "Gudgeon",      "Loach",   "Stickleback",
+    "Ruffe",    "Blenny",   "Pondreel",   "Trout",        "Ayu",     "Black perch",
+    "Eel",      "Catfish",  "Largemouth", "Huchen",       "Barbell", "Lamprey",
+    "Nase",     "Salmon",   "Sturgeon",   "Arctic charr", "Carp",    "Brown bullhead",
 };
 
 // Fish ids by size: the box on the frame sheet and the picture on the pickup
@@ -35,22 +35,22 @@ const struct {
     int x, y;
     int px, pw;
 } kPlaces[] = {
-    {0, 0, 16, 48, 64, 88},    {0, 2, 168, 48, 216, 88},  {0, 14, 16, 96, 64, 88},
-    {0, 22, 16, 144, 64, 88},  {0, 24, 168, 144, 216, 88},
+    {0, 0, 16, 48, 64, 88},     {0, 2, 168, 48, 216, 88},   {0, 14, 16, 96, 64, 88},
+    {0, 22, 16, 144, 64, 88},   {0, 24, 168, 144, 216, 88},
 
-    {1, 11, 16, 48, 64, 88},   {1, 7, 168, 48, 216, 88},  {1, 16, 16, 144, 64, 88},
+    {1, 11, 16, 48, 64, 88},    {1, 7, 168, 48, 216, 88},   {1, 16, 16, 144, 64, 88},
     {1, 19, 168, 144, 216, 88}, {1, 28, 16, 192, 72, 88},
 
-    {2, 3, 16, 48, 64, 88},    {2, 4, 168, 48, 216, 88},  {2, 10, 16, 96, 64, 88},
-    {2, 17, 16, 144, 64, 88},  {2, 21, 168, 144, 216, 88}, {2, 26, 16, 192, 72, 88},
+    {2, 3, 16, 48, 64, 88},     {2, 4, 168, 48, 216, 88},   {2, 10, 16, 96, 64, 88},
+    {2, 17, 16, 144, 64, 88},   {2, 21, 168, 144, 216, 88}, {2, 26, 16, 192, 72, 88},
 
-    {3, 8, 16, 48, 64, 88},    {3, 12, 168, 48, 216, 88}, {3, 20, 16, 144, 64, 88},
+    {3, 8, 16, 48, 64, 88},     {3, 12, 168, 48, 216, 88},  {3, 20, 16, 144, 64, 88},
     {3, 23, 168, 144, 216, 88}, {3, 29, 16, 192, 72, 104},
 
-    {4, 5, 16, 48, 64, 88},    {4, 9, 168, 48, 216, 88},  {4, 13, 16, 96, 64, 88},
-    {4, 15, 16, 144, 64, 88},  {4, 25, 16, 192, 72, 88},
+    {4, 5, 16, 48, 64, 88},     {4, 9, 168, 48, 216, 88},   {4, 13, 16, 96, 64, 88},
+    {4, 15, 16, 144, 64, 88},   {4, 25, 16, 192, 72, 88},
 
-    {5, 1, 16, 48, 64, 88},    {5, 6, 168, 48, 216, 88},  {5, 18, 16, 144, 64, 88},
+    {5, 1, 16, 48, 64, 88},     {5, 6, 168, 48, 216, 88},   {5, 18, 16, 144, 64, 88},
     {5, 27, 16, 192, 72, 88},
 };
 
@@ -58,22 +58,18 @@ const int kFinBanniere = 96;
 
 } // namespace
 
-Poissons::Poissons(Jeu* j) : jeu(j), page(0), image(nullptr), imageCadres(nullptr) {
-    image = SDL_CreateRGBSurface(SDL_HWSURFACE, 320, 240, 32, 0, 0, 0, 0);
-    if (!image) {
-        image = blankSurface(320, 240);
-        if (image) SDL_SetColorKey(image, 0, 0);
-    }
+// setPage brings the page into 0 to 3 only: pages 4 and 5 are reached by turning.
+Poissons::Poissons(Jeu* j)
+    : jeu(j), livre(NB_PAGES, 3, [this](int p) { return pageVide(p); }), imageCadres(nullptr) {
     imageCadres = loadPictureOpaque("data/images/menu/cadres.png");
 }
 
 Poissons::~Poissons() {
-    freePicture(image);
     freePicture(imageCadres);
 }
 
 void Poissons::draw(SDL_Surface* screen) {
-    blitInside(image, 0, 0, 320, 240, screen, 0, 0);
+    livre.draw(screen);
 }
 
 void Poissons::init() {
@@ -81,52 +77,40 @@ void Poissons::init() {
 }
 
 bool Poissons::isVide() {
+    return livre.isVide();
+}
+
+bool Poissons::pageVide(int p) const {
     const Joueur* joueur = jeu->getJoueur();
-    if (!joueur || page < 0 || page >= NB_PAGES) return true;
-    for (const auto& p : kPlaces)
-        if (p.page == page && joueur->getPoisson(p.id)) return false;
+    if (!joueur) return true;
+    for (const auto& f : kPlaces)
+        if (f.page == p && joueur->getPoisson(f.id)) return false;
     return true;
 }
 
-bool Poissons::verif(int forward) {
-    for (int n = 0; n < NB_PAGES && isVide(); n++) {
-        if (forward)
-            page = page >= NB_PAGES - 1 ? 0 : page + 1;
-        else
-            page = page <= 0 ? NB_PAGES - 1 : page - 1;
-    }
-    return !isVide();
-}
-
 void Poissons::setPage(int p) {
-    page = p < 0 ? 0 : p > 3 ? 3 : p;
-    const int avant = page;
-    if (!verif(1)) page = avant;
+    livre.setPage(p);
 }
 
 void Poissons::moveR() {
-    const int avant = page;
-    page++;
-    if (!verif(1)) page = avant;
+    livre.suivante();
     init();
 }
 
 void Poissons::moveL() {
-    const int avant = page;
-    page--;
-    if (!verif(0)) page = avant;
+    livre.precedente();
     init();
 }
 
 void Poissons::fond() {
-    drawBackdrop(imageCadres, image, kFinBanniere);
-    jeu->affiche(image, "FISHES " + std::to_string(page + 1), 40, 17);
+    drawBackdrop(imageCadres, livre.getImage(), kFinBanniere);
+    jeu->affiche(livre.getImage(), "FISHES " + std::to_string(livre.getPage() + 1), 40, 17);
     placeCadres();
 }
 
 void Poissons::placeCadres() {
     for (const auto& p : kPlaces)
-        if (p.page == page) {
+        if (p.page == livre.getPage()) {
             cadre(p.x, p.y, p.id);
             cadre(p.px, p.y, p.pw, 32, p.id);
         }
@@ -136,16 +120,16 @@ void Poissons::cadre(int x, int y, int id) {
     const Joueur* joueur = jeu->getJoueur();
     for (const auto& t : kTailles)
         if (id >= t.premier && id <= t.dernier) {
-            blitInside(imageCadres, t.boiteX, t.boiteY, t.boiteW, t.boiteH, image, x, y);
+            blitInside(imageCadres, t.boiteX, t.boiteY, t.boiteW, t.boiteH, livre.getImage(), x, y);
             if (joueur && joueur->getPoisson(id))
                 blitInside(jeu->getImageObjets(), t.imageW * (id - t.premier), t.imageY, t.imageW,
-                         t.imageH, image, x + 8, y + 8);
+                           t.imageH, livre.getImage(), x + 8, y + 8);
         }
 }
 
 void Poissons::cadre(int x, int y, int w, int h, int id) {
-    drawFrame(imageCadres, image, x, y, w, h);
+    drawFrame(imageCadres, livre.getImage(), x, y, w, h);
     const Joueur* joueur = jeu->getJoueur();
     const bool pris = joueur && id >= 0 && id < 30 && joueur->getPoisson(id);
-    jeu->affiche(image, pris ? kNoms[id] : "???", x + 8, y + 8);
+    jeu->affiche(livre.getImage(), pris ? kNoms[id] : "???", x + 8, y + 8);
 }

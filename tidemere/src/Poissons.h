@@ -1,6 +1,8 @@
 #ifndef POISSONS_H
 #define POISSONS_H
 
+#include "Livre.h"
+
 #include <SDL.h>
 
 class Jeu;
@@ -18,7 +20,7 @@ class Poissons {
 
     void init();
     void setPage(int p);
-    int getPage() const { return page; }
+    int getPage() const { return livre.getPage(); }
     void moveL();
     void moveR();
     void draw(SDL_Surface* screen);
@@ -26,17 +28,14 @@ class Poissons {
     bool isVide();
 
   private:
-    // Steps past empty pages, forwards or backwards, one round at most: false
-    // when no page holds a caught fish.
-    bool verif(int forward);
+    bool pageVide(int p) const;
     void fond();
     void placeCadres();
     void cadre(int x, int y, int id);
     void cadre(int x, int y, int w, int h, int id);
 
     Jeu* jeu;
-    int page;
-    SDL_Surface* image;
+    Livre livre;
     SDL_Surface* imageCadres;
 };
 

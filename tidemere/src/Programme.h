@@ -43,4 +43,8 @@ constexpr int kTuileBordTrous = 5113;
 constexpr int kFeuilles = 7;
 constexpr int kTuilesParFeuille = 1000;
 
+// The boss gauges slide on a running frame: one not stopped, or (tidemere)
+// one stopped by an open text; brenmoor freezes them whenever it is stopped.
+constexpr bool kJaugesMarchentTexte = true;
+
 #endif

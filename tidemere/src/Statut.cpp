@@ -22,7 +22,6 @@ const Bourse BOURSES[3] = {
     {&Joueur::getMorkan, &Joueur::getMorkanMax, 64, 18},
 };
 
-const int LARGE_JAUGE = 90;
 const int JAUGE_CACHEE = 50;
 const int CHRONO_MS = 21000;
 
@@ -132,21 +131,14 @@ void Statut::drawCompteurs(SDL_Surface* screen, Joueur* j) {
 }
 
 void Statut::drawBoss(SDL_Surface* screen) {
-    const bool marche = !gpJeu->getStop() || gpJeu->getText();
     if (valJauge < 0) valJauge = 0;
     const int base = gpJeu->getZone() == 58 && gpJeu->getText() ? 215 : 220;
     if (!jauge) {
         valJauge = 0;
         if (posJauge >= JAUGE_CACHEE) return;
-        if (marche) posJauge++;
-    } else if (marche && valJauge > 0 && posJauge > 0) {
-        posJauge--;
+        glisseJauge(posJauge, false, JAUGE_CACHEE);
+    } else if (valJauge > 0) {
+        glisseJauge(posJauge, true, JAUGE_CACHEE);
     }
-    const int y = base + posJauge;
-    pose(screen, 100, 45, 100, 10, 110, y);
-    if (maxJauge == 0) maxJauge = 1;
-    if (valJauge > maxJauge) valJauge = maxJauge;
-    long long w = static_cast<long long>(valJauge) * LARGE_JAUGE / maxJauge;
-    w = std::max(0LL, std::min<long long>(LARGE_JAUGE, w));
-    pose(screen, 95 - static_cast<int>(w), 45, static_cast<int>(w), 10, 115, y);
+    drawJauge(screen, valJauge, maxJauge, 110, base + posJauge);
 }

@@ -39,6 +39,12 @@ class Statut {
     void drawFioleMagie(SDL_Surface* screen, Joueur* joueur);
     void drawCompteurs(SDL_Surface* screen, Joueur* joueur);
     void pose(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
+    // The gauges move on a running frame only (see kJaugesMarchentTexte).
+    bool jaugeMarche() const;
+    // One pixel up into place (down to 0) or down out of sight (up to cache).
+    void glisseJauge(int& pos, bool monte, int cache) const;
+    // A maximum of 0 becomes 1 and a value above the maximum is cut to it.
+    void drawJauge(SDL_Surface* screen, int& val, int& max, int x, int y);
 
     SDL_Surface* image;
     SDL_Surface* imageChiffres;

@@ -147,6 +147,27 @@ TEST_F(Barre, BossGaugeSlidesInAndTreatsMaximumZeroAsOne) {
     EXPECT_EQ(sourceA(ecran.get(), 110, 221).y, 45); // one pixel lower
 }
 
+// The gauge slides one pixel a running frame: stopped with a text open counts
+// as running, stopped without one freezes it.
+TEST_F(Barre, BossGaugeMovesWhileATextIsOpenAndFreezesOtherwiseWhenStopped) {
+    statut()->setJauge(true);
+    statut()->setValJauge(5);
+    for (int i = 0; i < 50; i++)
+        dessine();
+    statut()->setJauge(false); // now it sinks out of sight
+    const struct {
+        bool stop, texte;
+        int ligne; // where the frame's top row is after this frame
+    } pas[] = {{false, false, 221}, {true, true, 222}, {true, false, 222}, {true, true, 223}};
+    for (const auto& p : pas) {
+        jeu->setText(p.texte);
+        jeu->setStop(p.stop);
+        dessine();
+        EXPECT_EQ(sourceA(ecran.get(), 110, p.ligne).y, 45) << p.ligne;
+        EXPECT_NE(sourceA(ecran.get(), 110, p.ligne - 1).feuille, STATUT) << p.ligne;
+    }
+}
+
 TEST_F(Barre, GaugeOffAndHiddenDrawsNothing) {
     statut()->setValJauge(5);
     dessine();

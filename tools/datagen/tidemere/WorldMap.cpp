@@ -4,6 +4,7 @@
 
 #include "Audio.h"
 #include "Carte.h"
+#include "CarteTables.h"
 
 #include <string>
 
