@@ -2,12 +2,27 @@
 
 #include <SDL.h>
 
+namespace {
+
 const Dessin kDessinParMode[kNbModes] = {
     D_JEU,        D_GENERIQUE, D_GENERIQUE, D_GENERIQUE,    D_SELECTION,   D_RIEN,
     D_OPTION,     D_CHARGER,   D_INTRO,     D_EFFACER_SAVE, D_DEBUT,       D_FIN,
     D_CARTE,      D_ENCYCLOPEDIE, D_GENERIQUE, D_RECORD,    D_EFFACER,     D_GENERIQUE,
     D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
 };
+
+// The screens of the front end so far; the others come with their modes.
+const Dessinateur kDessinateurs[] = {
+    {D_GENERIQUE, drawGenerique},
+    {D_SELECTION, drawSelection},
+    {D_OPTION, drawOption},
+};
+
+} // namespace
+
+Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
+
+Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,
