@@ -7,7 +7,7 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Joueur.h"
-#include "Joystick.h"
+#include "KeyboardEngine.h"
 #include "Menu.h"
 #include "Monde.h"
 #include "Poissons.h"
@@ -35,14 +35,7 @@ const std::vector<int> kReturnOnly = {};
 
 // Keys besides RETURN that each screen mode uses: its latch clears once all are up.
 const std::vector<int>& modeKeys(int mode) {
-    static const std::vector<int> teleport = [] {
-        std::vector<int> v = kLeftRight;
-        for (int k = SDLK_1; k <= SDLK_9; k++)
-            v.push_back(k);
-        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
-            v.push_back(k);
-        return v;
-    }();
+    static const std::vector<int> teleport = withDigitKeys(kLeftRight);
     switch (mode) {
     case 4:
     case 6:

@@ -1,5 +1,7 @@
 #include "ModeTables.h"
 
+#include "KeyboardEngine.h"
+
 #include <SDL.h>
 
 namespace {
@@ -45,14 +47,7 @@ const std::vector<int>& touchesDuMode(int mode) {
     static const std::vector<int> gaucheDroite = avecRetour({SDLK_LEFT, SDLK_RIGHT});
     static const std::vector<int> droite = avecRetour({SDLK_RIGHT});
     static const std::vector<int> gauche = avecRetour({SDLK_LEFT});
-    static const std::vector<int> teleport = [] {
-        std::vector<int> v = gaucheDroite;
-        for (int k = SDLK_1; k <= SDLK_9; k++)
-            v.push_back(k);
-        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
-            v.push_back(k);
-        return v;
-    }();
+    static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
     static const std::vector<int>* const parMode[kNbModes] = {
         &retour,  &retour,   &retour,       &retour,       &fleches,      &retour,
         &fleches, &hautBas,  &retour,       &hautBas,      &retour,       &retour,
