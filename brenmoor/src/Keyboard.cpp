@@ -4,10 +4,8 @@
 #include "BrenmoorTables.h"
 #include "Generique.h"
 #include "Jeu.h"
-#include "Joystick.h"
 #include "ModeTables.h"
 #include "Programme.h"
-#include "TavikKeyboard.h"
 
 #include <algorithm>
 #include <cstring>
@@ -162,51 +160,11 @@ void Keyboard::pollOption(const Uint8* keys) {
 // ---- shell
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
-    int r = keyboard->gererClavier();
-    int mode = keyboard->getMode();
-    Generique* generique = jeu->getGenerique();
-    Audio* audio = jeu->getAudio();
-    // The other screens come with their modes.
-    switch (mode >= 0 && mode < kNbModes ? kDessinParMode[mode] : D_RIEN) {
-    case D_GENERIQUE:
-        generique->draw(screen);
-        break;
-    case D_SELECTION:
-        generique->drawSelection(screen, keyboard->getLigne(), keyboard->getColonne());
-        break;
-    case D_OPTION:
-        generique->drawOption(screen, keyboard->getLigneOption(), audio->getVolume() / 8,
-                              audio->getVolson() / 8);
-        break;
-    default:
-        break;
-    }
-    finishFrame(jeu, screen);
-    return r;
+    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique()});
 }
 
-GameObjects startUp() {
-    GameObjects g{};
-    g.screen = init(nullptr);
-    joystickPort().open();
-    addTavikKeys(gTavikKeyboard);
-
-    g.audio = new Audio();
-    g.jeu = new Jeu(g.audio);
+void createOwnObjects(GameObjects& g, bool) {
     g.keyboard = new Keyboard(g.jeu, nullptr, nullptr, g.screen, kModeDepart);
-    g.jeu->setKeyboard(g.keyboard);
-    g.generique = new Generique(g.jeu);
-    g.jeu->setGenerique(g.generique);
-    g.generique->initLogo();
-    return g;
 }
 
-void shutDown(GameObjects& g) {
-    delete g.generique;
-    delete g.keyboard;
-    delete g.jeu;
-    delete g.audio;
-    g = GameObjects{};
-    SDL_ShowCursor(SDL_ENABLE);
-    SDL_Quit();
-}
+void deleteOwnObjects(GameObjects&) {}

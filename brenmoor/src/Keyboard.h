@@ -80,9 +80,7 @@ class Keyboard {
     Uint8 keyState[NB_KEYS];
 };
 
-// One frame without the pacing: input, the current mode's screen, then the
-// overlay, the "BATT" mark, the flip and the battery check. Returns the input
-// step's result.
+// The shell's frame (runFrame of Shell.h) on the objects a test holds apart.
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard);
 
 // The objects main owns for the whole run.
@@ -93,10 +91,5 @@ struct GameObjects {
     Keyboard* keyboard;
     Generique* generique;
 };
-
-// main's start-up after the seeding, up to the logo screen; and its shutdown,
-// deleting the objects in its order.
-GameObjects startUp();
-void shutDown(GameObjects& g);
 
 #endif

@@ -4,6 +4,9 @@
 // What the shared engine needs to know of brenmoor: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
+// The program's name, and its run folder's below build/run.
+constexpr const char* kNomProgramme = "brenmoor";
+
 // The window.
 constexpr const char* kTitreFenetre = "Bastovel";
 constexpr const char* kIconeFenetre = "data/images/logos/graal.ico";

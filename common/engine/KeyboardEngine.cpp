@@ -42,6 +42,14 @@ int Keyboard::gererClavier() {
     return 0;
 }
 
+std::vector<int> withDigitKeys(std::vector<int> keys) {
+    for (int k = SDLK_1; k <= SDLK_9; k++)
+        keys.push_back(k);
+    for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
+        keys.push_back(k);
+    return keys;
+}
+
 // ---- system file
 
 void Keyboard::saveP() {

@@ -3,6 +3,8 @@
 
 #include "Table.h"
 
+#include <vector>
+
 // The parts of Keyboard that every program holds the same: the input pump
 // (Keyboard::gererClavier) and the system file (Keyboard::saveP, loadP,
 // loadOldP). Each program's Keyboard has the members they use: jeu, temps,
@@ -19,5 +21,8 @@ struct SiblingFile {
     int firstRang;
 };
 Table<SiblingFile> siblingSystemFiles();
+
+// The keys, then the digits 1 to 9 of both rows: what the teleport screen reads.
+std::vector<int> withDigitKeys(std::vector<int> keys);
 
 #endif

@@ -1,15 +1,22 @@
 #include "Shell.h"
 
+#include "Audio.h"
 #include "Clock.h"
+#include "Generique.h"
 #include "Jeu.h"
 #include "Joystick.h"
+#include "Keyboard.h"
+#include "ModeDrawers.h"
 #include "Picture.h"
 #include "Programme.h"
+#include "Random.h"
 #include "TavikKeyboard.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <sys/stat.h>
 
 bool tavik_batteryLow = false;
 Uint32 tavik_batteryTicks = 0;
@@ -63,6 +70,16 @@ const struct {
 };
 
 SDL_Surface* setVideoMode() { return SDL_SetVideoMode(320, 240, 0, 0); }
+
+// The program's name, twice: itself, and its run folder below build/run.
+const char* const kHorsDossier =
+    "%s: no data/ folder here: start the game from its run folder (build/run/%s)\n";
+
+// Every picture, map and sound is read from data/ below the working folder.
+bool inRunFolder() {
+    struct stat st;
+    return stat("data", &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 } // namespace
 
@@ -213,4 +230,59 @@ void paceFrame(Uint32& reference) {
     Uint32 now = clockTicks();
     if (now < reference + 20) clockDelay(reference + 20 - now);
     reference = clockTicks();
+}
+
+int runFrame(const GameObjects& g) {
+    int r = g.keyboard->gererClavier();
+    drawMode(g, g.keyboard->getMode());
+    finishFrame(g.jeu, g.screen);
+    return r;
+}
+
+GameObjects startUp() {
+    GameObjects g{};
+    bool etire = false;
+    g.screen = init(&etire);
+    joystickPort().open();
+    addTavikKeys(gTavikKeyboard);
+
+    g.audio = new Audio();
+    g.jeu = new Jeu(g.audio);
+    createOwnObjects(g, etire);
+    g.jeu->setKeyboard(g.keyboard);
+    g.generique = new Generique(g.jeu);
+    g.jeu->setGenerique(g.generique);
+    g.generique->initLogo();
+    return g;
+}
+
+void shutDown(GameObjects& g) {
+    deleteOwnObjects(g);
+    delete g.generique;
+    // Each program builds its Keyboard in its own hook (the constructors differ).
+    delete g.keyboard;
+    delete g.jeu;
+    delete g.audio;
+    g = GameObjects{};
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Quit();
+}
+
+int runProgram() {
+    if (!inRunFolder()) {
+        std::fprintf(stderr, kHorsDossier, kNomProgramme, kNomProgramme);
+        return 1;
+    }
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
+    GameObjects g = startUp();
+
+    Uint32 t0 = clockTicks();
+    int r = 0;
+    while (r != -1) {
+        r = runFrame(g);
+        paceFrame(t0);
+    }
+
+    shutDown(g);
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Jeu;
+struct GameObjects; // each program's: the objects main owns (its Keyboard.h)
 
 // The shell around a program's mode machine: the window, the joystick and
 // stick translation, the battery mark and the frame's end and pacing.
@@ -40,5 +41,23 @@ void finishFrame(Jeu* jeu, SDL_Surface* screen);
 // Waits until 20 ms have passed since the reference, then takes the reference
 // again (a slow frame is not made up for).
 void paceFrame(Uint32& reference);
+
+// One frame without the pacing: input, the current mode's screen, then
+// finishFrame. Returns the input step's result (-1 ends the program).
+int runFrame(const GameObjects& g);
+
+// main's start-up after the seeding, up to the logo screen; and its shutdown.
+// Shared with the headless replay driver.
+GameObjects startUp();
+void shutDown(GameObjects& g);
+// The start-up's and the shutdown's own steps of each program: the input
+// controller and the screens it owns besides the front end's (made once the
+// audio and Jeu exist, before Generique), and their deletion (before Generique's).
+void createOwnObjects(GameObjects& g, bool etire);
+void deleteOwnObjects(GameObjects& g);
+
+// The whole run from main. Outside its run folder (no data/ below the working
+// folder) the program says so in one line and returns 1, opening no window.
+int runProgram();
 
 #endif

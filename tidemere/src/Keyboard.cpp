@@ -7,7 +7,7 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Joueur.h"
-#include "Joystick.h"
+#include "KeyboardEngine.h"
 #include "Menu.h"
 #include "Monde.h"
 #include "Poissons.h"
@@ -20,33 +20,6 @@
 #include <string>
 
 namespace {
-
-// What main draws in each mode.
-enum Drawer {
-    D_NONE,
-    D_JEU,
-    D_GENERIQUE,
-    D_SELECTION,
-    D_OPTION,
-    D_CHARGER,
-    D_INTRO,
-    D_EFFACER_SAVE,
-    D_DEBUT,
-    D_FIN,
-    D_CARTE,
-    D_ENCYCLOPEDIE,
-    D_RECORD,
-    D_EFFACER,
-    D_POISSONS,
-    D_TO_PRESENT
-};
-const Drawer kDrawers[29] = {
-    D_JEU,       D_GENERIQUE,    D_GENERIQUE,  D_GENERIQUE,    D_SELECTION, D_NONE,
-    D_OPTION,    D_CHARGER,      D_INTRO,      D_EFFACER_SAVE, D_DEBUT,     D_FIN,
-    D_CARTE,     D_ENCYCLOPEDIE, D_GENERIQUE,  D_RECORD,       D_EFFACER,   D_GENERIQUE,
-    D_GENERIQUE, D_RECORD,       D_RECORD,     D_RECORD,       D_CARTE,     D_POISSONS,
-    D_GENERIQUE, D_GENERIQUE,    D_TO_PRESENT, D_TO_PRESENT,   D_GENERIQUE,
-};
 
 // Escape ends the program in these modes (and above the last one).
 const bool kEscapeQuits[29] = {
@@ -62,14 +35,7 @@ const std::vector<int> kReturnOnly = {};
 
 // Keys besides RETURN that each screen mode uses: its latch clears once all are up.
 const std::vector<int>& modeKeys(int mode) {
-    static const std::vector<int> teleport = [] {
-        std::vector<int> v = kLeftRight;
-        for (int k = SDLK_1; k <= SDLK_9; k++)
-            v.push_back(k);
-        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
-            v.push_back(k);
-        return v;
-    }();
+    static const std::vector<int> teleport = withDigitKeys(kLeftRight);
     switch (mode) {
     case 4:
     case 6:
@@ -920,93 +886,20 @@ void Keyboard::epee(const Uint8* keys) {
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
              Encyclopedie* encyclopedie, Poissons* poissons) {
-    int r = keyboard->gererClavier();
-    int mode = keyboard->getMode();
-    Generique* generique = jeu->getGenerique();
-    Audio* audio = jeu->getAudio();
-    switch (mode >= 0 && mode <= 28 ? kDrawers[mode] : D_NONE) {
-    case D_NONE:
-        break;
-    case D_JEU:
-        jeu->draw(screen);
-        break;
-    case D_GENERIQUE:
-        generique->draw(screen);
-        break;
-    case D_SELECTION:
-        generique->drawSelection(screen, keyboard->getLigne(), keyboard->getColonne());
-        break;
-    case D_OPTION:
-        generique->drawOption(screen, keyboard->getLigneOption(), audio->getVolume() / 8,
-                              audio->getVolson() / 8);
-        break;
-    case D_CHARGER:
-        generique->drawCharger(screen, keyboard->getLigne(), keyboard->getLigneVal());
-        break;
-    case D_INTRO:
-        generique->drawIntro(screen, keyboard->getIntro());
-        break;
-    case D_EFFACER_SAVE:
-        generique->drawEffacerSave(screen, keyboard->getLigne(), keyboard->getLigneVal());
-        break;
-    case D_DEBUT:
-        generique->drawDebut(screen);
-        break;
-    case D_FIN:
-        generique->drawFin(screen);
-        break;
-    case D_CARTE:
-        carte->draw(screen);
-        break;
-    case D_ENCYCLOPEDIE:
-        encyclopedie->draw(screen);
-        break;
-    case D_RECORD:
-        generique->drawRecord(screen, keyboard->getLigneRecord(), keyboard->getColonneRecord());
-        break;
-    case D_EFFACER:
-        generique->drawEffacer(screen, keyboard->getLigneVal());
-        break;
-    case D_POISSONS:
-        poissons->draw(screen);
-        break;
-    case D_TO_PRESENT:
-        generique->drawToPresent(screen);
-        break;
-    }
-    finishFrame(jeu, screen);
-    return r;
+    GameObjects g{screen, jeu->getAudio(), jeu,       carte, encyclopedie,
+                  poissons, keyboard,        jeu->getGenerique()};
+    return runFrame(g);
 }
 
-GameObjects startUp() {
-    GameObjects g{};
-    bool etire = false;
-    g.screen = init(&etire);
-    joystickPort().open();
-    addTavikKeys(gTavikKeyboard);
-
-    g.audio = new Audio();
-    g.jeu = new Jeu(g.audio);
+void createOwnObjects(GameObjects& g, bool etire) {
     g.carte = new Carte(g.jeu);
     g.encyclopedie = new Encyclopedie(g.jeu);
     g.poissons = new Poissons(g.jeu);
     g.keyboard = new Keyboard(g.jeu, g.carte, g.encyclopedie, g.poissons, g.screen, 2, etire);
-    g.jeu->setKeyboard(g.keyboard);
-    g.generique = new Generique(g.jeu);
-    g.jeu->setGenerique(g.generique);
-    g.generique->initLogo();
-    return g;
 }
 
-void shutDown(GameObjects& g) {
+void deleteOwnObjects(GameObjects& g) {
     delete g.poissons;
     delete g.encyclopedie;
-    delete g.generique;
-    delete g.keyboard;
     delete g.carte;
-    delete g.jeu;
-    delete g.audio;
-    g = GameObjects{};
-    SDL_ShowCursor(SDL_ENABLE);
-    SDL_Quit();
 }

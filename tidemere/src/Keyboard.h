@@ -104,8 +104,8 @@ class Keyboard {
     Uint8 keyState[NB_KEYS];
 };
 
-// One frame without the pacing: input, drawing by mode, overlay, "BATT" mark,
-// flip and battery check. Returns the input step's result.
+// The shell's frame (runFrame of Shell.h) on the objects a test or the replay
+// driver holds apart.
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard, Carte* carte,
              Encyclopedie* encyclopedie, Poissons* poissons);
 
@@ -120,10 +120,5 @@ struct GameObjects {
     Keyboard* keyboard;
     Generique* generique;
 };
-
-// main's start-up after the seeding, up to the logo screen; and its shutdown,
-// deleting the objects in its order. Shared with the headless replay driver.
-GameObjects startUp();
-void shutDown(GameObjects& g);
 
 #endif

@@ -4,6 +4,9 @@
 // What the shared engine needs to know of this program: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
+// The program's name, and its run folder's below build/run.
+constexpr const char* kNomProgramme = "tidemere";
+
 // The window. tidemere sets the video mode before the title, icon and cursor;
 // brenmoor and caldrith after them.
 constexpr const char* kTitreFenetre = "Aurelin";

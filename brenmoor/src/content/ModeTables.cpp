@@ -1,6 +1,10 @@
 #include "ModeTables.h"
 
+#include "KeyboardEngine.h"
+
 #include <SDL.h>
+
+namespace {
 
 const Dessin kDessinParMode[kNbModes] = {
     D_JEU,        D_GENERIQUE, D_GENERIQUE, D_GENERIQUE,    D_SELECTION,   D_RIEN,
@@ -8,6 +12,19 @@ const Dessin kDessinParMode[kNbModes] = {
     D_CARTE,      D_ENCYCLOPEDIE, D_GENERIQUE, D_RECORD,    D_EFFACER,     D_GENERIQUE,
     D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
 };
+
+// The screens of the front end so far; the others come with their modes.
+const Dessinateur kDessinateurs[] = {
+    {D_GENERIQUE, drawGenerique},
+    {D_SELECTION, drawSelection},
+    {D_OPTION, drawOption},
+};
+
+} // namespace
+
+Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
+
+Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,
@@ -30,14 +47,7 @@ const std::vector<int>& touchesDuMode(int mode) {
     static const std::vector<int> gaucheDroite = avecRetour({SDLK_LEFT, SDLK_RIGHT});
     static const std::vector<int> droite = avecRetour({SDLK_RIGHT});
     static const std::vector<int> gauche = avecRetour({SDLK_LEFT});
-    static const std::vector<int> teleport = [] {
-        std::vector<int> v = gaucheDroite;
-        for (int k = SDLK_1; k <= SDLK_9; k++)
-            v.push_back(k);
-        for (int k = SDLK_KP1; k <= SDLK_KP9; k++)
-            v.push_back(k);
-        return v;
-    }();
+    static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
     static const std::vector<int>* const parMode[kNbModes] = {
         &retour,  &retour,   &retour,       &retour,       &fleches,      &retour,
         &fleches, &hautBas,  &retour,       &hautBas,      &retour,       &retour,
