@@ -726,7 +726,7 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
 // door is its main gate, under the great arch.
 TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
     const BuildingTiles& b = kTidemere.tiles.building;
-    const std::set<int> walls = {b.wall,  b.window, b.roof,  b.ridge,   b.stone,
+    const std::set<int> walls = {b.wall,       b.window, b.roof,  b.ridge,   b.stone,
                                  b.battlement, b.tower,  b.cliff, b.cliffTop};
     int doors = 0, gates = 0, corners = 0;
     for (const ZoneMap& z : kTidemere.maps()) {

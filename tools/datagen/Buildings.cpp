@@ -66,8 +66,10 @@ void layBuildings(const std::vector<Doorway>& doors, const Lot& lot, const Build
         for (int side = s.side; side >= 1 && top < 1; side--)
             if ((top = rise(side, side)) >= 1) left = right = side;
         for (int side = s.side; side >= 1 && top < 1; side--)
-            if ((top = rise(0, side)) >= 1) right = side;
-            else if ((top = rise(side, 0)) >= 1) left = side;
+            if ((top = rise(0, side)) >= 1)
+                right = side;
+            else if ((top = rise(side, 0)) >= 1)
+                left = side;
         if (top < 1) continue; // room at least for a wall over the door
         const int x0 = d.cx - left, x1 = d.cx + width - 1 + right;
         for (int row = 0; row <= top; row++)
