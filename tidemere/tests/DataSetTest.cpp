@@ -719,11 +719,16 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
 }
 
 // Every door outside that leads in stands in the front of a building: solid
-// walls beside it, its upper half above it walkable, the cells in front free.
-// A dungeon's first door is its main gate, under the great arch.
+// walls beside it and over them, its upper half above it walkable, the cells
+// in front free. The opening takes in the cells beside the door the hero takes
+// it from. One side of a door stays open only for an actor or a counter's
+// reader standing there; then the front rises on the other. A dungeon's first
+// door is its main gate, under the great arch.
 TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
     const BuildingTiles& b = kTidemere.tiles.building;
-    int doors = 0, gates = 0;
+    const std::set<int> walls = {b.wall,       b.window, b.roof,  b.ridge,   b.stone,
+                                 b.battlement, b.tower,  b.cliff, b.cliffTop};
+    int doors = 0, gates = 0, corners = 0;
     for (const ZoneMap& z : kTidemere.maps()) {
         if (!z.outdoor) continue;
         const ParsedMap& m = mapOf(z.zone);
@@ -732,12 +737,30 @@ TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
         for (const Doorway& d : z.doorways) {
             const std::string ou = std::to_string(z.zone) + ": " + std::to_string(d.cx) + "," +
                                    std::to_string(d.cy);
-            if (ground(d.cx - 1, d.cy) == kTidemere.tiles.grass) continue; // no room to build
-            for (int x : {d.cx - 1, d.cx + d.width}) {
-                EXPECT_NE(m.at(x, d.cy), 0) << ou;
-                EXPECT_NE(m.at(x, d.cy - 1), 0) << ou;
+            const int width = std::max(d.width, d.open);
+            auto held = [&](int x) { // an actor or a counter's reader beside the door
+                for (const Box& a : z.actors)
+                    if (x >= a.x / 16 && x <= (a.x + a.w - 1) / 16 && d.cy >= a.y / 16 &&
+                        d.cy - 1 <= (a.y + a.h - 1) / 16)
+                        return true;
+                for (const SpecialCell& s : z.special)
+                    if (s.cx == x && (s.cy + 1 == d.cy || s.cy + 1 == d.cy - 1)) return true;
+                return false;
+            };
+            int open = 0;
+            for (int x : {d.cx - 1, d.cx + width}) {
+                if (m.at(x, d.cy) == 0 && held(x)) {
+                    open++;
+                    continue;
+                }
+                for (int y : {d.cy, d.cy - 1}) {
+                    EXPECT_NE(m.at(x, y), 0) << ou;
+                    EXPECT_EQ(walls.count(ground(x, y)), 1u) << ou;
+                }
             }
-            for (int x = d.cx; x < d.cx + d.width; x++) {
+            EXPECT_LE(open, 1) << ou;
+            corners += open;
+            for (int x = d.cx; x < d.cx + width; x++) {
                 EXPECT_EQ(m.at(x, d.cy), 0) << ou;
                 EXPECT_EQ(m.at(x, d.cy - 1), 0) << ou;
                 EXPECT_EQ(m.at(x, d.cy + 1), 0) << ou;
@@ -748,8 +771,9 @@ TEST_F(DataSetTest, OutdoorDoorsStandInBuildings) {
             doors++;
         }
     }
-    EXPECT_GE(doors, 90);
+    EXPECT_EQ(doors, 120);
     EXPECT_GE(gates, 8);
+    EXPECT_EQ(corners, 4);
     // The castle: its main gate below, the guards' door above it plain.
     const ParsedMap& castle = mapOf(19);
     EXPECT_EQ(castle.ground[size_t(39) * castle.rows() + 33], b.gate);

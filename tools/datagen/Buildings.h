@@ -12,11 +12,14 @@ enum class Building {
 };
 
 // A door on an outdoor map: its cells (cx .. cx + width - 1, cy). A castle's
-// main door stands under the great arch, its other doors are plain.
+// main door stands under the great arch, its other doors are plain. Where the
+// hero takes the door standing partly beside it, the opening reaches over the
+// cells he stands on: open cells from cx, when more than the door's width.
 struct Doorway {
     int cx, cy, width;
     Building kind;
     bool main = true;
+    int open = 0;
 };
 
 // The ground tiles buildings are laid from.
@@ -38,7 +41,8 @@ struct Lot {
 // its front, the cells in front of it are left alone, and a building grows
 // only as high as it can without covering a reserved cell. The cell above a
 // door is its dark upper half and stays walkable, as the hero's head reaches
-// into it when he takes the door.
+// into it when he takes the door. Where a reserved cell stands right beside
+// the door, the front rises on the other side only, the door at its corner.
 void layBuildings(const std::vector<Doorway>& doors, const Lot& lot, const BuildingTiles& t);
 
 #endif

@@ -596,7 +596,9 @@ void addBuildings(ZoneMap& z) {
         z.keep.push_back(Box{l->gauche + 8, l->haut + 24, 16, 32});
         z.pathEnds.push_back(Spot{l->x, l->y + 1});
         if (l->contenu == kWayDown) continue;
-        Doorway d{l->x, l->y, l->kind, Building::House, true};
+        // The hero may take the door standing half a cell right of it.
+        Doorway d{l->x, l->y, l->kind, Building::House, true,
+                  std::max(l->kind, (l->gauche + 15) / 16 - l->x + 1)};
         if (l->cible >= 46 && l->cible <= 60) {
             d.kind = Building::Castle;
             for (const Arrival& a : kArrivals)
