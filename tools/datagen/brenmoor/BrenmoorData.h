@@ -9,4 +9,13 @@ extern const Program kBrenmoor;
 // The grail of the window icon (BrenmoorIcon.cpp).
 void drawGrailIcon(Raster& r);
 
+class MapLayers;
+struct MapTiles;
+struct ZoneMap;
+
+// The ground tile of an outdoor door (BrenmoorPlaces.cpp).
+int brenmoorDoorTile();
+// Draws the zone's rooms and doors of the table of places over its map.
+void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+
 #endif

@@ -1,0 +1,36 @@
+// brenmoor's table of places drawn over its generated maps: the rooms of
+// several screens opened up into one floor, and the outdoor doors at the
+// cells the position trigger tests.
+#include "BrenmoorData.h"
+
+#include "Lieux.h"
+#include "MapLayers.h"
+
+namespace {
+
+void setGround(MapLayers& l, int x, int y, int ground, int walk) {
+    l.setMotif(x, y, ground);
+    for (int q = 0; q < 4; q++)
+        l.setMur(2 * x + q % 2, 2 * y + q / 2, walk);
+}
+
+// The walls between the screens of a room give way to floor; its outer ring
+// stays as the screens have it.
+void openRoom(MapLayers& l, const Salle& s, const MapTiles& t) {
+    for (int x = s.gauche() / 16 + 2; x < s.droite() / 16 - 2; x++)
+        for (int y = s.haut() / 16 + 2; y < s.bas() / 16 - 2; y++)
+            setGround(l, x, y, t.floor, 0);
+}
+
+} // namespace
+
+int brenmoorDoorTile() {
+    return 214;
+}
+
+void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
+    for (const Salle& s : salles())
+        if (s.zone == z.zone) openRoom(l, s, t);
+    for (const Porte& p : portes())
+        if (p.zone == z.zone) setGround(l, p.cx(), p.cy(), brenmoorDoorTile(), 0);
+}
