@@ -32,11 +32,22 @@ struct Porte {
     int cy() const { return (y + 8) / 16; }
 };
 
+// A room exit that leaves a dungeon, cave or house: the hero walking out of
+// the room at (gauche, haut), past its bottom (or its top, when haut is the
+// side 'T'), is taken to zone cible at (versX, versY).
+struct Sortie {
+    int zone;
+    int gauche, haut; // a screen of the room, in pixels
+    char cote;        // 'B' bottom, 'T' top
+    int cible, versX, versY;
+};
+
 // Where a door without a stated landing puts the hero.
 constexpr int kArriveeX = 152, kArriveeY = 200;
 
 const std::vector<Salle>& salles();
 const std::vector<Porte>& portes();
+const std::vector<Sortie>& sorties();
 // The room of a zone that holds the screen (c, r), or null.
 const Salle* salleEn(int zone, int c, int r);
 

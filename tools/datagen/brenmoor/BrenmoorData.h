@@ -13,6 +13,10 @@ class MapLayers;
 struct MapTiles;
 struct ZoneMap;
 
+struct Sortie;
+
+// The doorway, in pixels, that a room exit opens in its room's wall.
+Box exitDoorway(const Sortie& s);
 // The ground tile of an outdoor door (BrenmoorPlaces.cpp).
 int brenmoorDoorTile();
 // Draws the zone's rooms and doors of the table of places over its map.

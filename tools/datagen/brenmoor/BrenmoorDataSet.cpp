@@ -112,6 +112,10 @@ std::vector<ZoneMap> brenmoorMaps() {
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
                 if (z.arrivals.empty()) z.arrivals.push_back(Point{kArriveeX, kArriveeY});
             }
+            // Outdoors the ways out of the houses, caves and dungeons land
+            // on ground kept clear.
+            for (const Sortie& s : sorties())
+                if (s.cible == zone) z.clearPoints.push_back(Point{s.versX, s.versY});
             z.places = drawBrenmoorPlaces;
             v.push_back(z);
         }

@@ -24,6 +24,13 @@ void openRoom(MapLayers& l, const Salle& s, const MapTiles& t) {
 
 } // namespace
 
+Box exitDoorway(const Sortie& s) {
+    const Salle* room = salleEn(s.zone, s.gauche / 320, s.haut / 240);
+    const int top = room ? room->haut() : s.haut, bottom = room ? room->bas() : s.haut + 240;
+    const int x = s.gauche + 144;
+    return s.cote == 'T' ? Box{x, top, 32, 32} : Box{x, bottom - 32, 32, 32};
+}
+
 int brenmoorDoorTile() {
     return 214;
 }
@@ -33,4 +40,11 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         if (s.zone == z.zone) openRoom(l, s, t);
     for (const Porte& p : portes())
         if (p.zone == z.zone) setGround(l, p.cx(), p.cy(), brenmoorDoorTile(), 0);
+    for (const Sortie& s : sorties()) {
+        if (s.zone != z.zone) continue;
+        const Box b = exitDoorway(s);
+        for (int x = b.x / 16; x < (b.x + b.w) / 16; x++)
+            for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
+                setGround(l, x, y, t.floor, 0);
+    }
 }

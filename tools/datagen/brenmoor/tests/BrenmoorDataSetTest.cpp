@@ -148,6 +148,14 @@ const Carte& carteDe(int zone) {
     return cartes.emplace(zone, c).first->second;
 }
 
+// The cells under the hero's feet standing at (x, y) in a zone are free.
+void expectFreeLanding(int zone, int x, int y) {
+    const Carte& c = carteDe(zone);
+    for (int i = x / 16; i <= (x + 15) / 16; i++)
+        for (int j = (y + 8) / 16; j <= (y + 23) / 16; j++)
+            EXPECT_TRUE(c.libre(i, j)) << zone << " at " << x << "," << y;
+}
+
 // Every room of several screens is one floor: all of it but its outer wall
 // ring is walkable, across the screens' boundaries.
 TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
@@ -185,10 +193,7 @@ TEST(BrenmoorMaps, EveryDoorLiesAtItsCellAndLandsOnFreeGround) {
         const Carte& c = carteDe(p.zone);
         EXPECT_EQ(c.motif(p.cx(), p.cy()), brenmoorDoorTile()) << p.zone << " " << p.x << "," << p.y;
         EXPECT_TRUE(c.libre(p.cx(), p.cy())) << p.zone;
-        const Carte& to = carteDe(p.cible);
-        for (int x = p.versX / 16; x <= (p.versX + 15) / 16; x++)
-            for (int y = (p.versY + 8) / 16; y <= (p.versY + 23) / 16; y++)
-                EXPECT_TRUE(to.libre(x, y)) << p.cible << " at " << p.versX << "," << p.versY;
+        expectFreeLanding(p.cible, p.versX, p.versY);
     }
     // A door without a stated landing puts the hero at the house default.
     const auto it = std::find_if(portes().begin(), portes().end(),
@@ -196,6 +201,23 @@ TEST(BrenmoorMaps, EveryDoorLiesAtItsCellAndLandsOnFreeGround) {
     ASSERT_NE(it, portes().end());
     EXPECT_EQ(it->versX, 152);
     EXPECT_EQ(it->versY, 200);
+}
+
+// Every room exit has its doorway open through the room's wall, and lands
+// on free ground of its target.
+TEST(BrenmoorMaps, EveryRoomExitIsOpenAndLandsOnFreeGround) {
+    ASSERT_EQ(sorties().size(), 66u);
+    for (const Sortie& s : sorties()) {
+        const Carte& c = carteDe(s.zone);
+        const Box b = exitDoorway(s);
+        ASSERT_LE(b.y + b.h, c.h) << s.zone;
+        for (int x = b.x / 16; x < (b.x + b.w) / 16; x++)
+            for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
+                EXPECT_TRUE(c.libre(x, y)) << s.zone << " exit " << s.gauche << "," << s.haut;
+        const int edge = s.cote == 'T' ? b.y / 16 : (b.y + b.h) / 16 - 1;
+        EXPECT_EQ(edge % 15, s.cote == 'T' ? 0 : 14) << s.zone;
+        expectFreeLanding(s.cible, s.versX, s.versY);
+    }
 }
 
 // On every map each walkable cell is reached from every other.
