@@ -42,12 +42,23 @@ struct Sortie {
     int cible, versX, versY;
 };
 
+// A pair of stairs between two floors of one map: the up tile at cell
+// (hautX, hautY), the down tile at (basX, basY). Taking the up stairs moves
+// the hero by (-dx, -dy), taking the down stairs by (dx, dy).
+struct Escalier {
+    int zone;
+    int hautX, hautY, tuileHaut;
+    int basX, basY, tuileBas;
+    int dx, dy;
+};
+
 // Where a door without a stated landing puts the hero.
 constexpr int kArriveeX = 152, kArriveeY = 200;
 
 const std::vector<Salle>& salles();
 const std::vector<Porte>& portes();
 const std::vector<Sortie>& sorties();
+const std::vector<Escalier>& escaliers();
 // The room of a zone that holds the screen (c, r), or null.
 const Salle* salleEn(int zone, int c, int r);
 

@@ -126,6 +126,36 @@ const std::vector<Sortie> kSorties = {
     {69, 0, 0, 'B', 13, 888, 440},        {70, 0, 0, 'B', 13, 776, 552},
 };
 
+// One pair of stairs by zone, its up tile at cell (5, 6) of a screen of the
+// upper floor (given in screens), its down tile where the move lands beside
+// it, a row lower, on the other floor.
+struct Paire {
+    int zone, ecranX, ecranY, tuileHaut, tuileBas, dx, dy;
+};
+
+const Paire kPaires[] = {
+    {15, 5, 0, 1270, 1276, 1600, 16}, {16, 5, 0, 1470, 1476, 1600, 16},
+    {17, 3, 0, 1637, 1643, 960, 16},  {18, 3, 0, 1864, 1870, 960, 16},
+    {19, 5, 0, 2229, 2235, 1600, 16}, {20, 4, 0, 1470, 1476, 1280, 16},
+    {21, 5, 0, 2510, 2516, 1600, 16}, {22, 4, 0, 2624, 2630, 1280, 16},
+    {23, 4, 1, 2902, 2908, 1280, 256}, {24, 5, 0, 3081, 3087, 1600, 16},
+    {25, 4, 0, 3303, 3309, 1280, 16}, {26, 7, 0, 3608, 3614, 2240, 16},
+    {28, 5, 0, 2624, 2630, 1600, 16},
+    // Caves whose floors lie a screen apart.
+    {34, 0, 0, 1470, 1476, -320, 16}, {40, 1, 0, 1470, 1476, -320, 16},
+    {41, 1, 0, 1470, 1476, 320, 16},  {45, 1, 0, 1470, 1476, 320, 16},
+};
+
+std::vector<Escalier> escaliersDesPaires() {
+    std::vector<Escalier> v;
+    for (const Paire& p : kPaires) {
+        const int x = p.ecranX * 20 + 5, y = p.ecranY * 15 + 6;
+        v.push_back(Escalier{p.zone, x, y, p.tuileHaut, x - p.dx / 16, y + 1 - (p.dy - 16) / 16,
+                             p.tuileBas, p.dx, p.dy});
+    }
+    return v;
+}
+
 std::vector<Porte> avecArrivees(std::vector<Porte> v) {
     for (Porte& p : v)
         if (p.versX == A) p.versX = kArriveeX, p.versY = kArriveeY;
@@ -145,6 +175,11 @@ const std::vector<Porte>& portes() {
 
 const std::vector<Sortie>& sorties() {
     return kSorties;
+}
+
+const std::vector<Escalier>& escaliers() {
+    static const std::vector<Escalier> v = escaliersDesPaires();
+    return v;
 }
 
 const Salle* salleEn(int zone, int c, int r) {

@@ -68,6 +68,8 @@ const TileRole kTileRoles[] = {
 TileKind brenmoorTileKind(int v) {
     for (const TileRole& r : kTileRoles)
         if (r.value == v) return r.kind;
+    for (const Escalier& e : escaliers())
+        if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
     return TileKind::Plain;
 }
 

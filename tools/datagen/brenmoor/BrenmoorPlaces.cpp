@@ -1,6 +1,6 @@
 // brenmoor's table of places drawn over its generated maps: the rooms of
-// several screens opened up into one floor, and the outdoor doors at the
-// cells the position trigger tests.
+// several screens opened up into one floor, the outdoor doors and the stairs
+// at the cells the position trigger tests, and the room exits' doorways.
 #include "BrenmoorData.h"
 
 #include "Lieux.h"
@@ -40,6 +40,11 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         if (s.zone == z.zone) openRoom(l, s, t);
     for (const Porte& p : portes())
         if (p.zone == z.zone) setGround(l, p.cx(), p.cy(), brenmoorDoorTile(), 0);
+    for (const Escalier& e : escaliers())
+        if (e.zone == z.zone) {
+            setGround(l, e.hautX, e.hautY, e.tuileHaut, 0);
+            setGround(l, e.basX, e.basY, e.tuileBas, 0);
+        }
     for (const Sortie& s : sorties()) {
         if (s.zone != z.zone) continue;
         const Box b = exitDoorway(s);

@@ -220,6 +220,37 @@ TEST(BrenmoorMaps, EveryRoomExitIsOpenAndLandsOnFreeGround) {
     }
 }
 
+// Each pair of stairs lies at its cells with its tiles; the hero stepping
+// up onto the up tile lands on free ground of the other floor, off the down
+// tile's trigger, and stepping down onto the down tile brings him back below
+// the up tile, off its trigger.
+TEST(BrenmoorMaps, StairsLeadBetweenFloorsWithoutBouncingBack) {
+    ASSERT_EQ(escaliers().size(), 17u);
+    for (const Escalier& e : escaliers()) {
+        const Carte& c = carteDe(e.zone);
+        EXPECT_EQ(c.motif(e.hautX, e.hautY), e.tuileHaut) << e.zone;
+        EXPECT_EQ(c.motif(e.basX, e.basY), e.tuileBas) << e.zone;
+        EXPECT_EQ(kBrenmoor.tileKind(e.tuileHaut), TileKind::Stairs) << e.zone;
+        auto motifAt = [&](int x, int y) { return c.motif(x / 16, y / 16); };
+        // Up: the hero's top-left at (x, y), the up tile tested at (x, y + 15).
+        int x = e.hautX * 16, y = e.hautY * 16;
+        ASSERT_EQ(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        x -= e.dx, y -= e.dy;
+        expectFreeLanding(e.zone, x, y);
+        EXPECT_NE(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        EXPECT_NE(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        // Down: the down tile tested at (x, y + 16).
+        x = e.basX * 16, y = e.basY * 16 - 16;
+        ASSERT_EQ(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        x += e.dx, y += e.dy;
+        expectFreeLanding(e.zone, x, y);
+        EXPECT_NE(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        EXPECT_NE(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        // Both floors are the same room kind of screens apart.
+        EXPECT_EQ((e.hautX - e.basX) * 16, e.dx) << e.zone;
+    }
+}
+
 // On every map each walkable cell is reached from every other.
 TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
     for (int zone = 1; zone <= 71; zone++) {
