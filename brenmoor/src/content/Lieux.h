@@ -52,6 +52,14 @@ struct Escalier {
     int dx, dy;
 };
 
+// Stairs up out of a cave: the hero on the tile at cell (x, y) is taken to
+// zone cible at (versX, versY).
+struct Montee {
+    int zone;
+    int x, y, tuile;
+    int cible, versX, versY;
+};
+
 // Where a door without a stated landing puts the hero.
 constexpr int kArriveeX = 152, kArriveeY = 200;
 
@@ -59,6 +67,7 @@ const std::vector<Salle>& salles();
 const std::vector<Porte>& portes();
 const std::vector<Sortie>& sorties();
 const std::vector<Escalier>& escaliers();
+const std::vector<Montee>& montees();
 // The room of a zone that holds the screen (c, r), or null.
 const Salle* salleEn(int zone, int c, int r);
 

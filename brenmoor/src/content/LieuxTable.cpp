@@ -146,6 +146,13 @@ const Paire kPaires[] = {
     {41, 1, 0, 1470, 1476, 320, 16},  {45, 1, 0, 1470, 1476, 320, 16},
 };
 
+// At cell (14, 6) of their screen, clear of the pairs of stairs.
+const std::vector<Montee> kMontees = {
+    {33, 14, 6, 1470, 2, 232, 400},   {37, 14, 6, 1470, 6, 1432, 416},
+    {38, 14, 6, 1470, 8, 424, 272},   {43, 14, 6, 1470, 14, 216, 816},
+    {40, 14, 6, 1470, 5, 680, 1168},  {40, 54, 6, 1470, 5, 856, 1152},
+};
+
 std::vector<Escalier> escaliersDesPaires() {
     std::vector<Escalier> v;
     for (const Paire& p : kPaires) {
@@ -180,6 +187,10 @@ const std::vector<Sortie>& sorties() {
 const std::vector<Escalier>& escaliers() {
     static const std::vector<Escalier> v = escaliersDesPaires();
     return v;
+}
+
+const std::vector<Montee>& montees() {
+    return kMontees;
 }
 
 const Salle* salleEn(int zone, int c, int r) {

@@ -118,6 +118,8 @@ std::vector<ZoneMap> brenmoorMaps() {
             // on ground kept clear.
             for (const Sortie& s : sorties())
                 if (s.cible == zone) z.clearPoints.push_back(Point{s.versX, s.versY});
+            for (const Montee& m : montees())
+                if (m.cible == zone) z.clearPoints.push_back(Point{m.versX, m.versY});
             z.places = drawBrenmoorPlaces;
             v.push_back(z);
         }

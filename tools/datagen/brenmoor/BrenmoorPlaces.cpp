@@ -45,6 +45,8 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
             setGround(l, e.hautX, e.hautY, e.tuileHaut, 0);
             setGround(l, e.basX, e.basY, e.tuileBas, 0);
         }
+    for (const Montee& m : montees())
+        if (m.zone == z.zone) setGround(l, m.x, m.y, m.tuile, 0);
     for (const Sortie& s : sorties()) {
         if (s.zone != z.zone) continue;
         const Box b = exitDoorway(s);

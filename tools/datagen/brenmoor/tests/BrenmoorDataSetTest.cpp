@@ -154,6 +154,10 @@ void expectFreeLanding(int zone, int x, int y) {
     for (int i = x / 16; i <= (x + 15) / 16; i++)
         for (int j = (y + 8) / 16; j <= (y + 23) / 16; j++)
             EXPECT_TRUE(c.libre(i, j)) << zone << " at " << x << "," << y;
+    // Outdoors, not on a door's square, which would take the hero back in.
+    for (const Porte& p : portes())
+        EXPECT_FALSE(p.zone == zone && unsigned(x - p.x) < 16 && unsigned(y - p.y) < 16)
+            << zone << " at " << x << "," << y;
 }
 
 // Every room of several screens is one floor: all of it but its outer wall
@@ -249,6 +253,22 @@ TEST(BrenmoorMaps, StairsLeadBetweenFloorsWithoutBouncingBack) {
         // Both floors are the same room kind of screens apart.
         EXPECT_EQ((e.hautX - e.basX) * 16, e.dx) << e.zone;
     }
+}
+
+// The stairs up out of the caves lie at their cells with their tile, in the
+// room whose left edge leads where they do, and land outdoors on free ground.
+TEST(BrenmoorMaps, StairsOutOfTheCavesLandOutdoors) {
+    ASSERT_EQ(montees().size(), 6u);
+    for (const Montee& m : montees()) {
+        EXPECT_EQ(carteDe(m.zone).motif(m.x, m.y), m.tuile) << m.zone;
+        EXPECT_LE(m.cible, 14) << m.zone;
+        expectFreeLanding(m.cible, m.versX, m.versY);
+    }
+    // Zone 40 goes by the room's left edge: 0 to (680, 1168), 640 to (856, 1152).
+    for (const Montee& m : montees())
+        if (m.zone == 40) {
+            EXPECT_EQ(m.x / 20 == 0 ? 680 : 856, m.versX);
+        }
 }
 
 // On every map each walkable cell is reached from every other.
