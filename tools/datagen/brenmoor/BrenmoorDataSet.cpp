@@ -51,23 +51,25 @@ struct Arrival {
 
 const Arrival kInnerArrivals[] = {{27, 472, 2120}, {45, 472, 8}};
 
-// What each tile the maps use looks like.
+// What the tiles the maps use, or the program writes, look like.
 struct TileRole {
-    int value;
+    int first, last;
     TileKind kind;
 };
 
 const TileRole kTileRoles[] = {
-    {0, TileKind::Floor},
-    {213, TileKind::Wall},
-    {214, TileKind::DoorOpen},
-    {303, TileKind::Chest},
-    {304, TileKind::ChestOpen},
+    {0, 0, TileKind::Floor},          {213, 213, TileKind::Wall},
+    {214, 214, TileKind::DoorOpen},   {303, 303, TileKind::Chest},
+    {304, 304, TileKind::ChestOpen},  {28, 28, TileKind::Pond},
+    {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
+    {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
+    {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
+    {980, 981, TileKind::Ice},
 };
 
 TileKind brenmoorTileKind(int v) {
     for (const TileRole& r : kTileRoles)
-        if (r.value == v) return r.kind;
+        if (v >= r.first && v <= r.last) return r.kind;
     for (const Escalier& e : escaliers())
         if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
     return TileKind::Plain;
@@ -128,12 +130,12 @@ std::vector<ZoneMap> brenmoorMaps() {
 
 } // namespace
 
-// Floor 0, walls and scenery 213, outdoor doors 214: tiles no rule of the
-// program names.
+// Floor 0, walls and scenery 213, outdoor doors 214 (tiles no rule of the
+// program names); ponds of water 28, which ice freezes.
 const Program kBrenmoor = {
     "brenmoor",     brenmoorPictures,
     brenmoorSounds, brenmoorTunes,
-    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 213},
+    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
     brenmoorTileKind, nullptr,
     kLayout,        drawGrailIcon,
     nullptr,

@@ -308,6 +308,10 @@ TEST(BrenmoorMaps, TilesOfTheMapsHaveTheirRoles) {
     EXPECT_EQ(kBrenmoor.tileKind(kBrenmoor.tiles.wall), TileKind::Wall);
     EXPECT_EQ(kBrenmoor.tileKind(brenmoorDoorTile()), TileKind::DoorOpen);
     EXPECT_EQ(kBrenmoor.tileKind(303), TileKind::Chest);
+    EXPECT_EQ(kBrenmoor.tileKind(kBrenmoor.tiles.pond), TileKind::Pond);
+    for (int water : {28, 463, 466, 2450, 2462, 540, 543})
+        EXPECT_EQ(kBrenmoor.tileKind(water), TileKind::Pond) << water;
+    EXPECT_EQ(kBrenmoor.tileKind(2463), TileKind::Plain);
     for (int n = 1; n <= 5; n++) {
         const std::string f = "data/images/motifs/image" + std::to_string(n) + ".png";
         SDL_Surface* s = IMG_Load(runPath(f).c_str());
