@@ -9,4 +9,17 @@ extern const Program kBrenmoor;
 // The grail of the window icon (BrenmoorIcon.cpp).
 void drawGrailIcon(Raster& r);
 
+class MapLayers;
+struct MapTiles;
+struct ZoneMap;
+
+struct Sortie;
+
+// The doorway, in pixels, that a room exit opens in its room's wall.
+Box exitDoorway(const Sortie& s);
+// The ground tile of an outdoor door (BrenmoorPlaces.cpp).
+int brenmoorDoorTile();
+// Draws the zone's rooms and doors of the table of places over its map.
+void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+
 #endif

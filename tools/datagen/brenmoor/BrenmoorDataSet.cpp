@@ -1,9 +1,11 @@
 // The data set of brenmoor as far as its program reads it today: the shell's
 // and the front end's pictures, its sounds and tunes, and stand-in maps of its
-// zones (free ground outdoors, walled rooms joined by doorways indoors).
+// zones (free ground outdoors, walled rooms joined by doorways indoors) with
+// the rooms and doors of its table of places.
 #include "BrenmoorData.h"
 
 #include "BrenmoorTables.h"
+#include "Lieux.h"
 
 namespace {
 
@@ -41,20 +43,37 @@ const ZoneWall kEdgeWalls[] = {
     {10, {'R', 704, 959}},  {14, {'B', 1272, 1287}},
 };
 
-// Where the hero arrives indoors; a zone not listed is entered at (152, 200).
+// Where the hero arrives indoors other than through an outdoor door: the
+// top exit of house 45 and the exit of dungeon 27 lead into each other.
 struct Arrival {
     int zone, x, y;
 };
 
-const Arrival kArrivals[] = {
-    {15, 792, 920},   {16, 792, 1640},  {17, 152, 920},   {17, 472, 1400},  {17, 1112, 1880},
-    {17, 1752, 1400}, {18, 2712, 1160}, {19, 792, 1160},  {20, 1432, 1400}, {21, 792, 920},
-    {22, 1912, 1400}, {23, 152, 1160},  {23, 1752, 1160}, {24, 2392, 1160}, {25, 632, 1880},
-    {26, 1112, 1640}, {27, 472, 2120},  {28, 792, 2360},  {29, 152, 680},   {33, 152, 120},
-    {34, 472, 200},   {34, 792, 200},   {37, 88, 136},    {38, 216, 136},   {40, 152, 120},
-    {40, 744, 120},   {41, 152, 440},   {43, 72, 88},     {45, 472, 8},     {48, 472, 200},
-    {49, 472, 200},   {53, 152, 8},     {53, 152, 440},   {55, 472, 200},
+const Arrival kInnerArrivals[] = {{27, 472, 2120}, {45, 472, 8}};
+
+// What the tiles the maps use, or the program writes, look like.
+struct TileRole {
+    int first, last;
+    TileKind kind;
 };
+
+const TileRole kTileRoles[] = {
+    {0, 0, TileKind::Floor},          {213, 213, TileKind::Wall},
+    {214, 214, TileKind::DoorOpen},   {303, 303, TileKind::Chest},
+    {304, 304, TileKind::ChestOpen},  {28, 28, TileKind::Pond},
+    {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
+    {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
+    {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
+    {980, 981, TileKind::Ice},
+};
+
+TileKind brenmoorTileKind(int v) {
+    for (const TileRole& r : kTileRoles)
+        if (v >= r.first && v <= r.last) return r.kind;
+    for (const Escalier& e : escaliers())
+        if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
+    return TileKind::Plain;
+}
 
 // Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
 // splashes, breaking and bushes.
@@ -71,6 +90,7 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/statut/statut.png", 222, 55), 16, 16));
     v.push_back(pic("images/statut/inventaire.png", 48, 119, Look::Items, false));
     v.push_back(grid(pic("images/statut/objets.png", 178, 32, Look::Cells, false), 16, 16));
+    addTileSheets(v, kLayout);
     return v;
 }
 
@@ -90,10 +110,19 @@ std::vector<ZoneMap> brenmoorMaps() {
             for (const ZoneWall& w : kEdgeWalls)
                 if (w.zone == zone) z.walls.push_back(w.wall);
             if (!z.outdoor) {
-                for (const Arrival& a : kArrivals)
+                for (const Porte& p : portes())
+                    if (p.cible == zone) z.arrivals.push_back(Point{p.versX, p.versY});
+                for (const Arrival& a : kInnerArrivals)
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
-                if (z.arrivals.empty()) z.arrivals.push_back(Point{152, 200});
+                if (z.arrivals.empty()) z.arrivals.push_back(Point{kArriveeX, kArriveeY});
             }
+            // Outdoors the ways out of the houses, caves and dungeons land
+            // on ground kept clear.
+            for (const Sortie& s : sorties())
+                if (s.cible == zone) z.clearPoints.push_back(Point{s.versX, s.versY});
+            for (const Montee& m : montees())
+                if (m.cible == zone) z.clearPoints.push_back(Point{m.versX, m.versY});
+            z.places = drawBrenmoorPlaces;
             v.push_back(z);
         }
     return v;
@@ -101,12 +130,13 @@ std::vector<ZoneMap> brenmoorMaps() {
 
 } // namespace
 
-// Floor 0, walls and scenery 213: a tile no rule of the program names.
+// Floor 0, walls and scenery 213, outdoor doors 214 (tiles no rule of the
+// program names); ponds of water 28, which ice freezes.
 const Program kBrenmoor = {
     "brenmoor",     brenmoorPictures,
     brenmoorSounds, brenmoorTunes,
-    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 213},
-    nullptr,        nullptr,
+    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
+    brenmoorTileKind, nullptr,
     kLayout,        drawGrailIcon,
     nullptr,
 };

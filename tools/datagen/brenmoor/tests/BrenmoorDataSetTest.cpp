@@ -3,6 +3,7 @@
 #include "BrenmoorData.h"
 #include "BrenmoorTables.h"
 #include "BinaryFile.h"
+#include "Lieux.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -113,6 +116,210 @@ TEST(BrenmoorDataSet, EveryZoneHasAMapAtLeastOneScreenBig) {
         EXPECT_TRUE(std::filesystem::is_regular_file(runPath(f))) << f;
     }
     EXPECT_TRUE(std::filesystem::is_directory(runPath("data/save")));
+}
+
+// A generated map's ground and walk codes by cell (the top-left quarter's),
+// [x * rows + y], as the program reads them.
+struct Carte {
+    int w = 0, h = 0;
+    std::vector<int> ground, walk;
+    int rows() const { return h / 16; }
+    int cols() const { return w / 16; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols() && y < rows(); }
+    int motif(int x, int y) const { return ground[size_t(x) * rows() + y]; }
+    bool libre(int x, int y) const { return inside(x, y) && walk[size_t(x) * rows() + y] == 0; }
+};
+
+const Carte& carteDe(int zone) {
+    static std::map<int, Carte> cartes;
+    auto it = cartes.find(zone);
+    if (it != cartes.end()) return it->second;
+    std::vector<uint8_t> bytes;
+    readWholeFile(runPath("data/map/carte" + std::to_string(zone) + ".map"), bytes);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    Carte c;
+    in >> c.w >> c.h;
+    for (int i = 0; i < c.cols() * c.rows(); i++) {
+        int g, q[4];
+        in >> g >> q[0] >> q[1] >> q[2] >> q[3];
+        c.ground.push_back(g);
+        c.walk.push_back(q[0]);
+    }
+    return cartes.emplace(zone, c).first->second;
+}
+
+// The cells under the hero's feet standing at (x, y) in a zone are free.
+void expectFreeLanding(int zone, int x, int y) {
+    const Carte& c = carteDe(zone);
+    for (int i = x / 16; i <= (x + 15) / 16; i++)
+        for (int j = (y + 8) / 16; j <= (y + 23) / 16; j++)
+            EXPECT_TRUE(c.libre(i, j)) << zone << " at " << x << "," << y;
+    // Outdoors, not on a door's square, which would take the hero back in.
+    for (const Porte& p : portes())
+        EXPECT_FALSE(p.zone == zone && unsigned(x - p.x) < 16 && unsigned(y - p.y) < 16)
+            << zone << " at " << x << "," << y;
+}
+
+// Every room of several screens is one floor: all of it but its outer wall
+// ring is walkable, across the screens' boundaries.
+TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
+    ASSERT_EQ(salles().size(), 134u);
+    for (const Salle& s : salles()) {
+        const Carte& c = carteDe(s.zone);
+        ASSERT_LE(s.droite(), c.w) << s.zone;
+        ASSERT_LE(s.bas(), c.h) << s.zone;
+        int blocked = 0;
+        for (int x = s.gauche() / 16 + 2; x < s.droite() / 16 - 2; x++)
+            for (int y = s.haut() / 16 + 2; y < s.bas() / 16 - 2; y++)
+                blocked += !c.libre(x, y);
+        EXPECT_EQ(blocked, 0) << "zone " << s.zone << " room " << s.c0 << "," << s.r0;
+        if (s.zone <= 28) {
+            // The explored marks of a dungeon cover 20 by 10 screens.
+            EXPECT_LT(s.c1, 20) << s.zone;
+            EXPECT_LT(s.r1, 10) << s.zone;
+        }
+    }
+    // Rooms never overlap, and a screen finds its own room.
+    for (const Salle& s : salles())
+        for (int col = s.c0; col <= s.c1; col++)
+            for (int row = s.r0; row <= s.r1; row++)
+                EXPECT_EQ(salleEn(s.zone, col, row), &s) << s.zone << " " << col << "," << row;
+    EXPECT_EQ(salleEn(15, 2, 2)->gauche(), 320);
+    EXPECT_EQ(salleEn(15, 2, 2)->bas(), 720);
+    EXPECT_EQ(salleEn(15, 4, 0), nullptr);
+}
+
+// Every outdoor door lies at its cell with the door tile, on free ground the
+// hero can stand on, and its landing point is free ground of its target.
+TEST(BrenmoorMaps, EveryDoorLiesAtItsCellAndLandsOnFreeGround) {
+    ASSERT_EQ(portes().size(), 74u);
+    for (const Porte& p : portes()) {
+        const Carte& c = carteDe(p.zone);
+        EXPECT_EQ(c.motif(p.cx(), p.cy()), brenmoorDoorTile()) << p.zone << " " << p.x << "," << p.y;
+        EXPECT_TRUE(c.libre(p.cx(), p.cy())) << p.zone;
+        expectFreeLanding(p.cible, p.versX, p.versY);
+    }
+    // A door without a stated landing puts the hero at the house default.
+    const auto it = std::find_if(portes().begin(), portes().end(),
+                                 [](const Porte& p) { return p.cible == 30; });
+    ASSERT_NE(it, portes().end());
+    EXPECT_EQ(it->versX, 152);
+    EXPECT_EQ(it->versY, 200);
+}
+
+// Every room exit has its doorway open through the room's wall, and lands
+// on free ground of its target.
+TEST(BrenmoorMaps, EveryRoomExitIsOpenAndLandsOnFreeGround) {
+    ASSERT_EQ(sorties().size(), 66u);
+    for (const Sortie& s : sorties()) {
+        const Carte& c = carteDe(s.zone);
+        const Box b = exitDoorway(s);
+        ASSERT_LE(b.y + b.h, c.h) << s.zone;
+        for (int x = b.x / 16; x < (b.x + b.w) / 16; x++)
+            for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
+                EXPECT_TRUE(c.libre(x, y)) << s.zone << " exit " << s.gauche << "," << s.haut;
+        const int edge = s.cote == 'T' ? b.y / 16 : (b.y + b.h) / 16 - 1;
+        EXPECT_EQ(edge % 15, s.cote == 'T' ? 0 : 14) << s.zone;
+        expectFreeLanding(s.cible, s.versX, s.versY);
+    }
+}
+
+// Each pair of stairs lies at its cells with its tiles; the hero stepping
+// up onto the up tile lands on free ground of the other floor, off the down
+// tile's trigger, and stepping down onto the down tile brings him back below
+// the up tile, off its trigger.
+TEST(BrenmoorMaps, StairsLeadBetweenFloorsWithoutBouncingBack) {
+    ASSERT_EQ(escaliers().size(), 17u);
+    for (const Escalier& e : escaliers()) {
+        const Carte& c = carteDe(e.zone);
+        EXPECT_EQ(c.motif(e.hautX, e.hautY), e.tuileHaut) << e.zone;
+        EXPECT_EQ(c.motif(e.basX, e.basY), e.tuileBas) << e.zone;
+        EXPECT_EQ(kBrenmoor.tileKind(e.tuileHaut), TileKind::Stairs) << e.zone;
+        auto motifAt = [&](int x, int y) { return c.motif(x / 16, y / 16); };
+        // Up: the hero's top-left at (x, y), the up tile tested at (x, y + 15).
+        int x = e.hautX * 16, y = e.hautY * 16;
+        ASSERT_EQ(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        x -= e.dx, y -= e.dy;
+        expectFreeLanding(e.zone, x, y);
+        EXPECT_NE(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        EXPECT_NE(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        // Down: the down tile tested at (x, y + 16).
+        x = e.basX * 16, y = e.basY * 16 - 16;
+        ASSERT_EQ(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        x += e.dx, y += e.dy;
+        expectFreeLanding(e.zone, x, y);
+        EXPECT_NE(motifAt(x, y + 15), e.tuileHaut) << e.zone;
+        EXPECT_NE(motifAt(x, y + 16), e.tuileBas) << e.zone;
+        // Both floors are the same room kind of screens apart.
+        EXPECT_EQ((e.hautX - e.basX) * 16, e.dx) << e.zone;
+    }
+}
+
+// The stairs up out of the caves lie at their cells with their tile, in the
+// room whose left edge leads where they do, and land outdoors on free ground.
+TEST(BrenmoorMaps, StairsOutOfTheCavesLandOutdoors) {
+    ASSERT_EQ(montees().size(), 6u);
+    for (const Montee& m : montees()) {
+        EXPECT_EQ(carteDe(m.zone).motif(m.x, m.y), m.tuile) << m.zone;
+        EXPECT_LE(m.cible, 14) << m.zone;
+        expectFreeLanding(m.cible, m.versX, m.versY);
+    }
+    // Zone 40 goes by the room's left edge: 0 to (680, 1168), 640 to (856, 1152).
+    for (const Montee& m : montees())
+        if (m.zone == 40) {
+            EXPECT_EQ(m.x / 20 == 0 ? 680 : 856, m.versX);
+        }
+}
+
+// On every map each walkable cell is reached from every other.
+TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
+    for (int zone = 1; zone <= 71; zone++) {
+        const Carte& c = carteDe(zone);
+        const int rows = c.rows();
+        std::vector<char> seen(c.walk.size(), 0);
+        int open = 0, first = -1;
+        for (int k = 0; k < int(c.walk.size()); k++)
+            if (c.libre(k / rows, k % rows)) open++, first = first < 0 ? k : first;
+        ASSERT_GE(first, 0) << zone;
+        std::vector<int> todo{first};
+        seen[size_t(first)] = 1;
+        int reached = 0;
+        while (!todo.empty()) {
+            const int k = todo.back();
+            todo.pop_back();
+            reached++;
+            const int x = k / rows, y = k % rows;
+            for (const auto& d : {std::make_pair(-1, 0), {1, 0}, {0, -1}, {0, 1}}) {
+                const int nx = x + d.first, ny = y + d.second;
+                if (c.libre(nx, ny) && !seen[size_t(nx) * rows + ny]) {
+                    seen[size_t(nx) * rows + ny] = 1;
+                    todo.push_back(nx * rows + ny);
+                }
+            }
+        }
+        EXPECT_EQ(reached, open) << zone;
+    }
+}
+
+// Each role's tile looks like its role on the tile sheets.
+TEST(BrenmoorMaps, TilesOfTheMapsHaveTheirRoles) {
+    ASSERT_NE(kBrenmoor.tileKind, nullptr);
+    EXPECT_EQ(kBrenmoor.tileKind(kBrenmoor.tiles.floor), TileKind::Floor);
+    EXPECT_EQ(kBrenmoor.tileKind(kBrenmoor.tiles.wall), TileKind::Wall);
+    EXPECT_EQ(kBrenmoor.tileKind(brenmoorDoorTile()), TileKind::DoorOpen);
+    EXPECT_EQ(kBrenmoor.tileKind(303), TileKind::Chest);
+    EXPECT_EQ(kBrenmoor.tileKind(kBrenmoor.tiles.pond), TileKind::Pond);
+    for (int water : {28, 463, 466, 2450, 2462, 540, 543})
+        EXPECT_EQ(kBrenmoor.tileKind(water), TileKind::Pond) << water;
+    EXPECT_EQ(kBrenmoor.tileKind(2463), TileKind::Plain);
+    for (int n = 1; n <= 5; n++) {
+        const std::string f = "data/images/motifs/image" + std::to_string(n) + ".png";
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        EXPECT_EQ(s->w, 640) << f;
+        EXPECT_EQ(s->h, 400) << f;
+        SDL_FreeSurface(s);
+    }
 }
 
 // The generator run again gives the run folder's files byte for byte.

@@ -1,0 +1,57 @@
+// brenmoor's table of places drawn over its generated maps: the rooms of
+// several screens opened up into one floor, the outdoor doors and the stairs
+// at the cells the position trigger tests, and the room exits' doorways.
+#include "BrenmoorData.h"
+
+#include "Lieux.h"
+#include "MapLayers.h"
+
+namespace {
+
+void setGround(MapLayers& l, int x, int y, int ground, int walk) {
+    l.setMotif(x, y, ground);
+    for (int q = 0; q < 4; q++)
+        l.setMur(2 * x + q % 2, 2 * y + q / 2, walk);
+}
+
+// The walls between the screens of a room give way to floor; its outer ring
+// stays as the screens have it.
+void openRoom(MapLayers& l, const Salle& s, const MapTiles& t) {
+    for (int x = s.gauche() / 16 + 2; x < s.droite() / 16 - 2; x++)
+        for (int y = s.haut() / 16 + 2; y < s.bas() / 16 - 2; y++)
+            setGround(l, x, y, t.floor, 0);
+}
+
+} // namespace
+
+Box exitDoorway(const Sortie& s) {
+    const Salle* room = salleEn(s.zone, s.gauche / 320, s.haut / 240);
+    const int top = room ? room->haut() : s.haut, bottom = room ? room->bas() : s.haut + 240;
+    const int x = s.gauche + 144;
+    return s.cote == 'T' ? Box{x, top, 32, 32} : Box{x, bottom - 32, 32, 32};
+}
+
+int brenmoorDoorTile() {
+    return 214;
+}
+
+void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
+    for (const Salle& s : salles())
+        if (s.zone == z.zone) openRoom(l, s, t);
+    for (const Porte& p : portes())
+        if (p.zone == z.zone) setGround(l, p.cx(), p.cy(), brenmoorDoorTile(), 0);
+    for (const Escalier& e : escaliers())
+        if (e.zone == z.zone) {
+            setGround(l, e.hautX, e.hautY, e.tuileHaut, 0);
+            setGround(l, e.basX, e.basY, e.tuileBas, 0);
+        }
+    for (const Montee& m : montees())
+        if (m.zone == z.zone) setGround(l, m.x, m.y, m.tuile, 0);
+    for (const Sortie& s : sorties()) {
+        if (s.zone != z.zone) continue;
+        const Box b = exitDoorway(s);
+        for (int x = b.x / 16; x < (b.x + b.w) / 16; x++)
+            for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
+                setGround(l, x, y, t.floor, 0);
+    }
+}
