@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Bouclier.h"
 #include "Clock.h"
 #include "Jeu.h"
 #include "Picture.h"
@@ -57,7 +58,7 @@ std::string chemin(const std::string& nom) {
 
 Joueur::Joueur(Jeu* j, int n)
     : slot(n), temps(0), xSemi(0), ySemi(0), dirSemi(S), magie(32), magieMax(32), typeAnim(0),
-      animDebut(0), fleche(0), bombe(0), rubis(0), objet(0), bouclier(0), tunique(1), epee(0),
+      animDebut(0), fleche(0), bombe(0), rubis(0), objet(0), bouclierObj(nullptr), bouclier(0), tunique(1), epee(0),
       jeu(j), charge(0), flecheMax(30), bombeMax(10), rubisMax(999), lapin(false),
       vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), porte(0),
       boostVie(0), boostMagie(0), boostRubis(0), pousse(0), trouve(0), avancement(0), tutoriel(0),
@@ -89,6 +90,7 @@ Joueur::Joueur(Jeu* j, int n)
 }
 
 Joueur::~Joueur() {
+    delete bouclierObj;
     freePicture(imageEpee);
     freePicture(imageSpin);
     freePicture(imageObjets);
@@ -411,10 +413,15 @@ void Joueur::setEpee(int n) {
     imageEpee = loadPicture(chemin(nom).c_str());
 }
 
-// The shield's drawer comes with the hero's drawing.
 void Joueur::setBouclier(int n) {
     bouclier = n;
+    delete bouclierObj;
+    bouclierObj = nullptr;
     calculDef();
+    if (n == 0) return;
+    std::string nom = vael ? (objets[14] == 2 ? "bouclierVael2" : "bouclierVael")
+                           : "bouclier" + std::to_string(n);
+    bouclierObj = new Bouclier(loadPicture(chemin(nom).c_str()), vael ? 10 : n);
 }
 
 // -------------------------------------------------------------- demon form

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Bouclier;
 class Jeu;
 
 // The hero of brenmoor: life, magic, purse and quivers, inventory, event
@@ -69,6 +70,7 @@ class Joueur : public Personnage {
     int getTunique() const { return tunique; }
     int getDefense() const { return defense; }
     int getBouclier() const { return bouclier; }
+    Bouclier* getBouclierObj() { return bouclierObj; }
     bool getVaelarlen() const { return vaelarlen; }
     bool getVael() const { return vael; }
     int getVaeljauge() const { return vaeljauge; }
@@ -165,6 +167,7 @@ class Joueur : public Personnage {
     int animDebut;
     int fleche, bombe, rubis;
     int objet;
+    Bouclier* bouclierObj;
     int bouclier;
     int tunique;
     int epee;

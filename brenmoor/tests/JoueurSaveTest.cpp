@@ -1,3 +1,4 @@
+#include "Bouclier.h"
 #include "BrenmoorWorld.h"
 #include "FakeClock.h"
 #include "Joueur.h"
@@ -66,7 +67,8 @@ struct SlotWorld : BrenmoorWorld {
         std::filesystem::create_directories("data/images/arlen");
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0, 0, 0, 0);
         for (const char* nom : {"spin", "objets", "arlen1", "arlen2", "arlen3", "vaelarlen",
-                                "epee1", "epee2", "epeeVael", "epeeVael2"})
+                                "epee1", "epee2", "epeeVael", "epeeVael2", "bouclier2",
+                                "bouclierVael", "bouclierVael2"})
             SDL_SaveBMP(s, ("data/images/arlen/" + std::string(nom) + ".png").c_str());
         SDL_FreeSurface(s);
     }
@@ -256,7 +258,13 @@ TEST(JoueurSlot, TheFixUpsOfProgressAndEquipment) {
     pose(f, "vael", 1);
     auto h = w.charge(f);
     EXPECT_EQ(h->getBouclier(), 2);
+    ASSERT_NE(h->getBouclierObj(), nullptr);
+    EXPECT_EQ(h->getBouclierObj()->getNiveau(), 10);
     EXPECT_EQ(h->getDefense(), 2);
+    // Leaving the form rebuilds the drawer for the level.
+    h->setVael(false);
+    EXPECT_EQ(h->getBouclierObj()->getNiveau(), 2);
+    EXPECT_EQ(h->getDefense(), 3);
 }
 
 TEST(JoueurSlot, NumbersAreBroughtIntoTheirRangesOnLoad) {
