@@ -58,15 +58,13 @@ std::string chemin(const std::string& nom) {
 
 Joueur::Joueur(Jeu* j, int n)
     : slot(n), temps(0), xSemi(0), ySemi(0), dirSemi(S), magie(32), magieMax(32), typeAnim(0),
-      animDebut(0), fleche(0), bombe(0), rubis(0), objet(0), bouclierObj(nullptr), bouclier(0), tunique(1), epee(0),
-      jeu(j), charge(0), flecheMax(30), bombeMax(10), rubisMax(999), lapin(false),
-      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), porte(0),
-      boostVie(0), boostMagie(0), boostRubis(0), pousse(0), trouve(0), avancement(0), tutoriel(0),
-      cache(false), glisseDir(0), glisseAncien(0), glisseElan(0), glisseReste(0), pas(0),
-      xPrec(0), yPrec(0), immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0),
-      gel(0), defense(0), coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{},
-      coffre{}, explore{}, imageScene(nullptr), imageEpee(nullptr), imageSpin(nullptr),
-      imageObjets(nullptr), ticksDebut(0) {
+      fleche(0), bombe(0), rubis(0), objet(0), bouclierObj(nullptr), bouclier(0), tunique(1),
+      epee(0), jeu(j), charge(0), flecheMax(30), bombeMax(10), rubisMax(999), lapin(false),
+      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), boostVie(0),
+      boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0), cache(false),
+      immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
+      coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{}, explore{},
+      imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
     w = 16;
@@ -114,9 +112,13 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
     BinaryWriter out;
     out.putInt32(playSeconds(temps, ticksDebut));
     out.putInt32(jeu ? jeu->getZone() : 0);
-    for (int v : {xDep, yDep, static_cast<int>(dirDep), vie, vieMax, magie, magieMax, fleche,
-                  bombe, flecheMax, bombeMax, rubis, bouclier, tunique, epee, mort, boostVie,
-                  boostMagie, boostRubis, avancement, tutoriel})
+    for (int v : {xDep,       yDep,       static_cast<int>(dirDep),
+                  vie,        vieMax,     magie,
+                  magieMax,   fleche,     bombe,
+                  flecheMax,  bombeMax,   rubis,
+                  bouclier,   tunique,    epee,
+                  mort,       boostVie,   boostMagie,
+                  boostRubis, avancement, tutoriel})
         out.putInt32(v);
     for (bool b : {lapin, vaelarlen, vael})
         out.putByte(b ? 1 : 0);
@@ -286,7 +288,7 @@ int Joueur::getCle() const {
 }
 int Joueur::getExplore(int d, int xx, int yy) const {
     return dans(d, NB_DONJONS) && dans(xx, EXPLORE_W) && dans(yy, EXPLORE_H) ? explore[d][xx][yy]
-                                                                            : 0;
+                                                                             : 0;
 }
 void Joueur::setExplore(int d, int xx, int yy) {
     if (dans(d, NB_DONJONS) && dans(xx, EXPLORE_W) && dans(yy, EXPLORE_H)) explore[d][xx][yy] = 1;
@@ -399,9 +401,7 @@ void Joueur::chargeSpin() {
 void Joueur::setTunique(int n) {
     tunique = n;
     freePicture(image);
-    image = loadPicture(
-        chemin(vael ? "vaelarlen" : "arlen" + std::to_string(n))
-            .c_str());
+    image = loadPicture(chemin(vael ? "vaelarlen" : "arlen" + std::to_string(n)).c_str());
 }
 
 void Joueur::setEpee(int n) {
@@ -409,7 +409,8 @@ void Joueur::setEpee(int n) {
     freePicture(imageEpee);
     imageEpee = nullptr;
     if (n == 0) return;
-    std::string nom = vael ? (objets[14] == 2 ? "epeeVael2" : "epeeVael") : "epee" + std::to_string(n);
+    std::string nom =
+        vael ? (objets[14] == 2 ? "epeeVael2" : "epeeVael") : "epee" + std::to_string(n);
     imageEpee = loadPicture(chemin(nom).c_str());
 }
 

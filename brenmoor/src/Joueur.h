@@ -158,13 +158,15 @@ class Joueur : public Personnage {
   private:
     void son(int id);
 
+    // The animation, carrying, pushing, ice and scene state comes with the
+    // hero's movement and drawing.
+
     int slot;
     int temps;
     int xSemi, ySemi;
     Direction dirSemi;
     int magie, magieMax;
     int typeAnim;
-    int animDebut;
     int fleche, bombe, rubis;
     int objet;
     Bouclier* bouclierObj;
@@ -181,15 +183,11 @@ class Joueur : public Personnage {
     int vaelmax;
     int plouf;
     int mort;
-    int porte;
     int boostVie, boostMagie, boostRubis;
-    int pousse;
     int trouve;
     int avancement;
     int tutoriel;
     bool cache;
-    int glisseDir, glisseAncien, glisseElan, glisseReste, pas;
-    int xPrec, yPrec;
     bool immo;
     bool loader;
     int rubisPayes;
@@ -207,7 +205,6 @@ class Joueur : public Personnage {
     int coffre[NB_GROUPES][NB_COFFRES];
     uint8_t explore[NB_DONJONS][EXPLORE_W][EXPLORE_H];
     int histX[NB_HIST], histY[NB_HIST];
-    SDL_Surface* imageScene;
     SDL_Surface* imageEpee;
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;

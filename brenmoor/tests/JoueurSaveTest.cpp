@@ -24,19 +24,19 @@ struct Champ {
     size_t taille;
 };
 const Champ LAYOUT[] = {
-    {"temps", 0, 1, 4},      {"zone", 4, 1, 4},        {"xDep", 8, 1, 4},
-    {"yDep", 12, 1, 4},      {"dirDep", 16, 1, 4},     {"vie", 20, 1, 4},
-    {"vieMax", 24, 1, 4},    {"magie", 28, 1, 4},      {"magieMax", 32, 1, 4},
-    {"fleche", 36, 1, 4},    {"bombe", 40, 1, 4},      {"flecheMax", 44, 1, 4},
-    {"bombeMax", 48, 1, 4},  {"rubis", 52, 1, 4},      {"bouclier", 56, 1, 4},
-    {"tunique", 60, 1, 4},   {"epee", 64, 1, 4},       {"mort", 68, 1, 4},
-    {"boostVie", 72, 1, 4},  {"boostMagie", 76, 1, 4}, {"boostRubis", 80, 1, 4},
-    {"avancement", 84, 1, 4}, {"tutoriel", 88, 1, 4},  {"lapin", 92, 1, 1},
-    {"vaelarlen", 93, 1, 1}, {"vael", 94, 1, 1},       {"vaeljauge", 95, 1, 4},
-    {"vaelmax", 99, 1, 4},   {"rubisPayes", 103, 1, 4}, {"raplaplat", 107, 1, 4},
-    {"asile", 111, 1, 4},    {"coeur", 115, 29, 4},    {"cristal", 231, 5, 4},
-    {"melodie", 251, 3, 4},  {"objets", 263, 15, 4},   {"bouteille", 323, 3, 4},
-    {"ennemi", 335, 77, 4},  {"cle", 643, 56, 4},      {"coffre", 867, 525, 4},
+    {"temps", 0, 1, 4},         {"zone", 4, 1, 4},         {"xDep", 8, 1, 4},
+    {"yDep", 12, 1, 4},         {"dirDep", 16, 1, 4},      {"vie", 20, 1, 4},
+    {"vieMax", 24, 1, 4},       {"magie", 28, 1, 4},       {"magieMax", 32, 1, 4},
+    {"fleche", 36, 1, 4},       {"bombe", 40, 1, 4},       {"flecheMax", 44, 1, 4},
+    {"bombeMax", 48, 1, 4},     {"rubis", 52, 1, 4},       {"bouclier", 56, 1, 4},
+    {"tunique", 60, 1, 4},      {"epee", 64, 1, 4},        {"mort", 68, 1, 4},
+    {"boostVie", 72, 1, 4},     {"boostMagie", 76, 1, 4},  {"boostRubis", 80, 1, 4},
+    {"avancement", 84, 1, 4},   {"tutoriel", 88, 1, 4},    {"lapin", 92, 1, 1},
+    {"vaelarlen", 93, 1, 1},    {"vael", 94, 1, 1},        {"vaeljauge", 95, 1, 4},
+    {"vaelmax", 99, 1, 4},      {"rubisPayes", 103, 1, 4}, {"raplaplat", 107, 1, 4},
+    {"asile", 111, 1, 4},       {"coeur", 115, 29, 4},     {"cristal", 231, 5, 4},
+    {"melodie", 251, 3, 4},     {"objets", 263, 15, 4},    {"bouteille", 323, 3, 4},
+    {"ennemi", 335, 77, 4},     {"cle", 643, 56, 4},       {"coffre", 867, 525, 4},
     {"explore", 2967, 2800, 4},
 };
 
@@ -66,9 +66,9 @@ struct SlotWorld : BrenmoorWorld {
     SlotWorld() : BrenmoorWorld(false) {
         std::filesystem::create_directories("data/images/arlen");
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0, 0, 0, 0);
-        for (const char* nom : {"spin", "objets", "arlen1", "arlen2", "arlen3", "vaelarlen",
-                                "epee1", "epee2", "epeeVael", "epeeVael2", "bouclier2",
-                                "bouclierVael", "bouclierVael2"})
+        for (const char* nom :
+             {"spin", "objets", "arlen1", "arlen2", "arlen3", "vaelarlen", "epee1", "epee2",
+              "epeeVael", "epeeVael2", "bouclier2", "bouclierVael", "bouclierVael2"})
             SDL_SaveBMP(s, ("data/images/arlen/" + std::string(nom) + ".png").c_str());
         SDL_FreeSurface(s);
     }
@@ -88,14 +88,14 @@ struct SlotWorld : BrenmoorWorld {
 std::vector<uint8_t> partieAvancee() {
     std::vector<uint8_t> f(TAILLE, 0);
     const std::pair<const char*, int> valeurs[] = {
-        {"temps", 4321}, {"zone", 17},       {"xDep", 600},      {"yDep", 488},
-        {"dirDep", 2},   {"vie", 5},         {"vieMax", 6},      {"magie", 20},
-        {"magieMax", 32}, {"fleche", 12},    {"bombe", 7},       {"flecheMax", 30},
-        {"bombeMax", 10}, {"rubis", 321},    {"bouclier", 0},    {"tunique", 1},
-        {"epee", 1},     {"mort", 3},        {"boostVie", 2},    {"boostMagie", 4},
-        {"boostRubis", -6}, {"avancement", 33}, {"tutoriel", 2}, {"lapin", 1},
-        {"vaelarlen", 1}, {"vael", 0},       {"vaeljauge", 4},   {"vaelmax", 5},
-        {"rubisPayes", 90}, {"raplaplat", 1}, {"asile", 2},
+        {"temps", 4321},    {"zone", 17},       {"xDep", 600},    {"yDep", 488},
+        {"dirDep", 2},      {"vie", 5},         {"vieMax", 6},    {"magie", 20},
+        {"magieMax", 32},   {"fleche", 12},     {"bombe", 7},     {"flecheMax", 30},
+        {"bombeMax", 10},   {"rubis", 321},     {"bouclier", 0},  {"tunique", 1},
+        {"epee", 1},        {"mort", 3},        {"boostVie", 2},  {"boostMagie", 4},
+        {"boostRubis", -6}, {"avancement", 33}, {"tutoriel", 2},  {"lapin", 1},
+        {"vaelarlen", 1},   {"vael", 0},        {"vaeljauge", 4}, {"vaelmax", 5},
+        {"rubisPayes", 90}, {"raplaplat", 1},   {"asile", 2},
     };
     for (const auto& v : valeurs)
         pose(f, v.first, v.second);
@@ -130,10 +130,9 @@ TEST(JoueurSlot, ANewGameSavedAtOnce) {
     ASSERT_EQ(f.size(), TAILLE);
     std::vector<uint8_t> attendu(TAILLE, 0);
     const std::pair<const char*, int> valeurs[] = {
-        {"zone", 29},     {"xDep", 152},     {"yDep", 72},      {"dirDep", 1},
-        {"vie", 6},       {"vieMax", 6},     {"magie", 32},     {"magieMax", 32},
-        {"flecheMax", 30}, {"bombeMax", 10}, {"tunique", 1},    {"vaelarlen", 1},
-        {"vaelmax", 5},
+        {"zone", 29},   {"xDep", 152},    {"yDep", 72},     {"dirDep", 1},     {"vie", 6},
+        {"vieMax", 6},  {"magie", 32},    {"magieMax", 32}, {"flecheMax", 30}, {"bombeMax", 10},
+        {"tunique", 1}, {"vaelarlen", 1}, {"vaelmax", 5},
     };
     for (const auto& v : valeurs)
         pose(attendu, v.first, v.second);

@@ -1,5 +1,5 @@
-#include "BrenmoorWorld.h"
 #include "Joueur.h"
+#include "BrenmoorWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
