@@ -5,7 +5,7 @@
 
 // The hero comes with the first game started.
 Jeu::Jeu(Audio* a)
-    : audio(a), generique(nullptr), keyboard(nullptr), stop(false), joueur(nullptr),
+    : audio(a), generique(nullptr), keyboard(nullptr), stop(false), zone(29), joueur(nullptr),
       texte(new Texte(this)) {}
 
 Jeu::~Jeu() {

@@ -34,6 +34,8 @@ class Jeu {
     Joueur* getJoueur() { return joueur; }
     Texte* getTexte() { return texte; }
     bool getStop() const { return stop; }
+    int getZone() const { return zone; }
+    void setZone(int z) { zone = z; }
     void setStop(bool s) { stop = s; }
 
   private:
@@ -41,6 +43,7 @@ class Jeu {
     Generique* generique;
     Keyboard* keyboard;
     bool stop;
+    int zone;
     Joueur* joueur;
     Texte* texte;
 };

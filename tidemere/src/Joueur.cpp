@@ -13,6 +13,7 @@
 #include "Picture.h"
 #include "Pnj.h"
 #include "Random.h"
+#include "SlotFile.h"
 #include "Statut.h"
 
 #include <algorithm>
@@ -129,16 +130,11 @@ std::string Joueur::fichier(int n) {
 }
 
 int Joueur::tempsSecondes() const {
-    long long s = static_cast<long long>(temps) + (clockTicks() - debutSession) / 1000;
-    return sature(std::min<long long>(s, TEMPS_MAX));
+    return playSeconds(temps, debutSession);
 }
 
 bool Joueur::save() {
-    const std::string f = fichier(numero);
-    std::string why;
-    if (writeFileAtomically(f, octetsSlot(), &why)) return true;
-    std::fprintf(stderr, "could not save %s: %s\n", f.c_str(), why.c_str());
-    return false;
+    return writeSlotFile(fichier(numero), octetsSlot());
 }
 
 std::vector<uint8_t> Joueur::octetsSlot() const {

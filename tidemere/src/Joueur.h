@@ -39,7 +39,6 @@ class Joueur : public Personnage {
     static const int NB_TYPES_TUES = 12;
     static const int NB_HIST = 8;
     static const int TAILLE_SAUVEGARDE = 30394;
-    static const int TEMPS_MAX = 359999;
 
     Joueur(Jeu* jeu, int numero);
     ~Joueur() override;
