@@ -136,12 +136,8 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
         out.putInt32(v);
     for (int v : ennemi)
         out.putInt32(v);
-    for (int k = 0; k < NB_CLES; k++)
-        for (int d = 0; d < NB_DONJONS; d++)
-            out.putInt32(cle[d][k]);
-    for (int jj = 0; jj < NB_COFFRES; jj++)
-        for (int i = 0; i < NB_GROUPES; i++)
-            out.putInt32(coffre[i][jj]);
+    putByColumns(out, cle);
+    putByColumns(out, coffre);
     for (int yy = 0; yy < EXPLORE_H; yy++)
         for (int xx = 0; xx < EXPLORE_W; xx++)
             for (int d = 0; d < NB_DONJONS; d++)
@@ -196,19 +192,9 @@ void Joueur::load() {
         in.getInt32(v, 0, BOUTEILLE_MAX);
     for (int& v : ennemi)
         in.getInt32(v);
-    for (int k = 0; k < NB_CLES; k++)
-        for (int d = 0; d < NB_DONJONS; d++)
-            in.getInt32(cle[d][k]);
-    for (int jj = 0; jj < NB_COFFRES; jj++)
-        for (int i = 0; i < NB_GROUPES; i++)
-            in.getInt32(coffre[i][jj]);
-    for (int yy = 0; yy < EXPLORE_H; yy++)
-        for (int xx = 0; xx < EXPLORE_W; xx++)
-            for (int d = 0; d < NB_DONJONS; d++) {
-                // The flag is the record's first byte; the other three mean nothing.
-                int32_t record;
-                if (in.getInt32(record)) explore[d][xx][yy] = static_cast<uint8_t>(record & 0xFF);
-            }
+    getByColumns(in, cle);
+    getByColumns(in, coffre);
+    getFlagRecords(in, explore);
 
     // The counters follow their limits, which the file stores after them.
     vie = borne(vie, 0, vieMax);

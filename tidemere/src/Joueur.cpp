@@ -174,12 +174,8 @@ std::vector<uint8_t> Joueur::octetsSlot() const {
         out.putInt32(v);
     for (int v : troc)
         out.putInt32(v);
-    for (int k = 0; k < NB_CLES; k++)
-        for (int d = 0; d < NB_DONJONS; d++)
-            out.putInt32(cle[d][k]);
-    for (int j = 0; j < NB_COFFRES; j++)
-        for (int i = 0; i < NB_GROUPES; i++)
-            out.putInt32(coffre[i][j]);
+    putByColumns(out, cle);
+    putByColumns(out, coffre);
     // Each explored cell is a 4-byte record: its flag, then the three cells
     // that follow it in memory order (0 past the end), as the format has it.
     const uint8_t* plat = &explore[0][0][0];
@@ -258,19 +254,9 @@ void Joueur::load() {
         in.getInt32(v);
     for (int& v : troc)
         in.getInt32(v);
-    for (int k = 0; k < NB_CLES; k++)
-        for (int d = 0; d < NB_DONJONS; d++)
-            in.getInt32(cle[d][k]);
-    for (int j = 0; j < NB_COFFRES; j++)
-        for (int i = 0; i < NB_GROUPES; i++)
-            in.getInt32(coffre[i][j]);
-    for (int yy = 0; yy < EXPLORE_H; yy++)
-        for (int xx = 0; xx < EXPLORE_W; xx++)
-            for (int d = 0; d < NB_DONJONS; d++) {
-                // Byte 0 of each record is the cell; the other three repeat its neighbours.
-                int32_t record;
-                if (in.getInt32(record)) explore[d][xx][yy] = static_cast<uint8_t>(record & 0xFF);
-            }
+    getByColumns(in, cle);
+    getByColumns(in, coffre);
+    getFlagRecords(in, explore); // the other three bytes repeat the next cells
 
     if (zoneOk) {
         zoneSlot = zoneLue;
