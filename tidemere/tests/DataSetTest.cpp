@@ -3,6 +3,7 @@
 #include "TidemereData.h"
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Connected.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "JoueurTables.h"
@@ -692,26 +693,8 @@ TEST_F(DataSetTest, OutdoorMapsHoldWhatTheHeroActsOnAndStayCrossable) {
         }
         // Every cell the hero walks on (free or ice) is reached from any other.
         auto walks = [&](int x, int y) { return m.at(x, y) == 0 || m.at(x, y) == 13; };
-        std::vector<char> seen(m.walk.size(), 0);
-        int open = 0, first = -1;
-        for (int k = 0; k < int(m.walk.size()); k++)
-            if (walks(k / rows, k % rows)) open++, first = first < 0 ? k : first;
-        std::vector<int> todo{first};
-        seen[size_t(first)] = 1;
-        int reached = 0;
-        while (!todo.empty()) {
-            const int k = todo.back();
-            todo.pop_back();
-            reached++;
-            const int x = k / rows, y = k % rows;
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& p : next)
-                if (p[0] >= 0 && p[1] >= 0 && p[0] < cols && p[1] < rows && walks(p[0], p[1]) &&
-                    !seen[size_t(p[0]) * rows + p[1]]) {
-                    seen[size_t(p[0]) * rows + p[1]] = 1;
-                    todo.push_back(p[0] * rows + p[1]);
-                }
-        }
+        const auto counts = openAndReached(cols, rows, walks);
+        const int open = counts.first, reached = counts.second;
         EXPECT_EQ(reached, open) << z.zone;
     }
     for (int g : {t.stone, t.heavyStone, t.shallow, t.deep, t.pit})

@@ -3,6 +3,7 @@
 #include "BrenmoorData.h"
 #include "BrenmoorTables.h"
 #include "BinaryFile.h"
+#include "Connected.h"
 #include "Lieux.h"
 
 #include <SDL.h>
@@ -276,27 +277,10 @@ TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
     for (int zone = 1; zone <= 71; zone++) {
         const Carte& c = carteDe(zone);
         const int rows = c.rows();
-        std::vector<char> seen(c.walk.size(), 0);
-        int open = 0, first = -1;
-        for (int k = 0; k < int(c.walk.size()); k++)
-            if (c.libre(k / rows, k % rows)) open++, first = first < 0 ? k : first;
-        ASSERT_GE(first, 0) << zone;
-        std::vector<int> todo{first};
-        seen[size_t(first)] = 1;
-        int reached = 0;
-        while (!todo.empty()) {
-            const int k = todo.back();
-            todo.pop_back();
-            reached++;
-            const int x = k / rows, y = k % rows;
-            for (const auto& d : {std::make_pair(-1, 0), {1, 0}, {0, -1}, {0, 1}}) {
-                const int nx = x + d.first, ny = y + d.second;
-                if (c.libre(nx, ny) && !seen[size_t(nx) * rows + ny]) {
-                    seen[size_t(nx) * rows + ny] = 1;
-                    todo.push_back(nx * rows + ny);
-                }
-            }
-        }
+        const auto counts = openAndReached(int(c.walk.size()) / rows, rows,
+                                           [&](int x, int y) { return c.libre(x, y); });
+        const int open = counts.first, reached = counts.second;
+        ASSERT_GT(open, 0) << zone;
         EXPECT_EQ(reached, open) << zone;
     }
 }
