@@ -138,6 +138,12 @@ void freePicture(SDL_Surface* s) {
     if (s) SDL_FreeSurface(s);
 }
 
+bool sameTrueColour(const SDL_PixelFormat* f, const SDL_PixelFormat* g) {
+    return f->Amask == 0 && g->Amask == 0 && f->BytesPerPixel == 4 && g->BytesPerPixel == 4 &&
+           f->Rmask == g->Rmask && f->Gmask == g->Gmask && f->Bmask == g->Bmask &&
+           (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
+}
+
 namespace {
 
 typedef Uint32 Quatre __attribute__((vector_size(16)));
@@ -148,13 +154,9 @@ template <class T> T moitie(T s, T d) {
     return ((((s & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (s & d & 0x00010101)) | 0xff000000;
 }
 
-// Both 32-bit with the same 8-bit channels, and the picture has no per-pixel
-// alpha nor key.
+// The picture has no key and copies as it is.
 bool memeFormat(const SDL_Surface* src, const SDL_Surface* dst) {
-    const SDL_PixelFormat *f = src->format, *g = dst->format;
-    return !(src->flags & SDL_SRCCOLORKEY) && f->Amask == 0 && g->Amask == 0 &&
-           f->BytesPerPixel == 4 && g->BytesPerPixel == 4 && f->Rmask == g->Rmask &&
-           f->Gmask == g->Gmask && f->Bmask == g->Bmask && (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
+    return !(src->flags & SDL_SRCCOLORKEY) && sameTrueColour(src->format, dst->format);
 }
 
 enum class Voie { SDL, COPIE, MOITIE };

@@ -46,6 +46,10 @@ void freePicture(SDL_Surface* s);
 // surface's colour key: a blit of it draws nothing. False without a key.
 bool isAllKey(SDL_Surface* s, int x, int y, int w, int h);
 
+// Both formats 32-bit with the same 8-bit channels and no alpha: a pixel
+// copies from one to the other as it is.
+bool sameTrueColour(const SDL_PixelFormat* a, const SDL_PixelFormat* b);
+
 // As SDL_BlitSurface of the source rectangle (the whole picture when null) to
 // (x, y): the same pixels. When the rectangle lies wholly inside both and the
 // picture is in the target's 32-bit format, an opaque one is copied row by row

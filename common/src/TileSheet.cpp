@@ -26,17 +26,6 @@ SDL_Surface* band(SDL_Surface* sheet, int top, int n) {
     return c;
 }
 
-// A true-colour screen of 8-bit channels: opaque tiles are copied as they are.
-bool copieDirecte(const SDL_PixelFormat* f) {
-    return f->BytesPerPixel == 4 && f->Amask == 0 &&
-           (f->Rmask | f->Gmask | f->Bmask) == 0xffffff;
-}
-
-bool memeFormat(const SDL_PixelFormat& a, const SDL_PixelFormat* b) {
-    return b->BytesPerPixel == 4 && a.Rmask == b->Rmask && a.Gmask == b->Gmask &&
-           a.Bmask == b->Bmask && b->Amask == 0;
-}
-
 // Whether no pixel of the tile at (x, y) is keyed, the tile whole inside the picture.
 bool sansCle(SDL_Surface* s, int x, int y, int n) {
     if (x + n > s->w || y + n > s->h) return false;
@@ -88,7 +77,7 @@ TileSheet::~TileSheet() {
 
 void TileSheet::metAPart(SDL_Surface* s) {
     SDL_Surface* video = SDL_GetVideoSurface();
-    if (!convertsToScreen(s) || !copieDirecte(video->format) || s->format->BytesPerPixel > 4 ||
+    if (!convertsToScreen(s) || !sameTrueColour(video->format, video->format) || s->format->BytesPerPixel > 4 ||
         SDL_BYTEORDER != SDL_LIL_ENDIAN)
         return;
     SDL_Surface* ecran = SDL_DisplayFormat(s);
@@ -127,7 +116,7 @@ void TileSheet::copiePleine(int t, int x0, int y0, int x1, int y1, SDL_Surface* 
     const int cy1 = std::min<long long>(static_cast<long long>(y) + (y1 - y0), c.y + c.h);
     if (cx1 <= cx0 || cy1 <= cy0) return;
     const int ox = x0 % tuile + (cx0 - x), oy = y0 % tuile + (cy0 - y);
-    if (memeFormat(formatPlein, target->format)) {
+    if (sameTrueColour(&formatPlein, target->format)) {
         SDL_LockSurface(target);
         Uint8* d = static_cast<Uint8*>(target->pixels) + cy0 * target->pitch + 4 * cx0;
         const Uint32* p = base + oy * tuile + ox;
