@@ -298,6 +298,11 @@ std::string Generique::heure(int h, int m, int s) {
     return deux(h) + ":" + deux(m) + ":" + deux(s);
 }
 
+std::string Generique::meilleurTemps(int b) {
+    if (b > kTempsMax) return heure(99, 59, 59);
+    return heure(b / 3600, (b % 3600) / 60, b % 60);
+}
+
 int Generique::compteObjets(const Joueur& j) {
     int n = 0;
     for (int i = 0; i < Joueur::NB_OBJETS; i++)
@@ -404,9 +409,7 @@ void Generique::initScore() {
 void Generique::initRecord() {
     menu(kBanniereOptions, kBoitesRecord, kLignesRecord);
     Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    const int b = k ? k->getTemps() : 0;
-    const std::string t = b > kTempsMax ? heure(99, 59, 59) : heure(b / 3600, (b % 3600) / 60, b % 60);
-    affiche("BEST TIME : " + t, 140, 16);
+    affiche("BEST TIME : " + meilleurTemps(k ? k->getTemps() : 0), 140, 16);
     SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
     for (int r = 0; r < 3; r++) {
         const int y = 56 + 48 * r;

@@ -76,6 +76,8 @@ class Generique {
     static int compteObjets(const Joueur& joueur);
     // hh:mm:ss, each at least two digits.
     static std::string heure(int h, int m, int s);
+    // The records' best time in seconds as hh:mm:ss; beyond the play clock's cap, 99:59:59.
+    static std::string meilleurTemps(int secondes);
 
   private:
     void tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y);
