@@ -3,7 +3,9 @@
 #include "FrontEndFixture.h"
 #include "Joueur.h"
 #include "TestSurface.h"
+#include "Texte.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -177,6 +179,37 @@ TEST_F(Screens, PlayerSelectShowsEachSlotsHearts) {
         EXPECT_FALSE(pixelAt(image, 64 + 24 + 3, 57 + 96 + 3) == c); // three hearts only
         EXPECT_FALSE(pixelAt(image, 64 + 3, 57 + 48 + 3) == c);      // slot 2 is empty
     }
+}
+
+TEST_F(Screens, RecordMarksByGameAndTheIntroLoadsItsPicturesOnce) {
+    // Marks told apart by colour: caldrith's row 0, this game's row 16; won at x 128.
+    SurfacePtr feuille = makeScreen(170, 40);
+    fillSurface(feuille.get(), {0, 0, 0});
+    const Rgb sienGagne{200, 0, 0}, sienNon{0, 200, 0}, notreGagne{200, 200, 0}, notreNon{0, 200, 200};
+    for (auto [x, y, c] : {std::tuple{128, 0, sienGagne}, {145, 0, sienNon}, {128, 16, notreGagne},
+                           {145, 16, notreNon}}) {
+        SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 17, 16};
+        SDL_FillRect(feuille.get(), &r, SDL_MapRGB(feuille->format, c.r, c.g, c.b));
+    }
+    std::filesystem::create_directories("data/images/statut");
+    SDL_SaveBMP(feuille.get(), "data/images/statut/objets.png");
+    world.dir.write(BrenmoorWorld::propre("data/save/system.dat"), int32Image({32, 32, 0, 0, 0, 1}));
+    world.build(15);
+    world.generique->initRecord();
+    SDL_Surface* image = world.generique->getImage();
+    for (int r = 0; r < 3; r++) {
+        EXPECT_EQ(pixelAt(image, 231 + 8, 56 + 48 * r + 8), sienNon) << r;
+        EXPECT_EQ(pixelAt(image, 280 + 8, 56 + 48 * r + 8), r == 2 ? notreGagne : notreNon) << r;
+    }
+
+    testing::internal::CaptureStderr();
+    world.generique->initIntro();
+    const std::string premiere = testing::internal::GetCapturedStderr();
+    EXPECT_NE(premiere.find("intro5.png"), std::string::npos);
+    testing::internal::CaptureStderr();
+    world.generique->initIntro();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(world.jeu.getTexte()->getId(), 218);
 }
 
 } // namespace
