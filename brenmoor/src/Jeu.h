@@ -46,6 +46,29 @@ class Jeu {
     int zone;
     Joueur* joueur;
     Texte* texte;
+
+    // ---- stand-ins until the game object lands (its own replace this block)
+  public:
+    // Starts a game on slot 1 to 3 in zone 29 (a saved slot takes its own zone).
+    void init(int save);
+    // The world's frame; here only the dialogue box over black.
+    void draw(SDL_Surface* screen);
+    // Opens text id in the box (x, y, w, h), framed and typed out by default.
+    void ecrit(int id, bool cadre = true, bool defil = true, int x = 8, int y = 152, int w = 304,
+               int h = 80);
+    bool getText() const { return text; }
+    // A dialogue freezes the game.
+    void setText(bool v) { text = stop = v; }
+    void teleporte(int) {}
+    void videListes() {}
+
+  private:
+    struct JoueurTenu {
+        Joueur* p = nullptr;
+        ~JoueurTenu();
+    };
+    bool text = false;
+    JoueurTenu joueurTenu;
 };
 
 #endif
