@@ -1,5 +1,7 @@
 #include "ModeTables.h"
 
+#include "Jeu.h"
+#include "Keyboard.h"
 #include "KeyboardEngine.h"
 
 #include <SDL.h>
@@ -15,6 +17,7 @@ const Dessin kDessinParMode[kNbModes] = {
 
 // The screens of the front end so far; the others come with their modes.
 const Dessinateur kDessinateurs[] = {
+    {D_JEU, [](const GameObjects& g) { g.jeu->draw(g.screen); }},
     {D_GENERIQUE, drawGenerique},
     {D_SELECTION, drawSelection},
     {D_OPTION, drawOption},
