@@ -6,9 +6,9 @@
 #include "Joueur.h"
 #include "MondeTables.h"
 #include "Picture.h"
+#include "Random.h"
 #include "TileSheet.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -38,7 +38,7 @@ int applique(Table<RegleAnim> regles, int v, int f) {
 // A lightning bolt starts when idle, unless the other one is lit close by.
 void allumeEclair(int& pas, int& x, int autrePas, int autreX) {
     if (pas != 0) return;
-    const int nx = std::rand() % 288;
+    const int nx = randomDraw() % 288;
     if (autrePas != 0 && !(nx + 32 < autreX || autreX + 32 < nx)) return;
     x = nx;
     pas = 1;
@@ -193,7 +193,7 @@ bool Monde::drawFond(SDL_Surface* screen) {
 
 void Monde::drawEclairs(SDL_Surface* screen) {
     if (eclair1 == 0 || eclair2 == 0) {
-        const int r = std::rand() % 50;
+        const int r = randomDraw() % 50;
         if (r == 3) allumeEclair(eclair1, eclairX1, eclair2, eclairX2);
         if (r == 7) allumeEclair(eclair2, eclairX2, eclair1, eclairX1);
     }
@@ -209,9 +209,9 @@ void Monde::drawEclairs(SDL_Surface* screen) {
 
 void Monde::drawCiel(SDL_Surface* screen) {
     if (ciel1 == 0 && ciel2 == 0) {
-        const int r = std::rand() % 30000;
-        if (r >= 8 && r <= 11 && std::rand() % 3 == 1) ciel1 = 1;
-        if (r == 7 && std::rand() % 5 == 1) ciel2 = 1;
+        const int r = randomDraw() % 30000;
+        if (r >= 8 && r <= 11 && randomDraw() % 3 == 1) ciel1 = 1;
+        if (r == 7 && randomDraw() % 5 == 1) ciel2 = 1;
     }
     if (ciel1 > 0) blitPiece(imageCiel, ((anim % 4) / 2) * 31, 11, 31, 13, screen, ciel1 - 32, 32);
     if (ciel2 > 0) blitPiece(imageCiel, ((anim % 8) / 2) * 19, 0, 19, 11, screen, ciel2 - 32, 32);
