@@ -7,7 +7,6 @@
 #include "Picture.h"
 #include "Texte.h"
 
-
 // The pause menu and the status bar are drawn once their classes exist.
 #if __has_include("Menu.h")
 #include "Menu.h"
@@ -21,12 +20,10 @@
 namespace {
 
 // The hero draws itself (and takes its step) once its drawing exists.
-template <class J>
-auto dessineHeros(J* j, SDL_Surface* s, int) -> decltype(j->draw(s), void()) {
+template <class J> auto dessineHeros(J* j, SDL_Surface* s, int) -> decltype(j->draw(s), void()) {
     j->draw(s);
 }
-template <class J>
-void dessineHeros(J*, SDL_Surface*, long) {}
+template <class J> void dessineHeros(J*, SDL_Surface*, long) {}
 
 } // namespace
 
@@ -177,9 +174,15 @@ void Jeu::trouve(int id) {
     son(19);
 }
 
-bool Jeu::isDehors() const { return classeDeZone(zone) == Z_DEHORS; }
-bool Jeu::isDonjon() const { return classeDeZone(zone) == Z_DONJON; }
-bool Jeu::isGrotte() const { return classeDeZone(zone) == Z_GROTTE; }
+bool Jeu::isDehors() const {
+    return classeDeZone(zone) == Z_DEHORS;
+}
+bool Jeu::isDonjon() const {
+    return classeDeZone(zone) == Z_DONJON;
+}
+bool Jeu::isGrotte() const {
+    return classeDeZone(zone) == Z_GROTTE;
+}
 
 bool Jeu::isVillage(int x, int y) const {
     if (classeDeZone(zone) == Z_MAISON) return true;

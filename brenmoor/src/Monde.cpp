@@ -49,9 +49,9 @@ void allumeEclair(int& pas, int& x, int autrePas, int autreX) {
 Monde::Monde(Jeu* j)
     : largeur(0), hauteur(0), nbAir(0), anim(0), utile(0), jeu(j), transX(0), transY(0),
       transCercle(0), niveau(0), construction(true), ciel1(0), ciel2(0), eclair1(0), eclair2(0),
-      eclairX1(0), eclairX2(0), region{0, 0, 0, 0}, cur(new Layers()), posAir{}, tampon{},
-      image{}, imageTransit(nullptr), imageNiveau(nullptr), fond{}, imageEclair(nullptr),
-      pluie{}, imageCiel(nullptr), ticks(0) {
+      eclairX1(0), eclairX2(0), region{0, 0, 0, 0}, cur(new Layers()), posAir{}, tampon{}, image{},
+      imageTransit(nullptr), imageNiveau(nullptr), fond{}, imageEclair(nullptr), pluie{},
+      imageCiel(nullptr), ticks(0) {
     imageTransit = surface32(320, 240);
     SDL_SetColorKey(imageTransit, SDL_SRCCOLORKEY, SDL_MapRGB(imageTransit->format, 0, 0, 255));
     imageNiveau = loadPicture("data/images/menu/level.png");
@@ -60,7 +60,8 @@ Monde::Monde(Jeu* j)
     fond[2] = loadPictureOpaque("data/images/motifs/fond3.png");
     imageEclair = loadPicture("data/images/motifs/eclair.png");
     for (int k = 0; k < 3; k++)
-        pluie[k] = loadPicture(("data/images/motifs/pluie" + std::to_string(k + 1) + ".png").c_str());
+        pluie[k] =
+            loadPicture(("data/images/motifs/pluie" + std::to_string(k + 1) + ".png").c_str());
     imageCiel = loadPicture("data/images/motifs/ciel.png");
 
     // Zone set-up reaches the world through the game object.
@@ -253,8 +254,10 @@ bool Monde::salleDetournee(Direction dir) {
         region[0] > kLabyrintheDroite)
         return false;
     const bool lignes = dir == N || dir == S;
-    const int avant = dir == N ? region[1] - 240 : dir == S ? region[1] : dir == W ? region[0] - 320
-                                                                                   : region[0];
+    const int avant = dir == N   ? region[1] - 240
+                      : dir == S ? region[1]
+                      : dir == W ? region[0] - 320
+                                 : region[0];
     const int autre = lignes ? region[0] : region[1];
     bool retour = false;
     for (const FrontiereLabyrinthe& f : frontieresLabyrinthe()) {

@@ -12,7 +12,8 @@
 // A game in a run folder of its own, with maps of free ground written as the
 // tests need them.
 struct JeuWorld : BrenmoorWorld {
-    SDL_Surface* ecran = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_Surface* ecran =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
 
     JeuWorld() : BrenmoorWorld(false) {}
     ~JeuWorld() { SDL_FreeSurface(ecran); }

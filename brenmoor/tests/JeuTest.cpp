@@ -64,11 +64,11 @@ TEST(Jeu, VillageAreasByTheHerosBody) {
         bool village;
     } cas[] = {
         // Zone 3: the body (x + 2..x + 17, y + 8..y + 22) touching either rectangle.
-        {3, 95, 300, true},    {3, 94, 300, false},   {3, 1245, 300, true},  {3, 1246, 300, false},
-        {3, 300, 138, true},   {3, 300, 137, false},  {3, 600, 855, true},   {3, 600, 856, false},
-        {7, 600, 20, true},    {7, 100, 100, false},  {11, 500, 500, true},  {11, 128, 800, false},
-        {13, 500, 500, true},  {13, 100, 100, false}, {46, -500, 9000, true}, {70, 0, 0, true},
-        {1, 500, 500, false},  {45, 500, 500, false}, {71, 0, 0, false},
+        {3, 95, 300, true},   {3, 94, 300, false},   {3, 1245, 300, true},   {3, 1246, 300, false},
+        {3, 300, 138, true},  {3, 300, 137, false},  {3, 600, 855, true},    {3, 600, 856, false},
+        {7, 600, 20, true},   {7, 100, 100, false},  {11, 500, 500, true},   {11, 128, 800, false},
+        {13, 500, 500, true}, {13, 100, 100, false}, {46, -500, 9000, true}, {70, 0, 0, true},
+        {1, 500, 500, false}, {45, 500, 500, false}, {71, 0, 0, false},
     };
     Jeu jeu(nullptr);
     for (const Cas& k : cas) {
@@ -84,12 +84,12 @@ TEST(Jeu, ArrivalFacings) {
         bool charge;
         Direction apres;
     } cas[] = {
-        {2, 232, 400, N, false, S},   {2, 232, 416, N, false, N},  {5, 680, 1168, W, false, S},
-        {5, 856, 1152, E, false, S},  {6, 1432, 416, N, false, S}, {8, 424, 272, N, false, S},
-        {14, 216, 816, N, false, S},  {33, 40, 120, N, false, S},  {33, 40, 121, N, false, N},
-        {37, 90, 136, W, false, S},   {38, 90, 136, W, false, S},  {40, 17, 33, E, false, S},
-        {43, 70, 88, N, false, S},    {30, 70, 88, W, false, W},   // a cave keeps the facing
-        {15, 100, 100, S, false, N},  {15, 100, 100, S, true, S},  // charging keeps it
+        {2, 232, 400, N, false, S},    {2, 232, 416, N, false, N},  {5, 680, 1168, W, false, S},
+        {5, 856, 1152, E, false, S},   {6, 1432, 416, N, false, S}, {8, 424, 272, N, false, S},
+        {14, 216, 816, N, false, S},   {33, 40, 120, N, false, S},  {33, 40, 121, N, false, N},
+        {37, 90, 136, W, false, S},    {38, 90, 136, W, false, S},  {40, 17, 33, E, false, S},
+        {43, 70, 88, N, false, S},     {30, 70, 88, W, false, W},  // a cave keeps the facing
+        {15, 100, 100, S, false, N},   {15, 100, 100, S, true, S}, // charging keeps it
         {28, 2392, 1808, S, false, N},
     };
     for (const Cas& k : cas) {

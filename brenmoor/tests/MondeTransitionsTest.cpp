@@ -59,9 +59,9 @@ TEST(MondeTransitions, ARoomScrollMovesCameraAndHeroThenTakesTheNextRoom) {
 TEST(MondeTransitions, RoomScrollsEachWay) {
     struct Cas {
         Direction d;
-        int x, y;      // the hero, in the room (1280, 240)
-        int frames;    // until the end
-        int hx, hy;    // the hero at the end
+        int x, y;   // the hero, in the room (1280, 240)
+        int frames; // until the end
+        int hx, hy; // the hero at the end
         Rect salle;
     } cas[] = {
         {N, 1340, 250, 31, 1340, 206, {1280, 0, 1600, 240}},
@@ -146,14 +146,12 @@ TEST(MondeTransitions, TheMazeSendsSomeCrossingsBack) {
         Direction d;
         bool retour;
     } cas[] = {
-        {2240, 0, N, true},     {4160, 0, S, true},     {3840, 0, S, false},
-        {3520, 240, S, true},   {2560, 480, N, false},  {2880, 480, S, true},
-        {3200, 480, S, false},  {3520, 720, S, true},   {3200, 720, S, false},
-        {2880, 960, S, true},   {2240, 1200, S, true},  {2240, 1440, S, true},
-        {2240, 0, W, true},     {2240, 480, E, true},   {2240, 240, E, false},
-        {2880, 240, E, true},   {2880, 720, E, false},  {3200, 1440, E, false},
-        {3200, 960, E, true},   {3840, 480, E, true},   {3840, 1200, E, true},
-        {3840, 960, E, false},  {4160, 240, E, true},   {1920, 0, N, false},
+        {2240, 0, N, true},    {4160, 0, S, true},     {3840, 0, S, false},   {3520, 240, S, true},
+        {2560, 480, N, false}, {2880, 480, S, true},   {3200, 480, S, false}, {3520, 720, S, true},
+        {3200, 720, S, false}, {2880, 960, S, true},   {2240, 1200, S, true}, {2240, 1440, S, true},
+        {2240, 0, W, true},    {2240, 480, E, true},   {2240, 240, E, false}, {2880, 240, E, true},
+        {2880, 720, E, false}, {3200, 1440, E, false}, {3200, 960, E, true},  {3840, 480, E, true},
+        {3840, 1200, E, true}, {3840, 960, E, false},  {4160, 240, E, true},  {1920, 0, N, false},
     };
     for (const Cas& k : cas) {
         Scroll w;
@@ -177,9 +175,9 @@ TEST(MondeTransitions, AVillageSendsTheHeroOutsideItsArea) {
     struct Cas {
         int zone, cible, x, y;
     } cas[] = {
-        {3, 3, 624, 880},    {46, 3, 624, 880},   {52, 3, 624, 880},   {7, 7, 624, 672},
-        {53, 7, 624, 672},   {60, 7, 624, 672},   {13, 13, 1248, 352}, {67, 13, 1248, 352},
-        {70, 13, 1248, 352}, {11, 11, 128, 800},  {62, 11, 128, 800},  {66, 11, 128, 800},
+        {3, 3, 624, 880},    {46, 3, 624, 880},  {52, 3, 624, 880},   {7, 7, 624, 672},
+        {53, 7, 624, 672},   {60, 7, 624, 672},  {13, 13, 1248, 352}, {67, 13, 1248, 352},
+        {70, 13, 1248, 352}, {11, 11, 128, 800}, {62, 11, 128, 800},  {66, 11, 128, 800},
         {61, 10, 728, 840},
     };
     for (const Cas& k : cas) {

@@ -82,9 +82,21 @@ const SortieDeVillage kSortiesVillages[] = {
 
 } // namespace
 
-Table<FondDeZone> fondsDeZones() { return tableOf(kFonds); }
-Table<ZonePluie> zonesPluie() { return tableOf(kPluies); }
-Table<RegleAnim> animationsSol() { return tableOf(kAnimSol); }
-Table<RegleAnim> animationsAir() { return tableOf(kAnimAir); }
-Table<FrontiereLabyrinthe> frontieresLabyrinthe() { return tableOf(kLabyrinthe); }
-Table<SortieDeVillage> sortiesDeVillages() { return tableOf(kSortiesVillages); }
+Table<FondDeZone> fondsDeZones() {
+    return tableOf(kFonds);
+}
+Table<ZonePluie> zonesPluie() {
+    return tableOf(kPluies);
+}
+Table<RegleAnim> animationsSol() {
+    return tableOf(kAnimSol);
+}
+Table<RegleAnim> animationsAir() {
+    return tableOf(kAnimAir);
+}
+Table<FrontiereLabyrinthe> frontieresLabyrinthe() {
+    return tableOf(kLabyrinthe);
+}
+Table<SortieDeVillage> sortiesDeVillages() {
+    return tableOf(kSortiesVillages);
+}

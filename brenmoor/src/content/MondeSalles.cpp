@@ -5,8 +5,8 @@ namespace {
 const int kZonesUneSalle[] = {48, 53};
 
 const EcranMusique kEcransMusique[] = {
-    {15, 4, 2},  {16, 12, 6}, {16, 13, 4}, {17, 0, 3},  {18, 13, 2}, {19, 4, 3}, {20, 0, 3},
-    {21, 12, 2}, {22, 4, 2},  {23, 10, 3}, {24, 2, 2},  {25, 1, 6},  {26, 15, 3}, {27, 1, 4},
+    {15, 4, 2},  {16, 12, 6}, {16, 13, 4}, {17, 0, 3}, {18, 13, 2}, {19, 4, 3},  {20, 0, 3},
+    {21, 12, 2}, {22, 4, 2},  {23, 10, 3}, {24, 2, 2}, {25, 1, 6},  {26, 15, 3}, {27, 1, 4},
 };
 
 const int S = kSansBorne;
@@ -40,6 +40,12 @@ const Salle* salleFixe(int zone) {
     return nullptr;
 }
 
-Table<EcranMusique> ecransMusique() { return tableOf(kEcransMusique); }
-Table<EtageBandes> etagesBandes() { return tableOf(kEtagesBandes); }
-Table<EtageBlocs> etagesBlocs() { return tableOf(kEtagesBlocs); }
+Table<EcranMusique> ecransMusique() {
+    return tableOf(kEcransMusique);
+}
+Table<EtageBandes> etagesBandes() {
+    return tableOf(kEtagesBandes);
+}
+Table<EtageBlocs> etagesBlocs() {
+    return tableOf(kEtagesBlocs);
+}

@@ -36,7 +36,7 @@ enum Fond { F_CIEL, F_ORAGE };
 constexpr int kPartoutSalle = -1;
 struct FondDeZone {
     int zone;
-    int gaucheMin;   // the room's left edge at least this
+    int gaucheMin;    // the room's left edge at least this
     int gauche, haut; // or this exact room; kPartoutSalle: any
     Fond fond;
 };
