@@ -66,7 +66,7 @@ void Jeu::init(int save) {
 #endif
     delete monde;
     monde = nullptr;
-    new Monde(this); // reachable through setMonde before it loads the zone
+    monde = new Monde(this); // reachable through setMonde while it loads the zone
     if (audio) audio->playMusic(musiqueZone());
     if (isDonjon()) ecrit(zone + kBanniereDonjon);
 }

@@ -277,6 +277,10 @@ bool Monde::salleDetournee(Direction dir) {
     return true;
 }
 
+bool Monde::salleApresDefil() {
+    return jeu->isDonjon() || jeu->isGrotte();
+}
+
 bool Monde::refuseBord(Direction) {
     return false;
 }

@@ -428,6 +428,10 @@ int Monde::decalageTrous() {
     return 0;
 }
 
+bool Monde::salleApresDefil() {
+    return !jeu->isDehors();
+}
+
 // A hero in a cart or a boat turns back at the edge of the map.
 
 bool Monde::refuseBord(Direction dir) {

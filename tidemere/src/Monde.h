@@ -192,6 +192,7 @@ class Monde {
     void finScroll();
     // The program's transition hooks.
     bool salleDetournee(Direction dir);
+    bool salleApresDefil();
     bool refuseBord(Direction dir);
     void cibleGardeSaDirection();
     void defilPropre(SDL_Surface* screen, int& cx, int& cy);
