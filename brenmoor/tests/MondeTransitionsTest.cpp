@@ -84,6 +84,8 @@ TEST(MondeTransitions, RoomScrollsEachWay) {
 
 TEST(MondeTransitions, AnEdgeScrollChangesTheZoneAtItsEnd) {
     Scroll w;
+    w.carte(1, 1280, 720, 5);
+    w.carte(2, 1600, 960, 7);
     w.va(1, 1262, 400);
     w.jeu.setText(false);
     w.frames(1);
@@ -92,6 +94,11 @@ TEST(MondeTransitions, AnEdgeScrollChangesTheZoneAtItsEnd) {
     w.monde()->transitZone(2, 4, 0, E);
     EXPECT_EQ(w.jeu.getNewZone(), 2);
     EXPECT_EQ(w.jeu.getNewX(), 1262 - 1280 + 28);
+    // The map's corner holds the old screen and the new one side by side.
+    Monde* m = w.monde();
+    EXPECT_EQ(m->motifValue(16 * 19, 16 * 3), 5);
+    EXPECT_EQ(m->motifValue(16 * 20, 16 * 3), 7);
+    EXPECT_EQ(m->motifValue(16 * 39, 16 * 15), 7);
     w.frames(40);
     EXPECT_TRUE(w.jeu.getTransition());
     EXPECT_EQ(w.jeu.getZone(), 1);
@@ -101,6 +108,7 @@ TEST(MondeTransitions, AnEdgeScrollChangesTheZoneAtItsEnd) {
     EXPECT_EQ(w.heros()->getX(), 10);
     EXPECT_EQ(w.heros()->getY(), 400);
     EXPECT_EQ(w.region(), (Rect{0, 0, 1600, 960}));
+    EXPECT_EQ(m->motifValue(16 * 19, 16 * 3), 7);
 }
 
 TEST(MondeTransitions, AWipeSwitchesZoneOnItsBlackStepAndEndsOnItsLast) {
