@@ -1,10 +1,13 @@
 // The game object: a new game and a loaded one, zone classes and village
-// areas, the zone change's facings, texts and tunes, the warps.
+// areas, the zone change's facings, texts and tunes, the warps, the play mode's frame.
 #include "BrenmoorJeu.h"
 
 #include "JeuTables.h"
+#include "ModeDrawers.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(Jeu, ANewGameStartsInZone29AtTheStart) {
     JeuWorld w;
@@ -191,4 +194,20 @@ TEST(Jeu, WarpsGoAtOnceAndOthersDoNothing) {
         EXPECT_EQ(w.heros()->getDirection(), S) << d;
     }
     EXPECT_EQ(teleports().count, 9);
+}
+
+TEST(Jeu, PlayModeDrawsTheWorld) {
+    JeuWorld w;
+    w.build(0);
+    std::filesystem::create_directories("data/images/motifs");
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 400, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_FillRect(s, nullptr, 0xc08040);
+    SDL_SaveBMP(s, "data/images/motifs/image1.png");
+    SDL_FreeSurface(s);
+    w.ecrans(29, 1, 3);
+    w.nouvellePartie();
+    SDL_FillRect(w.ecran, nullptr, 0);
+    drawMode(GameObjects{w.ecran, &w.audio, &w.jeu, w.keyboard.get(), w.generique.get()}, 0);
+    EXPECT_EQ(static_cast<Uint32*>(w.ecran->pixels)[120 * w.ecran->pitch / 4 + 160] & 0xffffff,
+              0xc08040u);
 }
