@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the map file reader.
+// Feeds arbitrary bytes to the map file reader (each program's, on its grid).
 #include "Monde.h"
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 #ifndef JEU_H
 #define JEU_H
 
+#include "Personnage.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -8,11 +10,13 @@ class Audio;
 class Generique;
 class Joueur;
 class Keyboard;
+class Menu;
+class Monde;
+class Statut;
 class Texte;
 
-// The running game of brenmoor. For now what the shell and the front end
-// reach through it: the audio player, the input controller, the front-end
-// screens and the text drawing.
+// The running game of brenmoor: the zone being played, its world and hero,
+// the dialogue box, the camera and the zone changes.
 class Jeu {
   public:
     explicit Jeu(Audio* audio);
@@ -20,55 +24,99 @@ class Jeu {
     Jeu(const Jeu&) = delete;
     Jeu& operator=(const Jeu&) = delete;
 
+    // A game on save slot 1 to 3: a new one in zone 29, or the slot's.
+    void init(int save);
+    // One play frame.
+    void draw(SDL_Surface* screen);
+    // The camera after the hero, kept inside the current room.
+    void scrolling();
+    // Back into a room: the zone's actors as they started.
+    void replace();
+    void videListes();
+    // Completes the zone or room change to (newZone, newX, newY).
+    void finZone();
+    // A warp of the warp map, 0 to 8; any other does nothing.
+    void teleporte(int destination);
+
+    // Opens text id; the standard box unless told otherwise.
+    void ecrit(int id, bool cadre = true, bool defil = true, int x = 8, int y = 152, int w = 304,
+               int h = 80);
+    void setText(bool b);
+    void setMenu(bool b);
+    void trouve(int id);
     // One line in the dialogue font, (x, y) the first letter's top-left corner.
     void affiche(SDL_Surface* screen, std::string s, int x, int y);
     void son(int id);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
+    // The zone's exits and room events come with its content.
+    void testFin() {}
+    void testAnim() {}
+
+    // Zone classes, and the village areas by the hero's position.
+    bool isDehors() const;
+    bool isDonjon() const;
+    bool isGrotte() const;
+    bool isVillage(int x, int y) const;
+    // The zone's tune: its own, but for the few that change with the story.
+    int musiqueZone() const;
 
     Audio* getAudio() { return audio; }
     void setKeyboard(Keyboard* k) { keyboard = k; }
     Keyboard* getKeyboard() { return keyboard; }
     void setGenerique(Generique* g) { generique = g; }
     Generique* getGenerique() { return generique; }
-    Joueur* getJoueur() { return joueur; }
-    Texte* getTexte() { return texte; }
-    bool getStop() const { return stop; }
     int getZone() const { return zone; }
     void setZone(int z) { zone = z; }
+    bool getStop() const { return stop; }
     void setStop(bool s) { stop = s; }
+    bool getTransition() const { return transition; }
+    void setTransition(bool t) { transition = t; }
+    bool getMenu() const { return menu; }
+    bool getText() const { return text; }
+    int getVueHorz() const { return vueHorz; }
+    void setVueHorz(int v) { vueHorz = v; }
+    int getVueVert() const { return vueVert; }
+    void setVueVert(int v) { vueVert = v; }
+    int getPhg(int i) const { return (i == 0 || i == 1) ? phg[i] : 0; }
+    void setPhg(int x, int y) {
+        phg[0] = x;
+        phg[1] = y;
+    }
+    int getNewZone() const { return newZone; }
+    void setNewZone(int z) { newZone = z; }
+    int getNewX() const { return newX; }
+    void setNewX(int x) { newX = x; }
+    int getNewY() const { return newY; }
+    void setNewY(int y) { newY = y; }
+    Monde* getMonde() { return monde; }
+    // The world is reachable while its constructor loads the first zone.
+    void setMonde(Monde* m) { monde = m; }
+    Joueur* getJoueur() { return joueur; }
+    Texte* getTexte() { return texte; }
+    Menu* getMenuPause() { return menuPause; }
+    Statut* getStatut() { return statut; }
+    SDL_Surface* getImageObjets() { return imageObjets; }
 
   private:
     Audio* audio;
     Generique* generique;
     Keyboard* keyboard;
-    bool stop;
     int zone;
+    bool stop;
+    bool transition;
+    bool menu;
+    bool text;
+    int vueHorz, vueVert;
+    int phg[2];
+    int newZone, newX, newY;
+    Monde* monde;
     Joueur* joueur;
     Texte* texte;
-
-    // ---- stand-ins until the game object lands (its own replace this block)
-  public:
-    // Starts a game on slot 1 to 3 in zone 29 (a saved slot takes its own zone).
-    void init(int save);
-    // The world's frame; here only the dialogue box over black.
-    void draw(SDL_Surface* screen);
-    // Opens text id in the box (x, y, w, h), framed and typed out by default.
-    void ecrit(int id, bool cadre = true, bool defil = true, int x = 8, int y = 152, int w = 304,
-               int h = 80);
-    bool getText() const { return text; }
-    // A dialogue freezes the game.
-    void setText(bool v) { text = stop = v; }
-    void teleporte(int) {}
-    void videListes() {}
-
-  private:
-    struct JoueurTenu {
-        Joueur* p = nullptr;
-        ~JoueurTenu();
-    };
-    bool text = false;
-    JoueurTenu joueurTenu;
+    // Null until their classes come.
+    Menu* menuPause;
+    Statut* statut;
+    SDL_Surface* imageObjets;
 };
 
 #endif

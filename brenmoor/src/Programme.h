@@ -32,4 +32,18 @@ constexpr int kRangPropre = 3;
 // pieces of heart.
 constexpr const char* kPageCoeur = "You find a piece of heart!!!";
 
+// The map grid: 400 by 400 cells. Walk code 999 is a code like any other, and
+// every content value of a full cell write is kept.
+constexpr int kCellules = 400;
+constexpr bool kMur999 = false;
+constexpr bool kContenuSiPositif = false;
+
+// The pits' floor and the first of their edge tiles.
+constexpr int kTuileSolTrous = 2949;
+constexpr int kTuileBordTrous = 2910;
+
+// Tile sheets: five of 1000 tiles.
+constexpr int kFeuilles = 5;
+constexpr int kTuilesParFeuille = 1000;
+
 #endif

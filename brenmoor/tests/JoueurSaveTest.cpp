@@ -72,7 +72,11 @@ struct SlotWorld : BrenmoorWorld {
             SDL_SaveBMP(s, ("data/images/arlen/" + std::string(nom) + ".png").c_str());
         SDL_FreeSurface(s);
     }
-    std::unique_ptr<Joueur> hero(int slot = 1) { return std::make_unique<Joueur>(&jeu, slot); }
+    // As a game starts: in zone 29 until the slot says otherwise.
+    std::unique_ptr<Joueur> hero(int slot = 1) {
+        jeu.setZone(29);
+        return std::make_unique<Joueur>(&jeu, slot);
+    }
     std::vector<uint8_t> newGame() {
         std::filesystem::remove(SLOT1);
         return hero()->octetsSlot();

@@ -104,6 +104,7 @@ TEST_F(ModeMachine, AKeyHeldActsOnceAndOtherKeysWaitForItsRelease) {
 
 TEST_F(ModeMachine, TheWarpWaitsInsideTheFrame) {
     world.build(22);
+    world.jeu.init(1); // the warp screen opens from play
     const uint32_t avant = fakeClock().totalDelayed();
     tenir({SDLK_RETURN});
     EXPECT_EQ(fakeClock().totalDelayed() - avant, 2500u);

@@ -38,7 +38,7 @@ TEST_F(SaveQuit, SaveAndQuitWritesTheSlotThenShowsTheLogo) {
     EXPECT_EQ(kb.getMode(), 2);
     EXPECT_EQ(world.dir.read(slot()).size(), 14167u); // the slot file's size
     EXPECT_EQ(world.dir.read(slot()), world.jeu.getJoueur()->octetsSlot());
-    EXPECT_EQ(world.audio.getIdMusique(), 0);
+    EXPECT_EQ(world.audio.getIdMusique(), 29); // halted, the zone's tune kept for the next replay
 }
 
 TEST_F(SaveQuit, QuitWithoutSavingWritesNothing) {

@@ -3,7 +3,7 @@
 #include "Programme.h"
 
 // The cells of the zone's map: queries, setters and pits, the same in every
-// program but for its grid and tile constants.
+// program but for its grid and tile constants and the decalageTrous hook.
 
 namespace {
 
@@ -123,6 +123,12 @@ void Monde::vide(int i, int j, int w, int h) {
             int t = bordVide(a, b);
             if (t > 0) cur->motif.set(a, b, t);
         }
+    // A zone may draw its pits from other tiles: brenmoor's zone 25 (tidemere none).
+    const int d = decalageTrous();
+    if (d == 0) return;
+    for (int a = i; a < i + w; a++)
+        for (int b = j; b < j + h; b++)
+            if (estVide(a, b)) cur->motif.set(a, b, cur->motif.get(a, b) + d);
 }
 
 void Monde::litCarte(std::istream& in, Layers& l, int& largeur, int& hauteur) {

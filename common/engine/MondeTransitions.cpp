@@ -9,17 +9,18 @@
 // The transitions every program runs the same: the room scroll, the edge scroll
 // with its stitched screens, the circle wipe and the end of a scroll. A
 // program's own rules are its hooks: salleDetournee (a room boundary that
-// leads elsewhere: brenmoor's maze; tidemere none), refuseBord (an edge the
-// hero may not cross now: tidemere's cart and boat), cibleGardeSaDirection
-// (tidemere: the target keeps the hero's facing; the others have no target
-// facing) and defilPropre (tidemere's era fade). Each program's Monde has the
-// members used here (jeu, cur, region, transX, transY, transCercle, tampon,
-// imageTransit).
+// leads elsewhere: brenmoor's maze; tidemere none), salleApresDefil (the zones
+// whose room a scroll's end recomputes: tidemere every indoor one, brenmoor its
+// dungeons and caves), refuseBord (an edge the hero may not cross now:
+// tidemere's cart and boat), cibleGardeSaDirection (tidemere: the target keeps
+// the hero's facing; the others have no target facing) and defilPropre
+// (tidemere's era fade). Each program's Monde has the members used here (jeu,
+// cur, region, transX, transY, transCercle, tampon, imageTransit).
 
 void Monde::finScroll() {
     Joueur* j = jeu->getJoueur();
     bool dehors = jeu->isDehors();
-    if (!dehors) detRegion(jeu->getZone());
+    if (salleApresDefil()) detRegion(jeu->getZone());
     j->saveSemiEmpl();
     if (dehors) jeu->finZone();
     if (!jeu->getText()) jeu->setStop(false);

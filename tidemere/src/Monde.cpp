@@ -423,6 +423,15 @@ bool Monde::salleDetournee(Direction) {
     return false;
 }
 
+// Every zone draws its pits from the same tiles.
+int Monde::decalageTrous() {
+    return 0;
+}
+
+bool Monde::salleApresDefil() {
+    return !jeu->isDehors();
+}
+
 // A hero in a cart or a boat turns back at the edge of the map.
 
 bool Monde::refuseBord(Direction dir) {

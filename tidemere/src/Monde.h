@@ -192,10 +192,13 @@ class Monde {
     void finScroll();
     // The program's transition hooks.
     bool salleDetournee(Direction dir);
+    bool salleApresDefil();
     bool refuseBord(Direction dir);
     void cibleGardeSaDirection();
     void defilPropre(SDL_Surface* screen, int& cx, int& cy);
     void copieTampon(int cx, int cy, int n, int m, int di, int dj);
+    // The pits' ground offset of the current zone: none here.
+    int decalageTrous();
     int bordVide(int i, int j);
     bool estVide(int i, int j);
 

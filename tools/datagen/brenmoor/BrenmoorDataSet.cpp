@@ -1,7 +1,7 @@
-// The data set of brenmoor as far as its program reads it today: the shell's
-// and the front end's pictures, its sounds and tunes, and stand-in maps of its
-// zones (free ground outdoors, walled rooms joined by doorways indoors) with
-// the rooms and doors of its table of places.
+// The data set of brenmoor as far as its program reads it today: the shell's,
+// the front end's and the world's pictures, its sounds and tunes, and stand-in
+// maps of its zones (free ground outdoors, walled rooms joined by doorways
+// indoors) with the rooms and doors of its table of places.
 #include "BrenmoorData.h"
 
 #include "BrenmoorTables.h"
@@ -91,6 +91,14 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(pic("images/statut/inventaire.png", 48, 119, Look::Items, false));
     v.push_back(grid(pic("images/statut/objets.png", 178, 32, Look::Cells, false), 16, 16));
     addTileSheets(v, kLayout);
+    // The world's backgrounds, weather, sky sprites and floor sign.
+    for (const char* f : {"fond", "fond2", "fond3"})
+        v.push_back(pic("images/motifs/" + std::string(f) + ".png", 320, 240, Look::Screen, false));
+    for (int n = 1; n <= 3; n++)
+        v.push_back(pic("images/motifs/pluie" + std::to_string(n) + ".png", 320, 240, Look::Rain));
+    v.push_back(grid(pic("images/motifs/eclair.png", 96, 128), 32, 64));
+    v.push_back(pic("images/motifs/ciel.png", 80, 24));
+    v.push_back(labels("images/menu/level.png"));
     return v;
 }
 
