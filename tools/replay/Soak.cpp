@@ -69,9 +69,32 @@ std::string describe(int status) {
            " (a sanitizer report or an assertion above)";
 }
 
+// A name of the list that is no start point of this program, or "" when all are.
+std::string unknownStart(const std::string& list, const std::vector<SoakStart>& points) {
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        bool known = false;
+        for (const SoakStart& p : points)
+            known = known || name == p.name;
+        if (!known) return name.empty() ? "(empty)" : name;
+    }
+    return "";
+}
+
 } // namespace
 
 int runSoak(const SoakOptions& o) {
+    const std::vector<SoakStart>& startPoints = soakStarts();
+    // A misspelt start must not pass as a soak that ran nothing.
+    std::string unknown = o.starts.empty() ? "" : unknownStart(o.starts, startPoints);
+    if (!unknown.empty()) {
+        std::string names;
+        for (const SoakStart& p : startPoints)
+            names += std::string(names.empty() ? "" : ",") + p.name;
+        std::fprintf(stderr, "soak: %s has no start %s (its starts: %s)\n", kNomProgramme,
+                     unknown.c_str(), names.c_str());
+        return 2;
+    }
     std::printf("soak: %s, seed %u, %d frames per start\n", kNomProgramme, o.seed, o.frames);
     std::fflush(stdout);
     Shared* shared = static_cast<Shared*>(
@@ -79,7 +102,6 @@ int runSoak(const SoakOptions& o) {
     if (shared == MAP_FAILED) return 1;
     long long total = 0;
     int starts = 0;
-    const std::vector<SoakStart>& startPoints = soakStarts();
     for (size_t s = 0; s < startPoints.size(); s++) {
         const SoakStart& start = startPoints[s];
         if (!o.starts.empty() &&
