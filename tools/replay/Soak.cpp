@@ -1,8 +1,8 @@
 #include "Soak.h"
 
+#include "Programme.h"
 #include "Replay.h"
 #include "ReplayProgram.h"
-#include "Programme.h"
 #include "Session.h"
 
 #include <chrono>

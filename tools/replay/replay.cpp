@@ -3,10 +3,12 @@
 // default the driver's own; a driver asked for another program runs that
 // program's driver beside it.
 //
-//   replay [--program P] [--data RUNDIR] [--every N] [--check EXPECTED | --write-expected EXPECTED] FILE
-//   replay [--program P] --soak [--frames N] [--seed S] [--starts a,b,..] [--out DIR] [--hang-ms MS]
-#include "Programme.h"
+//   replay [--program P] [--data RUNDIR] [--every N]
+//          [--check EXPECTED | --write-expected EXPECTED] FILE
+//   replay [--program P] --soak [--frames N] [--seed S] [--starts a,b,..] [--out DIR]
+//          [--hang-ms MS]
 #include "Replay.h"
+#include "Programme.h"
 #include "Session.h"
 #include "Soak.h"
 
@@ -34,7 +36,8 @@ std::vector<std::pair<std::string, std::string>> drivers() {
     std::string entry;
     while (list >> entry) {
         size_t colon = entry.find(':');
-        if (colon != std::string::npos) v.emplace_back(entry.substr(0, colon), entry.substr(colon + 1));
+        if (colon != std::string::npos)
+            v.emplace_back(entry.substr(0, colon), entry.substr(colon + 1));
     }
     return v;
 }
@@ -47,14 +50,13 @@ std::string programNames() {
 }
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: replay [--program P] [--data RUNDIR] [--every N] [--peak] [--check FILE | "
-        "--write-expected FILE] REPLAY\n"
-        "       replay [--program P] --soak [--data RUNDIR] [--frames N] [--seed S] "
-        "[--starts LIST] [--out DIR] [--hang-ms MS]\n"
-        "programs: %s (default %s)\n",
-        programNames().c_str(), kNomProgramme);
+    std::fprintf(stderr,
+                 "usage: replay [--program P] [--data RUNDIR] [--every N] [--peak] [--check FILE | "
+                 "--write-expected FILE] REPLAY\n"
+                 "       replay [--program P] --soak [--data RUNDIR] [--frames N] [--seed S] "
+                 "[--starts LIST] [--out DIR] [--hang-ms MS]\n"
+                 "programs: %s (default %s)\n",
+                 programNames().c_str(), kNomProgramme);
     return 2;
 }
 
