@@ -2,12 +2,18 @@
 #define JEU_H
 
 #include <SDL.h>
+#include <memory>
 #include <string>
+
+#include "Picture.h"
+#include "Texte.h"
 
 class Audio;
 class Generique;
 class Joueur;
 class Keyboard;
+class Menu;
+class Statut;
 class Texte;
 
 // The running game of brenmoor. For now what the shell and the front end
@@ -46,6 +52,45 @@ class Jeu {
     int zone;
     Joueur* joueur;
     Texte* texte;
+
+    // ---- bhud: what the pause menu, the status bar and the hero's drawing ask
+    // of the game. Stand-ins until the world's Jeu defines them: keep the
+    // world's where it does. ----
+  public:
+    Menu* getMenu() { return menu; }
+    Statut* getStatut() { return statut; }
+    void setMenuStatut(Menu* m, Statut* s) {
+        menu = m;
+        statut = s;
+    }
+    bool getText() const { return text; }
+    bool isDonjon() const { return zone >= 15 && zone <= 28; }
+    int nbEnnemis() const { return 0; }
+    int getPhg(int i) const { return i == 0 ? phg[0] : phg[1]; }
+    void setPhg(int x, int y) {
+        phg[0] = x;
+        phg[1] = y;
+    }
+    bool isWater(int, int, int, int) const { return false; }
+    bool isVide(int, int, int, int) const { return false; }
+    void testEpee(int, int, int, int, int, int, int) {}
+    SDL_Surface* getImageObjets() {
+        if (!imageObjets) imageObjets.reset(loadPicture("data/images/objet/objets.png"));
+        return imageObjets.get();
+    }
+    // The standard box: both flags, 8, 152, 304 by 80.
+    void ecrit(int id) {
+        texte->setTexte(id, 8, 152, 304, 80, true, true, 40);
+        text = true;
+    }
+
+  private:
+    Menu* menu = nullptr;
+    Statut* statut = nullptr;
+    int phg[2] = {0, 0};
+    bool text = false;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> imageObjets{nullptr, freePicture};
+    // ---- end bhud ----
 };
 
 #endif

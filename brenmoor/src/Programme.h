@@ -32,4 +32,8 @@ constexpr int kRangPropre = 3;
 // pieces of heart.
 constexpr const char* kPageCoeur = "You find a piece of heart!!!";
 
+// The boss gauges stand still whenever the game is stopped, a text open or not
+// (tidemere: they move while a text is open).
+constexpr bool kJaugesMarchentTexte = false;
+
 #endif
