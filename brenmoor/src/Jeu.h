@@ -57,6 +57,7 @@ class Jeu {
     // of the game. Stand-ins until the world's Jeu defines them: keep the
     // world's where it does. ----
   public:
+    void setJoueur(Joueur* j) { joueur = j; }
     Menu* getMenu() { return menu; }
     Statut* getStatut() { return statut; }
     void setMenuStatut(Menu* m, Statut* s) {
