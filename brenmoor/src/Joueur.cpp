@@ -543,7 +543,8 @@ struct Trouvaille {
 };
 const Trouvaille TROUVAILLES[] = {
     {3, 80, 0, 16, 16, 6},     {7, 208, 34, 16, 16, 6},   {46, 24, 69, 16, 16, 6},
-    {78, 89, 69, 14, 16, 1},   {98, 176, 0, 16, 16, 6},   {131, 9, 72, 6, 13, 11},
+    {78, 89, 69, 14, 16, 1},   {98, 176, 0, 16, 16, 6},   {102, 192, 0, 16, 16, 6},
+    {131, 9, 72, 6, 13, 11},   {177, 97, 69, 8, 16, 9},
     {132, 48, 0, 16, 16, 6},   {133, 96, 0, 16, 16, 6},   {134, 16, 0, 16, 16, 6},
     {135, 32, 0, 16, 16, 6},   {136, 64, 0, 16, 16, 6},   {137, 0, 51, 16, 16, 0},
     {146, 208, 52, 16, 16, 6}, {147, 112, 17, 16, 16, 6}, {151, 144, 34, 16, 16, 6},
@@ -559,6 +560,13 @@ const Trouvaille TROUVAILLES[] = {
 const int TROUVE_ZONE = 102, TROUVE_EPEE = 177;
 // Held up in one hand; every other finding in both.
 const int UNE_MAIN[] = {78, 137, 180, 195, 225, 228, 357, 378, 390};
+
+// A counter far out of its range (a frame, a carried kind) is brought near
+// enough that arithmetic on it cannot overflow; blitSheet then draws only
+// what lies wholly inside the sheet.
+int pres(int v) {
+    return std::max(-1000, std::min(v, 1000));
+}
 
 bool uneMain(int texte) {
     return std::find(std::begin(UNE_MAIN), std::end(UNE_MAIN), texte) != std::end(UNE_MAIN);
@@ -666,7 +674,7 @@ void Joueur::scene(SDL_Surface* screen) {
 }
 
 void Joueur::drawImmoMarche(SDL_Surface* screen, int sx, int sy) {
-    const int a = (anim + 1) / 2;
+    const int a = (pres(anim) + 1) / 2;
     const int d = direction;
     if (lapin) {
         const int r = a == 0 ? 0 : 1 + ((a - 1) / 2) % 2;
@@ -688,7 +696,7 @@ void Joueur::drawImmoMarche(SDL_Surface* screen, int sx, int sy) {
 void Joueur::drawPousse(SDL_Surface* screen, int sx, int sy) {
     static const int DX[4] = {0, 0, -1, 1}, DY[4] = {-1, 1, 0, 0};
     const int d = direction;
-    corps(screen, 352 + 16 * d, 24 * (anim / 3), 16, 24, sx + DX[d], sy + DY[d]);
+    corps(screen, 352 + 16 * d, 24 * (pres(anim) / 3), 16, 24, sx + DX[d], sy + DY[d]);
 }
 
 void Joueur::drawTouche(SDL_Surface* screen, int sx, int sy) {
@@ -696,7 +704,7 @@ void Joueur::drawTouche(SDL_Surface* screen, int sx, int sy) {
 }
 
 void Joueur::drawArc(SDL_Surface* screen, int sx, int sy) {
-    const int a = (anim + 1) / 2, l = (a + 1) / 2;
+    const int a = (pres(anim) + 1) / 2, l = (a + 1) / 2;
     const int d = direction;
     const Arc& p = ARC[d];
     const int ax = sx + p.dx + p.kx * l, ay = sy + p.dy + p.ky * l;
@@ -715,7 +723,7 @@ void Joueur::drawGrappin(SDL_Surface* screen, int sx, int sy) {
 }
 
 void Joueur::drawBaguette(SDL_Surface* screen, int sx, int sy) {
-    const int a = (anim + 1) / 2;
+    const int a = (pres(anim) + 1) / 2;
     const int d = direction;
     corps(screen, 192 + 16 * d, 24 * a, 16, 24, sx, sy);
     if (bouclier > 0 && direction == N) drawBouclier(screen, 20, sx + 15, sy + 9, 4, 10, 3);
@@ -733,7 +741,7 @@ void Joueur::drawBaguette(SDL_Surface* screen, int sx, int sy) {
 }
 
 void Joueur::drawFlotte(SDL_Surface* screen, int sx, int sy) {
-    int ligne = 72 + 24 * (anim / 3);
+    int ligne = 72 + 24 * (pres(anim) / 3);
     if (typeAnim == 4) ligne += 48;
     if (ligne == 192) ligne = 144;
     const int d = direction;
@@ -746,7 +754,7 @@ void Joueur::drawFlotte(SDL_Surface* screen, int sx, int sy) {
 }
 
 void Joueur::drawSouleve(SDL_Surface* screen, int sx, int sy) {
-    const int f = anim / 3;
+    const int f = pres(anim) / 3;
     const int s = typeAnim == 19 ? (f + 1) % 4 : f;
     int ligne = 24 * s;
     if (typeAnim == 16 && s == 2) ligne = 0;
@@ -767,7 +775,7 @@ void Joueur::drawSouleve(SDL_Surface* screen, int sx, int sy) {
     int oy = sy - 8;
     if (s % 2 != 0) oy += 1;
     if (s == 2 && cote) oy += 2;
-    blitSheet(imageObjets, 112, 16 * porte - 16, 16, 16, screen, sx + 2 * sens, oy);
+    blitSheet(imageObjets, 112, 16 * pres(porte) - 16, 16, 16, screen, sx + 2 * sens, oy);
 }
 
 void Joueur::drawMort(SDL_Surface* screen, int sx, int sy) {
@@ -775,7 +783,7 @@ void Joueur::drawMort(SDL_Surface* screen, int sx, int sy) {
 }
 
 void Joueur::drawChute(SDL_Surface* screen, int sx, int sy) {
-    corps(screen, 194, 216 + 22 * (anim / 3), 22, 22, sx - 3, sy + 5);
+    corps(screen, 194, 216 + 22 * (pres(anim) / 3), 22, 22, sx - 3, sy + 5);
 }
 
 void Joueur::drawTrouve(SDL_Surface* screen, int sx, int sy) {
@@ -797,7 +805,7 @@ void Joueur::drawTrouve(SDL_Surface* screen, int sx, int sy) {
 
 void Joueur::drawBoire(SDL_Surface* screen, int sx, int sy) {
     corps(screen, 256, 0, 16, 24, sx, sy);
-    const int f = anim / 3;
+    const int f = pres(anim) / 3;
     const int yb = sy + (f == 0 ? 13 : 12);
     if (typeAnim == TYPE_BOIRE) {
         const int c = hasBouteille(objet - 9);
