@@ -221,12 +221,12 @@ bool entier(Taille t, std::initializer_list<int> cotes) {
 // or not at all: frame 27 puts the walk's rows across the sheet's bottom edge,
 // carried kind 11 the carried row across the objects sheet's.
 TEST(BrenmoorJoueurDessin, HostileCountersNeverReadOutsideTheSheets) {
+    Dessin w;
+    w.joueur->setBouteille(0, 4);
+    w.joueur->setObjet(9);
     for (int type = 0; type <= 24; type++)
         for (Direction d : {N, S, W, E})
             for (int anim : {INT_MIN, -1000, -4, 27, 40, 1000, INT_MAX}) {
-                Dessin w;
-                w.joueur->setBouteille(0, 4);
-                w.joueur->setObjet(9);
                 w.dessine(type, d, anim);
                 const Taille t = etendue(w.ecran.get(), CORPS);
                 EXPECT_TRUE(entier(t, {16, 22, 24}))
@@ -234,14 +234,12 @@ TEST(BrenmoorJoueurDessin, HostileCountersNeverReadOutsideTheSheets) {
                     << " by " << t.h;
             }
     for (int porte : {INT_MIN, -1, 0, 11, 1000, INT_MAX}) {
-        Dessin w;
         JoueurDessinTest::porte(*w.joueur, porte);
         w.dessine(18, S, 0);
         EXPECT_TRUE(entier(etendue(w.ecran.get(), OBJETS_HEROS), {16})) << porte;
         EXPECT_EQ(montre(w.ecran.get(), 0, 0, 320, 240, OBJETS_HEROS), porte >= 1 && porte <= 10)
             << porte;
     }
-    Dessin w;
     w.dessine(1, S, 27);
     EXPECT_FALSE(montre(w.ecran.get(), 0, 0, 320, 240, CORPS)) << "the row that overhangs";
 }
