@@ -61,11 +61,12 @@ Joueur::Joueur(Jeu* j, int n)
     : slot(n), temps(0), xSemi(0), ySemi(0), dirSemi(S), magie(32), magieMax(32), typeAnim(0),
       fleche(0), bombe(0), rubis(0), objet(0), bouclierObj(nullptr), bouclier(0), tunique(1),
       epee(0), jeu(j), charge(0), flecheMax(30), bombeMax(10), rubisMax(999), lapin(false),
-      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), porte(0), boostVie(0),
-      boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0), cache(false),
-      immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
-      coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{}, explore{},
-      imageScene(nullptr), imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
+      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), porte(0),
+      boostVie(0), boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0),
+      cache(false), immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0),
+      defense(0), coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{},
+      explore{}, imageScene(nullptr), imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr),
+      ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
     w = 16;
@@ -542,19 +543,19 @@ struct Trouvaille {
     int texte, sx, sy, w, h, dx;
 };
 const Trouvaille TROUVAILLES[] = {
-    {3, 80, 0, 16, 16, 6},     {7, 208, 34, 16, 16, 6},   {46, 24, 69, 16, 16, 6},
-    {78, 89, 69, 14, 16, 1},   {98, 176, 0, 16, 16, 6},   {102, 192, 0, 16, 16, 6},
-    {131, 9, 72, 6, 13, 11},   {177, 97, 69, 8, 16, 9},
-    {132, 48, 0, 16, 16, 6},   {133, 96, 0, 16, 16, 6},   {134, 16, 0, 16, 16, 6},
-    {135, 32, 0, 16, 16, 6},   {136, 64, 0, 16, 16, 6},   {137, 0, 51, 16, 16, 0},
-    {146, 208, 52, 16, 16, 6}, {147, 112, 17, 16, 16, 6}, {151, 144, 34, 16, 16, 6},
-    {156, 128, 34, 16, 16, 6}, {157, 112, 34, 16, 16, 6}, {165, 128, 17, 16, 16, 6},
-    {166, 128, 51, 18, 16, 5}, {167, 146, 51, 18, 16, 5}, {175, 144, 0, 16, 16, 6},
-    {179, 144, 17, 16, 16, 6}, {180, 106, 69, 14, 16, 1}, {183, 145, 68, 16, 16, 6},
-    {194, 164, 52, 16, 16, 6}, {195, 166, 26, 26, 25, -5}, {225, 16, 75, 8, 10, 4},
-    {229, 180, 51, 14, 16, 7}, {230, 128, 0, 16, 16, 6},  {231, 194, 51, 14, 16, 7},
-    {240, 208, 0, 16, 16, 6},  {260, 0, 69, 8, 16, 10},   {335, 40, 69, 16, 16, 6},
-    {336, 56, 69, 16, 16, 6},  {337, 72, 69, 16, 16, 6},
+    {3, 80, 0, 16, 16, 6},      {7, 208, 34, 16, 16, 6},   {46, 24, 69, 16, 16, 6},
+    {78, 89, 69, 14, 16, 1},    {98, 176, 0, 16, 16, 6},   {102, 192, 0, 16, 16, 6},
+    {131, 9, 72, 6, 13, 11},    {177, 97, 69, 8, 16, 9},   {132, 48, 0, 16, 16, 6},
+    {133, 96, 0, 16, 16, 6},    {134, 16, 0, 16, 16, 6},   {135, 32, 0, 16, 16, 6},
+    {136, 64, 0, 16, 16, 6},    {137, 0, 51, 16, 16, 0},   {146, 208, 52, 16, 16, 6},
+    {147, 112, 17, 16, 16, 6},  {151, 144, 34, 16, 16, 6}, {156, 128, 34, 16, 16, 6},
+    {157, 112, 34, 16, 16, 6},  {165, 128, 17, 16, 16, 6}, {166, 128, 51, 18, 16, 5},
+    {167, 146, 51, 18, 16, 5},  {175, 144, 0, 16, 16, 6},  {179, 144, 17, 16, 16, 6},
+    {180, 106, 69, 14, 16, 1},  {183, 145, 68, 16, 16, 6}, {194, 164, 52, 16, 16, 6},
+    {195, 166, 26, 26, 25, -5}, {225, 16, 75, 8, 10, 4},   {229, 180, 51, 14, 16, 7},
+    {230, 128, 0, 16, 16, 6},   {231, 194, 51, 14, 16, 7}, {240, 208, 0, 16, 16, 6},
+    {260, 0, 69, 8, 16, 10},    {335, 40, 69, 16, 16, 6},  {336, 56, 69, 16, 16, 6},
+    {337, 72, 69, 16, 16, 6},
 };
 // Their source depends on the game: the zone's row, the sword's column.
 const int TROUVE_ZONE = 102, TROUVE_EPEE = 177;

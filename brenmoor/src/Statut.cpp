@@ -23,8 +23,8 @@ const int HAUT_VAEL = 32;
 Statut::Statut(Jeu* jeu)
     : image(loadPicture("data/images/statut/statut.png")),
       imageChiffres(loadPicture("data/images/statut/chiffres.png")),
-      imageInventaire(loadPictureOpaque("data/images/statut/inventaire.png")), gpJeu(jeu), jauge(false),
-      valJauge(0), maxJauge(10), posJauge(JAUGE_CACHEE), valJauge2(0), maxJauge2(10),
+      imageInventaire(loadPictureOpaque("data/images/statut/inventaire.png")), gpJeu(jeu),
+      jauge(false), valJauge(0), maxJauge(10), posJauge(JAUGE_CACHEE), valJauge2(0), maxJauge2(10),
       posJauge2(JAUGE2_CACHEE), ecart(0) {}
 
 Statut::~Statut() {

@@ -50,22 +50,23 @@ TEST(BrenmoorJoueurDessin, EveryPoseFromItsPlaceInTheBodySheet) {
         int sx, sy; // source of the top-left pixel
         int dx, dy; // where it is drawn from the hero's place
     } cas[] = {
-        {0, N, 0, 0, 0, 0, 0},        {1, S, 16, 16, 192, 0, 0},   {1, W, 5, 32, 72, 0, 0},
-        {22, N, 14, 352, 96, 0, -1},  {22, E, 0, 400, 0, 1, 0},    {20, E, 0, 112, 192, 0, 0},
-        {5, S, 4, 144, 168, 0, 0},    {6, W, 0, 160, 192, 0, 0},   {10, N, 0, 128, 192, 0, 0},
-        {8, E, 3, 240, 48, 0, 0},     {9, S, 0, 208, 0, 0, 0},     {11, S, 2, 208, 24, 0, 0},
-        {4, S, 9, 208, 144, 0, 0},    {4, N, 0, 192, 120, 0, 0},   {15, W, 4, 224, 96, -1, 0},
-        {15, E, 0, 248, 72, -7, 0},   {16, N, 6, 272, 0, 0, 0},    {16, S, 3, 288, 24, 0, 0},
-        {17, S, 3, 288, 24, 0, 0},    {18, W, 0, 304, 48, 0, 0},   {19, E, 3, 328, 96, -7, 0},
-        {19, W, 3, 304, 96, -1, 0},   {19, S, 9, 288, 48, 0, 0},   {21, E, 0, 328, 144, -8, 0},
-        {24, S, 0, 192, 200, -4, 8},  {23, N, 17, 194, 326, -3, 5}, {23, N, 0, 194, 216, -3, 5},
-        {12, S, 0, 256, 0, 0, 0},     {13, S, 8, 256, 0, 0, 0},
+        {0, N, 0, 0, 0, 0, 0},       {1, S, 16, 16, 192, 0, 0},    {1, W, 5, 32, 72, 0, 0},
+        {22, N, 14, 352, 96, 0, -1}, {22, E, 0, 400, 0, 1, 0},     {20, E, 0, 112, 192, 0, 0},
+        {5, S, 4, 144, 168, 0, 0},   {6, W, 0, 160, 192, 0, 0},    {10, N, 0, 128, 192, 0, 0},
+        {8, E, 3, 240, 48, 0, 0},    {9, S, 0, 208, 0, 0, 0},      {11, S, 2, 208, 24, 0, 0},
+        {4, S, 9, 208, 144, 0, 0},   {4, N, 0, 192, 120, 0, 0},    {15, W, 4, 224, 96, -1, 0},
+        {15, E, 0, 248, 72, -7, 0},  {16, N, 6, 272, 0, 0, 0},     {16, S, 3, 288, 24, 0, 0},
+        {17, S, 3, 288, 24, 0, 0},   {18, W, 0, 304, 48, 0, 0},    {19, E, 3, 328, 96, -7, 0},
+        {19, W, 3, 304, 96, -1, 0},  {19, S, 9, 288, 48, 0, 0},    {21, E, 0, 328, 144, -8, 0},
+        {24, S, 0, 192, 200, -4, 8}, {23, N, 17, 194, 326, -3, 5}, {23, N, 0, 194, 216, -3, 5},
+        {12, S, 0, 256, 0, 0, 0},    {13, S, 8, 256, 0, 0, 0},
     };
     for (const Cas& c : cas) {
         Dessin w;
         w.dessine(c.type, c.d, c.anim);
         const Source s = w.corps(SX + c.dx, SY + c.dy);
-        EXPECT_EQ(s.feuille, CORPS) << "type " << c.type << " facing " << c.d << " frame " << c.anim;
+        EXPECT_EQ(s.feuille, CORPS)
+            << "type " << c.type << " facing " << c.d << " frame " << c.anim;
         EXPECT_EQ(s.x, c.sx) << "type " << c.type << " facing " << c.d << " frame " << c.anim;
         EXPECT_EQ(s.y, c.sy) << "type " << c.type << " facing " << c.d << " frame " << c.anim;
         EXPECT_EQ(w.corps(SX + c.dx - 1, SY + c.dy).feuille, 0) << "type " << c.type;
@@ -106,7 +107,7 @@ TEST(BrenmoorJoueurDessin, RabbitHiddenHeroAndHoldingUp) {
         int texte, zone, ligne;
         int ix, iy, iw, ih, dx; // the item of the game's objects sheet
     } cas[] = {
-        {135, 29, 48, 32, 0, 16, 16, 6},  {137, 29, 24, 0, 51, 16, 16, 0},
+        {135, 29, 48, 32, 0, 16, 16, 6},   {137, 29, 24, 0, 51, 16, 16, 0},
         {102, 25, 48, 192, 17, 16, 16, 6}, {195, 29, 24, 166, 26, 26, 25, -5},
         {131, 29, 48, 9, 72, 6, 13, 11},
     };
@@ -142,20 +143,20 @@ TEST(BrenmoorJoueurDessin, HeldThingsFromTheHerosObjectsSheet) {
         int bouteille, porte;
         int sx, sy, x, y; // source and screen place from the hero's
     } cas[] = {
-        {5, N, 0, 0, 0, 0, 0, -2, 7},      // the bow behind, l = 0
-        {5, S, 4, 0, 0, 16, 16, 2, 15},    // l = 1
-        {5, E, 2, 0, 0, 48, 16, 12, 7},    //
-        {6, W, 0, 0, 0, 56, 82, -7, 14},   // the grapple's hand
-        {6, S, 0, 0, 0, 56, 74, 6, 17},    //
-        {8, N, 0, 0, 0, 0, 32, -2, -5},    // the fire rod
+        {5, N, 0, 0, 0, 0, 0, -2, 7},         // the bow behind, l = 0
+        {5, S, 4, 0, 0, 16, 16, 2, 15},       // l = 1
+        {5, E, 2, 0, 0, 48, 16, 12, 7},       //
+        {6, W, 0, 0, 0, 56, 82, -7, 14},      // the grapple's hand
+        {6, S, 0, 0, 0, 56, 74, 6, 17},       //
+        {8, N, 0, 0, 0, 0, 32, -2, -5},       // the fire rod
         {9, S, 1, 0, 0, 14 + 56, 46, 10, 10}, // the ice rod, a = 1
-        {11, W, 3, 0, 0, 28, 102, -10, 14}, // the hammer, a = 2
-        {13, S, 0, 2, 0, 96, 8, 4, 13},    // a red potion
-        {13, S, 3, 4, 0, 104, 24, 4, 12},  // blue, f = 1
-        {13, S, 6, 4, 0, 96, 0, 4, 12},    // drunk
-        {12, S, 0, 0, 0, 104, 1, 4, 13},   // the instrument
-        {18, S, 0, 0, 3, 112, 32, 0, -8},  // carried kind 3 over the head
-        {19, E, 3, 0, 2, 112, 16, 2, -6},  // s = 2 to the side: 2 lower, 2 further
+        {11, W, 3, 0, 0, 28, 102, -10, 14},   // the hammer, a = 2
+        {13, S, 0, 2, 0, 96, 8, 4, 13},       // a red potion
+        {13, S, 3, 4, 0, 104, 24, 4, 12},     // blue, f = 1
+        {13, S, 6, 4, 0, 96, 0, 4, 12},       // drunk
+        {12, S, 0, 0, 0, 104, 1, 4, 13},      // the instrument
+        {18, S, 0, 0, 3, 112, 32, 0, -8},     // carried kind 3 over the head
+        {19, E, 3, 0, 2, 112, 16, 2, -6},     // s = 2 to the side: 2 lower, 2 further
     };
     for (const Cas& c : cas) {
         Dessin w;

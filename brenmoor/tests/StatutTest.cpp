@@ -26,8 +26,11 @@ TEST(BrenmoorStatut, MoneyBombsArrowsAndKeysDigits) {
         int val, max;
         const char* vu; // '*': in the full colour
         int x;
-    } cas[] = {{57, 99, "57", 121}, {57, 500, "057", 121}, {99, 99, "99*", 121},
-               {999, 999, "999*", 121}, {0, 100, "000", 121}};
+    } cas[] = {{57, 99, "57", 121},
+               {57, 500, "057", 121},
+               {99, 99, "99*", 121},
+               {999, 999, "999*", 121},
+               {0, 100, "000", 121}};
     for (const Cas& c : cas) {
         Barre b;
         b.joueur->setRubisMax(c.max);
@@ -96,8 +99,8 @@ TEST(BrenmoorStatut, DemonGaugeMovesTheMagicBarAndAZeroMaximumDrawsAsOne) {
         bool jauge;
         int vael, vaelmax;
         int hVael; // fill of the demon gauge
-    } cas[] = {{true, 0, 5, 0}, {true, 3, 5, 19}, {true, 5, 5, 32}, {true, 1, 0, 32},
-               {false, 0, 5, -1}};
+    } cas[] = {
+        {true, 0, 5, 0}, {true, 3, 5, 19}, {true, 5, 5, 32}, {true, 1, 0, 32}, {false, 0, 5, -1}};
     for (const Cas& c : cas) {
         Barre b;
         b.joueur->trouveObjet(5, 1);

@@ -334,7 +334,8 @@ void drawHeroSheet(Raster& r, const Picture& p) {
 void addHeroSheets(std::vector<Picture>& v, const HeroSheets& h) {
     const std::string dir = "images/arlen/";
     for (size_t n = 0; n < h.tunics.size(); n++) {
-        Picture p = pic(dir + "arlen" + std::to_string(n + 1) + ".png", 416, h.bodyH, Look::HeroBody);
+        Picture p =
+            pic(dir + "arlen" + std::to_string(n + 1) + ".png", 416, h.bodyH, Look::HeroBody);
         p.tint = h.tunics[n];
         p.fallsDown = h.fallsDown;
         v.push_back(p);
@@ -367,15 +368,15 @@ void addHeroSheets(std::vector<Picture>& v, const HeroSheets& h) {
     for (const std::string& s : h.demonShields)
         shield(s);
     v.push_back(withCells(pic(dir + "spin.png", 66, 22, Look::HeroSpin), {{0, 0, 8, 8},
-                                                                         {0, 8, 8, 8},
-                                                                         {8, 0, 14, 14},
-                                                                         {22, 0, 14, 14},
-                                                                         {36, 0, 16, 16},
-                                                                         {52, 0, 14, 14},
-                                                                         {10, 14, 8, 8},
-                                                                         {25, 14, 7, 7},
-                                                                         {18, 14, 7, 7},
-                                                                         {0, 16, 5, 5},
-                                                                         {5, 16, 5, 5},
-                                                                         {33, 15, 1, 1}}));
+                                                                          {0, 8, 8, 8},
+                                                                          {8, 0, 14, 14},
+                                                                          {22, 0, 14, 14},
+                                                                          {36, 0, 16, 16},
+                                                                          {52, 0, 14, 14},
+                                                                          {10, 14, 8, 8},
+                                                                          {25, 14, 7, 7},
+                                                                          {18, 14, 7, 7},
+                                                                          {0, 16, 5, 5},
+                                                                          {5, 16, 5, 5},
+                                                                          {33, 15, 1, 1}}));
 }
