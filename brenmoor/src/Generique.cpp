@@ -1,8 +1,13 @@
 #include "Generique.h"
 
+#include "Clock.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "Keyboard.h"
 #include "Picture.h"
+
+#include <algorithm>
+#include <climits>
 
 using Boite = Generique::Boite;
 using Ligne = Generique::Ligne;
@@ -31,6 +36,118 @@ const Boite kBoitesSelection[] = {{16, 48, 288, 32},
 const Ligne kLignesSelection[] = {{"PLAYER SELECT", 40, 16}, {"1.", 44, 56},       {"2.", 44, 104},
                                   {"3.", 44, 152},           {"OPTIONS", 63, 200}, {"RECORDS", 215, 200}};
 
+const Ligne kLignesCharger[] = {{"LOAD", 139, 93}, {"ERASE", 139, 113}, {"CANCEL", 139, 133}};
+const Ligne kLignesEffacer[] = {{"ERASE ?", 133, 93}, {"YES", 151, 113}, {"NO", 151, 133}};
+// The load and erase boxes share one frame.
+const Boite kBoiteChoix = {104, 84, 112, 72};
+
+// Hearts of a slot's summary on the status sheet (y 9): full, half, empty.
+const int kCoeurPlein = 141, kCoeurDemi = 149, kCoeurVide = 157;
+// The mask's inventory entry, and the last boss's enemy kind.
+const int kMasque = 14;
+const int kDernierBoss = 50;
+
+// The first texts of the intro and of the night before a new game.
+const int kTexteIntro = 218;
+const int kTexteNuit = 220;
+
+// The help pages: each page's footer first, then its lines, some only for a
+// hero who has what they speak of.
+enum Besoin { TOUJOURS, EPEE, OBJET };
+const struct LigneAide {
+    int page;
+    const char* texte;
+    Besoin besoin;
+    int objet;
+} kAide[] = {
+    {0, "Return to the game: B - Next: RIGHT", TOUJOURS, 0},
+    {0, "Read / Open / Speak: X", TOUJOURS, 0},
+    {0, "Confirm / Pass text: B", TOUJOURS, 0},
+    {0, "Move Arlen: DPAD", TOUJOURS, 0},
+    {0, "Run: Hold R and DPAD", TOUJOURS, 0},
+    {0, "Use sword: A", EPEE, 0},
+    {0, "Spin attack: Hold A", EPEE, 0},
+    {0, "Item selection: B", TOUJOURS, 0},
+    {1, "Return to the game: B - Previous: LEFT", TOUJOURS, 0},
+    {1, "Use selected object: Y", TOUJOURS, 0},
+    {1, "Carry without select gloves: Hold SELECT", OBJET, 8},
+    {1, "See the map: Hold SELECT", TOUJOURS, 0},
+    {1, "See defeated monsters: Hold SELECT", OBJET, 12},
+    {1, "Look around: Hold L and DPAD", TOUJOURS, 0},
+    {1, "Save / Quit: MENU", TOUJOURS, 0},
+    {1, "Quit without saving: MENU, SELECT, R, L", TOUJOURS, 0},
+};
+const Boite kBoitesAide[] = {{16, 56, 288, 128}, {16, 200, 288, 32}};
+const Ligne kTitresAide[2][1] = {{{"HELP 1/2", 40, 16}}, {{"HELP 2/2", 40, 16}}};
+
+// The results: the totals of pieces of heart, objects and enemy kinds, and the
+// sum they make for 100%.
+const int kTotalQuarts = 16, kTotalObjets = 85, kTotalEnnemis = 62;
+const int kTotalScore = kTotalQuarts + kTotalObjets + kTotalEnnemis;
+// Levels that count as one object more: the great bow, the golden gloves, the mask's second stage.
+const struct Niveau {
+    int objet, niveau;
+} kNiveauxEnPlus[] = {{0, 5}, {8, 2}, {14, 2}};
+// Rank flags: caldrith's first, then this game's own in the same order.
+const int kRangCentVoisin = 0, kRangUltimeVoisin = 1, kRangVitesseVoisin = 2;
+const int kRangCent = kRangPropre, kRangUltime = kRangPropre + 1, kRangVitesse = kRangPropre + 2;
+// The speed rank's limit in seconds, and the longest time the records show.
+const int kTempsMarathon = 14400;
+const int kTempsMax = 359999;
+// Titles by percentage; the 100% title names both worlds when caldrith's was won too.
+const struct TitrePourcent {
+    int min, max;
+    const char* titre;
+    int voisin; // caldrith's flag that changes the title, -1 none
+    const char* avecVoisin;
+    int gagne; // this game's flag won, -1 none
+} kTitresPourcent[] = {
+    {100, 100, "Hero of Murnheim", kRangCentVoisin, "Hero of Two Worlds", kRangCent},
+    {95, 99, "Perfectionist", -1, nullptr, -1},
+    {90, 94, "Seliane Fan", -1, nullptr, -1},
+    {85, 89, "Keyboard professional", -1, nullptr, -1},
+    {80, 84, "Experienced", -1, nullptr, -1},
+    {INT_MIN, 79, "Novice", -1, nullptr, -1},
+};
+const struct TitreMorts {
+    int min;
+    const char* titre;
+} kTitresMorts[] = {{100, "Living dead"}, {50, "Kamikaze"}};
+
+const Boite kBoitesRecord[] = {{128, 8, 176, 32},  {16, 48, 192, 32},  {224, 48, 32, 32},
+                               {272, 48, 32, 32},  {16, 96, 192, 32},  {224, 96, 32, 32},
+                               {272, 96, 32, 32},  {16, 144, 192, 32}, {224, 144, 32, 32},
+                               {272, 144, 32, 32}, {16, 192, 136, 32}, {168, 192, 136, 32}};
+const Ligne kLignesRecord[] = {{"RECORDS", 40, 16},      {"100% RANK", 44, 56},
+                               {"ULTIMATE RANK", 44, 104}, {"SPEED RANK", 44, 152},
+                               {"RETURN", 63, 200},      {"ERASE", 215, 200}};
+
+// The rank boxes over the records: the title by caldrith's flag (a) and this
+// game's (b), index 2a + b, and the condition.
+const struct BoiteRang {
+    int x, y, w, h;
+    int xTitre, yTitre;
+    const char* titres[4]; // neither, b only, a only, a and b
+    Ligne lignes[6];
+} kBoitesRang[] = {
+    {72, 96, 176, 48, 80, 104,
+     {"RANK : UNKNOWN", "RANK : Hero of Murnheim", "RANK : Heros of Valdoria",
+      "RANK : Hero of Two Worlds"},
+     {{"100% complete the game", 80, 120}}},
+    {48, 56, 224, 128, 56, 64,
+     {"RANG : UNKNOWN", "RANG : Bigheaded", "RANG : Swanky", "RANG : Sword Master"},
+     {{"Complete the game not dead,", 56, 80},
+      {"with 15 hearts at the very most,", 56, 96},
+      {"without talking to Great Fairies,", 56, 112},
+      {"without buying a bottle", 56, 128},
+      {"whithout changing your tunic", 56, 144},
+      {"and without taking shield.", 56, 160}}},
+    {48, 88, 224, 64, 56, 96,
+     {"RANG : UNKNOWN", "RANG : Murnheim Marathon Runner", "RANG : Valdoria Marathon Runner",
+      "RANG : Two Worlds Marathon Runner"},
+     {{"Complete the game in less than four", 56, 112}, {"hours", 56, 128}}},
+};
+
 } // namespace
 
 Generique::Generique(Jeu* j)
@@ -39,14 +156,14 @@ Generique::Generique(Jeu* j)
       imageNiveau(loadPicture("data/images/logos/niveau.png")),
       imageFee(loadPicture("data/images/logos/fee.png")),
       imageCadres(loadPictureOpaque("data/images/logos/cadres.png")), imageFond1(nullptr),
-      imageFond2(nullptr), imageIntro{}, anim(0), lastAnimTime(0) {
+      imageFond2(nullptr), imageIntro{}, imageArbre(nullptr), anim(0), lastAnimTime(0) {
     // The work surface is opaque: everything composed on it shows.
     if (image) SDL_SetColorKey(image, 0, 0);
 }
 
 Generique::~Generique() {
     for (SDL_Surface* s : {imageFin, image, imageCurseur, imageNiveau, imageFee, imageCadres,
-                           imageFond1, imageFond2})
+                           imageFond1, imageFond2, imageArbre})
         freePicture(s);
     for (SDL_Surface* s : imageIntro)
         freePicture(s);
@@ -81,8 +198,234 @@ void Generique::initOption() {
 
 void Generique::initSelection() {
     menu(kBanniereSelection, kBoitesSelection, kLignesSelection);
-    // The slots' summaries come with the hero; until then every slot reads empty.
-    if (Keyboard* keyboard = jeu->getKeyboard())
-        for (int s = 0; s < 3; s++)
-            keyboard->setSave(s, 0);
+    SDL_Surface* statut = loadPicture("data/images/statut/statut.png");
+    SDL_Surface* inventaire = loadPictureOpaque("data/images/statut/inventaire.png");
+    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+    Keyboard* keyboard = jeu ? jeu->getKeyboard() : nullptr;
+    for (int s = 0; s < 3; s++) {
+        // A hero without a game only reads its slot: the running game stays untouched.
+        Joueur joueur(nullptr, s + 1);
+        bool present = joueur.getLoader();
+        if (present) resume(joueur, s, statut, inventaire, objets);
+        if (keyboard) keyboard->setSave(s, present ? 1 : 0);
+    }
+    freePicture(statut);
+    freePicture(inventaire);
+    freePicture(objets);
+}
+
+void Generique::resume(const Joueur& joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
+                       SDL_Surface* objets) {
+    // Shown as the game would start it: a life above the maximum is full hearts.
+    const int vie = std::min(joueur.getVie(), joueur.getVieMax());
+    for (int k = 0; k < joueur.getVieMax() / 2; k++) {
+        const int reste = vie - 2 * k;
+        const int sx = reste >= 2 ? kCoeurPlein : (reste == 1 ? kCoeurDemi : kCoeurVide);
+        tuile(statut, sx, 9, 7, 7, 64 + 8 * (k % 10), 57 + 48 * s + 8 * (k / 10));
+    }
+    const int y = 56 + 48 * s;
+    for (int k = 0; k < Joueur::NB_CRISTAUX; k++)
+        tuile(inventaire, joueur.hasCristal(k) ? 16 : 32, 68, 16, 17, 148 + 18 * k, y);
+    if (int e = joueur.getEpee()) tuile(objets, 16 * (e - 1), 0, 16, 16, 240, y);
+    if (int h = joueur.hasObjet(kMasque)) tuile(inventaire, 16 * (h - 1), 119 - 17 * h, 16, 16, 260, y);
+    if (joueur.getEnnemi(kDernierBoss)) tuile(objets, 128, 0, 17, 16, 280, y);
+}
+
+void Generique::initCharger() {
+    cadre(kBoiteChoix.x, kBoiteChoix.y, kBoiteChoix.w, kBoiteChoix.h);
+    for (const Ligne& l : kLignesCharger)
+        affiche(l.texte, l.x, l.y);
+}
+
+void Generique::initEffacer() {
+    cadre(kBoiteChoix.x, kBoiteChoix.y, kBoiteChoix.w, kBoiteChoix.h);
+    for (const Ligne& l : kLignesEffacer)
+        affiche(l.texte, l.x, l.y);
+}
+
+void Generique::initIntro() {
+    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
+    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
+    for (int i = 0; i < NB_INTRO; i++)
+        if (!imageIntro[i])
+            imageIntro[i] =
+                loadPictureOpaque(("data/images/logos/intro" + std::to_string(i + 1) + ".png").c_str());
+    lastAnimTime = clockTicks();
+    anim = 0;
+    if (jeu) jeu->ecrit(kTexteIntro, false, true, 32, 158, 256, 64);
+}
+
+void Generique::initNuit() {
+    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
+    if (jeu) jeu->ecrit(kTexteNuit, true, true, 8, 152, 304, 80);
+}
+
+std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
+    const Joueur* j = jeu ? jeu->getJoueur() : nullptr;
+    std::vector<Ecrit> lignes;
+    int y = 64;
+    for (const LigneAide& l : kAide) {
+        if (l.page != page) continue;
+        bool montre = l.besoin == TOUJOURS || (l.besoin == EPEE && j && j->getEpee() != 0) ||
+                      (l.besoin == OBJET && j && j->hasObjet(l.objet) != 0);
+        if (!montre) continue;
+        if (lignes.empty()) {
+            lignes.push_back({l.texte, 24, 208}); // the footer comes first
+        } else {
+            lignes.push_back({l.texte, 24, y});
+            y += 16;
+        }
+    }
+    return lignes;
+}
+
+void Generique::initAide(int page) {
+    menu(kBanniereOptions, kBoitesAide, kTitresAide[page]);
+    for (const Ecrit& e : lignesAide(page))
+        affiche(e.texte, e.x, e.y);
+}
+
+void Generique::initAide1() {
+    initAide(0);
+}
+
+void Generique::initAide2() {
+    initAide(1);
+}
+
+std::string Generique::heure(int h, int m, int s) {
+    auto deux = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return deux(h) + ":" + deux(m) + ":" + deux(s);
+}
+
+std::string Generique::meilleurTemps(int b) {
+    if (b > kTempsMax) return heure(99, 59, 59);
+    return heure(b / 3600, (b % 3600) / 60, b % 60);
+}
+
+int Generique::compteObjets(const Joueur& j) {
+    int n = 0;
+    for (int i = 0; i < Joueur::NB_OBJETS; i++)
+        n += j.hasObjet(i) != 0;
+    for (const Niveau& b : kNiveauxEnPlus)
+        n += j.hasObjet(b.objet) == b.niveau;
+    n += j.getBouclier() + j.getEpee() + j.getTunique();
+    for (int i = 0; i < Joueur::NB_BOUTEILLES; i++)
+        n += j.hasBouteille(i) != 0;
+    n += j.getMagieMax() > 32;
+    for (int i = 0; i < Joueur::NB_MELODIES; i++)
+        n += j.hasMelodie(i);
+    for (int i = 0; i < Joueur::NB_CRISTAUX; i++)
+        n += j.hasCristal(i);
+    for (int d = 0; d < Joueur::NB_DONJONS; d++)
+        for (int k = 0; k < 3; k++)
+            n += j.getCle(d, k) != 0;
+    for (int k = 0; k < 3; k++)
+        n += j.getCoffre(0, k) != 0;
+    return n;
+}
+
+namespace {
+
+bool ultime(const Joueur& j) {
+    for (int i = 0; i < Joueur::NB_BOUTEILLES; i++)
+        if (j.hasBouteille(i)) return false;
+    return j.getMort() == 0 && j.getVieMax() == 30 && j.getTunique() == 1 && j.getMagieMax() == 32 &&
+           j.getBouclier() == 0 && j.getBombeMax() == 10 && j.getFlecheMax() == 30;
+}
+
+} // namespace
+
+std::vector<Generique::Ecrit> Generique::lignesScore(Joueur& j) {
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    // A rank won is written at once: the system file holds it whatever happens next.
+    auto gagne = [k](int rang) {
+        if (!k) return;
+        k->setRang(rang);
+        k->saveP();
+    };
+    auto drapeau = [k](int rang) { return k && k->getRang(rang); };
+
+    const int t = j.getTemps(0) + 60 * j.getTemps(1) + 3600 * j.getTemps(2);
+    if (k && (t < k->getTemps() || k->getTemps() == 0)) {
+        k->setTemps(t);
+        k->saveP();
+    }
+    const int q = j.nbQuarts(), n = compteObjets(j), e = j.nbEnnemis();
+    const int p = (n + q + e) * 100 / kTotalScore;
+    std::vector<Ecrit> l = {
+        {"RESULTS:", 136, 10},
+        {"Game time: " + heure(j.getTemps(2), j.getTemps(1), j.getTemps(0)), 10, 30},
+        {"Dead " + std::to_string(j.getMort()) + " times", 10, 50},
+        {"Pieces of heart: " + std::to_string(q) + " / " + std::to_string(kTotalQuarts), 10, 70},
+        {"Objects: " + std::to_string(n) + " / " + std::to_string(kTotalObjets), 10, 90},
+        {"Defeated kinds of enemies: " + std::to_string(e) + " / " + std::to_string(kTotalEnnemis),
+         10, 110},
+        {"You complete the game with  " + std::to_string(p) + "%, congratulations!", 10, 130},
+        {"RANK : ", 10, 170},
+    };
+    auto titre = [&l](const std::string& s, int y) { l.push_back({" - " + s, 52, y}); };
+    if (ultime(j)) {
+        titre(drapeau(kRangUltimeVoisin) ? "Sword Master" : "Bigheaded", 170);
+        gagne(kRangUltime);
+    } else {
+        for (const TitrePourcent& r : kTitresPourcent)
+            if (p >= r.min && p <= r.max) {
+                titre(r.voisin >= 0 && drapeau(r.voisin) ? r.avecVoisin : r.titre, 170);
+                if (r.gagne >= 0) gagne(r.gagne);
+                break;
+            }
+    }
+    int y = 190;
+    for (const TitreMorts& m : kTitresMorts)
+        if (j.getMort() >= m.min) {
+            titre(m.titre, 190);
+            y = 210;
+            break;
+        }
+    if (t <= kTempsMarathon) {
+        titre(drapeau(kRangVitesseVoisin) ? "Two Worlds Marathon Runner" : "Murnheim Marathon Runner",
+              y);
+        gagne(kRangVitesse);
+    }
+    return l;
+}
+
+void Generique::initScore() {
+    freePicture(imageArbre);
+    imageArbre = loadPicture("data/images/logos/arbre.png");
+    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
+    for (int y = 0; y <= 192; y += 96)
+        for (int x = 0; x <= 288; x += 48) {
+            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(imageArbre, nullptr, image, &d);
+        }
+    Joueur* j = jeu ? jeu->getJoueur() : nullptr;
+    if (!j) return;
+    for (const Ecrit& e : lignesScore(*j))
+        affiche(e.texte, e.x, e.y);
+}
+
+void Generique::initRecord() {
+    menu(kBanniereOptions, kBoitesRecord, kLignesRecord);
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    affiche("BEST TIME : " + meilleurTemps(k ? k->getTemps() : 0), 140, 16);
+    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+    for (int r = 0; r < 3; r++) {
+        const int y = 56 + 48 * r;
+        tuile(objets, k && k->getRang(r) ? 128 : 145, 0, 17, 16, 231, y);
+        tuile(objets, k && k->getRang(r + kRangPropre) ? 128 : 145, 16, 17, 16, 280, y);
+    }
+    freePicture(objets);
+}
+
+void Generique::initRang(int ligne) {
+    if (ligne < 0 || ligne > 2) return;
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    const bool a = k && k->getRang(ligne), b = k && k->getRang(ligne + kRangPropre);
+    const BoiteRang& r = kBoitesRang[ligne];
+    cadre(r.x, r.y, r.w, r.h);
+    affiche(r.titres[2 * a + b], r.xTitre, r.yTitre);
+    for (const Ligne& l : r.lignes)
+        if (l.texte) affiche(l.texte, l.x, l.y);
 }

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class Jeu;
+class Joueur;
 
 // The still screens outside play: each init... composes one screen into the
 // work surface when its mode starts; each draw... copies it to the screen
@@ -26,6 +28,17 @@ class Generique {
     void initTitre();
     void initSelection();
     void initOption();
+    void initCharger();
+    void initEffacer();
+    void initIntro();
+    void initNuit();
+    void initAide1();
+    void initAide2();
+    // The results of the finished game; records a better time and the ranks won.
+    void initScore();
+    void initRecord();
+    // The rank box of records row 0 to 2 over the records screen.
+    void initRang(int ligne);
 
     void draw(SDL_Surface* screen);
     void drawSelection(SDL_Surface* screen, int ligne, int colonne);
@@ -48,6 +61,23 @@ class Generique {
         const char* texte;
         int x, y;
     };
+    // A line written at its place.
+    struct Ecrit {
+        std::string texte;
+        int x, y;
+        bool operator==(const Ecrit& o) const { return texte == o.texte && x == o.x && y == o.y; }
+    };
+
+    // What the help page (0 or 1) says to the hero of the running game.
+    std::vector<Ecrit> lignesAide(int page) const;
+    // The results screen's lines for the hero; records the best time and the ranks won.
+    std::vector<Ecrit> lignesScore(Joueur& joueur);
+    // The objects counted by the results (at most 85).
+    static int compteObjets(const Joueur& joueur);
+    // hh:mm:ss, each at least two digits.
+    static std::string heure(int h, int m, int s);
+    // The records' best time in seconds as hh:mm:ss; beyond the play clock's cap, 99:59:59.
+    static std::string meilleurTemps(int secondes);
 
   private:
     void tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y);
@@ -57,6 +87,10 @@ class Generique {
     void curseur(SDL_Surface* screen, int x, int y);
     void fee(SDL_Surface* screen, int x, int y);
     void dialogue(SDL_Surface* screen);
+    // One slot's summary on player select: hearts, crystals, sword, mask, the last boss.
+    void resume(const Joueur& joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
+                SDL_Surface* objets);
+    void initAide(int page);
     // The backdrop with its title banner up to finBanniere, the boxes, the texts.
     template <size_t NB, size_t NL>
     void menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]);
@@ -71,6 +105,7 @@ class Generique {
     SDL_Surface* imageFond1;
     SDL_Surface* imageFond2;
     SDL_Surface* imageIntro[NB_INTRO];
+    SDL_Surface* imageArbre;
     int anim;
     Uint32 lastAnimTime;
 };

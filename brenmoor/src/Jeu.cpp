@@ -20,7 +20,29 @@ void Jeu::son(int id) {
     if (audio) audio->playSound(id);
 }
 
-// The dialogue outcomes come with the texts that lead to them.
-int Jeu::finTexte(int) {
-    return 0;
+// ---- stand-ins until the game object lands (its own replace this block)
+
+#include "Joueur.h"
+
+Jeu::JoueurTenu::~JoueurTenu() {
+    delete p;
+}
+
+void Jeu::init(int save) {
+    zone = 29;
+    videListes();
+    delete joueurTenu.p;
+    joueurTenu.p = nullptr;
+    joueur = nullptr;
+    joueurTenu.p = joueur = new Joueur(this, save);
+}
+
+void Jeu::draw(SDL_Surface* screen) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (text) texte->draw(screen);
+}
+
+void Jeu::ecrit(int id, bool cadre, bool defil, int x, int y, int w, int h) {
+    setText(true);
+    texte->setTexte(id, x, y, w, h, cadre, defil, 30);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Picture.h"
-#include "Texte.h"
 
 class Audio;
 class Generique;
@@ -53,6 +52,29 @@ class Jeu {
     Joueur* joueur;
     Texte* texte;
 
+    // ---- stand-ins until the game object lands (its own replace this block)
+  public:
+    // Starts a game on slot 1 to 3 in zone 29 (a saved slot takes its own zone).
+    void init(int save);
+    // The world's frame; here only the dialogue box over black.
+    void draw(SDL_Surface* screen);
+    // Opens text id in the box (x, y, w, h), framed and typed out by default.
+    void ecrit(int id, bool cadre = true, bool defil = true, int x = 8, int y = 152, int w = 304,
+               int h = 80);
+    bool getText() const { return text; }
+    // A dialogue freezes the game.
+    void setText(bool v) { text = stop = v; }
+    void teleporte(int) {}
+    void videListes() {}
+
+  private:
+    struct JoueurTenu {
+        Joueur* p = nullptr;
+        ~JoueurTenu();
+    };
+    bool text = false;
+    JoueurTenu joueurTenu;
+
     // ---- bhud: what the pause menu, the status bar and the hero's drawing ask
     // of the game. Stand-ins until the world's Jeu defines them: keep the
     // world's where it does. ----
@@ -64,7 +86,6 @@ class Jeu {
         menu = m;
         statut = s;
     }
-    bool getText() const { return text; }
     bool isDonjon() const { return zone >= 15 && zone <= 28; }
     int nbEnnemis() const { return 0; }
     int getPhg(int i) const { return i == 0 ? phg[0] : phg[1]; }
@@ -79,17 +100,11 @@ class Jeu {
         if (!imageObjets) imageObjets.reset(loadPicture("data/images/objet/objets.png"));
         return imageObjets.get();
     }
-    // The standard box: both flags, 8, 152, 304 by 80.
-    void ecrit(int id) {
-        texte->setTexte(id, 8, 152, 304, 80, true, true, 40);
-        text = true;
-    }
 
   private:
     Menu* menu = nullptr;
     Statut* statut = nullptr;
     int phg[2] = {0, 0};
-    bool text = false;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> imageObjets{nullptr, freePicture};
     // ---- end bhud ----
 };

@@ -54,10 +54,50 @@ class Keyboard {
     Uint8* getKeyState() { return keyState; }
 
   private:
+    // The key groups the screen handlers read; a group hands its direction or
+    // digit to the action (-1 up or left, +1 down or right, 1 to 9).
+    enum Touche { RETOUR, HAUT_BAS, GAUCHE_DROITE, GAUCHE, DROITE, CHIFFRE };
+    // One row of the screen modes' handlers; false: the key does nothing here.
+    struct Action {
+        int mode;
+        Touche touche;
+        bool (Keyboard::*faire)(int sens);
+    };
+    static const Action kActions[];
+
     // Clears the Return latch once every key the mode reads is up; true while it is set.
     bool latch(const Uint8* keys);
-    void pollSelection(const Uint8* keys);
-    void pollOption(const Uint8* keys);
+    // Whether the group is held, and its direction or digit.
+    static bool tenue(const Uint8* keys, Touche t, int& sens);
+    // Play: the dialogue box's keys; the hero's come with play itself.
+    void pollJeu(const Uint8* keys);
+
+    bool suite(int);
+    bool choixSelection(int);
+    bool ligneSelection(int sens);
+    bool colonneSelection(int sens);
+    bool retourOption(int);
+    bool ligneOptions(int sens);
+    bool volume(int sens);
+    bool choixCharger(int);
+    bool ligneCharger(int sens);
+    bool avanceIntro(int);
+    bool choixEffacerSave(int);
+    bool basculeChoix(int);
+    bool debutJeu(int);
+    bool avanceTexte(int);
+    bool retourJeu(int);
+    bool retourLogo(int);
+    bool choixRecord(int);
+    bool ligneRecords(int sens);
+    bool colonneRecords(int);
+    bool effaceRecords(int);
+    bool aide1(int);
+    bool aide2(int);
+    bool retourRecords(int);
+    bool teleport(int);
+    bool cibleTeleport(int sens);
+    bool chiffreTeleport(int chiffre);
 
     Jeu* jeu;
     Carte* carte;

@@ -1,28 +1,10 @@
 // The logo, title, player select and options screens and their keys.
-#include "BrenmoorWorld.h"
-
-#include <gtest/gtest.h>
+#include "FrontEndFixture.h"
 
 namespace {
 
-class FrontEnd : public testing::Test {
+class FrontEnd : public FrontEndFixture {
   protected:
-    BrenmoorWorld world;
-    Uint8 keys[Keyboard::NB_KEYS] = {};
-    Keyboard& kb = *world.keyboard;
-
-    // One frame with exactly these keys held.
-    void tenir(std::initializer_list<SDLKey> held) {
-        std::fill(std::begin(keys), std::end(keys), 0);
-        for (SDLKey k : held)
-            keys[k] = 1;
-        kb.pollKeys(keys);
-    }
-    // A press of one frame and its release in the next.
-    void appui(SDLKey k) {
-        tenir({k});
-        tenir({});
-    }
     void versOptions() {
         for (SDLKey k : {SDLK_RETURN, SDLK_RETURN, SDLK_UP, SDLK_RETURN})
             appui(k);

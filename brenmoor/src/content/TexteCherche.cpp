@@ -1,5 +1,14 @@
 #include "Texte.h"
 
-// The dialogue box's page from brenmoor's text table. The table comes with the
-// zone content; until then every id leaves the page as it was.
-void Texte::chercheText() {}
+#include "TextePages.h"
+
+// The dialogue box's page from brenmoor's text table; an id without a page
+// leaves the page as it was.
+void Texte::chercheText() {
+    for (const PageTexte& p : pagesTexte())
+        if (p.id == id) {
+            texteAffiche = p.page;
+            idSuiv = p.suivant;
+            return;
+        }
+}
