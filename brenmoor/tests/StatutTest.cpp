@@ -186,6 +186,11 @@ TEST(BrenmoorStatut, BossGaugeRisesOnlyWithAValueAndFreezesWhileStopped) {
     for (int k = 0; k < 10; k++)
         b.dessine();
     EXPECT_EQ(hautJauge(b, 110), 230) << "stopped: no move";
+    b.jeu.setText(true); // a dialogue stops the game: no move either
+    for (int k = 0; k < 10; k++)
+        b.dessine();
+    EXPECT_EQ(hautJauge(b, 110), 230) << "a text is open";
+    b.jeu.setText(false);
     b.jeu.setStop(false);
     for (int k = 0; k < 30; k++)
         b.dessine();
