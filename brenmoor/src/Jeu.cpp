@@ -8,24 +8,9 @@
 #include "Texte.h"
 
 // The pause menu and the status bar are drawn once their classes exist.
-#if __has_include("Menu.h")
 #include "Menu.h"
-#define BRENMOOR_MENU 1
-#endif
-#if __has_include("Statut.h")
 #include "Statut.h"
-#define BRENMOOR_STATUT 1
-#endif
 
-namespace {
-
-// The hero draws itself (and takes its step) once its drawing exists.
-template <class J> auto dessineHeros(J* j, SDL_Surface* s, int) -> decltype(j->draw(s), void()) {
-    j->draw(s);
-}
-template <class J> void dessineHeros(J*, SDL_Surface*, long) {}
-
-} // namespace
 
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
@@ -39,13 +24,9 @@ Jeu::Jeu(Audio* a)
 Jeu::~Jeu() {
     delete monde;
     delete joueur;
-#ifdef BRENMOOR_MENU
     delete menuPause;
-#endif
     delete texte;
-#ifdef BRENMOOR_STATUT
     delete statut;
-#endif
     freePicture(imageObjets);
 }
 
@@ -56,14 +37,10 @@ void Jeu::init(int save) {
     joueur = nullptr;
     joueur = new Joueur(this, save);
     // The menu and the status bar before the world: a zone's set-up may use them.
-#ifdef BRENMOOR_MENU
     delete menuPause;
     menuPause = new Menu(this);
-#endif
-#ifdef BRENMOOR_STATUT
     delete statut;
     statut = new Statut(this);
-#endif
     delete monde;
     monde = nullptr;
     monde = new Monde(this); // reachable through setMonde while it loads the zone
@@ -75,15 +52,11 @@ void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
     // The traps and the other actors' lists come with their classes.
-    dessineHeros(joueur, screen, 0);
+    joueur->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
-#ifdef BRENMOOR_STATUT
     if (statut) statut->draw(screen);
-#endif
-#ifdef BRENMOOR_MENU
     if (menuPause && (menu || menuPause->getVal() != 0)) menuPause->draw(screen);
-#endif
     if (text && !transition) texte->draw(screen);
 }
 
@@ -158,14 +131,12 @@ void Jeu::setText(bool b) {
 void Jeu::setMenu(bool b) {
     menu = b;
     if (b) stop = true;
-#ifdef BRENMOOR_MENU
     if (menuPause) {
         if (b)
             menuPause->menuIn();
         else
             menuPause->menuOut();
     }
-#endif
 }
 
 void Jeu::trouve(int id) {

@@ -4,7 +4,10 @@
 #include "Personnage.h"
 
 #include <SDL.h>
+#include <memory>
 #include <string>
+
+#include "Picture.h"
 
 class Audio;
 class Generique;
@@ -97,6 +100,18 @@ class Jeu {
     Menu* getMenuPause() { return menuPause; }
     Statut* getStatut() { return statut; }
     SDL_Surface* getImageObjets() { return imageObjets; }
+    // A test's own hero, menu and status bar (the game owns none of them then).
+    void setJoueur(Joueur* j) { joueur = j; }
+    void setMenuStatut(Menu* m, Statut* s) {
+        menuPause = m;
+        statut = s;
+    }
+
+    // Stand-ins until the terrain and combat queries come with the hero's moves.
+    int nbEnnemis() const { return 0; }
+    bool isWater(int, int, int, int) const { return false; }
+    bool isVide(int, int, int, int) const { return false; }
+    void testEpee(int, int, int, int, int, int, int) {}
 
   private:
     Audio* audio;
@@ -113,7 +128,6 @@ class Jeu {
     Monde* monde;
     Joueur* joueur;
     Texte* texte;
-    // Null until their classes come.
     Menu* menuPause;
     Statut* statut;
     SDL_Surface* imageObjets;

@@ -155,8 +155,33 @@ class Joueur : public Personnage {
     void antiPlouf() { plouf = 0; }
     void degeler();
 
+    // The frame of the hero: the story scene, his pose and what he holds.
+    void draw(SDL_Surface* screen);
+    // The hero facing down at (x, y), with his shield: the pause menu's portrait.
+    void draw2(int x, int y, SDL_Surface* screen);
+    int getPorte() const { return porte; }
+
   private:
+    friend struct JoueurDessinTest;
     void son(int id);
+
+    void scene(SDL_Surface* screen);
+    // One pose each; (sx, sy) is the hero on the screen.
+    void drawImmoMarche(SDL_Surface* screen, int sx, int sy);
+    void drawPousse(SDL_Surface* screen, int sx, int sy);
+    void drawTouche(SDL_Surface* screen, int sx, int sy);
+    void drawArc(SDL_Surface* screen, int sx, int sy);
+    void drawGrappin(SDL_Surface* screen, int sx, int sy);
+    void drawBaguette(SDL_Surface* screen, int sx, int sy);
+    void drawFlotte(SDL_Surface* screen, int sx, int sy);
+    void drawSouleve(SDL_Surface* screen, int sx, int sy);
+    void drawMort(SDL_Surface* screen, int sx, int sy);
+    void drawChute(SDL_Surface* screen, int sx, int sy);
+    void drawTrouve(SDL_Surface* screen, int sx, int sy);
+    void drawBoire(SDL_Surface* screen, int sx, int sy);
+    void corps(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
+    // The shield in the box (x, y, w, h) from its sheet's column.
+    void drawBouclier(SDL_Surface* screen, int colonne, int x, int y, int w, int h, int cote);
 
     // The animation, carrying, pushing, ice and scene state comes with the
     // hero's movement and drawing.
@@ -183,6 +208,7 @@ class Joueur : public Personnage {
     int vaelmax;
     int plouf;
     int mort;
+    int porte;
     int boostVie, boostMagie, boostRubis;
     int trouve;
     int avancement;
@@ -205,6 +231,7 @@ class Joueur : public Personnage {
     int coffre[NB_GROUPES][NB_COFFRES];
     uint8_t explore[NB_DONJONS][EXPLORE_W][EXPLORE_H];
     int histX[NB_HIST], histY[NB_HIST];
+    SDL_Surface* imageScene;
     SDL_Surface* imageEpee;
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;

@@ -46,4 +46,8 @@ constexpr int kTuileBordTrous = 2910;
 constexpr int kFeuilles = 5;
 constexpr int kTuilesParFeuille = 1000;
 
+// The boss gauges stand still whenever the game is stopped, a text open or not
+// (tidemere: they move while a text is open).
+constexpr bool kJaugesMarchentTexte = false;
+
 #endif

@@ -6,6 +6,9 @@
 // brenmoor's data set: its tables, read from its core.
 extern const Program kBrenmoor;
 
+// Where its sheets hold the pictures of its items (BrenmoorItems.cpp).
+std::vector<ItemCell> brenmoorItems();
+
 // The grail of the window icon (BrenmoorIcon.cpp).
 void drawGrailIcon(Raster& r);
 

@@ -90,6 +90,19 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/statut/statut.png", 222, 55), 16, 16));
     v.push_back(pic("images/statut/inventaire.png", 48, 119, Look::Items, false));
     v.push_back(grid(pic("images/statut/objets.png", 178, 32, Look::Cells, false), 16, 16));
+    v.push_back(pic("images/statut/chiffres.png", 48, 32, Look::Digits));
+    addHeroSheets(v, HeroSheets{{{64, 160, 72}, {72, 96, 200}, {200, 64, 56}},
+                                Rgb{120, 24, 40},
+                                348,
+                                true,
+                                true,
+                                5,
+                                {"epeeVael.png", "epeeVael2.png"},
+                                {"bouclierVael.png", "bouclierVael2.png"},
+                                3});
+    // The held items and carried objects; the items held up.
+    v.push_back(pic("images/arlen/objets.png", 128, 128));
+    v.push_back(pic("images/objet/objets.png", 256, 169, Look::Items));
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})
@@ -144,7 +157,7 @@ const Program kBrenmoor = {
     "brenmoor",     brenmoorPictures,
     brenmoorSounds, brenmoorTunes,
     brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
-    brenmoorTileKind, nullptr,
+    brenmoorTileKind, brenmoorItems,
     kLayout,        drawGrailIcon,
     nullptr,
 };
