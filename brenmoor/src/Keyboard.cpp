@@ -193,25 +193,10 @@ void Keyboard::pollJeu(const Uint8* keys) {
     }
     if (!enter) keyLatch = 0;
 
-    // A finished page answers the arrows once per press: a menu moves down,
-    // then up; a pair of answers swaps.
+    // A finished page answers the arrows once per press.
     if (jeu->getText() && texte->isFinished() && !choiceLatch) {
         choiceLatch = 1;
-        int id = texte->getId();
-        Audio* audio = jeu->getAudio();
-        if (const MenuTexte* m = menuDe(id)) {
-            if (down && id < m->dernier) {
-                audio->playSound(kSonCurseur);
-                texte->changeId(++id);
-            }
-            if (up && id > m->premier) {
-                audio->playSound(kSonCurseur);
-                texte->changeId(--id);
-            }
-        } else if (int autre = (left || right) ? autreReponse(id) : 0) {
-            audio->playSound(kSonCurseur);
-            texte->changeId(autre);
-        }
+        choisit(*texte, *jeu->getAudio(), left, right, up, down);
     }
     if (!enter && !up && !down && !left && !right) choiceLatch = 0;
 }

@@ -1,6 +1,8 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include "ChoixTexte.h"
+
 // What the shared engine needs to know of brenmoor: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
@@ -31,5 +33,9 @@ constexpr int kRangPropre = 3;
 // The dialogue box: the first page of text 3, under which it draws the hero's
 // pieces of heart.
 constexpr const char* kPageCoeur = "You find a piece of heart!!!";
+
+// Up and Down held together in a dialogue menu: one step down, then one up
+// (tidemere: one step only).
+constexpr OrdreMenu kOrdreMenu = BAS_PUIS_HAUT;
 
 #endif

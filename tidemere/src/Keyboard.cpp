@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Carte.h"
+#include "ChoixTexte.h"
 #include "Clock.h"
 #include "Encyclopedie.h"
 #include "Generique.h"
@@ -57,44 +58,6 @@ const std::vector<int>& modeKeys(int mode) {
     default:
         return kReturnOnly;
     }
-}
-
-// Two-option choices: the first option's id; it and the next toggle.
-const int kChoicePairs[] = {
-    77,   80,   83,   86,   89,   92,   96,   99,   102,  107,  126,  129,  132,  135,  138,  141,
-    144,  147,  150,  159,  162,  165,  168,  171,  180,  191,  204,  215,  218,  220,  222,  228,
-    230,  232,  234,  240,  245,  251,  265,  268,  271,  273,  278,  281,  290,  299,  309,  351,
-    356,  368,  370,  376,  378,  380,  383,  387,  390,  393,  395,  398,  400,  403,  413,  415,
-    426,  433,  447,  451,  461,  464,  467,  470,  473,  506,  524,  530,  555,  561,  569,  576,
-    581,  586,  593,  600,  605,  614,  641,  643,  645,  647,  649,  678,  680,  688,  701,  706,
-    721,  728,  734,  740,  750,  752,  754,  756,  758,  767,  769,  780,  789,  823,  834,  859,
-    888,  896,  908,  916,  1048, 1085, 1114, 1120, 1126, 1132, 1139, 1141, 1145, 1154, 1158, 1162,
-    1166, 1170, 1174, 1178, 1182, 1186, 1190, 1194, 1198, 1202, 1206, 1210, 1214, 1218, 1222, 1226,
-    1230, 1234, 1238, 1242, 1246, 1250, 1254, 1258, 1262, 1266, 1270, 1274, 1278, 1282, 1286, 1290,
-    1294, 1298, 1302, 1306, 1310, 1314, 1327,
-};
-
-// Vertical menus: first and last option ids.
-const struct {
-    int first, last;
-} kChoiceMenus[] = {
-    {48, 49},   {50, 52},   {53, 56},   {57, 58},   {59, 60},   {61, 63},   {64, 66},   {199, 200},
-    {410, 412}, {421, 423}, {513, 516}, {564, 566}, {608, 610}, {675, 677}, {709, 711}, {764, 766},
-};
-
-// The id the marker moves to from id, or id itself when the arrows do nothing.
-int choiceMove(int id, bool left, bool right, bool up, bool down) {
-    if (left || right)
-        for (int f : kChoicePairs) {
-            if (id == f) return f + 1;
-            if (id == f + 1) return f;
-        }
-    for (const auto& m : kChoiceMenus)
-        if (id >= m.first && id <= m.last) {
-            if (down && id < m.last) return id + 1;
-            if (up && id > m.first) return id - 1;
-        }
-    return id;
 }
 
 bool held(const Uint8* keys, int k) {
@@ -555,12 +518,7 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
 
     if (jeu->getText() && texte->isFinished() && !choiceLatch) {
         choiceLatch = 1;
-        int id = texte->getId();
-        int next = choiceMove(id, left, right, up, down);
-        if (next != id) {
-            texte->changeId(next);
-            jeu->getAudio()->playSound(3);
-        }
+        choisit(*texte, *jeu->getAudio(), left, right, up, down);
     }
     if (!enter && !arrow) choiceLatch = 0;
 

@@ -1,6 +1,8 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include "ChoixTexte.h"
+
 // What the shared engine needs to know of this program: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
@@ -49,5 +51,9 @@ constexpr int kTuilesParFeuille = 1000;
 // The boss gauges slide on a running frame: one not stopped, or (tidemere)
 // one stopped by an open text; brenmoor freezes them whenever it is stopped.
 constexpr bool kJaugesMarchentTexte = true;
+
+// A dialogue menu takes one step a frame, Down before Up (brenmoor: Down,
+// then Up; caldrith: Up, then Down).
+constexpr OrdreMenu kOrdreMenu = UN_PAS;
 
 #endif

@@ -78,31 +78,3 @@ const std::vector<int>& touchesDuMode(int mode) {
     };
     return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
 }
-
-namespace {
-
-const MenuTexte kMenus[] = {
-    {17, 18},   {19, 21},   {22, 25},   {26, 27}, {28, 29}, {30, 32}, {33, 35}, // the songs
-    {199, 200},                                                                 // save: yes, no
-    {215, 217}, // Escape: continue, save and quit, quit without saving
-    {328, 330}, // the potions
-};
-
-const int kPaires[] = {41,  76,  233, 292, 300, 310, 313, 316,
-                       318, 321, 323, 331, 333, 360, 369};
-
-} // namespace
-
-const MenuTexte* menuDe(int id) {
-    for (const MenuTexte& m : kMenus)
-        if (id >= m.premier && id <= m.dernier) return &m;
-    return nullptr;
-}
-
-int autreReponse(int id) {
-    for (int p : kPaires) {
-        if (id == p) return p + 1;
-        if (id == p + 1) return p;
-    }
-    return 0;
-}
