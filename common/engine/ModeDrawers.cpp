@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Generique.h"
+#include "Jeu.h"
 #include "Keyboard.h"
 
 void drawMode(const GameObjects& g, int mode) {
@@ -12,6 +13,10 @@ void drawMode(const GameObjects& g, int mode) {
             d.draw(g);
             return;
         }
+}
+
+void drawJeu(const GameObjects& g) {
+    g.jeu->draw(g.screen);
 }
 
 void drawGenerique(const GameObjects& g) {
@@ -25,4 +30,32 @@ void drawSelection(const GameObjects& g) {
 void drawOption(const GameObjects& g) {
     g.generique->drawOption(g.screen, g.keyboard->getLigneOption(), g.audio->getVolume() / 8,
                             g.audio->getVolson() / 8);
+}
+
+void drawCharger(const GameObjects& g) {
+    g.generique->drawCharger(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
+}
+
+void drawIntro(const GameObjects& g) {
+    g.generique->drawIntro(g.screen, g.keyboard->getIntro());
+}
+
+void drawEffacerSave(const GameObjects& g) {
+    g.generique->drawEffacerSave(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
+}
+
+void drawDebut(const GameObjects& g) {
+    g.generique->drawDebut(g.screen);
+}
+
+void drawFin(const GameObjects& g) {
+    g.generique->drawFin(g.screen);
+}
+
+void drawRecord(const GameObjects& g) {
+    g.generique->drawRecord(g.screen, g.keyboard->getLigneRecord(), g.keyboard->getColonneRecord());
+}
+
+void drawEffacer(const GameObjects& g) {
+    g.generique->drawEffacer(g.screen, g.keyboard->getLigneVal());
 }

@@ -40,9 +40,17 @@ Table<Dessinateur> dessinateurs();
 // Draws the mode's screen; a mode outside the table draws nothing.
 void drawMode(const GameObjects& g, int mode);
 
-// The front end's drawers that every program has.
+// The drawers that every program has.
+void drawJeu(const GameObjects& g);
 void drawGenerique(const GameObjects& g);
 void drawSelection(const GameObjects& g);
 void drawOption(const GameObjects& g);
+void drawCharger(const GameObjects& g);
+void drawIntro(const GameObjects& g);
+void drawEffacerSave(const GameObjects& g);
+void drawDebut(const GameObjects& g);
+void drawFin(const GameObjects& g);
+void drawRecord(const GameObjects& g);
+void drawEffacer(const GameObjects& g);
 
 #endif

@@ -18,28 +18,17 @@ const Dessin kDessinParMode[kNbModes] = {
 
 // The map and the monster book come with their screens.
 const Dessinateur kDessinateurs[] = {
-    {D_JEU, [](const GameObjects& g) { g.jeu->draw(g.screen); }},
+    {D_JEU, drawJeu},
     {D_GENERIQUE, drawGenerique},
     {D_SELECTION, drawSelection},
     {D_OPTION, drawOption},
-    {D_CHARGER,
-     [](const GameObjects& g) {
-         g.generique->drawCharger(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
-     }},
-    {D_INTRO, [](const GameObjects& g) { g.generique->drawIntro(g.screen, g.keyboard->getIntro()); }},
-    {D_EFFACER_SAVE,
-     [](const GameObjects& g) {
-         g.generique->drawEffacerSave(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
-     }},
-    {D_DEBUT, [](const GameObjects& g) { g.generique->drawDebut(g.screen); }},
-    {D_FIN, [](const GameObjects& g) { g.generique->drawFin(g.screen); }},
-    {D_RECORD,
-     [](const GameObjects& g) {
-         g.generique->drawRecord(g.screen, g.keyboard->getLigneRecord(),
-                                 g.keyboard->getColonneRecord());
-     }},
-    {D_EFFACER,
-     [](const GameObjects& g) { g.generique->drawEffacer(g.screen, g.keyboard->getLigneVal()); }},
+    {D_CHARGER, drawCharger},
+    {D_INTRO, drawIntro},
+    {D_EFFACER_SAVE, drawEffacerSave},
+    {D_DEBUT, drawDebut},
+    {D_FIN, drawFin},
+    {D_RECORD, drawRecord},
+    {D_EFFACER, drawEffacer},
 };
 
 } // namespace
