@@ -13,19 +13,12 @@ using Ligne = Generique::Ligne;
 
 namespace {
 
-// Where the title picture stands on its backdrop.
-const int kTitreX = 86, kTitreY = 45;
-
 // The end of the help pages' title banner.
 const int kBanniereAide = 96;
 
 // The mask's inventory entry, and the last boss's enemy kind.
 const int kMasque = 14;
 const int kDernierBoss = 50;
-
-// The first texts of the intro and of the night before a new game.
-const int kTexteIntro = 218;
-const int kTexteNuit = 220;
 
 // The help pages: each page's footer first, then its lines, some only for a
 // hero who has what they speak of.
@@ -110,14 +103,6 @@ Generique::~Generique() {
         freePicture(s);
 }
 
-void Generique::initTitre() {
-    pleinEcran("data/images/logos/fond.png");
-    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
-    SDL_Rect d = {kTitreX, kTitreY, 0, 0};
-    SDL_BlitSurface(titre, nullptr, image, &d);
-    freePicture(titre);
-}
-
 void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     const int y = 56 + 48 * s;
     for (int k = 0; k < Joueur::NB_CRISTAUX; k++)
@@ -125,23 +110,6 @@ void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surfa
     if (int e = joueur.getEpee()) tuile(objets, 16 * (e - 1), 0, 16, 16, 240, y);
     if (int h = joueur.hasObjet(kMasque)) tuile(inventaire, 16 * (h - 1), 119 - 17 * h, 16, 16, 260, y);
     if (joueur.getEnnemi(kDernierBoss)) tuile(objets, 128, 0, 17, 16, 280, y);
-}
-
-void Generique::initIntro() {
-    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
-    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
-    for (int i = 0; i < NB_INTRO; i++)
-        if (!imageIntro[i])
-            imageIntro[i] =
-                loadPictureOpaque(("data/images/logos/intro" + std::to_string(i + 1) + ".png").c_str());
-    lastAnimTime = clockTicks();
-    anim = 0;
-    if (jeu) jeu->ecrit(kTexteIntro, false, true, 32, 158, 256, 64);
-}
-
-void Generique::initNuit() {
-    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
-    if (jeu) jeu->ecrit(kTexteNuit, true, true, 8, 152, 304, 80);
 }
 
 std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {

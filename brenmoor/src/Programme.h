@@ -38,4 +38,15 @@ constexpr const char* kPageCoeur = "You find a piece of heart!!!";
 // (tidemere: one step only).
 constexpr OrdreMenu kOrdreMenu = BAS_PUIS_HAUT;
 
+// The front end: where the title picture stands on its backdrop, kept as
+// loaded (tidemere (76, 53), converted to the screen's format); the intro's
+// pictures opaque (tidemere: keyed on blue); the first texts of the intro and
+// of the night, and the night's picture: none, black (tidemere: a picture).
+constexpr int kTitreX = 86, kTitreY = 45;
+constexpr bool kTitreAuFormatEcran = false;
+constexpr bool kIntroAvecCle = false;
+constexpr int kTexteIntro = 218;
+constexpr int kTexteNuit = 220;
+constexpr const char* kImageNuit = nullptr;
+
 #endif

@@ -291,3 +291,38 @@ void Generique::initRang(int ligne) {
     affiche(b.titres[titre], b.xTitre, b.yTitre);
     ecrit(tableOf(b.lignes));
 }
+
+void Generique::initTitre() {
+    pleinEcran("data/images/logos/fond.png");
+    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
+    // Without a video mode (no display) the picture is kept as loaded.
+    if (kTitreAuFormatEcran)
+        if (SDL_Surface* converti = SDL_DisplayFormat(titre)) {
+            freePicture(titre);
+            titre = converti;
+        }
+    SDL_Rect d = {kTitreX, kTitreY, 0, 0};
+    SDL_BlitSurface(titre, nullptr, image, &d);
+    freePicture(titre);
+}
+
+void Generique::initIntro() {
+    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
+    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
+    for (int i = 0; i < NB_INTRO; i++) {
+        if (imageIntro[i]) continue;
+        const std::string nom = "data/images/logos/intro" + std::to_string(i + 1) + ".png";
+        imageIntro[i] = kIntroAvecCle ? loadPicture(nom.c_str()) : loadPictureOpaque(nom.c_str());
+    }
+    lastAnimTime = clockTicks();
+    anim = 0;
+    if (jeu) jeu->ecrit(kTexteIntro, false, true, 32, 158, 256, 64);
+}
+
+void Generique::initNuit() {
+    if (kImageNuit)
+        pleinEcran(kImageNuit);
+    else
+        SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
+    if (jeu) jeu->ecrit(kTexteNuit, true, true, 8, 152, 304, 80);
+}

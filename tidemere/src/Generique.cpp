@@ -113,19 +113,6 @@ Generique::~Generique() {
         freePicture(s);
 }
 
-void Generique::initTitre() {
-    pleinEcran("data/images/logos/fond.png");
-    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
-    // Without a video mode (no display) the picture is kept as loaded.
-    if (SDL_Surface* converti = SDL_DisplayFormat(titre)) {
-        freePicture(titre);
-        titre = converti;
-    }
-    SDL_Rect d = {76, 53, 0, 0};
-    SDL_BlitSurface(titre, nullptr, image, &d);
-    freePicture(titre);
-}
-
 void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     int y = 56 + 48 * s;
     if (joueur.nbCristaux() == 0) {
@@ -140,24 +127,6 @@ void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surfa
             tuile(inventaire, joueur.hasCristal(k) ? 16 : 32, 68, 16, 17, 158 + 16 * k, y);
     }
     if (joueur.getEnnemi(50)) tuile(objets, 128, 0, 17, 16, 280, y);
-}
-
-void Generique::initIntro() {
-    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
-    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
-    for (int i = 0; i < NB_INTRO; i++) {
-        if (imageIntro[i]) continue;
-        std::string nom = "data/images/logos/intro" + std::to_string(i + 1) + ".png";
-        imageIntro[i] = loadPicture(nom.c_str());
-    }
-    lastAnimTime = clockTicks();
-    anim = 0;
-    if (jeu) jeu->ecrit(1361, false, true, 32, 158, 256, 64);
-}
-
-void Generique::initNuit() {
-    pleinEcran("data/images/logos/nuit.png");
-    if (jeu) jeu->ecrit(1366, true, true, 8, 152, 304, 80);
 }
 
 void Generique::initPresent() {

@@ -56,4 +56,15 @@ constexpr bool kJaugesMarchentTexte = true;
 // then Up; caldrith: Up, then Down).
 constexpr OrdreMenu kOrdreMenu = UN_PAS;
 
+// The front end: where the title picture stands on its backdrop, and whether
+// it is converted to the screen's format first (brenmoor (86, 45), as loaded);
+// the intro's pictures keyed on blue (brenmoor: opaque); the first texts of
+// the intro and of the night, and the night's picture (brenmoor: black).
+constexpr int kTitreX = 76, kTitreY = 53;
+constexpr bool kTitreAuFormatEcran = true;
+constexpr bool kIntroAvecCle = true;
+constexpr int kTexteIntro = 1361;
+constexpr int kTexteNuit = 1366;
+constexpr const char* kImageNuit = "data/images/logos/nuit.png";
+
 #endif
