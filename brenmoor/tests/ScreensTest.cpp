@@ -212,4 +212,23 @@ TEST_F(Screens, RecordMarksByGameAndTheIntroLoadsItsPicturesOnce) {
     EXPECT_EQ(world.jeu.getTexte()->getId(), 218);
 }
 
+TEST_F(Screens, TitleStandsAt86By45AndTheNightIsBlackUnderItsText) {
+    const Rgb fond{10, 20, 30}, titre{200, 100, 0};
+    std::filesystem::create_directories("data/images/logos");
+    ASSERT_TRUE(writeBmp("data/images/logos/fond.png", 320, 240, fond));
+    ASSERT_TRUE(writeBmp("data/images/logos/titre.png", 16, 16, titre));
+    world.generique->initTitre();
+    SDL_Surface* image = world.generique->getImage();
+    const struct {
+        int x, y;
+        Rgb c;
+    } cases[] = {{86, 45, titre}, {101, 60, titre}, {85, 45, fond}, {86, 44, fond}, {102, 60, fond}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pixelAt(image, c.x, c.y), c.c) << c.x << "," << c.y;
+
+    world.generique->initNuit();
+    EXPECT_EQ(pixelAt(image, 90, 50), (Rgb{0, 0, 0}));
+    EXPECT_EQ(world.jeu.getTexte()->getId(), 220);
+}
+
 } // namespace
