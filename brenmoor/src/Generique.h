@@ -33,6 +33,8 @@ class Generique {
     void initEffacer();
     void initIntro();
     void initNuit();
+    // Help page 0 or 1.
+    void initAide(int page);
     void initAide1();
     void initAide2();
     // The results of the finished game; records a better time and the ranks won.
@@ -87,7 +89,6 @@ class Generique {
     // them: crystals, sword, mask, the last boss.
     void coeursResume(SDL_Surface* statut, int vie, int vieMax, int s);
     void resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets);
-    void initAide(int page);
     // The backdrop with its title banner up to finBanniere, the boxes, the texts.
     void menu(int finBanniere, Table<BoiteCadre> boites, Table<LigneFixe> lignes);
     void ecrit(Table<LigneFixe> lignes);

@@ -29,16 +29,11 @@ const int kSonWarp = 5;
 const int kPasVolume = 8;
 const int kVolumeMax = 64;
 
-// The menu of Escape, and the help hint of a new game.
-const int kTexteEchap = 215;
+// The help hint of a new game.
 const int kTexteAide = 408;
 // A new game and a warp wait this long inside the frame.
 const Uint32 kAttenteWarp = 2500;
 const int kNbCibles = 9;
-
-bool held(const Uint8* keys, int k) {
-    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
-}
 
 // Row r moved by d within 0..n-1, round at both ends.
 int tourne(int r, int d, int n) {
@@ -108,33 +103,6 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     loadP();
     loadOldP();
     std::memset(keyState, 0, sizeof keyState);
-}
-
-int Keyboard::pollKey(const SDL_Event& event) {
-    SDLKey sym = event.key.keysym.sym;
-    if (sym == SDLK_F1) {
-        if (mode == 0) {
-            mode = 17;
-            jeu->getGenerique()->initAide1();
-            jeu->getAudio()->playSound(kSonOuvre);
-        }
-    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
-        return -1;
-    } else if (sym == SDLK_ESCAPE) {
-        if (mode >= 0 && mode < kNbModes && kEchapQuitte[mode]) return -1;
-        Joueur* joueur = jeu->getJoueur();
-        if (mode == 0 && !jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
-            jeu->ecrit(kTexteEchap);
-    }
-    return 0;
-}
-
-bool Keyboard::latch(const Uint8* keys) {
-    if (!keyLatch) return false;
-    for (int k : touchesDuMode(mode))
-        if (held(keys, k)) return true;
-    keyLatch = 0;
-    return false;
 }
 
 bool Keyboard::tenue(const Uint8* keys, Touche t, int& sens) {

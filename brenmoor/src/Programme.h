@@ -25,6 +25,10 @@ constexpr int kNbSons = 44;
 // Modes 0 (play) to 22; the program starts on the logo.
 constexpr int kNbModes = 23;
 constexpr int kModeDepart = 2;
+// Escape quits only in the modes its table names (tidemere: past the last one
+// too); in play it opens text 215, the menu of Escape (tidemere 421).
+constexpr bool kEchapHorsModes = false;
+constexpr int kTexteEchap = 215;
 
 // Rank flags: 0 to 2 caldrith's (read from its system file), 3 to 5 this program's own.
 constexpr int kNbRangs = 6;

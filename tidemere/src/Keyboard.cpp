@@ -20,52 +20,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-// Escape ends the program in these modes (and above the last one).
-const bool kEscapeQuits[29] = {
-    false, true,  true,  true,  true,  true,  true,  true,  false, true,
-    false, false, false, false, false, true,  true,  false, false, true,
-    true,  true,  false, false, false, false, false, false, false,
-};
-
-const std::vector<int> kArrows = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
-const std::vector<int> kLeftRight = {SDLK_LEFT, SDLK_RIGHT};
-const std::vector<int> kUpDown = {SDLK_UP, SDLK_DOWN};
-const std::vector<int> kReturnOnly = {};
-
-// Keys besides RETURN that each screen mode uses: its latch clears once all are up.
-const std::vector<int>& modeKeys(int mode) {
-    static const std::vector<int> teleport = withDigitKeys(kLeftRight);
-    switch (mode) {
-    case 4:
-    case 6:
-    case 15:
-        return kArrows;
-    case 7:
-    case 9:
-    case 12:
-    case 16:
-        return kUpDown;
-    case 13:
-    case 17:
-    case 18:
-    case 23:
-    case 24:
-        return kLeftRight;
-    case 22:
-        return teleport;
-    default:
-        return kReturnOnly;
-    }
-}
-
-bool held(const Uint8* keys, int k) {
-    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
-}
-
-} // namespace
-
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* s, int m, bool et)
     : jeu(j), carte(c), encyclopedie(e), poissons(p), mode(m), screen(s), keyLatch(0), itemLatch(0),
       liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
@@ -80,27 +34,6 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* 
 Keyboard::~Keyboard() {}
 
 // ---- input step
-
-int Keyboard::pollKey(const SDL_Event& event) {
-    SDLKey sym = event.key.keysym.sym;
-    if (sym == SDLK_F1) {
-        if (mode == 0) {
-            mode = 17;
-            jeu->getGenerique()->initAide(0);
-            jeu->getAudio()->playSound(1);
-        }
-    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
-        return -1;
-    } else if (sym == SDLK_ESCAPE) {
-        if (mode < 0 || mode > 28 || kEscapeQuits[mode]) return -1;
-        if (mode == 0) {
-            Joueur* joueur = jeu->getJoueur();
-            if (!jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
-                jeu->ecrit(421, true, true, 8, 152, 304, 80);
-        }
-    }
-    return 0;
-}
 
 int Keyboard::attendEntreeOuTemps(Uint32 ms) {
     Uint32 start = clockTicks();
@@ -128,22 +61,13 @@ int Keyboard::attendEntreeOuTemps(Uint32 ms) {
 
 // ---- mode machine
 
-bool Keyboard::latch(const Uint8* keys, const std::vector<int>& used) {
-    if (!keyLatch) return false;
-    if (held(keys, SDLK_RETURN)) return true;
-    for (int k : used)
-        if (held(keys, k)) return true;
-    keyLatch = 0;
-    return false;
-}
-
 void Keyboard::pollKeys(Uint8* keys) {
     if (mode == 0) {
         pollKeysJeu(keys);
         return;
     }
-    if (mode < 0 || mode > 28 || mode == 5) return;
-    if (latch(keys, modeKeys(mode))) return;
+    if (mode < 0 || mode >= kNbModes || mode == 5) return;
+    if (latch(keys)) return;
 
     Audio* audio = jeu->getAudio();
     Generique* generique = jeu->getGenerique();

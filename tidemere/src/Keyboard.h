@@ -77,7 +77,7 @@ class Keyboard {
     // The poses the hero can walk, swim, carry or row from.
     static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
-    bool latch(const Uint8* keys, const std::vector<int>& used);
+    bool latch(const Uint8* keys);
     void confirmSelection();
     void confirmRecord();
 

@@ -67,4 +67,11 @@ constexpr int kTexteIntro = 1361;
 constexpr int kTexteNuit = 1366;
 constexpr const char* kImageNuit = "data/images/logos/nuit.png";
 
+// Modes 0 (play) to 28 (brenmoor 0 to 22). Escape quits in a mode past the
+// last one too (brenmoor: only in those its table names); in play it opens
+// text 421, the menu of Escape (brenmoor 215).
+constexpr int kNbModes = 29;
+constexpr bool kEchapHorsModes = true;
+constexpr int kTexteEchap = 421;
+
 #endif

@@ -1,16 +1,12 @@
 #ifndef MODE_TABLES_H
 #define MODE_TABLES_H
 
+// The mode machine's tables, defined in ModeTables.cpp and ChoixTables.cpp:
+// the engine's headers declare them.
+
 #include "ChoixTexte.h"
+#include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 #include "Programme.h"
-
-#include <vector>
-
-// Escape ends the program in these modes.
-extern const bool kEchapQuitte[kNbModes];
-
-// The keys a screen mode reads, Return included: its latch clears once all are up.
-const std::vector<int>& touchesDuMode(int mode);
 
 #endif

@@ -3,8 +3,11 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 #include "Poissons.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -39,3 +42,25 @@ const Dessinateur kDessinateurs[] = {
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
 Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
+
+const bool kEchapQuitte[kNbModes] = {
+    false, true,  true,  true,  true,  true,  true,  true,  false, true,
+    false, false, false, false, false, true,  true,  false, false, true,
+    true,  true,  false, false, false, false, false, false, false,
+};
+
+const std::vector<int>& touchesDuMode(int mode) {
+    static const std::vector<int> retour = {SDLK_RETURN};
+    static const std::vector<int> fleches = {SDLK_RETURN, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    static const std::vector<int> hautBas = {SDLK_RETURN, SDLK_UP, SDLK_DOWN};
+    static const std::vector<int> gaucheDroite = {SDLK_RETURN, SDLK_LEFT, SDLK_RIGHT};
+    static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
+    static const std::vector<int>* const parMode[kNbModes] = {
+        &retour,       &retour,       &retour,  &retour,       &fleches,      &retour,
+        &fleches,      &hautBas,      &retour,  &hautBas,      &retour,       &retour,
+        &hautBas,      &gaucheDroite, &retour,  &fleches,      &hautBas,      &gaucheDroite,
+        &gaucheDroite, &retour,       &retour,  &retour,       &teleport,     &gaucheDroite,
+        &gaucheDroite, &retour,       &retour,  &retour,       &retour,
+    };
+    return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
+}
