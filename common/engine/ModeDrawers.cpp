@@ -5,14 +5,34 @@
 #include "Jeu.h"
 #include "Keyboard.h"
 
+namespace {
+
+// The kinds of screen every program draws alike.
+const Dessinateur kDessinateurs[] = {
+    {D_JEU, drawJeu},
+    {D_GENERIQUE, drawGenerique},
+    {D_SELECTION, drawSelection},
+    {D_OPTION, drawOption},
+    {D_CHARGER, drawCharger},
+    {D_INTRO, drawIntro},
+    {D_EFFACER_SAVE, drawEffacerSave},
+    {D_DEBUT, drawDebut},
+    {D_FIN, drawFin},
+    {D_RECORD, drawRecord},
+    {D_EFFACER, drawEffacer},
+};
+
+} // namespace
+
 void drawMode(const GameObjects& g, int mode) {
     const Table<Dessin> parMode = dessinsParMode();
     if (mode < 0 || mode >= parMode.count) return;
-    for (const Dessinateur& d : dessinateurs())
-        if (d.dessin == parMode[mode]) {
-            d.draw(g);
-            return;
-        }
+    for (Table<Dessinateur> t : {tableOf(kDessinateurs), dessinateursPropres()})
+        for (const Dessinateur& d : t)
+            if (d.dessin == parMode[mode]) {
+                d.draw(g);
+                return;
+            }
 }
 
 void drawJeu(const GameObjects& g) {

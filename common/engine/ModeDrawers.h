@@ -33,9 +33,9 @@ struct Dessinateur {
 };
 
 // Each program's tables: the kind of screen of each mode, and a drawer for
-// each kind it has (a kind without one draws nothing).
+// each kind that only it has (a kind without one draws nothing).
 Table<Dessin> dessinsParMode();
-Table<Dessinateur> dessinateurs();
+Table<Dessinateur> dessinateursPropres();
 
 // Draws the mode's screen; a mode outside the table draws nothing.
 void drawMode(const GameObjects& g, int mode);

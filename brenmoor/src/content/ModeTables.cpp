@@ -16,26 +16,12 @@ const Dessin kDessinParMode[kNbModes] = {
     D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
 };
 
-// The map and the monster book come with their screens.
-const Dessinateur kDessinateurs[] = {
-    {D_JEU, drawJeu},
-    {D_GENERIQUE, drawGenerique},
-    {D_SELECTION, drawSelection},
-    {D_OPTION, drawOption},
-    {D_CHARGER, drawCharger},
-    {D_INTRO, drawIntro},
-    {D_EFFACER_SAVE, drawEffacerSave},
-    {D_DEBUT, drawDebut},
-    {D_FIN, drawFin},
-    {D_RECORD, drawRecord},
-    {D_EFFACER, drawEffacer},
-};
-
 } // namespace
 
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
-Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
+// None yet: the map and the monster book come with their screens.
+Table<Dessinateur> dessinateursPropres() { return {nullptr, 0}; }
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,

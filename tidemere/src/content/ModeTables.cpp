@@ -20,19 +20,8 @@ const Dessin kDessinParMode[29] = {
 };
 
 const Dessinateur kDessinateurs[] = {
-    {D_JEU, drawJeu},
-    {D_GENERIQUE, drawGenerique},
-    {D_SELECTION, drawSelection},
-    {D_OPTION, drawOption},
-    {D_CHARGER, drawCharger},
-    {D_INTRO, drawIntro},
-    {D_EFFACER_SAVE, drawEffacerSave},
-    {D_DEBUT, drawDebut},
-    {D_FIN, drawFin},
     {D_CARTE, [](const GameObjects& g) { g.carte->draw(g.screen); }},
     {D_ENCYCLOPEDIE, [](const GameObjects& g) { g.encyclopedie->draw(g.screen); }},
-    {D_RECORD, drawRecord},
-    {D_EFFACER, drawEffacer},
     {D_POISSONS, [](const GameObjects& g) { g.poissons->draw(g.screen); }},
     {D_TO_PRESENT, [](const GameObjects& g) { g.generique->drawToPresent(g.screen); }},
 };
@@ -41,7 +30,7 @@ const Dessinateur kDessinateurs[] = {
 
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
-Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
+Table<Dessinateur> dessinateursPropres() { return tableOf(kDessinateurs); }
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,
