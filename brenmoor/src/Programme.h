@@ -53,4 +53,13 @@ constexpr int kTexteIntro = 218;
 constexpr int kTexteNuit = 220;
 constexpr const char* kImageNuit = nullptr;
 
+// The front end's tunes: title, player select, intro (tidemere 180, 190, 200).
+// A new game starts after the warp's sound and 2,500 ms, and opens text 408,
+// the help hint (tidemere: at once, text 1367).
+constexpr int kMusiqueTitre = 80;
+constexpr int kMusiqueSelection = 90;
+constexpr int kMusiqueIntro = 100;
+constexpr unsigned kAttenteDebut = 2500;
+constexpr int kTexteDebut = 408;
+
 #endif

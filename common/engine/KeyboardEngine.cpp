@@ -56,6 +56,10 @@ bool held(const Uint8* keys, int k) {
     return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
 }
 
+int tourne(int r, int d, int n) {
+    return (r + d + n) % n;
+}
+
 bool echapQuitte(int mode) {
     if (mode < 0 || mode >= kNbModes) return kEchapHorsModes;
     return kEchapQuitte[mode];

@@ -26,6 +26,8 @@ const std::vector<int>& touchesDuMode(int mode);
 
 // Whether key k is held in the key table.
 bool held(const Uint8* keys, int k);
+// Row r moved by d within 0..n-1, round at both ends.
+int tourne(int r, int d, int n);
 
 // The system file: music and sound volumes, best time and the program's own
 // three rank flags, six 32-bit integers.

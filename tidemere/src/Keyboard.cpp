@@ -75,55 +75,26 @@ void Keyboard::pollKeys(Uint8* keys) {
     bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
     bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
 
+    const int sens = up ? -1 : 1;
+    const int cote = left ? -1 : 1;
+    bool agit = false;
     switch (mode) {
     case 1:
-        if (enter) {
-            mode = 2;
-            generique->initLogo();
-            audio->playSound(1);
-            keyLatch = 1;
-        }
-        break;
     case 2:
-        if (enter) {
-            mode = 3;
-            generique->initTitre();
-            audio->playSound(1);
-            audio->playMusic(180);
-            keyLatch = 1;
-        }
-        break;
     case 3:
-        if (enter) {
-            mode = 4;
-            colonne = 0;
-            generique->initSelection();
-            audio->playSound(1);
-            audio->playMusic(190);
-            keyLatch = 1;
-        }
+        agit = enter && suite(0);
         break;
     case 4:
-        if (up || down) {
-            ligne = up ? (ligne == 0 ? 3 : ligne - 1) : (ligne == 3 ? 0 : ligne + 1);
-            if (ligne != 3) colonne = 0;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if ((left || right) && ligne == 3) {
-            colonne = 1 - colonne;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            confirmSelection();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneSelection(sens);
+        else if ((left || right) && ligne == 3)
+            agit = colonneSelection(cote);
+        else if (enter)
+            agit = choixSelection(0);
         break;
     case 6:
         if (up || down) {
-            ligneOption = up ? (ligneOption == 0 ? 2 : ligneOption - 1)
-                             : (ligneOption == 2 ? 0 : ligneOption + 1);
-            audio->playSound(3);
-            keyLatch = 1;
+            agit = ligneOptions(sens);
         } else if (left || right) {
             int step = left ? -8 : 8;
             if (ligneOption == 0)
@@ -131,168 +102,78 @@ void Keyboard::pollKeys(Uint8* keys) {
             else if (ligneOption == 1)
                 audio->setVolson(std::max(0, std::min(64, audio->getVolson() + step)));
             audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter && ligneOption == 2) {
-            mode = 4;
-            generique->initSelection();
-            audio->playSound(2);
-            saveP();
-            keyLatch = 1;
+            agit = true;
+        } else if (enter) {
+            agit = retourOption(0);
         }
         break;
     case 7:
-        if (up || down) {
-            ligneVal = up ? (ligneVal == 0 ? 2 : ligneVal - 1) : (ligneVal == 2 ? 0 : ligneVal + 1);
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            if (ligneVal == 0) {
-                mode = 0;
-                jeu->init(ligne + 1);
-            } else if (ligneVal == 1) {
-                mode = 9;
-                ligneVal = 1;
-                generique->initEffacer();
-                audio->playSound(1);
-            } else {
-                mode = 4;
-                generique->initSelection();
-                audio->playSound(2);
-            }
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneCharger(sens);
+        else if (enter)
+            agit = choixCharger(0);
         break;
     case 8:
-        if (enter) {
-            Texte* texte = jeu->getTexte();
-            int avant = texte->getId();
-            if (!texte->suite()) {
-                mode = 10;
-                generique->initNuit();
-                audio->stopMusic();
-            } else if (texte->getId() != avant) {
-                intro++;
-            }
-            keyLatch = 1;
-        }
+        agit = enter && avanceIntro(0);
         break;
     case 9:
-        if (up || down) {
-            ligneVal = 1 - ligneVal;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            if (ligneVal == 0) {
-                std::string slot = "data/save/tdm" + std::to_string(ligne + 1) + ".dat";
-                std::remove(slot.c_str());
-                mode = 4;
-                generique->initSelection();
-                audio->playSound(2);
-            } else {
-                mode = 7;
-                generique->initCharger();
-                audio->playSound(1);
-            }
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = basculeChoix(0);
+        else if (enter)
+            agit = choixEffacerSave(0);
         break;
     case 10:
-        if (enter) {
-            if (jeu->getText()) jeu->setText(jeu->getTexte()->suite());
-            if (!jeu->getText()) {
-                mode = 0;
-                jeu->init(ligne + 1);
-                jeu->ecrit(1367, true, true, 8, 152, 304, 80);
-            }
-            keyLatch = 1;
-        }
+        agit = enter && debutJeu(0);
         break;
     case 11:
     case 26:
     case 27:
-        if (enter) {
-            jeu->setText(jeu->getTexte()->suite());
-            keyLatch = 1;
-        }
+        agit = enter && avanceTexte(0);
         break;
     case 12:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (up || down) {
             carte->moveLevel(up ? N : S);
-            keyLatch = 1;
+            agit = true;
         }
         break;
     case 13:
     case 23:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (left || right) {
             audio->playSound(3);
             if (mode == 13)
                 left ? encyclopedie->moveL() : encyclopedie->moveR();
             else
                 left ? poissons->moveL() : poissons->moveR();
-            keyLatch = 1;
+            agit = true;
         }
         break;
     case 14:
-        if (enter) {
-            mode = 2;
-            audio->playSound(1);
-            generique->initLogo();
-            keyLatch = 1;
-        }
+        agit = enter && retourLogo(0);
         break;
     case 15:
-        if (up || down) {
-            colonneRecord = 0;
-            ligneRecord = up ? (ligneRecord == 0 ? 3 : ligneRecord - 1)
-                             : (ligneRecord == 3 ? 0 : ligneRecord + 1);
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if ((left || right) && ligneRecord == 3) {
-            colonneRecord = 1 - colonneRecord;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            confirmRecord();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneRecords(sens);
+        else if ((left || right) && ligneRecord == 3)
+            agit = colonneRecords(0);
+        else if (enter)
+            agit = choixRecord(0);
         break;
     case 16:
-        if (up || down) {
-            ligneVal = 1 - ligneVal;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            mode = 15;
-            if (ligneVal == 0) {
-                audio->playSound(2);
-                rang[8] = 0;
-                temps = 0;
-                rang[6] = 0;
-                rang[7] = 0;
-                saveP();
-            } else {
-                audio->playSound(1);
-            }
-            generique->initRecord();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = basculeChoix(0);
+        else if (enter)
+            agit = effaceRecords(0);
         break;
     case 17:
     case 18:
     case 24:
     case 25:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (mode == 17 && right) {
             mode = 18;
             generique->initAide(1);
@@ -319,12 +200,7 @@ void Keyboard::pollKeys(Uint8* keys) {
     case 19:
     case 20:
     case 21:
-        if (enter) {
-            mode = 15;
-            generique->initRecord();
-            audio->playSound(2);
-            keyLatch = 1;
-        }
+        agit = enter && retourRecords(0);
         break;
     case 22: {
         int digit = 0;
@@ -368,52 +244,7 @@ void Keyboard::pollKeys(Uint8* keys) {
     default:
         break;
     }
-}
-
-void Keyboard::confirmSelection() {
-    Audio* audio = jeu->getAudio();
-    Generique* generique = jeu->getGenerique();
-    if (ligne < 3) {
-        if (!save[ligne]) {
-            mode = 8;
-            intro = 0;
-            generique->initIntro();
-            audio->playMusic(200);
-        } else {
-            mode = 7;
-            ligneVal = 0;
-            generique->initCharger();
-        }
-    } else if (colonne == 0) {
-        mode = 6;
-        ligneOption = 2;
-        generique->initOption();
-    } else {
-        mode = 15;
-        colonneRecord = 0;
-        ligneRecord = 3;
-        generique->initRecord();
-    }
-    audio->playSound(1);
-}
-
-void Keyboard::confirmRecord() {
-    Audio* audio = jeu->getAudio();
-    Generique* generique = jeu->getGenerique();
-    if (ligneRecord < 3) {
-        mode = 19 + ligneRecord;
-        generique->initRang(ligneRecord);
-        audio->playSound(1);
-    } else if (colonneRecord == 0) {
-        mode = 4;
-        generique->initSelection();
-        audio->playSound(2);
-    } else {
-        mode = 16;
-        ligneVal = 1;
-        generique->initEffacer();
-        audio->playSound(1);
-    }
+    if (agit) keyLatch = 1;
 }
 
 // Play: for now the dialogue box, the pause menu and getting up after death.

@@ -78,8 +78,27 @@ class Keyboard {
     static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
     bool latch(const Uint8* keys);
-    void confirmSelection();
-    void confirmRecord();
+    // The front-end screens' handlers; true when the key acted.
+    bool suite(int);
+    bool choixSelection(int);
+    bool ligneSelection(int sens);
+    bool colonneSelection(int sens);
+    bool retourOption(int);
+    bool ligneOptions(int sens);
+    bool choixCharger(int);
+    bool ligneCharger(int sens);
+    bool avanceIntro(int);
+    bool choixEffacerSave(int);
+    bool basculeChoix(int);
+    bool debutJeu(int);
+    bool avanceTexte(int);
+    bool retourJeu(int);
+    bool retourLogo(int);
+    bool choixRecord(int);
+    bool ligneRecords(int sens);
+    bool colonneRecords(int);
+    bool effaceRecords(int);
+    bool retourRecords(int);
 
     Jeu* jeu;
     Carte* carte;

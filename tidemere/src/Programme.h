@@ -74,4 +74,13 @@ constexpr int kNbModes = 29;
 constexpr bool kEchapHorsModes = true;
 constexpr int kTexteEchap = 421;
 
+// The front end's tunes: title, player select, intro (brenmoor 80, 90, 100).
+// A new game starts at once and opens text 1367 (brenmoor: the warp's sound
+// and 2,500 ms first, then text 408).
+constexpr int kMusiqueTitre = 180;
+constexpr int kMusiqueSelection = 190;
+constexpr int kMusiqueIntro = 200;
+constexpr unsigned kAttenteDebut = 0;
+constexpr int kTexteDebut = 1367;
+
 #endif
