@@ -62,7 +62,8 @@ const int kNbLignesRang = 3;
 // The longest time the records show; beyond it the play clock stopped.
 const int kTempsMax = 359999;
 
-static_assert(kNbRangs % 3 == 0 && kNbRangs <= 9, "rank flags come in blocks of three, three at most");
+static_assert(kNbRangs % 3 == 0 && kNbRangs <= 9,
+              "rank flags come in blocks of three, three at most");
 
 } // namespace
 

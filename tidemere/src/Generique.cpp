@@ -344,4 +344,3 @@ void Generique::drawToPresent(SDL_Surface* screen) {
     draw(screen);
     dialogue(screen);
 }
-

@@ -28,9 +28,13 @@ const Dessinateur kDessinateurs[] = {
 
 } // namespace
 
-Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
+Table<Dessin> dessinsParMode() {
+    return tableOf(kDessinParMode);
+}
 
-Table<Dessinateur> dessinateursPropres() { return tableOf(kDessinateurs); }
+Table<Dessinateur> dessinateursPropres() {
+    return tableOf(kDessinateurs);
+}
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,
@@ -40,16 +44,17 @@ const bool kEchapQuitte[kNbModes] = {
 
 const std::vector<int>& touchesDuMode(int mode) {
     static const std::vector<int> retour = {SDLK_RETURN};
-    static const std::vector<int> fleches = {SDLK_RETURN, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    static const std::vector<int> fleches = {SDLK_RETURN, SDLK_UP, SDLK_DOWN, SDLK_LEFT,
+                                             SDLK_RIGHT};
     static const std::vector<int> hautBas = {SDLK_RETURN, SDLK_UP, SDLK_DOWN};
     static const std::vector<int> gaucheDroite = {SDLK_RETURN, SDLK_LEFT, SDLK_RIGHT};
     static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
     static const std::vector<int>* const parMode[kNbModes] = {
-        &retour,       &retour,       &retour,  &retour,       &fleches,      &retour,
-        &fleches,      &hautBas,      &retour,  &hautBas,      &retour,       &retour,
-        &hautBas,      &gaucheDroite, &retour,  &fleches,      &hautBas,      &gaucheDroite,
-        &gaucheDroite, &retour,       &retour,  &retour,       &teleport,     &gaucheDroite,
-        &gaucheDroite, &retour,       &retour,  &retour,       &retour,
+        &retour,       &retour,       &retour, &retour,  &fleches,  &retour,
+        &fleches,      &hautBas,      &retour, &hautBas, &retour,   &retour,
+        &hautBas,      &gaucheDroite, &retour, &fleches, &hautBas,  &gaucheDroite,
+        &gaucheDroite, &retour,       &retour, &retour,  &teleport, &gaucheDroite,
+        &gaucheDroite, &retour,       &retour, &retour,  &retour,
     };
     return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
 }
