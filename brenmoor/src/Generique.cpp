@@ -8,13 +8,7 @@
 
 #include <climits>
 
-using Boite = Generique::Boite;
-using Ligne = Generique::Ligne;
-
 namespace {
-
-// The end of the help pages' title banner.
-const int kBanniereAide = 96;
 
 // The mask's inventory entry, and the last boss's enemy kind.
 const int kMasque = 14;
@@ -46,8 +40,7 @@ const struct LigneAide {
     {1, "Save / Quit: MENU", TOUJOURS, 0},
     {1, "Quit without saving: MENU, SELECT, R, L", TOUJOURS, 0},
 };
-const Boite kBoitesAide[] = {{16, 56, 288, 128}, {16, 200, 288, 32}};
-const Ligne kTitresAide[2][1] = {{{"HELP 1/2", 40, 16}}, {{"HELP 2/2", 40, 16}}};
+const char* const kTitresAide[2] = {"HELP 1/2", "HELP 2/2"};
 
 // The results: the totals of pieces of heart, objects and enemy kinds, and the
 // sum they make for 100%.
@@ -132,7 +125,7 @@ std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
 }
 
 void Generique::initAide(int page) {
-    menu(kBanniereAide, tableOf(kBoitesAide), tableOf(kTitresAide[page]));
+    cadreAide(kTitresAide[page]);
     for (const Ecrit& e : lignesAide(page))
         affiche(e.texte, e.x, e.y);
 }
@@ -234,14 +227,7 @@ std::vector<Generique::Ecrit> Generique::lignesScore(Joueur& j) {
 }
 
 void Generique::initScore() {
-    freePicture(imageArbre);
-    imageArbre = loadPicture("data/images/logos/arbre.png");
-    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
-    for (int y = 0; y <= 192; y += 96)
-        for (int x = 0; x <= 288; x += 48) {
-            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(imageArbre, nullptr, image, &d);
-        }
+    fondScore();
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
     for (const Ecrit& e : lignesScore(*j))

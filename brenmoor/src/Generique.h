@@ -56,9 +56,6 @@ class Generique {
 
     SDL_Surface* getImage() { return image; }
 
-    // A menu screen's framed boxes and the texts written on it.
-    using Boite = BoiteCadre;
-    using Ligne = LigneFixe;
     // A line written at its place.
     struct Ecrit {
         std::string texte;
@@ -92,6 +89,10 @@ class Generique {
     // The backdrop with its title banner up to finBanniere, the boxes, the texts.
     void menu(int finBanniere, Table<BoiteCadre> boites, Table<LigneFixe> lignes);
     void ecrit(Table<LigneFixe> lignes);
+    // A help page's backdrop, boxes and title.
+    void cadreAide(const std::string& titre);
+    // The results screen's backdrop of trees.
+    void fondScore();
 
     Jeu* jeu;
     SDL_Surface* imageFin;

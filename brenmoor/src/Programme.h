@@ -62,4 +62,7 @@ constexpr int kMusiqueIntro = 100;
 constexpr unsigned kAttenteDebut = 2500;
 constexpr int kTexteDebut = 408;
 
+// The results' trees are laid over black (tidemere: over the screen before).
+constexpr bool kScoreSurNoir = true;
+
 #endif

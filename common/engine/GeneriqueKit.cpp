@@ -59,6 +59,10 @@ const LigneFixe kLignesRecord[] = {{"RECORDS", 40, 16},        {"100% RANK", 44,
                                    {"ULTIMATE RANK", 44, 104}, {"SPEED RANK", 44, 152},
                                    {"RETURN", 63, 200},        {"ERASE", 215, 200}};
 const int kNbLignesRang = 3;
+
+// The help pages' frame: its boxes and where the title stands.
+const BoiteCadre kBoitesAide[] = {{16, 56, 288, 128}, {16, 200, 288, 32}};
+const int kTitreAideX = 40, kTitreAideY = 16;
 // The longest time the records show; beyond it the play clock stopped.
 const int kTempsMax = 359999;
 
@@ -326,4 +330,20 @@ void Generique::initNuit() {
     else
         SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
     if (jeu) jeu->ecrit(kTexteNuit, true, true, 8, 152, 304, 80);
+}
+
+void Generique::cadreAide(const std::string& titre) {
+    menu(kBanniere, tableOf(kBoitesAide), {nullptr, 0});
+    affiche(titre, kTitreAideX, kTitreAideY);
+}
+
+void Generique::fondScore() {
+    freePicture(imageArbre);
+    imageArbre = loadPicture("data/images/logos/arbre.png");
+    if (kScoreSurNoir) SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
+    for (int y = 0; y <= 192; y += 96)
+        for (int x = 0; x <= 288; x += 48) {
+            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+            SDL_BlitSurface(imageArbre, nullptr, image, &d);
+        }
 }

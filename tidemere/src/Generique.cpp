@@ -230,13 +230,7 @@ Generique::Score Generique::calculeScore(Joueur* j, const int rangs[9], int meil
 }
 
 void Generique::initScore() {
-    freePicture(imageArbre);
-    imageArbre = loadPicture("data/images/logos/arbre.png");
-    for (int y = 0; y <= 192; y += 96)
-        for (int x = 0; x <= 288; x += 48) {
-            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(imageArbre, nullptr, image, &d);
-        }
+    fondScore();
     if (!jeu || !jeu->getJoueur()) return;
     Joueur* j = jeu->getJoueur();
     Keyboard* k = jeu->getKeyboard();
@@ -297,12 +291,9 @@ bool Generique::initAide(unsigned int page) {
     unsigned int pages = (n + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE;
     if (page >= pages) return false;
 
-    fond(96);
-    cadre(16, 56, 288, 128);
-    cadre(16, 200, 288, 32);
     char texte[256];
     std::snprintf(texte, sizeof(texte), "HELP %u/%u", page + 1, pages);
-    affiche(texte, 40, 16);
+    cadreAide(texte);
     for (unsigned int i = 0; i < LIGNES_PAR_PAGE && page * LIGNES_PAR_PAGE + i < n; i++)
         affiche(lignes[page * LIGNES_PAR_PAGE + i], 24, 64 + 16 * i);
     const char* suite = page == 0

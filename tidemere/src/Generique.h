@@ -89,6 +89,10 @@ class Generique {
     // The backdrop with its title banner up to finBanniere, the boxes, the texts.
     void menu(int finBanniere, Table<BoiteCadre> boites, Table<LigneFixe> lignes);
     void ecrit(Table<LigneFixe> lignes);
+    // A help page's backdrop, boxes and title.
+    void cadreAide(const std::string& titre);
+    // The results screen's backdrop of trees.
+    void fondScore();
     void pleinEcran(const char* chemin);
     void affiche(const std::string& s, int x, int y);
     void curseur(SDL_Surface* screen, int x, int y);

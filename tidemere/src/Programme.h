@@ -83,4 +83,7 @@ constexpr int kMusiqueIntro = 200;
 constexpr unsigned kAttenteDebut = 0;
 constexpr int kTexteDebut = 1367;
 
+// The results' trees are laid over the screen before (brenmoor: over black).
+constexpr bool kScoreSurNoir = false;
+
 #endif
