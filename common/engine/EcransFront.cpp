@@ -23,6 +23,7 @@ const int kSonOuvre = 1;
 const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
+const int kModeLogo = 2;
 
 // The screens that Return only leads on from: the next mode, its picture and tune.
 struct Suite {
@@ -250,4 +251,14 @@ bool Keyboard::retourRecords(int) {
     jeu->getGenerique()->initRecord();
     jeu->getAudio()->playSound(kSonFerme);
     return true;
+}
+
+void retourAuLogo(Jeu& j) {
+    if (Audio* a = j.getAudio()) {
+        a->stopSpecial();
+        a->stopMusic();
+    }
+    j.videListes();
+    if (Keyboard* k = j.getKeyboard()) k->setMode(kModeLogo);
+    if (Generique* g = j.getGenerique()) g->initLogo();
 }
