@@ -136,12 +136,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     }
     if (!enter) keyLatch = 0;
 
-    // A finished page answers the arrows once per press.
-    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
-        choiceLatch = 1;
-        choisit(*texte, *jeu->getAudio(), left, right, up, down);
-    }
-    if (!enter && !up && !down && !left && !right) choiceLatch = 0;
+    choixDialogue(enter, up, down, left, right);
 }
 
 // ---- the screen modes

@@ -1,6 +1,8 @@
 #include "ChoixTexte.h"
 
 #include "Audio.h"
+#include "Jeu.h"
+#include "Keyboard.h"
 #include "Programme.h"
 #include "Texte.h"
 
@@ -59,4 +61,14 @@ void choisit(Texte& texte, Audio& audio, bool gauche, bool droite, bool haut, bo
         descend();
         break;
     }
+}
+
+void Keyboard::choixDialogue(bool enter, bool up, bool down, bool left, bool right) {
+    // A finished page answers the arrows once per press.
+    Texte* texte = jeu->getTexte();
+    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
+        choiceLatch = 1;
+        choisit(*texte, *jeu->getAudio(), left, right, up, down);
+    }
+    if (!enter && !up && !down && !left && !right) choiceLatch = 0;
 }

@@ -28,7 +28,8 @@ const MenuTexte* menuDe(int id);
 int autreReponse(int id);
 
 // Moves the marker of a finished page by the arrows held, the cursor's sound
-// with each step.
+// with each step. Keyboard::choixDialogue, in play, calls it once per press,
+// on its own latch.
 void choisit(Texte& texte, Audio& audio, bool gauche, bool droite, bool haut, bool bas);
 
 #endif

@@ -1,3 +1,4 @@
+#include "EcransFront.h"
 #include "Keyboard.h"
 
 #include "Audio.h"

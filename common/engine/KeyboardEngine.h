@@ -41,11 +41,6 @@ struct SiblingFile {
 };
 Table<SiblingFile> siblingSystemFiles();
 
-class Jeu;
-// Leaving the game for the logo without saving (the menu of Escape, and after
-// saving): the game's music and actors end with it.
-void retourAuLogo(Jeu& j);
-
 // The keys, then the digits 1 to 9 of both rows: what the teleport screen reads.
 std::vector<int> withDigitKeys(std::vector<int> keys);
 

@@ -271,11 +271,7 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     }
     if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
 
-    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
-        choiceLatch = 1;
-        choisit(*texte, *jeu->getAudio(), left, right, up, down);
-    }
-    if (!enter && !arrow) choiceLatch = 0;
+    choixDialogue(enter, up, down, left, right);
 
     Joueur* joueur = jeu->getJoueur();
     if (!joueur) return;

@@ -78,6 +78,8 @@ class Keyboard {
     static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
     bool latch(const Uint8* keys);
+    // Play: the arrows on a dialogue's choices, once per press.
+    void choixDialogue(bool enter, bool up, bool down, bool left, bool right);
     // The front-end screens' handlers; true when the key acted.
     bool suite(int);
     bool choixSelection(int);

@@ -3,8 +3,8 @@
 
 #include "Jeu.h"
 
+#include "EcransFront.h"
 #include "Joueur.h"
-#include "KeyboardEngine.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "Audio.h"
 #include "Clock.h"
+#include "EcransFront.h"
 #include "Ennemi.h"
 #include "Generique.h"
 #include "Joueur.h"
 #include "Keyboard.h"
-#include "KeyboardEngine.h"
 #include "Monde.h"
 #include "Objet.h"
 #include "Pnj.h"
