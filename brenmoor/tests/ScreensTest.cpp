@@ -231,4 +231,21 @@ TEST_F(Screens, TitleStandsAt86By45AndTheNightIsBlackUnderItsText) {
     EXPECT_EQ(world.jeu.getTexte()->getId(), 220);
 }
 
+TEST_F(Screens, ResultsTreesLieOverBlack) {
+    const Rgb arbre{40, 90, 40};
+    std::filesystem::create_directories("data/images/logos");
+    ASSERT_TRUE(writeBmp("data/images/logos/fond.png", 320, 240, {10, 20, 30}));
+    // A tree of pure blue, the colour key, but for its right half.
+    SurfacePtr t = makeScreen(48, 96);
+    fillSurface(t.get(), {0, 0, 255});
+    SDL_Rect droite = {24, 0, 24, 96};
+    SDL_FillRect(t.get(), &droite, SDL_MapRGB(t->format, arbre.r, arbre.g, arbre.b));
+    SDL_SaveBMP(t.get(), "data/images/logos/arbre.png");
+    world.generique->initTitre();
+    world.generique->initScore();
+    SDL_Surface* image = world.generique->getImage();
+    EXPECT_EQ(pixelAt(image, 2, 50), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixelAt(image, 30, 50), arbre);
+}
+
 } // namespace
