@@ -16,7 +16,9 @@
 // Keyboard members: each acts on its mode's key and says whether it did (a
 // row that does nothing leaves the latch clear). Each program's pollKeys
 // calls them in its own order of keys; the tunes, the new game's wait and
-// first text are its constants (Programme.h).
+// first text are its constants (Programme.h). The members used: jeu, mode,
+// ligne, colonne, save, ligneOption, ligneRecord, colonneRecord, ligneVal,
+// intro, temps, rang.
 
 namespace {
 

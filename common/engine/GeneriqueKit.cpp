@@ -16,11 +16,15 @@
 // The front-end screens' kit that every program holds the same: frames,
 // backdrop, full-screen pictures, the cursors and level marks over the
 // composed picture, the intro's moving background and the dialogue box over
-// a screen. Each program's Generique has the members used here (jeu, image,
-// imageCadres, imageCurseur, imageNiveau, imageFee, imageFin, imageFond1,
-// imageFond2, imageIntro[NB_INTRO], anim, lastAnimTime); its constructor loads them.
-// The layouts where the programs differ are its tables (GeneriqueTables.h);
-// a slot's summary beside its hearts is its own Generique::resume.
+// a screen; the title, options, player select, load and erase boxes, intro,
+// night, help frame, results backdrop, records and rank boxes. Each program's
+// Generique has the members used here (jeu, image, imageCadres, imageCurseur,
+// imageNiveau, imageFee, imageFin, imageFond1, imageFond2, imageIntro[NB_INTRO],
+// imageArbre, anim, lastAnimTime); its constructor loads them. The layouts
+// where the programs differ are its tables (GeneriqueTables.h) and constants
+// (Programme.h); a slot's summary beside its hearts is its own
+// Generique::resume (tidemere: medallions or crystals; brenmoor: crystals,
+// sword, mask).
 
 namespace {
 
