@@ -51,8 +51,8 @@ const Tirage TIRAGES[4] = {{true, -11, 2}, {true, -17, -2}, {false, 1, 2}, {fals
 
 Projectile::Projectile(Jeu* j, int type, Direction d, int i, int k, int v)
     : jeu(j), id(type), direction(d), x(i), y(k), anim(0), animMax(0), vanim(120), vie(1),
-      niveau(0), vitesse(v), image(nullptr), sens(1), distance(0), portee(0), w(0), h(0),
-      zoneX(0), zoneY(0), zoneW(0), zoneH(0), ticks(0) {
+      niveau(0), vitesse(v), image(nullptr), sens(1), distance(0), portee(0), w(0), h(0), zoneX(0),
+      zoneY(0), zoneW(0), zoneH(0), ticks(0) {
     changeType(type);
     ticks = clockTicks();
 }

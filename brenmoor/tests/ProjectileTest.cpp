@@ -95,8 +95,8 @@ TEST_F(TirsTest, TheHeightLevelOverLedges) {
         const char* quoi;
         Direction d;
         int code, retour; // the ledge's walk code, and the one that brings it back down
-        bool surMur; // flew over the wall above the ground
-        bool passe;  // flew past it
+        bool surMur;      // flew over the wall above the ground
+        bool passe;       // flew past it
     };
     const Cas cas[] = {
         {"off a cliff downwards", S, 3, 4, true, true},

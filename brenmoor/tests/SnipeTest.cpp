@@ -76,9 +76,9 @@ TEST_F(TirsTest, AShotStopsAtAWallOnTheGroundAndFliesOverOneFromALedge) {
         int ledge; // walk code of the band at y 80; 0 for none
         bool passe;
     };
-    for (const Cas& c : {Cas{"a wall on the ground", 0, false},
-                         Cas{"off a cliff downwards", 3, true},
-                         Cas{"against a rising ledge", 4, false}}) {
+    for (const Cas& c :
+         {Cas{"a wall on the ground", 0, false}, Cas{"off a cliff downwards", 3, true},
+          Cas{"against a rising ledge", 4, false}}) {
         SCOPED_TRACE(c.quoi);
         SetUp();
         if (c.ledge) codes(0, 80, 320, 8, c.ledge);
@@ -89,8 +89,7 @@ TEST_F(TirsTest, AShotStopsAtAWallOnTheGroundAndFliesOverOneFromALedge) {
         for (int i = 0; i < 50 && vole; i++) {
             passe();
             vole = s->getVie() == 1;
-            if (vole && w.monde()->murValue(s->getX(), s->getY()) == 1)
-                surMur = s->getNiveau() > 0;
+            if (vole && w.monde()->murValue(s->getX(), s->getY()) == 1) surMur = s->getNiveau() > 0;
         }
         EXPECT_EQ(surMur, c.passe);
         if (c.passe) {
@@ -155,17 +154,17 @@ TEST_F(TirsTest, TheSwordSendsAShotBackAlongItsDirection) {
         int w, h;
     };
     const Cas cas[] = {
-        {1, 2, N, 1.5, 2, true, 1.5, -2, 7, 7},     // keeps its sideways speed
-        {1, 2, N, 3, 0, true, 0, -3, 7, 7},         // none upwards: straight up
+        {1, 2, N, 1.5, 2, true, 1.5, -2, 7, 7}, // keeps its sideways speed
+        {1, 2, N, 3, 0, true, 0, -3, 7, 7},     // none upwards: straight up
         {1, 2, S, -1, -2, true, -1, 2, 7, 7},
         {1, 3, W, 0, -4, true, -4, 0, 7, 7},
         {5, 2, E, -2.5, 1, true, 2.5, 1, 16, 16},
         {1, 2, N, 1, 0.1, true, 1, -f, 7, 7},
-        {3, 2, E, 0, 4, true, 4, 0, 8, 16},         // the bolt's box turns with it
+        {3, 2, E, 0, 4, true, 4, 0, 8, 16}, // the bolt's box turns with it
         {3, 2, N, -4, 0, true, 0, -4, 16, 8},
-        {1, 1, N, 1, 2, false, 1, 2, 7, 7},         // a sword too weak
+        {1, 1, N, 1, 2, false, 1, 2, 7, 7}, // a sword too weak
         {1, 0, N, 1, 2, false, 1, 2, 7, 7},
-        {2, 3, N, 0, 4, false, 0, 4, 7, 16},        // not sent back
+        {2, 3, N, 0, 4, false, 0, 4, 7, 16}, // not sent back
         {4, 3, N, 0, 4, false, 0, 4, 8, 13},
         {6, 3, N, 0, 4, false, 0, 0, 83, 148},
     };
@@ -187,7 +186,7 @@ TEST_F(TirsTest, TheSwordSendsAShotBackAlongItsDirection) {
 TEST_F(TirsTest, TheSwordsPointSendsBackTheFirstShotItTouches) {
     w.heros()->setEpee(2);
     EXPECT_EQ(w.jeu.renvoieProj(100, 100, N), 0); // an empty list
-    Snipe* a = tire(2, 100, 100, 0, 4); // not sent back: the next one is
+    Snipe* a = tire(2, 100, 100, 0, 4);           // not sent back: the next one is
     Snipe* b = tire(1, 101, 101, 2, 2);
     Snipe* c = tire(1, 102, 102, 2, 2);
     EXPECT_EQ(w.jeu.renvoieProj(110, 100, N), 0); // outside every box

@@ -40,8 +40,7 @@ void pointeAvant(Direction d, int dedans, int bx, int by, int bw, int bh, int& p
     py = vertical ? (d == N ? by + dedans : by + bh - 1 - dedans) : by + bh / 2;
 }
 
-void dessineTrainee(SDL_Surface* image, SDL_Surface* screen, Direction d, int ex, int ey,
-                    int vol) {
+void dessineTrainee(SDL_Surface* image, SDL_Surface* screen, Direction d, int ex, int ey, int vol) {
     if (!image) return;
     int ox, oy;
     if (vol > 16) {

@@ -20,8 +20,7 @@ int niveauRebord(int code, double sx, double sy);
 void pointeAvant(Direction d, int dedans, int bx, int by, int bw, int bh, int& px, int& py);
 
 // The ice bolt's trail at screen point (ex, ey), after `vol` pixels flown.
-void dessineTrainee(SDL_Surface* image, SDL_Surface* screen, Direction d, int ex, int ey,
-                    int vol);
+void dessineTrainee(SDL_Surface* image, SDL_Surface* screen, Direction d, int ex, int ey, int vol);
 
 // The grapple's chain behind the tip at screen point (ex, ey), after `vol` pixels flown.
 void dessineChaine(SDL_Surface* image, SDL_Surface* screen, Direction d, int ex, int ey, int vol);

@@ -20,9 +20,9 @@ enum class Coup {
 enum class Suite { Rien, Retire, Retour, Feu, Casse };
 
 struct GenreProjectile {
-    int premier, dernier; // the kinds of the row
-    const char* image;    // below data/images/
-    int w, h;             // one frame
+    int premier, dernier;       // the kinds of the row
+    const char* image;          // below data/images/
+    int w, h;                   // one frame
     Boite vertical, horizontal; // box flying up or down, left or right
     int animMax, vanim, portee;
     int son; // played when the kind is set; 0 for none
@@ -49,10 +49,10 @@ enum class DessinSnipe {
 
 struct GenreSnipe {
     int kind;
-    int image;    // data/images/objet/projectiles<image>.png
-    bool parAxe;  // the box turns with the axis of flight (0 by 0 standing still)
-    int wV, hV;   // box flying vertically (the only one when not parAxe)
-    int wH, hH;   // box flying horizontally
+    int image;   // data/images/objet/projectiles<image>.png
+    bool parAxe; // the box turns with the axis of flight (0 by 0 standing still)
+    int wV, hV;  // box flying vertically (the only one when not parAxe)
+    int wH, hH;  // box flying horizontally
     int force, degat, animMax;
     bool renvoyable;
     DessinSnipe dessin;
