@@ -5,6 +5,8 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Projectile.h"
+#include "Snipe.h"
 #include "Texte.h"
 
 // The pause menu and the status bar are drawn once their classes exist.
@@ -16,7 +18,7 @@ Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr) {
+      imageObjets(nullptr), projectiles(nullptr), snipes(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
 }
@@ -28,6 +30,9 @@ Jeu::~Jeu() {
     delete texte;
     delete statut;
     freePicture(imageObjets);
+    delete projectiles;
+    delete snipes;
+    videJetes();
 }
 
 void Jeu::init(int save) {
@@ -52,17 +57,69 @@ void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
     // The traps and the other actors' lists come with their classes.
+    if (!transition) {
+        if (snipes) snipes->draw(screen);
+        if (projectiles) projectiles->draw(screen);
+    }
     joueur->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
     if (statut) statut->draw(screen);
     if (menuPause && (menu || menuPause->getVal() != 0)) menuPause->draw(screen);
     if (text && !transition) texte->draw(screen);
+    videJetes();
 }
 
-// The actor lists come with their classes.
-void Jeu::replace() {}
-void Jeu::videListes() {}
+// The other actor lists come with their classes.
+void Jeu::replace() {
+    jette(snipes);
+    snipes = new Snipe(this, 0, 0, 0, 0, 0);
+    jette(projectiles);
+    projectiles = new Projectile(this, 0, N, 0, 0, 0);
+}
+
+void Jeu::videListes() {
+    jette(projectiles);
+    projectiles = new Projectile(this, 0, N, 0, 0, 0);
+    jette(snipes);
+    snipes = new Snipe(this, 0, 0, 0, 0, 0);
+}
+
+void Jeu::jette(Listable* l) {
+    if (l) jetes.push_back(l);
+}
+
+void Jeu::videJetes() {
+    for (Listable* l : jetes)
+        delete l;
+    jetes.clear();
+}
+
+template <class T> static void ajoute(T*& head, T* l) {
+    if (head)
+        head->ajout(l);
+    else
+        head = l;
+}
+
+void Jeu::ajouteProjectile(int type, Direction d, int x, int y, int v) {
+    ajoute(projectiles, new Projectile(this, type, d, x, y, v));
+}
+
+void Jeu::ajouteSnipe(int type, double x, double y, double dx, double dy) {
+    ajoute(snipes, new Snipe(this, type, x, y, dx, dy));
+}
+
+int Jeu::renvoieProj(int x, int y, Direction d) {
+    for (Snipe* s = snipes ? snipes->getSuivant() : nullptr; s; s = s->getSuivant()) {
+        const int l = s->getX() - s->getW() / 2, t = s->getY() - s->getH() / 2;
+        if (x >= l && x < l + s->getW() && y >= t && y < t + s->getH() && s->renvoit(d)) {
+            son(7);
+            return 1;
+        }
+    }
+    return 0;
+}
 
 void Jeu::finZone() {
     joueur->setX(newX);

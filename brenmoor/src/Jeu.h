@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Picture.h"
 
@@ -15,6 +16,8 @@ class Joueur;
 class Keyboard;
 class Menu;
 class Monde;
+class Projectile;
+class Snipe;
 class Statut;
 class Texte;
 
@@ -52,6 +55,11 @@ class Jeu {
     void son(int id);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
+    // Actors added at the end of their lists.
+    void ajouteProjectile(int type, Direction d, int x, int y, int v);
+    void ajouteSnipe(int type, double x, double y, double dx, double dy);
+    // The sword sends back the first aimed shot whose box holds (x, y) and that accepts it.
+    int renvoieProj(int x, int y, Direction d);
     // The zone's exits and room events come with its content.
     void testFin() {}
     void testAnim() {}
@@ -100,6 +108,8 @@ class Jeu {
     Menu* getMenuPause() { return menuPause; }
     Statut* getStatut() { return statut; }
     SDL_Surface* getImageObjets() { return imageObjets; }
+    Projectile* getProjectile() { return projectiles; }
+    Snipe* getSnipe() { return snipes; }
     // A test's own hero, menu and status bar (the game owns none of them then).
     void setJoueur(Joueur* j) { joueur = j; }
     void setMenuStatut(Menu* m, Statut* s) {
@@ -111,9 +121,15 @@ class Jeu {
     int nbEnnemis() const { return 0; }
     bool isWater(int, int, int, int) const { return false; }
     bool isVide(int, int, int, int) const { return false; }
-    void testEpee(int, int, int, int, int, int, int) {}
+    int testEpee(int, int, int, int, int, int, Direction) { return 0; }
+    int testDegat(int, int, int, int, int, int, Direction, int) { return 0; }
 
   private:
+    // Chains emptied while one of their actors may still be running: freed
+    // once the frame is drawn.
+    void jette(Listable* l);
+    void videJetes();
+
     Audio* audio;
     Generique* generique;
     Keyboard* keyboard;
@@ -131,6 +147,9 @@ class Jeu {
     Menu* menuPause;
     Statut* statut;
     SDL_Surface* imageObjets;
+    Projectile* projectiles;
+    Snipe* snipes;
+    std::vector<Listable*> jetes;
 };
 
 #endif

@@ -236,6 +236,10 @@ class Joueur : public Personnage {
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;
     Uint32 ticksDebut;
+
+  public:
+    // Stand-ins until the hero's moves land: every place fits.
+    bool verifZone() { return true; }
 };
 
 #endif

@@ -9,6 +9,9 @@ extern const Program kBrenmoor;
 // Where its sheets hold the pictures of its items (BrenmoorItems.cpp).
 std::vector<ItemCell> brenmoorItems();
 
+// The sheets of the projectiles, effects and aimed shots (BrenmoorShots.cpp).
+void addBrenmoorShots(std::vector<Picture>& v);
+
 // The grail of the window icon (BrenmoorIcon.cpp).
 void drawGrailIcon(Raster& r);
 

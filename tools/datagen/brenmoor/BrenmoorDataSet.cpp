@@ -103,6 +103,7 @@ std::vector<Picture> brenmoorPictures() {
     // The held items and carried objects; the items held up.
     v.push_back(pic("images/arlen/objets.png", 128, 128));
     v.push_back(pic("images/objet/objets.png", 256, 169, Look::Items));
+    addBrenmoorShots(v);
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})

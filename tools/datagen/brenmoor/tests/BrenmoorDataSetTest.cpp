@@ -5,6 +5,7 @@
 #include "BinaryFile.h"
 #include "Connected.h"
 #include "Lieux.h"
+#include "TirTables.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -316,3 +317,47 @@ TEST(BrenmoorDataSet, SecondRunGivesIdenticalFiles) {
 }
 
 } // namespace
+
+// The sheet's pixels as bytes, for telling sheets apart.
+std::string pixels(SDL_Surface* s) {
+    std::string b;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++)
+        b.append(static_cast<const char*>(s->pixels) + y * s->pitch, s->w * 3);
+    SDL_UnlockSurface(s);
+    return b;
+}
+
+TEST(BrenmoorDataSet, EveryProjectileAndShotKindHasASheetOfItsOwnFigures) {
+    std::set<std::string> chemins;
+    for (const GenreProjectile& g : genresProjectiles())
+        chemins.insert(std::string("data/images/") + g.image);
+    std::map<std::string, std::string> tirs; // sheet's pixels -> its path
+    for (const GenreSnipe& g : genresSnipes()) {
+        const std::string f = "data/images/objet/projectiles" + std::to_string(g.image) + ".png";
+        chemins.insert(f);
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        const auto [it, neuf] = tirs.emplace(pixels(s), f);
+        EXPECT_TRUE(neuf || it->second == f) << f << " draws as " << it->second;
+        SDL_FreeSurface(s);
+    }
+    for (const std::string& f : chemins) {
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        EXPECT_EQ(s->format->BytesPerPixel, 3) << f;
+        // Something on it besides the colour key.
+        int figure = 0;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; y++)
+            for (int x = 0; x < s->w; x++) {
+                const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 3 * x;
+                Uint8 r, g, b;
+                SDL_GetRGB(p[0] | p[1] << 8 | p[2] << 16, s->format, &r, &g, &b);
+                if (!(r == 0 && g == 0 && b == 255)) figure++;
+            }
+        SDL_UnlockSurface(s);
+        EXPECT_GT(figure, 0) << f;
+        SDL_FreeSurface(s);
+    }
+}
