@@ -1,6 +1,7 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Ennemi.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -16,9 +17,10 @@ Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr) {
+      imageObjets(nullptr), ennemis(nullptr), pieges(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
+    videListes();
 }
 
 Jeu::~Jeu() {
@@ -28,6 +30,9 @@ Jeu::~Jeu() {
     delete texte;
     delete statut;
     freePicture(imageObjets);
+    libereListesVidees();
+    delete ennemis;
+    delete pieges;
 }
 
 void Jeu::init(int save) {
@@ -44,6 +49,7 @@ void Jeu::init(int save) {
     delete monde;
     monde = nullptr;
     monde = new Monde(this); // reachable through setMonde while it loads the zone
+    libereListesVidees();
     if (audio) audio->playMusic(musiqueZone());
     if (isDonjon()) ecrit(zone + kBanniereDonjon);
 }
@@ -51,18 +57,43 @@ void Jeu::init(int save) {
 void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
-    // The traps and the other actors' lists come with their classes.
+    pieges->drawSpecial(screen);
+    if (!transition) ennemis->draw(screen);
     joueur->draw(screen);
+    pieges->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
     if (statut) statut->draw(screen);
     if (menuPause && (menu || menuPause->getVal() != 0)) menuPause->draw(screen);
     if (text && !transition) texte->draw(screen);
+    libereListesVidees();
 }
 
-// The actor lists come with their classes.
-void Jeu::replace() {}
-void Jeu::videListes() {}
+void Jeu::replace() {
+    ennemis->revie();
+    pieges->revie();
+}
+
+void Jeu::videListes() {
+    if (ennemis) listesVidees.push_back(ennemis);
+    ennemis = new Ennemi(this, 0, 0, 0, true);
+    if (pieges) listesVidees.push_back(pieges);
+    pieges = new Ennemi(this, 0, 0, 0, true);
+}
+
+void Jeu::libereListesVidees() {
+    for (Ennemi* e : listesVidees)
+        delete e;
+    listesVidees.clear();
+}
+
+void Jeu::ajouteEnnemi(int type, int x, int y, bool p) {
+    ennemis->ajout(new Ennemi(this, type, x, y, p));
+}
+
+void Jeu::ajoutePiege(int type, int x, int y, bool p) {
+    pieges->ajout(new Ennemi(this, type, x, y, p));
+}
 
 void Jeu::finZone() {
     joueur->setX(newX);

@@ -6,10 +6,12 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Picture.h"
 
 class Audio;
+class Ennemi;
 class Generique;
 class Joueur;
 class Keyboard;
@@ -107,6 +109,19 @@ class Jeu {
         statut = s;
     }
 
+    // The enemy and trap lists.
+    void ajouteEnnemi(int type, int x, int y, bool p);
+    void ajoutePiege(int type, int x, int y, bool p);
+    Ennemi* getEnnemi() { return ennemis; }
+    Ennemi* getPiege() { return pieges; }
+
+    // Hits: an attack box on the hero, a weapon point on the enemies, what a
+    // defeated enemy leaves, and the hens' revenge.
+    int testDegat(int x, int y, int w, int h, int type, int force, Direction direction, int recul);
+    int tueEnnemi(int x, int y, int type, int force, Direction direction);
+    void donneObjet(Ennemi* e);
+    void poule();
+
     // Stand-ins until the terrain and combat queries come with the hero's moves.
     int nbEnnemis() const { return 0; }
     bool isWater(int, int, int, int) const { return false; }
@@ -131,6 +146,21 @@ class Jeu {
     Menu* menuPause;
     Statut* statut;
     SDL_Surface* imageObjets;
+    Ennemi* ennemis;
+    Ennemi* pieges;
+    // Emptied chains, freed after the frame: a zone change may start inside an actor's step.
+    std::vector<Ennemi*> listesVidees;
+    void libereListesVidees();
+
+  public:
+    // Stand-ins until the terrain queries and the shots, pickups and characters land.
+    int isEnnemi(int, int, int, int, int) { return 0; }
+    int isPnj(int, int, int, int) { return 0; }
+    int isNotFull(int, int, int, int, int, int, int) { return 1; }
+    void allumeTorche(int, int) {}
+    void ajouteProjectile(int, Direction, int, int, int) {}
+    void ajouteSnipe(int, double, double, double, double) {}
+    void ajouteObjet(int, int, int, int, int) {}
 };
 
 #endif

@@ -236,6 +236,13 @@ class Joueur : public Personnage {
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;
     Uint32 ticksDebut;
+
+  public:
+    // Stand-ins until the hero's moves land.
+    int moveX(int, int) { return 0; }
+    int moveY(int, int) { return 0; }
+    void geler() {}
+    void setLapin() {}
 };
 
 #endif

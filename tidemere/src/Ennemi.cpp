@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Clock.h"
+#include "EnnemiKit.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -126,18 +127,13 @@ void Ennemi::son(int n) {
 }
 
 int Ennemi::soinDrain(int f, int defense) {
-    int g = defense != 0 ? f / defense : f * 2;
-    if (f > 0 && g < 1) g = 1;
-    return g;
+    return degatsContre(f, defense);
 }
 
 int Ennemi::distance() {
     Joueur* j = jeu->getJoueur();
     const SDL_Rect* b = zoneBase->getZone();
-    const int l = x + b->x - vision, r = x + b->x + b->w + vision;
-    const int t = y + b->y - vision, bas = y + b->y + b->h + vision;
-    const int hx = j->getX(), hy = j->getY();
-    return hx < r && hx + 16 > l && hy + 8 < bas && hy + 24 > t;
+    return voitHeros(x + b->x, y + b->y, b->w, b->h, vision, j->getX(), j->getY());
 }
 
 void Ennemi::IA() {
@@ -247,44 +243,11 @@ void Ennemi::deplace() {
     if (id == 97 && special2 > 9) return;
     int r = randomScaled(100);
     if (id == 105 || id == 111 || (id == 97 && special1 != 0)) r = 0;
-    switch (r) {
-    case 1:
-        moveX(-1);
-        direction = W;
-        break;
-    case 2:
-        moveX(1);
-        direction = E;
-        break;
-    case 3:
-        moveY(-1);
-        direction = N;
-        break;
-    case 4:
-        moveY(1);
-        direction = S;
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        break;
-    default:
-        switch (direction) {
-        case N:
-            moveY(-1);
-            break;
-        case S:
-            moveY(1);
-            break;
-        case W:
-            moveX(-1);
-            break;
-        case E:
-            moveX(1);
-            break;
-        }
-    }
+    int d = direction, dx = 0, dy = 0;
+    pasErrance(r, d, dx, dy);
+    if (dx) moveX(dx);
+    if (dy) moveY(dy);
+    direction = static_cast<Direction>(d);
     if (id == 48) ajuste();
 }
 
@@ -294,8 +257,7 @@ void Ennemi::hautbas() {
     moveY(direction == N ? -1 : 1);
     if (y != avant) return;
     direction = direction == N ? S : N;
-    const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
-    if (cx < x + w && x < cx + 320 && cy < y + h && y < cy + 240) son(21);
+    if (surEcran(x, y, w, h, jeu->getPhg(0), jeu->getPhg(1))) son(21);
 }
 
 void Ennemi::special() {
@@ -586,20 +548,7 @@ void Ennemi::tire() {
 }
 
 void Ennemi::vitesseVisee(double dx, double dy, double& vx, double& vy) {
-    if (dx == 0) {
-        vx = 0;
-        vy = dy < 0 ? -12 : 12;
-    } else if (dy == 0) {
-        vx = dx < 0 ? -12 : 12;
-        vy = 0;
-    } else {
-        vx = std::sqrt(12 / ((dy / dx) * (dy / dx) + 1));
-        vy = std::sqrt(12 / ((dx / dy) * (dx / dy) + 1));
-        if (dx < 0) vx = -vx;
-        if (dy < 0) vy = -vy;
-    }
-    vx = vx < -4 ? -4 : (vx > 4 ? 4 : vx);
-    vy = vy < -4 ? -4 : (vy > 4 ? 4 : vy);
+    ::vitesseVisee(dx, dy, vx, vy);
 }
 
 void Ennemi::snipe() {
@@ -869,21 +818,7 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
     const int f = frameIndex();
     SDL_Rect src = {0, 0, static_cast<Uint16>(w > 0 ? w : 0), static_cast<Uint16>(h > 0 ? h : 0)};
     int sx = 0, sy = 0;
-    switch (disposition) {
-    case 0:
-        sx = face(direction) * w;
-        sy = f * h;
-        break;
-    case 1:
-        sx = f * w;
-        break;
-    case 2:
-        sx = (face(direction) % 2) * w;
-        sy = f * h;
-        break;
-    default:
-        break;
-    }
+    sourceDisposition(disposition, face(direction), f, w, h, sx, sy);
     if ((id == 20 || id == 88) && special1 != 0) sx += 16;
     if (id == 61) {
         sx = 0;
@@ -908,11 +843,8 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
             scriptPas();
         }
         scriptPasToujours();
-        if (invincible > 0 && ++invincible > dureeInvincible) invincible = 0;
-        if (gel > 0) {
-            gel++;
-            if (gel >= (vanim > 0 ? dureeGel * 40 / vanim : 0)) gel = 0;
-        }
+        invincible = invincibleSuivant(invincible, dureeInvincible);
+        gel = gelSuivant(gel, dureeGel, vanim);
     }
     scriptCompteurs();
     return true;
