@@ -120,6 +120,8 @@ class Jeu {
     int testDegat(int x, int y, int w, int h, int type, int force, Direction direction, int recul);
     int tueEnnemi(int x, int y, int type, int force, Direction direction);
     void donneObjet(Ennemi* e);
+    // The drop's pickup kind (0 none), with the boss's tune, gauge and flags.
+    int objetDonne(Ennemi* e);
     void poule();
 
     // Stand-ins until the terrain and combat queries come with the hero's moves.

@@ -175,15 +175,21 @@ int Jeu::tueEnnemi(int x, int y, int type, int force, Direction direction) {
 }
 
 void Jeu::donneObjet(Ennemi* e) {
+    const int d = objetDonne(e);
+    if (d > 0)
+        ajouteObjet(d, e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() / 2 - 8, 0, 0);
+}
+
+int Jeu::objetDonne(Ennemi* e) {
     int d = 0;
     if (e->isBoss()) {
         if (zone == 28 && e->getEnnId() != 50) {
             if (audio) audio->stopSpecial();
             if (statut) statut->setJauge(false);
             joueur->setCoffre(13, 10, 1);
-            return;
+            return 0;
         }
-        if (zone == 25 && nbEnnemis() > 0) return;
+        if (zone == 25 && nbEnnemis() > 0) return 0;
         if (audio) audio->playSpecial(3);
         if (statut) statut->setJauge(false);
         if (zone == 28 && e->getEnnId() == 50)
@@ -208,8 +214,7 @@ void Jeu::donneObjet(Ennemi* e) {
             if (s.poseFlag) joueur->setCoffre(s.fi, s.fj, 1);
         }
     }
-    if (d > 0)
-        ajouteObjet(d, e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() / 2 - 8, 0, 0);
+    return d;
 }
 
 void Jeu::poule() {
