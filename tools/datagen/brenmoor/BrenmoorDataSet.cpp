@@ -4,7 +4,10 @@
 // indoors) with the rooms and doors of its table of places.
 #include "BrenmoorData.h"
 
+#include <algorithm>
+
 #include "BrenmoorTables.h"
+#include "EnnemiKinds.h"
 #include "Lieux.h"
 
 namespace {
@@ -103,6 +106,21 @@ std::vector<Picture> brenmoorPictures() {
     // The held items and carried objects; the items held up.
     v.push_back(pic("images/arlen/objets.png", 128, 128));
     v.push_back(pic("images/objet/objets.png", 256, 169, Look::Items));
+    // The enemies: a cell per facing and frame of the kind's layout, one resting
+    // frame past the walk; big enough for the pieces the scripts cut from it.
+    for (const EnnemiKind& k : ennemiKinds()) {
+        const std::string path = "images/ennemi/ennemi" + std::to_string(k.id) + ".png";
+        const int cw = k.w >= 8 ? k.w : 8, ch = k.h >= 8 ? k.h : (k.id == 66 ? 124 : 64);
+        const int frames = k.animMax + 2;
+        const int cols = k.disposition == 0 ? 4 : (k.disposition == 2 ? 2 : frames);
+        const int rows = k.disposition == 1 ? 1 : frames;
+        const int w = std::max(cw * cols, 240), h = std::max(ch * rows, 240);
+        if (k.id == 70) { // the closing walls: drawn without a colour key
+            v.push_back(grid(pic(path, 320, k.h, Look::Cells, false), 16, 16));
+            continue;
+        }
+        v.push_back(grid(pic(path, w, h, Look::Enemy), cw, ch, k.disposition == 1 ? -1 : k.disposition));
+    }
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})
