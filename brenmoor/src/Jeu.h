@@ -119,6 +119,8 @@ class Jeu {
     // defeated enemy leaves, and the hens' revenge.
     int testDegat(int x, int y, int w, int h, int type, int force, Direction direction, int recul);
     int tueEnnemi(int x, int y, int type, int force, Direction direction);
+    // One weapon's blow on an enemy, by its reaction to the weapon kind.
+    void frappe(Ennemi* e, int type, int force, Direction direction);
     void donneObjet(Ennemi* e);
     // The drop's pickup kind (0 none), with the boss's tune, gauge and flags.
     int objetDonne(Ennemi* e);

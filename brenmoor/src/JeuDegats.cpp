@@ -131,47 +131,48 @@ int Jeu::testDegat(int x, int y, int w, int h, int type, int force, Direction di
 int Jeu::tueEnnemi(int x, int y, int type, int force, Direction direction) {
     int touche = 0;
     for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant()) {
-        if (e->getVie() <= 0) continue;
-        ZoneRect* zones = type == 10 ? e->getZoneBase() : e->getZonesVulnerables();
-        bool dedans = false;
-        for (ZoneRect* z = zones; z && !dedans; z = type == 10 ? nullptr : z->getSuivant()) {
-            const SDL_Rect* r = z->getZone();
-            const int zx = e->getX() + r->x, zy = e->getY() + r->y;
-            dedans = zx <= x && x < zx + r->w && zy <= y && y < zy + r->h;
+        // A block touches the hit box; every other weapon each vulnerable box in turn.
+        ZoneRect* z = type == 10 ? e->getZoneBase() : e->getZonesVulnerables();
+        for (; z && e->getVie() > 0; z = type == 10 ? nullptr : z->getSuivant()) {
+            const SDL_Rect* b = z->getZone();
+            const int zx = e->getX() + b->x, zy = e->getY() + b->y;
+            if (!(zx <= x && x < zx + b->w && zy <= y && y < zy + b->h)) continue;
+            touche = 1;
+            if (e->getEnnId() == 50 && (type == 0 || type == 1) &&
+                ((e->getVie() > 100 && joueur->getVael()) ||
+                 (e->getVie() <= 100 && !joueur->getVael())))
+                return 0;
+            frappe(e, type, force, direction);
         }
-        if (!dedans) continue;
-        touche = 1;
-        if (e->getEnnId() == 50 && (type == 0 || type == 1) &&
-            ((e->getVie() > 100 && joueur->getVael()) || (e->getVie() <= 100 && !joueur->getVael())))
-            return 0;
-        const int r = e->getEffet(type);
-        if (r == 0) continue;
-        const bool invincible = e->getInvincible() > 0;
-        if ((r == 2 && !invincible) || type == 10) {
-            if (e->getEnnId() == 20) {
-                // The colour switch swaps the blocks (with the world's block swap).
-            } else {
-                e->setVie(e->getVie() - force);
-                if (type == 21) e->mort();
-            }
-        }
-        if (e->getVie() <= 0) {
-            joueur->setEnnemi(e->getEnnId());
-            son(8);
-            ajouteProjectile(15, direction, e->getX() + e->getW() / 2 - 14,
-                             e->getY() + e->getH() / 2 - 14, 0);
-            donneObjet(e);
-            testAnim();
-            continue;
-        }
-        if (e->getEnnId() == 50 && type == 2 && e->getVie() > 100) e->gele();
-        if (type == 5 && !invincible && r == 2) e->gele();
-        if (type == 4 && !invincible) e->degele();
-        if (r == 2 && !invincible) son(7);
-        if (!(invincible && e->isBoss())) e->pousse(direction);
-        if (!invincible) e->setInvincible(1);
     }
     return touche;
+}
+
+void Jeu::frappe(Ennemi* e, int type, int force, Direction direction) {
+    const int r = e->getEffet(type);
+    if (r == 0) return;
+    const bool invincible = e->getInvincible() > 0;
+    // The colour switch (kind 20) swaps the colour blocks with the world's swap
+    // instead of taking damage.
+    if (((r == 2 && !invincible) || type == 10) && e->getEnnId() != 20) {
+        e->setVie(e->getVie() - force);
+        if (type == 21) e->mort();
+    }
+    if (e->getVie() <= 0) {
+        joueur->setEnnemi(e->getEnnId());
+        son(8);
+        ajouteProjectile(15, direction, e->getX() + e->getW() / 2 - 14,
+                         e->getY() + e->getH() / 2 - 14, 0);
+        donneObjet(e);
+        testAnim();
+        return;
+    }
+    if (e->getEnnId() == 50 && type == 2 && e->getVie() > 100) e->gele();
+    if (type == 5 && !invincible && r == 2) e->gele();
+    if (type == 4 && !invincible) e->degele();
+    if (r == 2 && !invincible) son(7);
+    if (!(invincible && e->isBoss())) e->pousse(direction);
+    if (!invincible) e->setInvincible(1);
 }
 
 void Jeu::donneObjet(Ennemi* e) {

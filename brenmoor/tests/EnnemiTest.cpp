@@ -489,3 +489,131 @@ TEST(Ennemi, ASharedSheetBelongsToTheFirstOfItsKind) {
     EXPECT_FALSE(e2->hasImagePropre());
     EXPECT_EQ(e1->getImage(), e2->getImage());
 }
+
+TEST(EnnemiBoss, ScriptsThroughTheirAnimationSteps) {
+    struct Cas {
+        const char* quoi;
+        int kind, x, y;
+        void (*avant)(Arene&, Ennemi*);
+        int pas;
+        void (*apres)(Arene&, Ennemi*);
+    };
+    const Cas cas[] = {
+        {"62 standing regains a point every 10 steps", 62, 600, 600,
+         [](Arene&, Ennemi* e) { e->setVie(6); }, 10,
+         [](Arene&, Ennemi* e) { EXPECT_EQ(e->getVie(), 7); }},
+        {"62 lying stands up after 48 steps with full life", 62, 600, 600,
+         [](Arene&, Ennemi* e) { e->setVie(3); }, 48,
+         [](Arene&, Ennemi* e) {
+             EXPECT_EQ(e->getSpecial(2), 0);
+             EXPECT_EQ(e->getVie(), 10);
+             EXPECT_EQ(e->getTypeIA(), 1);
+             EXPECT_EQ(e->getForce(), 2);
+             EXPECT_EQ(e->getEffet(0), 2);
+         }},
+        {"62 still lying after 47 steps", 62, 600, 600, [](Arene&, Ennemi* e) { e->setVie(3); }, 47,
+         [](Arene&, Ennemi* e) { EXPECT_EQ(e->getSpecial(2), 48); }},
+        {"66 rises once woken and wakes its five followers", 66, 600, 600,
+         [](Arene& a, Ennemi* e) {
+             for (int k : {67, 68, 68, 69, 69})
+                 a.ajoute(k, 500, 700);
+             e->reveil();
+         },
+         126,
+         [](Arene&, Ennemi* e) {
+             EXPECT_EQ(e->getSpecial(1), 134);
+             EXPECT_EQ(e->getH(), 124);
+             EXPECT_EQ(e->getEffet(3), 2);
+             Ennemi* f = e->getSuivant();
+             // The arms are rising (they take their first step in the same frame).
+             for (int i = 0; i < 5; i++, f = f->getSuivant()) {
+                 EXPECT_EQ(f->getVie(), 1);
+                 EXPECT_EQ(f->getSpecial(1) > 0, i > 0);
+             }
+         }},
+        {"66 asleep stays flat", 66, 600, 600, nullptr, 30,
+         [](Arene&, Ennemi* e) { EXPECT_EQ(e->getH(), 0); }},
+        {"73 comes down a pixel a step", 73, 100, -152, nullptr, 20,
+         [](Arene&, Ennemi* e) { EXPECT_EQ(e->getY(), -132); }},
+        {"74 waits above while 73 is strong", 74, 100, -152, nullptr, 20,
+         [](Arene&, Ennemi* e) { EXPECT_EQ(e->getY(), -152); }},
+        {"75 beaten recovers 2 a step and fights again", 75, 600, 600,
+         [](Arene&, Ennemi* e) { e->setVie(0); }, 50,
+         [](Arene&, Ennemi* e) {
+             EXPECT_EQ(e->getVie(), 100);
+             EXPECT_EQ(e->getSpecial(2), 0);
+             EXPECT_EQ(e->getTypeIA(), 1);
+             EXPECT_EQ(e->getForce(), 10);
+         }},
+        {"75 stops when the hero is dead", 75, 600, 600,
+         [](Arene& a, Ennemi* e) {
+             e->setSpecial(1, 5);
+             a.heros()->setVie(0);
+         },
+         1,
+         [](Arene&, Ennemi* e) {
+             EXPECT_EQ(e->getTypeIA(), 0);
+             EXPECT_EQ(e->getSpecial(1), 0);
+         }},
+        {"45 closed: the cycle holds the frame from 41", 45, 600, 600,
+         [](Arene&, Ennemi* e) { e->setSpecial(2, 40); }, 3,
+         [](Arene&, Ennemi* e) {
+             EXPECT_EQ(e->getSpecial(2), 43);
+             EXPECT_EQ(e->getAnim(), 0);
+         }},
+        {"51 lands where the hero stood at frame 20", 51, 600, 600, nullptr, 20,
+         [](Arene& a, Ennemi* e) {
+             EXPECT_EQ(e->getX(), a.heros()->getX() - 4);
+             EXPECT_EQ(e->getY(), a.heros()->getY());
+             EXPECT_EQ(e->getSpecial(1), 240);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Arene a;
+        a.jeu.setStop(false);
+        Ennemi* e = a.ajoute(c.kind, c.x, c.y);
+        if (c.avant) c.avant(a, e);
+        a.pas(c.pas);
+        c.apres(a, e);
+    }
+}
+
+TEST(EnnemiBoss, TheEruptionLandsOnTheGridNearTheHero) {
+    struct Cas {
+        int hx, hy, x, y; // the hero, and where the eruption rises before its burst
+    };
+    // x: hero x + 8 less its remainder, then -4 below 5 else +12; y: hero y + 24, +4 below 9 else +20.
+    const Cas cas[] = {{152, 112, 156, 132}, {148, 100, 156, 132}, {160, 120, 172, 148}};
+    for (const Cas& c : cas) {
+        Arene a;
+        a.heros()->setX(c.hx);
+        a.heros()->setY(c.hy);
+        // The eruption lives once its boss has risen.
+        Ennemi* boss = a.ajoute(66, 600, 600);
+        Ennemi* e = a.ajoute(67, 600, 600);
+        boss->reveil();
+        a.pas(125);
+        ASSERT_EQ(e->getVie(), 1);
+        for (int n = 0; n < 30 && e->getAnim() != 10; n++)
+            a.pas(1);
+        EXPECT_EQ(e->getX(), c.x) << c.hx;
+        EXPECT_EQ(e->getY(), c.y) << c.hy;
+    }
+}
+
+TEST(EnnemiBoss, TheSummonerBringsInADeadMinionAtFrame38) {
+    Arene a;
+    Ennemi* k57 = a.ajoute(57, 600, 600);
+    Ennemi* m1 = a.ajoute(58, 700, 600);
+    a.ajoute(58, 720, 600);
+    a.ajoute(58, 740, 600);
+    a.pas(37);
+    EXPECT_EQ(m1->getVie(), 0);
+    a.pas(1);
+    EXPECT_EQ(k57->getAnim(), 38);
+    EXPECT_EQ(m1->getVie(), 1);
+    EXPECT_EQ(m1->getX(), a.heros()->getX() + 2);
+    // Brought in 240 pixels up, it has dropped 4 in the same frame.
+    EXPECT_EQ(m1->getSpecial(1), 236);
+}

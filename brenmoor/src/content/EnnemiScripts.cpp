@@ -278,7 +278,7 @@ bool Ennemi::scriptDessin(SDL_Surface* screen, SDL_Rect& src, SDL_Rect& dst) {
             blitPiece(screen, 0, 216, 24, 15, ex, ey + 9);
             return false;
         }
-        if (special1 >= 2) {
+        if (special1 >= 1) {
             const Coup75& c = COUPS_75[face(direction)];
             blitPiece(screen, c.sx, c.sy0 * ((special1 - 2) / 2), c.sw, c.sh, ex + c.dx, ey + c.dy);
             return false;
@@ -388,11 +388,11 @@ void Ennemi::scriptPas() {
         if (special2 == 0) {
             if (++special1 >= 10) {
                 special1 = 0;
-                setVie(vie + 1);
+                if (vie < vieMax) vie++;
             }
         } else if (++special2 > 48) {
             special2 = 0;
-            setVie(vieMax);
+            vie = vieMax;
             tousEffets(2);
             force = 2;
             recul = 4;
@@ -424,7 +424,6 @@ void Ennemi::scriptPas() {
                     if (z) cadre(z, z->getZone()->x, z->getZone()->y, z->getZone()->w, h);
             }
             if (special1 > 125) {
-                y -= 124 - h;
                 h = 124;
                 for (ZoneRect* z : {zonesAttaque, zonesVulnerables})
                     if (z) cadre(z, z->getZone()->x, z->getZone()->y, z->getZone()->w, h);
@@ -478,7 +477,6 @@ void Ennemi::scriptPasToujours() {
                 y--;
             }
             if (special1 > 41) {
-                y -= 40 - h;
                 h = 40;
                 special1 = 50;
             }
@@ -575,6 +573,14 @@ void Ennemi::epee75() {
 }
 
 void Ennemi::scriptCompteurs() {
+    // Kind 50's first phase: arrows freeze it and do not hurt it frozen; with the
+    // strong bow they hurt it from 101 life up.
+    if (id == 50 && special1 == 0) {
+        if (gel)
+            effets[2] = 0;
+        else if (jeu->getJoueur()->hasObjet(0) == 5 && vie >= 101)
+            effets[2] = 2;
+    }
     if (id == 58 && special1 > 0) {
         special1 -= 4;
         if (special1 <= 0) {
