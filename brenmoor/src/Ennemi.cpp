@@ -56,16 +56,7 @@ Ennemi::Ennemi(Jeu* j, int type, int i, int k, bool p)
       zonesAttaque(nullptr), zonesVulnerables(nullptr), possedeImage(false), arme(false),
       special1(0), special2(0), creation(p), typeDegat(12), reculInflige(16), effets{}, objets{} {
     if (id == 0) return;
-    for (Ennemi* e = jeu ? jeu->getEnnemi() : nullptr; e; e = e->getSuivant())
-        if (e != this && e->id == id && e->image) {
-            image = e->image;
-            break;
-        }
-    if (!image) {
-        const std::string f = "data/images/ennemi/ennemi" + std::to_string(id) + ".png";
-        image = id == 70 ? loadPictureOpaque(f.c_str()) : loadPicture(f.c_str());
-        possedeImage = true;
-    }
+    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, possedeImage);
     x = i;
     y = k;
     saveEmpl();
@@ -297,9 +288,7 @@ void Ennemi::bouge() {
     Joueur* j = jeu->getJoueur();
     const SDL_Rect* b = zoneBase->getZone();
     const int cx = x + b->x + b->w / 2, fy = y + b->y + b->h;
-    const int tx = j->getX() + 8, ty = j->getY() + 24 - 7 * vol;
-    if (cx != tx) moveX(cx < tx ? 1 : -1);
-    if (fy != ty) moveY(fy < ty ? 1 : -1);
+    poursuit(*this, cx, fy, j->getX() + 8, j->getY() + 24 - 7 * vol);
     regard();
 }
 
@@ -308,10 +297,7 @@ void Ennemi::regard() {
     const SDL_Rect* b = zoneBase->getZone();
     const int dx = (x + b->x + b->w / 2) - (j->getX() + 8);
     const int dy = (y + b->y + b->h) - (j->getY() + 24);
-    if (id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2))
-        direction = dx > 0 ? W : E;
-    else
-        direction = dy > 0 ? N : S;
+    direction = faceVers(dx, dy, id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2));
     ajuste();
 }
 
@@ -381,11 +367,7 @@ int Ennemi::pas(int dx, int dy, int v, int n, int p) {
 }
 
 void Ennemi::pousse(Direction d) {
-    static const int DX[4] = {0, 0, -1, 1}, DY[4] = {-1, 1, 0, 0};
-    for (int i = 0; i < recul; i++) {
-        if (DX[face(d)]) moveX(DX[face(d)], 1, 1, spectre);
-        if (DY[face(d)]) moveY(DY[face(d)], 1, 1, spectre);
-    }
+    recule(*this, d, recul, spectre);
     const SDL_Rect* b = zoneBase->getZone();
     const int bx = x + b->x, by = y + b->y;
     Joueur* j = jeu->getJoueur();

@@ -78,3 +78,8 @@ void sourceDisposition(int disposition, int direction, int frame, int w, int h, 
         break;
     }
 }
+
+Direction faceVers(int dx, int dy, bool deCote) {
+    if (deCote) return dx > 0 ? W : E;
+    return dy > 0 ? N : S;
+}

@@ -68,16 +68,7 @@ Ennemi::Ennemi(Jeu* j, int type, int i, int k, bool)
       zonesAttaque(nullptr), zonesVulnerables(nullptr), imagePropre(false), arme(false),
       special1(0), special2(0), typeDegat(12), reculInflige(16), effets{}, objets{} {
     if (id == 0) return;
-    for (Ennemi* e = jeu ? jeu->getEnnemi() : nullptr; e; e = e->getSuivant())
-        if (e != this && e->id == id && e->image) {
-            image = e->image;
-            break;
-        }
-    if (!image) {
-        std::string f = "data/images/ennemi/ennemi" + std::to_string(id) + ".png";
-        image = id == 70 ? loadPictureOpaque(f.c_str()) : loadPicture(f.c_str());
-        imagePropre = true;
-    }
+    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, imagePropre);
     x = i;
     y = k;
     saveEmpl();
@@ -202,15 +193,7 @@ void Ennemi::bouge() {
     Joueur* j = jeu->getJoueur();
     const SDL_Rect* b = zoneBase->getZone();
     const int cx = x + b->x + b->w / 2, fy = y + b->y + b->h;
-    const int tx = j->getX() + 8, ty = j->getY() + 24 - 7 * vol;
-    if (cx < tx)
-        moveX(1);
-    else if (cx > tx)
-        moveX(-1);
-    if (fy < ty)
-        moveY(1);
-    else if (fy > ty)
-        moveY(-1);
+    poursuit(*this, cx, fy, j->getX() + 8, j->getY() + 24 - 7 * vol);
     regard();
 }
 
@@ -219,10 +202,7 @@ void Ennemi::regard() {
     const SDL_Rect* b = zoneBase->getZone();
     const int dx = (x + b->x + b->w / 2) - (j->getX() + 8);
     const int dy = (y + b->y + b->h) - (j->getY() + 24);
-    if (id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2))
-        direction = dx > 0 ? W : E;
-    else
-        direction = dy > 0 ? N : S;
+    direction = faceVers(dx, dy, id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2));
     ajuste();
 }
 
@@ -475,22 +455,7 @@ int Ennemi::pas(int dx, int dy, int v, int n, int p) {
 }
 
 void Ennemi::pousse(Direction d) {
-    for (int i = 0; i < recul; i++) {
-        switch (d) {
-        case N:
-            moveY(-1, 1, 1, passeMur);
-            break;
-        case S:
-            moveY(1, 1, 1, passeMur);
-            break;
-        case W:
-            moveX(-1, 1, 1, passeMur);
-            break;
-        case E:
-            moveX(1, 1, 1, passeMur);
-            break;
-        }
-    }
+    recule(*this, d, recul, passeMur);
     const SDL_Rect* b = zoneBase->getZone();
     const int bx = x + b->x, by = y + b->y;
     Joueur* j = jeu->getJoueur();
