@@ -617,3 +617,112 @@ TEST(EnnemiBoss, TheSummonerBringsInADeadMinionAtFrame38) {
     // Brought in 240 pixels up, it has dropped 4 in the same frame.
     EXPECT_EQ(m1->getSpecial(1), 236);
 }
+
+TEST(Ennemi, AIModes) {
+    struct Cas {
+        const char* quoi;
+        int kind, x, y; // the hero stands at (152, 112)
+        int dx, dy;     // the move after one frame
+        Direction face;
+        int typeIA;
+    };
+    const Cas cas[] = {
+        {"a chaser steps a pixel on each axis towards the hero", 1, 100, 60, 1, 1, E, 1},
+        {"out of sight it stays", 1, 900, 700, 0, 0, S, 1},
+        {"a bat out of sight goes back to waiting", 13, 900, 700, 0, 0, N, 3},
+        {"a watcher turns without walking", 16, 60, 100, 0, 0, E, 2},
+        {"a waiting enemy wakes in sight", 6, 152, 80, 0, 0, S, 1},
+        {"the stationary shooter stays", 36, 100, 100, 0, 0, N, 8},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Arene a;
+        a.jeu.setStop(false);
+        Ennemi* e = a.ajoute(c.kind, c.x, c.y);
+        a.frames(1);
+        EXPECT_EQ(e->getX() - c.x, c.dx);
+        EXPECT_EQ(e->getY() - c.y, c.dy);
+        EXPECT_EQ(e->getDirection(), c.face);
+        EXPECT_EQ(e->getTypeIA(), c.typeIA);
+    }
+    // Waking widens the sight and arms every reaction.
+    Arene a;
+    Ennemi* e = a.ajoute(6, 152, 80);
+    a.frames(1);
+    EXPECT_EQ(e->getPortee(), 160);
+    EXPECT_EQ(e->getEffet(8), 2);
+    EXPECT_EQ(e->getEffet(0), 2);
+}
+
+TEST(Ennemi, KnockBackByTheKindsDistance) {
+    struct Cas {
+        int kind;
+        Direction d;
+        int dx, dy;
+    };
+    const Cas cas[] = {{1, E, 16, 0}, {2, W, -8, 0}, {19, N, 0, -4}, {10, S, 0, 0}};
+    for (const Cas& c : cas) {
+        Arene a;
+        Ennemi* e = a.ajoute(c.kind, 400, 400);
+        e->pousse(c.d);
+        EXPECT_EQ(e->getX() - 400, c.dx) << "kind " << c.kind;
+        EXPECT_EQ(e->getY() - 400, c.dy) << "kind " << c.kind;
+    }
+}
+
+TEST(Ennemi, TheThirdHitOnAHenTurnsEveryHen) {
+    Arene a;
+    Ennemi* h1 = a.ajoute(52, 400, 400);
+    Ennemi* h2 = a.ajoute(52, 500, 400);
+    for (int i = 0; i < 2; i++)
+        h1->setVie(h1->getVie() - 1);
+    EXPECT_EQ(h2->getTypeIA(), 4);
+    EXPECT_EQ(a.heros()->getAsile(), 0);
+    h1->setVie(h1->getVie() - 1);
+    for (Ennemi* h : {h1, h2}) {
+        EXPECT_EQ(h->getTypeIA(), 1);
+        EXPECT_EQ(h->getSpecial(1), 3);
+        EXPECT_EQ(h->getVitesse(), 2);
+        EXPECT_EQ(h->getEffet(0), 0);
+    }
+    EXPECT_EQ(a.heros()->getAsile(), 1);
+}
+
+TEST(Ennemi, DrainingContactHealsTheEnemy) {
+    struct Cas {
+        int bouclier, vie, apres; // kind 63: force 6
+    };
+    const Cas cas[] = {{0, 20, 30}, {2, 20, 23}, {6, 20, 21}};
+    for (const Cas& c : cas) {
+        Arene a;
+        a.jeu.setStop(false);
+        a.heros()->setTunique(1);
+        a.heros()->setBouclier(c.bouclier);
+        a.heros()->setVieMax(40);
+        a.heros()->setVie(40);
+        Ennemi* e = a.ajoute(63, a.heros()->getX() - 20, a.heros()->getY() - 40);
+        e->setVie(c.vie);
+        a.frames(1);
+        EXPECT_EQ(e->getVie(), c.apres) << "defence " << a.heros()->getDefense();
+    }
+}
+
+TEST(Ennemi, RevivalSparesDeadBossesAndKeepsTheSwitch) {
+    Arene a;
+    Ennemi* ordinaire = a.ajoute(1, 400, 400);
+    Ennemi* boss = a.ajoute(28, 500, 400);
+    Ennemi* k72 = a.ajoute(72, 600, 400);
+    Ennemi* k27 = a.ajoute(27, 3992, 384);
+    Ennemi* bouton = a.ajoute(20, 700, 400);
+    for (Ennemi* e : {ordinaire, boss, k72, k27})
+        e->mort();
+    a.jeu.getEnnemi()->permute(1);
+    ordinaire->setX(10);
+    a.jeu.replace();
+    EXPECT_EQ(ordinaire->getVie(), 3);
+    EXPECT_EQ(ordinaire->getX(), 400);
+    EXPECT_EQ(boss->getVie(), 0);
+    EXPECT_EQ(k72->getVie(), 0);
+    EXPECT_EQ(k27->getVie(), 0);
+    EXPECT_EQ(bouton->getSpecial(1), 1);
+}
