@@ -12,6 +12,23 @@
 
 namespace {
 
+// Pictures an enemy kind cuts from its sheet outside its walking cells: a
+// column of n cells from (x, y), facing as given. Kind 75's sword swings.
+struct Piece {
+    int kind, x, y, w, h, n, facing;
+};
+const Piece kPieces[] = {{75, 113, 0, 40, 44, 6, 0},
+                         {75, 76, 0, 37, 43, 6, 1},
+                         {75, 153, 0, 39, 36, 6, 2},
+                         {75, 192, 0, 39, 36, 6, 3}};
+
+int hauteurPieces(int kind) {
+    int h = 0;
+    for (const Piece& p : kPieces)
+        if (p.kind == kind) h = std::max(h, p.y + p.n * p.h);
+    return h;
+}
+
 // Five sheets of 1000 tiles; a 400 by 400 cell grid.
 const TileLayout kLayout{5, 1000, 400};
 
@@ -119,7 +136,13 @@ std::vector<Picture> brenmoorPictures() {
             v.push_back(grid(pic(path, 320, k.h, Look::Cells, false), 16, 16));
             continue;
         }
-        v.push_back(grid(pic(path, w, h, Look::Enemy), cw, ch, k.disposition == 1 ? -1 : k.disposition));
+        Picture e = grid(pic(path, w, std::max(h, hauteurPieces(k.id)), Look::Enemy), cw, ch,
+                         k.disposition == 1 ? -1 : k.disposition);
+        for (const Piece& c : kPieces)
+            if (c.kind == k.id)
+                for (int n = 0; n < c.n; n++)
+                    e.cells.push_back(Cell{c.x, c.y + n * c.h, c.w, c.h, c.facing});
+        v.push_back(e);
     }
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
