@@ -477,8 +477,15 @@ TEST(Ennemi, ClosingWallsEndWhenTheHeroCannotBePushed) {
     Arene a;
     // The hero stands inside the left wall; pushes are refused by the ground.
     a.jeu.ajouteEnnemi(70, a.heros()->getX() - 20, 0, false);
-    a.pas(3);
+    Ennemi* murs = static_cast<Ennemi*>(a.jeu.getEnnemi()->getLast());
+    a.pas(126);
+    EXPECT_EQ(murs->getSpecial(1), 126);
     EXPECT_GT(a.heros()->getVie(), 0);
+    // Closed: 127 becomes 135, and the next frame crushes the hero.
+    a.pas(1);
+    EXPECT_EQ(murs->getSpecial(1), 135);
+    a.frames(1);
+    EXPECT_EQ(a.heros()->getVie(), 0);
 }
 
 TEST(Ennemi, ASharedSheetBelongsToTheFirstOfItsKind) {
