@@ -1,6 +1,7 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Ennemi.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -18,9 +19,11 @@ Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr), projectiles(nullptr), snipes(nullptr) {
+      imageObjets(nullptr), projectiles(nullptr), snipes(nullptr), ennemis(nullptr),
+      pieges(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
+    videListes();
 }
 
 Jeu::~Jeu() {
@@ -32,6 +35,8 @@ Jeu::~Jeu() {
     freePicture(imageObjets);
     delete projectiles;
     delete snipes;
+    delete ennemis;
+    delete pieges;
     videJetes();
 }
 
@@ -49,6 +54,7 @@ void Jeu::init(int save) {
     delete monde;
     monde = nullptr;
     monde = new Monde(this); // reachable through setMonde while it loads the zone
+    videJetes();
     if (audio) audio->playMusic(musiqueZone());
     if (isDonjon()) ecrit(zone + kBanniereDonjon);
 }
@@ -56,12 +62,14 @@ void Jeu::init(int save) {
 void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
-    // The traps and the other actors' lists come with their classes.
+    pieges->drawSpecial(screen);
+    if (!transition) ennemis->draw(screen);
     if (!transition) {
         if (snipes) snipes->draw(screen);
         if (projectiles) projectiles->draw(screen);
     }
     joueur->draw(screen);
+    pieges->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
     if (statut) statut->draw(screen);
@@ -70,8 +78,9 @@ void Jeu::draw(SDL_Surface* screen) {
     videJetes();
 }
 
-// The other actor lists come with their classes.
 void Jeu::replace() {
+    ennemis->revie();
+    pieges->revie();
     jette(snipes);
     snipes = new Snipe(this, 0, 0, 0, 0, 0);
     jette(projectiles);
@@ -79,6 +88,10 @@ void Jeu::replace() {
 }
 
 void Jeu::videListes() {
+    jette(ennemis);
+    ennemis = new Ennemi(this, 0, 0, 0, true);
+    jette(pieges);
+    pieges = new Ennemi(this, 0, 0, 0, true);
     jette(projectiles);
     projectiles = new Projectile(this, 0, N, 0, 0, 0);
     jette(snipes);
@@ -119,6 +132,14 @@ int Jeu::renvoieProj(int x, int y, Direction d) {
         }
     }
     return 0;
+}
+
+void Jeu::ajouteEnnemi(int type, int x, int y, bool p) {
+    ennemis->ajout(new Ennemi(this, type, x, y, p));
+}
+
+void Jeu::ajoutePiege(int type, int x, int y, bool p) {
+    pieges->ajout(new Ennemi(this, type, x, y, p));
 }
 
 void Jeu::finZone() {

@@ -11,6 +11,7 @@
 #include "Picture.h"
 
 class Audio;
+class Ennemi;
 class Generique;
 class Joueur;
 class Keyboard;
@@ -117,12 +118,28 @@ class Jeu {
         statut = s;
     }
 
+    // The enemy and trap lists.
+    void ajouteEnnemi(int type, int x, int y, bool p);
+    void ajoutePiege(int type, int x, int y, bool p);
+    Ennemi* getEnnemi() { return ennemis; }
+    Ennemi* getPiege() { return pieges; }
+
+    // Hits: an attack box on the hero, a weapon point on the enemies, what a
+    // defeated enemy leaves, and the hens' revenge.
+    int testDegat(int x, int y, int w, int h, int type, int force, Direction direction, int recul);
+    int tueEnnemi(int x, int y, int type, int force, Direction direction);
+    // One weapon's blow on an enemy, by its reaction to the weapon kind.
+    void frappe(Ennemi* e, int type, int force, Direction direction);
+    void donneObjet(Ennemi* e);
+    // The drop's pickup kind (0 none), with the boss's tune, gauge and flags.
+    int objetDonne(Ennemi* e);
+    void poule();
+
     // Stand-ins until the terrain and combat queries come with the hero's moves.
     int nbEnnemis() const { return 0; }
     bool isWater(int, int, int, int) const { return false; }
     bool isVide(int, int, int, int) const { return false; }
     int testEpee(int, int, int, int, int, int, Direction) { return 0; }
-    int testDegat(int, int, int, int, int, int, Direction, int) { return 0; }
 
   private:
     // Chains emptied while one of their actors may still be running: freed
@@ -149,7 +166,17 @@ class Jeu {
     SDL_Surface* imageObjets;
     Projectile* projectiles;
     Snipe* snipes;
+    Ennemi* ennemis;
+    Ennemi* pieges;
     std::vector<Listable*> jetes;
+
+  public:
+    // Stand-ins until the terrain queries, pickups and characters land.
+    int isEnnemi(int, int, int, int, int) { return 0; }
+    int isPnj(int, int, int, int) { return 0; }
+    int isNotFull(int, int, int, int, int, int, int) { return 1; }
+    void allumeTorche(int, int) {}
+    void ajouteObjet(int, int, int, int, int) {}
 };
 
 #endif

@@ -240,6 +240,10 @@ class Joueur : public Personnage {
   public:
     // Stand-ins until the hero's moves land: every place fits.
     bool verifZone() { return true; }
+    int moveX(int, int) { return 0; }
+    int moveY(int, int) { return 0; }
+    void geler() {}
+    void setLapin() {}
 };
 
 #endif

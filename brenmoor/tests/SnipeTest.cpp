@@ -124,6 +124,9 @@ TEST_F(TirsTest, TheBallBouncesOffWallsCornersAndTheRoomsBounds) {
         SetUp();
         if (c.mur[2]) codes(c.mur[0], c.mur[1], c.mur[2], c.mur[3], 1);
         if (c.mur2[2]) codes(c.mur2[0], c.mur2[1], c.mur2[2], c.mur2[3], 1);
+        // The hero stands outside the room: the ball never meets him.
+        w.jeu.getJoueur()->setX(1000);
+        w.jeu.getJoueur()->setY(1000);
         Snipe* s = tire(7, c.x, c.y, c.dx, c.dy);
         passe();
         ASSERT_EQ(s->getVie(), 1);

@@ -4,10 +4,30 @@
 // indoors) with the rooms and doors of its table of places.
 #include "BrenmoorData.h"
 
+#include <algorithm>
+
 #include "BrenmoorTables.h"
+#include "EnnemiKinds.h"
 #include "Lieux.h"
 
 namespace {
+
+// Pictures an enemy kind cuts from its sheet outside its walking cells: a
+// column of n cells from (x, y), facing as given. Kind 75's sword swings.
+struct Piece {
+    int kind, x, y, w, h, n, facing;
+};
+const Piece kPieces[] = {{75, 113, 0, 40, 44, 6, 0},
+                         {75, 76, 0, 37, 43, 6, 1},
+                         {75, 153, 0, 39, 36, 6, 2},
+                         {75, 192, 0, 39, 36, 6, 3}};
+
+int hauteurPieces(int kind) {
+    int h = 0;
+    for (const Piece& p : kPieces)
+        if (p.kind == kind) h = std::max(h, p.y + p.n * p.h);
+    return h;
+}
 
 // Five sheets of 1000 tiles; a 400 by 400 cell grid.
 const TileLayout kLayout{5, 1000, 400};
@@ -104,6 +124,27 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(pic("images/arlen/objets.png", 128, 128));
     v.push_back(pic("images/objet/objets.png", 256, 169, Look::Items));
     addBrenmoorShots(v);
+    // The enemies: a cell per facing and frame of the kind's layout, one resting
+    // frame past the walk; big enough for the pieces the scripts cut from it.
+    for (const EnnemiKind& k : ennemiKinds()) {
+        const std::string path = "images/ennemi/ennemi" + std::to_string(k.id) + ".png";
+        const int cw = k.w >= 8 ? k.w : 8, ch = k.h >= 8 ? k.h : (k.id == 66 ? 124 : 64);
+        const int frames = k.animMax + 2;
+        const int cols = k.disposition == 0 ? 4 : (k.disposition == 2 ? 2 : frames);
+        const int rows = k.disposition == 1 ? 1 : frames;
+        const int w = std::max(cw * cols, 240), h = std::max(ch * rows, 240);
+        if (k.id == 70) { // the closing walls: drawn without a colour key
+            v.push_back(grid(pic(path, 320, k.h, Look::Cells, false), 16, 16));
+            continue;
+        }
+        Picture e = grid(pic(path, w, std::max(h, hauteurPieces(k.id)), Look::Enemy), cw, ch,
+                         k.disposition == 1 ? -1 : k.disposition);
+        for (const Piece& c : kPieces)
+            if (c.kind == k.id)
+                for (int n = 0; n < c.n; n++)
+                    e.cells.push_back(Cell{c.x, c.y + n * c.h, c.w, c.h, c.facing});
+        v.push_back(e);
+    }
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})
