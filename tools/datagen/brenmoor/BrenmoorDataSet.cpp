@@ -84,7 +84,7 @@ const TileRole kTileRoles[] = {
     {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
     {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
     {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
-    {980, 981, TileKind::Ice},
+    {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
 };
 
 TileKind brenmoorTileKind(int v) {
@@ -98,6 +98,30 @@ TileKind brenmoorTileKind(int v) {
 // Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
 // splashes, breaking and bushes.
 const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
+
+// The pictures drawn by hand rather than by their look.
+struct Drawn {
+    const char* path;
+    void (*draw)(Raster& r);
+};
+
+const Drawn kDrawn[] = {
+    {"images/logos/logo.png", drawBrenmoorLogo},
+    {"images/logos/fond.png", drawBrenmoorTitleBack},
+    {"images/logos/titre.png", drawBrenmoorTitle},
+    {"images/logos/intro1.png", drawBrenmoorIntro1},
+    {"images/logos/intro2.png", drawBrenmoorIntro2},
+    {"images/logos/intro3.png", drawBrenmoorIntro3},
+    {"images/logos/intro4.png", drawBrenmoorIntro4},
+    {"images/logos/intro5.png", drawBrenmoorIntro5},
+    {"images/logos/fin.png", drawBrenmoorEnding},
+    {"images/logos/arbre.png", drawBrenmoorTree},
+    {"images/motifs/fond.png", drawBrenmoorClearSky},
+    {"images/motifs/fond2.png", drawBrenmoorDarkSky},
+    {"images/motifs/fond3.png", drawBrenmoorStorm},
+    {"images/motifs/ciel.png", drawBrenmoorSkySprites},
+    {"images/motifs/eclair.png", drawBrenmoorLightning},
+};
 
 std::vector<Picture> brenmoorPictures() {
     std::vector<Picture> v;
@@ -154,6 +178,9 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/motifs/eclair.png", 96, 128), 32, 64));
     v.push_back(pic("images/motifs/ciel.png", 80, 24));
     v.push_back(labels("images/menu/level.png"));
+    for (Picture& p : v)
+        for (const Drawn& d : kDrawn)
+            if (p.path == d.path) p.draw = d.draw;
     return v;
 }
 
