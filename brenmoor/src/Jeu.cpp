@@ -1,10 +1,13 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Caisse.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Picture.h"
+#include "Pnj.h"
 #include "Texte.h"
 
 // The pause menu and the status bar are drawn once their classes exist.
@@ -16,7 +19,7 @@ Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr) {
+      imageObjets(nullptr), objets(nullptr), caisses(nullptr), pnjs(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
 }
@@ -28,6 +31,9 @@ Jeu::~Jeu() {
     delete texte;
     delete statut;
     freePicture(imageObjets);
+    delete objets;
+    delete caisses;
+    delete pnjs;
 }
 
 void Jeu::init(int save) {
@@ -52,6 +58,11 @@ void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
     // The traps and the other actors' lists come with their classes.
+    if (!transition) {
+        if (caisses) caisses->draw(screen);
+        if (objets) objets->draw(screen);
+        if (pnjs) pnjs->draw(screen);
+    }
     joueur->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
@@ -60,9 +71,21 @@ void Jeu::draw(SDL_Surface* screen) {
     if (text && !transition) texte->draw(screen);
 }
 
-// The actor lists come with their classes.
-void Jeu::replace() {}
-void Jeu::videListes() {}
+// The other actor lists come with their classes.
+void Jeu::replace() {
+    if (pnjs) pnjs->revie();
+    if (caisses) caisses->revie();
+    if (objets) objets->revie();
+}
+
+void Jeu::videListes() {
+    delete objets;
+    objets = new Objet(this, 0, 0, 0, 0, 0);
+    delete caisses;
+    caisses = new Caisse(this, 0, 0, 0);
+    delete pnjs;
+    pnjs = new Pnj(this, 0, 0, 0, 0);
+}
 
 void Jeu::finZone() {
     joueur->setX(newX);

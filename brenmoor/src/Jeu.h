@@ -10,11 +10,14 @@
 #include "Picture.h"
 
 class Audio;
+class Caisse;
 class Generique;
 class Joueur;
 class Keyboard;
 class Menu;
 class Monde;
+class Objet;
+class Pnj;
 class Statut;
 class Texte;
 
@@ -50,6 +53,22 @@ class Jeu {
     // One line in the dialogue font, (x, y) the first letter's top-left corner.
     void affiche(SDL_Surface* screen, std::string s, int x, int y);
     void son(int id);
+
+    // The characters, pickups and blocks (JeuActeurs.cpp).
+    void ajoutePnj(int type, int x, int y, int message);
+    void ajouteObjet(int type, int x, int y, int index, int persistant);
+    void ajouteCaisse(int type, int x, int y);
+    Pnj* getPnj() { return pnjs; }
+    Objet* getObjets() { return objets; }
+    Caisse* getCaisses() { return caisses; }
+    // A living character other than number listId in the box.
+    bool isPnj(int x, int y, int w, int h, int listId);
+    // A living block's square holds the point.
+    bool isCaisse(int x, int y);
+    // Takes every living pickup that the box touches.
+    void testRamasse(int x, int y, int w, int h);
+    // Pushes the living block under the point: its answer, 0 when none.
+    int pousse(int x, int y, Direction dir);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
     // The zone's exits and room events come with its content.
@@ -109,9 +128,14 @@ class Jeu {
 
     // Stand-ins until the terrain and combat queries come with the hero's moves.
     int nbEnnemis() const { return 0; }
-    bool isWater(int, int, int, int) const { return false; }
-    bool isVide(int, int, int, int) const { return false; }
     void testEpee(int, int, int, int, int, int, int) {}
+    // Stand-ins until the terrain queries land (JeuAttente.cpp).
+    bool isMarchable(int x, int y, int vide, int eau, int partout);
+    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isArlen(int x, int y, int w, int h);
+    bool isEnnemi(int, int, int, int, int, int) { return false; }
 
   private:
     Audio* audio;
@@ -131,6 +155,9 @@ class Jeu {
     Menu* menuPause;
     Statut* statut;
     SDL_Surface* imageObjets;
+    Objet* objets;
+    Caisse* caisses;
+    Pnj* pnjs;
 };
 
 #endif
