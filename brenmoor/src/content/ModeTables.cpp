@@ -1,5 +1,6 @@
 #include "ModeTables.h"
 
+#include "Encyclopedie.h"
 #include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
@@ -16,8 +17,12 @@ const Dessin kDessinParMode[kNbModes] = {
     D_GENERIQUE,  D_RECORD,    D_RECORD,    D_RECORD,       D_CARTE,
 };
 
-// The map and the monster book come with their screens.
+// The map comes with its screen.
 const Dessinateur kDessinateurs[] = {
+    {D_ENCYCLOPEDIE,
+     [](const GameObjects& g) {
+         if (g.encyclopedie) g.encyclopedie->draw(g.screen);
+     }},
     {D_JEU, [](const GameObjects& g) { g.jeu->draw(g.screen); }},
     {D_GENERIQUE, drawGenerique},
     {D_SELECTION, drawSelection},
