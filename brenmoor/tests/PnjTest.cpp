@@ -3,10 +3,12 @@
 #include "ActeursFixture.h"
 
 #include "FakeClock.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -294,4 +296,52 @@ TEST(Pnj, AnimatesEvery240MillisecondsWhileTheGameRuns) {
     fakeClock().advance(1000);
     w.frames(1);
     EXPECT_EQ(quatre->getAnim(), 1) << "stopped";
+}
+
+namespace {
+
+// A character sheet whose cell (column c, row r) is one colour of its own.
+Rgb couleurCellule(int c, int r) {
+    return {static_cast<uint8_t>(40 * c + 20), static_cast<uint8_t>(40 * r + 20), 77};
+}
+
+void feuillePnj(int kind, int w, int h, int cols, int rows) {
+    std::filesystem::create_directories("data/images/personnage");
+    SDL_Surface* s =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w * cols, h * rows, 32, 0xff0000, 0xff00, 0xff, 0);
+    for (int c = 0; c < cols; c++)
+        for (int r = 0; r < rows; r++) {
+            SDL_Rect b{static_cast<Sint16>(c * w), static_cast<Sint16>(r * h),
+                       static_cast<Uint16>(w), static_cast<Uint16>(h)};
+            const Rgb k = couleurCellule(c, r);
+            SDL_FillRect(s, &b, SDL_MapRGB(s->format, k.r, k.g, k.b));
+        }
+    SDL_SaveBMP(s, ("data/images/personnage/personnage" + std::to_string(kind) + ".png").c_str());
+    SDL_FreeSurface(s);
+}
+
+} // namespace
+
+TEST(Pnj, ItsCellFollowsItsLayoutAndFacing) {
+    struct Cas {
+        int kind, w, h;
+        Direction face;
+        int avancement;
+        int col, row;
+    } cas[] = {
+        {1, 16, 25, E, 0, 3, 0},  {1, 16, 25, N, 0, 0, 0},  {2, 16, 24, W, 0, 0, 0},
+        {3, 16, 23, W, 0, 0, 0},  {3, 16, 23, E, 0, 1, 0},  {3, 16, 23, S, 0, 1, 0},
+        {3, 16, 23, N, 0, 0, 0},  {46, 22, 27, S, 0, 0, 2}, {46, 22, 27, S, 14, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        ActeursWorld w;
+        feuillePnj(c.kind, c.w, c.h, 4, 3);
+        w.heros()->setAvancement(c.avancement);
+        Pnj* p = w.pnj(c.kind, 100, 100);
+        p->setDirection(c.face);
+        w.jeu.setStop(true); // drawn as it stands
+        w.frames(1);
+        EXPECT_EQ(pixelAt(w.ecran, 100 + c.w / 2, 100 + c.h / 2), couleurCellule(c.col, c.row))
+            << c.kind << " facing " << c.face;
+    }
 }

@@ -49,10 +49,5 @@ Table<Pnj::Genre> Pnj::genres() {
 
 const Pnj::Genre* Pnj::genre(int kind) {
     if (kind < 1 || kind > NB_KINDS) return nullptr;
-    for (const Genre& g : GENRES)
-        for (int k : g.ids) {
-            if (k == 0) break;
-            if (k == kind) return &g;
-        }
-    return nullptr;
+    return rowOfKind(GENRES, kind);
 }
