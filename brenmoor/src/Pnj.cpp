@@ -161,24 +161,10 @@ bool Pnj::marcheHaut(int xFin, int sens) {
     return false;
 }
 
-bool Pnj::moveX(int d) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x + d, by = y + b->y;
-    if (jeu->isArlen(bx, by, b->w, b->h) || jeu->isEnnemi(bx, by, b->w, b->h, 0, 0) ||
-        jeu->isPnj(bx, by, b->w, b->h, listId) || !jeu->isNotFull(bx, by, b->w, b->h, 0, 0, 0))
-        return false;
-    x += d;
-    return true;
-}
-
-bool Pnj::moveY(int d) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x, by = y + b->y + d;
-    if (jeu->isArlen(bx, by, b->w, b->h) || jeu->isEnnemi(bx, by, b->w, b->h, 0, 0) ||
-        jeu->isPnj(bx, by, b->w, b->h, listId) || !jeu->isNotFull(bx, by, b->w, b->h, 0, 0, 0))
-        return false;
-    y += d;
-    return true;
+// Neither a wall, a hole nor water: a character never falls, swims or flies.
+bool Pnj::barre(int bx, int by, int bw, int bh) {
+    return jeu->isArlen(bx, by, bw, bh) || jeu->isEnnemi(bx, by, bw, bh, 0, 0) ||
+           jeu->isPnj(bx, by, bw, bh, listId) || !jeu->isNotFull(bx, by, bw, bh, 0, 0, 0);
 }
 
 void Pnj::revie() {

@@ -60,6 +60,8 @@ class Pnj : public Personnage {
 
   private:
     void etape(SDL_Surface* screen);
+    // Something in that box stops a step.
+    bool barre(int bx, int by, int bw, int bh);
     // The story walks of a few kinds; true when the call ends there.
     bool scripts();
     void marche33();

@@ -8,9 +8,10 @@
 #include <cstdlib>
 
 // The characters' steps that every program takes the same: the walk of the
-// chain, turning to a hero who comes close, wandering and following. Each
+// chain, turning to a hero who comes close, the guarded steps, wandering and
+// following. Each
 // program's Pnj has the members used here (jeu, zoneBase, direction, x, y,
-// w, h) and its own guarded steps (moveX, moveY) and frame (etape).
+// w, h, listId), its own frame (etape) and what bars its steps (barre).
 
 void Pnj::draw(SDL_Surface* screen) {
     // A walk rather than a call per node: the chain may be long.
@@ -41,6 +42,20 @@ void Pnj::bouge() {
         moveY(direction == N ? -1 : 1);
     else
         moveX(direction == W ? -1 : 1);
+}
+
+bool Pnj::moveX(int d) {
+    const SDL_Rect* b = zoneBase->getZone();
+    if (barre(x + b->x + d, y + b->y, b->w, b->h)) return false;
+    x += d;
+    return true;
+}
+
+bool Pnj::moveY(int d) {
+    const SDL_Rect* b = zoneBase->getZone();
+    if (barre(x + b->x, y + b->y + d, b->w, b->h)) return false;
+    y += d;
+    return true;
 }
 
 void Pnj::suit() {

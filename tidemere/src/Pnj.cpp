@@ -185,24 +185,9 @@ void Pnj::IA() {
         bouge();
 }
 
-bool Pnj::moveX(int d) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x + d, by = y + b->y;
-    if (jeu->isArlen(bx, by, b->w, b->h) || jeu->isEnnemi(bx, by, b->w, b->h, 0) ||
-        jeu->isPnj(bx, by, b->w, b->h, listId) || !jeu->isNotFull(bx, by, b->w, b->h))
-        return false;
-    x += d;
-    return true;
-}
-
-bool Pnj::moveY(int d) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x, by = y + b->y + d;
-    if (jeu->isArlen(bx, by, b->w, b->h) || jeu->isEnnemi(bx, by, b->w, b->h, 0) ||
-        jeu->isPnj(bx, by, b->w, b->h, listId) || !jeu->isNotFull(bx, by, b->w, b->h))
-        return false;
-    y += d;
-    return true;
+bool Pnj::barre(int bx, int by, int bw, int bh) {
+    return jeu->isArlen(bx, by, bw, bh) || jeu->isEnnemi(bx, by, bw, bh, 0) ||
+           jeu->isPnj(bx, by, bw, bh, listId) || !jeu->isNotFull(bx, by, bw, bh);
 }
 
 void Pnj::marche(int dx, int dy) {
