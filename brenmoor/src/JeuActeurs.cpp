@@ -38,7 +38,7 @@ void Jeu::ajouteCaisse(int type, int x, int y) {
 
 bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
     for (Pnj* p = pnjs; p; p = p->getSuivant()) {
-        if (p->getVie() < 1 || p->getListId() == listId) continue;
+        if (p->getId() == 0 || p->getVie() < 1 || p->getListId() == listId) continue;
         const SDL_Rect* b = p->getZoneBase()->getZone();
         if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
     }
