@@ -76,6 +76,7 @@ void Jeu::replace() {
     snipes = new Snipe(this, 0, 0, 0, 0, 0);
     jette(projectiles);
     projectiles = new Projectile(this, 0, N, 0, 0, 0);
+    if (monde) monde->replace();
 }
 
 void Jeu::videListes() {
@@ -235,4 +236,19 @@ void Jeu::affiche(SDL_Surface* screen, std::string s, int x, int y) {
 
 void Jeu::son(int id) {
     if (audio) audio->playSound(id);
+}
+
+bool Jeu::isMarchable(int x, int y, int vide, int eau, int partout) {
+    if (partout) return true;
+    switch (monde->murValue(x, y)) {
+    case 0:
+    case 13:
+        return true;
+    case -1:
+        return vide != 0;
+    case 12:
+        return vide != 0 || eau != 0;
+    default:
+        return false;
+    }
 }

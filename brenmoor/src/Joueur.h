@@ -240,6 +240,9 @@ class Joueur : public Personnage {
   public:
     // Stand-ins until the hero's moves land: every place fits.
     bool verifZone() { return true; }
+    void moveX(int dx) { setX(getX() + dx); }
+    void moveY(int dy) { setY(getY() + dy); }
+    void bigPlouf() {}
 };
 
 #endif
