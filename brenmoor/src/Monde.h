@@ -80,8 +80,8 @@ class Monde {
     void permuteBlocs();
     // The colour blocks' tiles, and the walk code of a raised one: it stops
     // the hero, not what flies.
-    static const int kBlocBBas = 1345, kBlocABas = 1346, kBlocBHaut = 1347, kBlocAHaut = 1348;
-    static const int kCodeBlocLeve = 2;
+    static constexpr int kBlocBBas = 1345, kBlocABas = 1346, kBlocBHaut = 1347, kBlocAHaut = 1348;
+    static constexpr int kCodeBlocLeve = 2;
 
     // The ground value drawn for stored value v at animation frame f.
     static int tuileAnimee(int v, int f);
