@@ -98,9 +98,11 @@ TEST(JeuSorties, EveryRoomExitLeadsOutOnlyFromItsRoom) {
     }
     // A named room's exit is only its own: the dungeon's other rooms scroll on.
     w.pose(15, 320 + 152, 720 - 27);
+    const int cercle = w.monde()->getTransCercle();
     EXPECT_TRUE(w.bouge().part);
     EXPECT_EQ(w.monde()->getTransY(), 248); // a room scroll, not a wipe
-    EXPECT_EQ(w.monde()->getTransCercle(), 0);
+    EXPECT_EQ(w.monde()->getTransCercle(), cercle);
+    EXPECT_EQ(w.region().y1, 720);
 }
 
 TEST(JeuSorties, EveryStairLeadsToTheOtherFloorWithoutBouncingBack) {
