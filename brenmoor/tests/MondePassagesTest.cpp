@@ -99,8 +99,8 @@ TEST(MondePassages, SomeDungeonsSwitchTileSetsByColumn) {
 TEST(MondePassages, KindsAZoneDoesNotListChangeNothingAndOpeningTwiceIsOpeningOnce) {
     struct Cas {
         int zone, kind;
-    } cas[] = {{15, 3}, {15, 4}, {15, 8}, {21, 3}, {19, 4}, {27, 3}, {30, 0}, {44, 1},
-               {46, 0}, {71, 8}, {3, 5}, {3, 8}};
+    } cas[] = {{15, 3}, {15, 4}, {15, 8}, {21, 3}, {19, 4}, {27, 3},
+               {30, 0}, {44, 1}, {46, 0}, {71, 8}, {3, 5},  {3, 8}};
     for (const Cas& k : cas) {
         Murs w(k.zone);
         const long long avant = w.empreinte();

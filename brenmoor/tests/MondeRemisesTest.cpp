@@ -157,7 +157,8 @@ TEST_F(TirsTest, RaisedColourBlocksStopTheHeroButNotWhatFlies) {
         int loinF = 0, loinS = 0;
         for (int i = 0; i < 40; i++) {
             if (present(w.jeu.getProjectile(), f)) loinF = std::max(loinF, f->getX());
-            if (present(w.jeu.getSnipe(), s) && s->getVie() == 1) loinS = std::max(loinS, s->getX());
+            if (present(w.jeu.getSnipe(), s) && s->getVie() == 1)
+                loinS = std::max(loinS, s->getX());
             passe();
         }
         EXPECT_EQ(loinF > 176, k.passe) << loinF;

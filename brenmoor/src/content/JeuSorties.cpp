@@ -103,8 +103,7 @@ void Jeu::sortiesDehors() {
         }
         monde->transitZone(b.cible, b.dx, b.dy, b.bord);
     }
-    if (z == 1 && joueur->getY() > kMaisonY && av <= kAvancementMaison)
-        refoule(kTexteMaison, S);
+    if (z == 1 && joueur->getY() > kMaisonY && av <= kAvancementMaison) refoule(kTexteMaison, S);
     if (z == kZoneAvertie && surCellule(joueur->getX(), joueur->getY(), kAvertieX, kAvertieY) &&
         (joueur->hasObjet(kObjetAvertie) == 0 || !joueur->hasMelodie(kMelodieAvertie)))
         ecrit(kTexteAvertie);
@@ -165,7 +164,8 @@ void Jeu::sortiesDedans() {
         if (!monte && surMontee) break;
         const int t = monde->motifValue(x, monte ? y + 15 : y + 16);
         for (const Marche& m : marches()) {
-            if (m.zone != zone || m.monte != monte || (t != m.tuile && (m.tuile2 == 0 || t != m.tuile2)))
+            if (m.zone != zone || m.monte != monte ||
+                (t != m.tuile && (m.tuile2 == 0 || t != m.tuile2)))
                 continue;
             surMontee = monte;
             if (!m.gauche.tient(gauche) || !m.x.tient(x) || !m.y.tient(y)) continue;

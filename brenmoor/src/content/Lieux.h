@@ -79,7 +79,7 @@ constexpr Plage kToute = {INT_MIN, INT_MAX};
 struct Marche {
     int zone;
     bool monte;
-    int tuile, tuile2; // tuile2: a second tile of the same stair, or 0
+    int tuile, tuile2;  // tuile2: a second tile of the same stair, or 0
     Plage gauche, x, y; // the room's left edge and the hero's position
     int ox, oy;
     int cible;
