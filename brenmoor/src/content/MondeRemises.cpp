@@ -3,6 +3,7 @@
 // switch toggles.
 #include "Jeu.h"
 #include "Monde.h"
+#include "MondeTables.h"
 
 namespace {
 
@@ -290,4 +291,15 @@ void Monde::permuteBlocs() {
         }
     }
     jeu->permuteBloc(etat);
+}
+
+std::vector<BlocDeZone> blocsCouleurInitiaux() {
+    std::vector<BlocDeZone> v;
+    for (const BlocsCouleur& b : kBlocs) {
+        const int tuile = b.couleur == COULEUR_A ? Monde::kBlocABas : Monde::kBlocBBas;
+        for (int i = b.c.c0; i <= b.c.c1; i++)
+            for (int j = b.c.r0; j <= b.c.r1; j++)
+                v.push_back(BlocDeZone{b.zone, i, j, tuile});
+    }
+    return v;
 }
