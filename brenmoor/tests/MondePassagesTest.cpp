@@ -30,8 +30,8 @@ struct Murs : JeuWorld {
                 EXPECT_EQ(quart(qi, qj), dedans ? code : 1) << qi << "," << qj;
             }
     }
-    long long empreinte() {
-        long long h = 0;
+    unsigned long long empreinte() {
+        unsigned long long h = 0;
         for (int i = 60; i < 240; i++)
             for (int j = 0; j < 120; j++)
                 h = h * 31 + sol(i, j) * 7 + air(i, j) * 3 + monde()->contenuValue(16 * i, 16 * j);
@@ -103,14 +103,14 @@ TEST(MondePassages, KindsAZoneDoesNotListChangeNothingAndOpeningTwiceIsOpeningOn
                {30, 0}, {44, 1}, {46, 0}, {71, 8}, {3, 5},  {3, 8}};
     for (const Cas& k : cas) {
         Murs w(k.zone);
-        const long long avant = w.empreinte();
+        const unsigned long long avant = w.empreinte();
         w.monde()->passage(100, 30, k.kind);
         EXPECT_EQ(w.empreinte(), avant) << k.zone << " kind " << k.kind;
     }
     for (int zone : {3, 18, 45}) {
         Murs w(zone);
         w.monde()->passage(100, 30, zone == 18 ? 8 : 0);
-        const long long une = w.empreinte();
+        const unsigned long long une = w.empreinte();
         w.monde()->passage(100, 30, zone == 18 ? 8 : 0);
         EXPECT_EQ(w.empreinte(), une) << zone;
     }

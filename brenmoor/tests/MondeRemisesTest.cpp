@@ -88,13 +88,13 @@ TEST(MondeRemises, AZoneWithoutColourBlocksChangesNothing) {
     Zone w(15);
     Monde* m = w.monde();
     auto empreinte = [m] {
-        long long h = 0;
+        unsigned long long h = 0;
         for (int i = 0; i < Monde::CELLS; i++)
             for (int j = 0; j < Monde::CELLS; j++)
                 h = h * 31 + m->motifValue(16 * i, 16 * j) * 7 + codeCellule(m, i, j);
         return h;
     };
-    const long long avant = empreinte();
+    const unsigned long long avant = empreinte();
     m->permuteBlocs();
     EXPECT_EQ(empreinte(), avant);
 }
