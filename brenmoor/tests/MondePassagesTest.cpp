@@ -157,3 +157,15 @@ TEST(MondePassages, OutdoorPatchesAndZoneFortyFive) {
         w.attendCouloir(21, 22, 10, 13, 0);
     }
 }
+
+// Anchored on the grid's first or last cells, a patch writes what lies inside.
+TEST(MondePassages, APatchAtTheGridsEdgeWritesOnlyInside) {
+    Murs w(16);
+    w.monde()->passage(0, 0, 0);
+    EXPECT_EQ(w.sol(0, 0), 1402);
+    EXPECT_EQ(w.quart(1, 0), 0);
+    w.monde()->passage(Monde::CELLS - 1, Monde::CELLS - 1, 1);
+    EXPECT_EQ(w.sol(Monde::CELLS - 3, Monde::CELLS - 1), 1419);
+    w.monde()->passage(0, 0, 1);
+    EXPECT_EQ(w.sol(0, 0), 1412);
+}
