@@ -23,6 +23,7 @@ class Snipe;
 class Objet;
 class Pnj;
 class Statut;
+struct Sortie;
 class Texte;
 
 // The running game of brenmoor: the zone being played, its world and hero,
@@ -82,8 +83,10 @@ class Jeu {
     void ajouteSnipe(int type, double x, double y, double dx, double dy);
     // The sword sends back the first aimed shot whose box holds (x, y) and that accepts it.
     int renvoieProj(int x, int y, Direction d);
-    // The zone's exits and room events come with its content.
-    void testFin() {}
+    // What the hero's new position sets off: pickups, water, holes, the
+    // zone's exits and story gates, the room edges.
+    void testFin();
+    // The room events come with the room rules.
     void testAnim() {}
 
     // Zone classes, and the village areas by the hero's position.
@@ -165,8 +168,17 @@ class Jeu {
     bool isVide(int x, int y, int w, int h);
     bool isWater(int x, int y, int w, int h);
     bool isArlen(int x, int y, int w, int h);
+    void permuteBloc(int) {}
 
   private:
+    // The position trigger's parts: outdoor edges and doors, and the exits
+    // and stairs of the other zones.
+    void sortiesDehors();
+    void sortiesDedans();
+    bool sortieDeSalle(const Sortie& s);
+    // Text id, and the hero pushed 4 pixels back from edge bord.
+    void refoule(int id, Direction bord);
+
     // Chains emptied while one of their actors may still be running: freed
     // once the frame is drawn.
     void jette(Listable* l);

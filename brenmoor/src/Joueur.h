@@ -244,6 +244,9 @@ class Joueur : public Personnage {
     int moveY(int, int) { return 0; }
     void geler() {}
     void setLapin() {}
+    void moveX(int dx) { setX(getX() + dx); }
+    void moveY(int dy) { setY(getY() + dy); }
+    void bigPlouf() {}
 };
 
 #endif
