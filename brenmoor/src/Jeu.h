@@ -18,6 +18,8 @@ class Keyboard;
 class Menu;
 class Monde;
 class Projectile;
+struct RegleSalle;
+struct SalleBoss;
 class Snipe;
 class Statut;
 class Texte;
@@ -61,9 +63,16 @@ class Jeu {
     void ajouteSnipe(int type, double x, double y, double dx, double dy);
     // The sword sends back the first aimed shot whose box holds (x, y) and that accepts it.
     int renvoieProj(int x, int y, Direction d);
-    // The zone's exits and room events come with its content.
+    // The zone's exits come with its content.
     void testFin() {}
-    void testAnim() {}
+    // What the current room has earned: doors opened or shut, tunes, texts.
+    void testAnim();
+    // A floor switch under world point (x, y) pressed for good.
+    void testInterrupteur(int x, int y);
+    // A blast at (x, y): 1 when it opened a cracked wall or floor.
+    int exploseMur(int x, int y);
+    // A locked door in the box whose top-left is (x, y), opened by its key.
+    void ouvrePorteDonjon(int x, int y);
 
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
@@ -142,6 +151,9 @@ class Jeu {
     int testEpee(int, int, int, int, int, int, Direction) { return 0; }
 
   private:
+    bool testSalleBoss(const SalleBoss& b);
+    bool regleTient(const RegleSalle& r);
+    void deuxTorches();
     // Chains emptied while one of their actors may still be running: freed
     // once the frame is drawn.
     void jette(Listable* l);

@@ -242,6 +242,7 @@ class Joueur : public Personnage {
     bool verifZone() { return true; }
     int moveX(int, int) { return 0; }
     int moveY(int, int) { return 0; }
+    void moveY(int) {}
     void geler() {}
     void setLapin() {}
 };

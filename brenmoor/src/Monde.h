@@ -138,6 +138,10 @@ class Monde {
     SDL_Surface* pluie[3];
     SDL_Surface* imageCiel;
     Uint32 ticks;
+
+  public:
+    // Stand-ins until the doors and passages land.
+    void passage(int, int, int) {}
 };
 
 #endif
