@@ -71,11 +71,14 @@ bool formeFissure(int v, Forme& f);
 enum Famille { W_DEHORS, W_HORIZONTAL, W_VERTICAL, W_SOL, W_PORTE_H, W_PORTE_V };
 // Flag (d, drapeau) of the zone's walls or locked doors of a family, under
 // its condition; d = zone - 15, or 14 outdoors.
+// ici: where the maps put it when the condition leaves the place open to
+// another door's (kind -1: derived from the condition).
 struct DrapeauOuverture {
     int zone;
     Famille famille;
     Condition si;
     int d, drapeau;
+    Ouvre ici;
 };
 Table<DrapeauOuverture> drapeauxMurs();
 Table<DrapeauOuverture> drapeauxPortes();

@@ -162,11 +162,11 @@ const TuileFissure FISSURES[] = {
     {1006, F_SOL}, {1711, F_SOL}, {2934, F_SOL}, {3161, F_SOL},
 };
 
-constexpr DrapeauOuverture M(int zone, Famille f, Condition c, int n) {
-    return {zone, f, c, zone - 15, n};
+constexpr DrapeauOuverture M(int zone, Famille f, Condition c, int n, Ouvre ici = RIEN) {
+    return {zone, f, c, zone - 15, n, ici};
 }
 constexpr DrapeauOuverture DEHORS(int zone, Condition c, int n) {
-    return {zone, W_DEHORS, c, 14, n};
+    return {zone, W_DEHORS, c, 14, n, RIEN};
 }
 
 const DrapeauOuverture MURS[] = {
@@ -215,7 +215,7 @@ const DrapeauOuverture MURS[] = {
 };
 
 const DrapeauOuverture PORTES[] = {
-    M(15, W_PORTE_H, partout(), 2),
+    M(15, W_PORTE_H, partout(), 2, P(49, 15, 0)),
     M(15, W_PORTE_V, si(basEst(960)), 1),
     M(15, W_PORTE_V, haut(240, gaucheSous(1600)), 3),
     M(15, W_PORTE_V, haut(240, gaucheSur(1600)), 4),
@@ -252,10 +252,10 @@ const DrapeauOuverture PORTES[] = {
     M(20, W_PORTE_V, salle(1600, 240), 24),
     M(20, W_PORTE_V, salle(1600, 480), 27),
     M(20, W_PORTE_V, salle(1280, 240, hxSous(1440)), 19),
-    M(20, W_PORTE_V, salle(1280, 240, hxSur(1440)), 23),
+    M(20, W_PORTE_V, salle(1280, 240, hxSur(1440)), 23, P(100, 24, 1)),
     M(20, W_PORTE_V, salle(1280, 480, hxSous(1440)), 16),
-    M(20, W_PORTE_V, salle(1280, 480, hxSur(1440)), 26),
-    M(21, W_PORTE_H, gauche(320, hxSous(640)), 11),
+    M(20, W_PORTE_V, salle(1280, 480, hxSur(1440)), 26, P(100, 39, 1)),
+    M(21, W_PORTE_H, gauche(320, hxSous(640)), 11, P(29, 30, 0)),
     M(21, W_PORTE_H, gauche(320, hxSur(640)), 12),
     M(21, W_PORTE_H, gauche(3200), 16),
     M(21, W_PORTE_V, gauche(1920), 13),
@@ -271,7 +271,7 @@ const DrapeauOuverture PORTES[] = {
     M(23, W_PORTE_H, gauche(640), 11),
     M(23, W_PORTE_H, gauche(2560), 14),
     M(23, W_PORTE_V, haut(960), 12),
-    M(23, W_PORTE_V, haut(480), 13),
+    M(23, W_PORTE_V, haut(480), 13, P(60, 36, 1)),
     M(24, W_PORTE_V, gauche(320), 5),
     M(24, W_PORTE_V, gauche(0), 6),
     M(24, W_PORTE_V, gauche(960), 7),
@@ -285,8 +285,8 @@ const DrapeauOuverture PORTES[] = {
     M(26, W_PORTE_H, gauche(320), 14),
     M(26, W_PORTE_H, gauche(1600), 17),
     M(26, W_PORTE_H, gauche(4480), 18),
-    M(26, W_PORTE_V, si(hxSous(1120)), 15),
-    M(26, W_PORTE_V, si(hxSur(1120)), 16),
+    M(26, W_PORTE_V, si(hxSous(1120)), 15, P(60, 36, 1)),
+    M(26, W_PORTE_V, si(hxSur(1120)), 16, P(80, 36, 1)),
     M(27, W_PORTE_H, gauche(1280), 5),
     M(27, W_PORTE_H, gauche(1600), 6),
     M(27, W_PORTE_V, gauche(320), 4),

@@ -146,19 +146,22 @@ std::vector<Coffre> coffresDe(int zone) {
 }
 
 Ouvre ancre(const DrapeauOuverture& d) {
-    int gauche = -1, haut = -1, coupe = -1;
+    if (d.ici.kind >= 0) return d.ici;
+    int gauche = -1, haut = -1, coupeX = -1;
     bool avant = false;
     for (const Test& t : d.si.t) {
         if (t.m == M_GAUCHE) gauche = t.op == '=' ? t.v : t.op == '<' ? t.v - 320 : t.v + 320;
         if (t.m == M_HAUT) haut = t.op == '=' ? t.v : t.v + 240;
         if (t.m == M_BAS) haut = t.v - 240;
-        if (t.m == M_X || t.m == M_Y || t.m == M_HEROS_X) {
-            coupe = t.op == '<' ? t.v : t.v + 1;
+        if (t.m == M_Y) haut = t.op == '<' ? (t.v / 240 - 1) * 240 : (t.v / 240 + 1) * 240;
+        if (t.m == M_X || t.m == M_HEROS_X) {
+            coupeX = t.op == '<' ? t.v : t.v + 1;
             avant = t.op == '<';
         }
     }
     const bool horizontale = d.famille == W_PORTE_H || d.famille == W_HORIZONTAL;
-    if (coupe >= 0 && gauche < 0) gauche = avant ? coupe - 320 : coupe;
+    if (coupeX >= 0 && gauche < 0)
+        gauche = avant ? (coupeX - 1) / 320 * 320 : (coupeX / 320 + 1) * 320;
     if (gauche < 0) gauche = 320;
     if (haut < 0) haut = 240;
     int i = gauche / 16, j = haut / 16;
@@ -171,7 +174,7 @@ Ouvre ancre(const DrapeauOuverture& d) {
     case W_DEHORS: break;
     }
     // The far side of a split in one room of several screens.
-    if (coupe >= 0 && !avant && horizontale) i = coupe / 16 + 9;
+    if (coupeX >= 0 && !avant && horizontale && i * 16 <= coupeX) i = coupeX / 16 + 9;
     const int kind = d.famille == W_PORTE_H ? 0 : d.famille == W_PORTE_V ? 1
                    : d.famille == W_HORIZONTAL ? 4 : d.famille == W_VERTICAL ? 3 : 8;
     return {i, j, kind};
