@@ -5,6 +5,7 @@
 #include "Jeu.h"
 #include "JeuEvents.h"
 #include "Joueur.h"
+#include "Lieux.h"
 #include "Monde.h"
 #include "Statut.h"
 
@@ -32,17 +33,32 @@ bool tient(const Condition& c, const Mesures& m) {
     return true;
 }
 
+bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur) {
+    for (int r = 0; r < Monde::EXPLORE_LIGNES; r++)
+        for (int col = 0; col < Monde::EXPLORE_COLONNES; col++) {
+            const Salle* s = salleEn(zone, col, r);
+            const int g = s ? s->gauche() : col * 320, h = s ? s->haut() : r * 240;
+            const int d = s ? s->droite() : g + 320, b = s ? s->bas() : h + 240;
+            if (g != col * 320 || h != r * 240) continue; // seen from its first screen
+            if ((mur == 'T' && h == 0) || (mur == 'L' && g == 0)) continue;
+            int px = g + dx;
+            for (const Test& t : c.t)
+                if (t.m == M_X || t.m == M_HEROS_X) px = t.op == '<' ? t.v - 48 : t.v + 48;
+            if (px < g || px >= d) continue;
+            if (tient(c, {g, h, b, px, h + dy, px})) {
+                x = px;
+                y = h + dy;
+                return true;
+            }
+        }
+    return false;
+}
+
 void celluleInterrupteur(const RegleInterrupteur& r, int& i, int& j) {
-    // The room the condition names (edges it leaves open: the first screen),
-    // and the middle of its first screen unless a split puts it aside.
-    int gauche = 0, haut = 0, x = -1;
-    for (const Test& t : r.si.t) {
-        if (t.m == M_GAUCHE) gauche = t.v;
-        if (t.m == M_HAUT) haut = t.v;
-        if (t.m == M_X || t.m == M_HEROS_X) x = t.op == '<' ? t.v - 48 : t.v + 49;
-    }
-    i = (x >= 0 ? x : gauche + 160) / 16;
-    j = (haut + 112) / 16;
+    int x = 160, y = 112;
+    placeSelon(r.zone, r.si, 160, 112, x, y);
+    i = x / 16;
+    j = y / 16;
 }
 
 bool formeFissure(int v, Forme& f) {

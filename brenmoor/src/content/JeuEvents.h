@@ -48,6 +48,12 @@ Table<RegleInterrupteur> reglesInterrupteurs();
 // The 16-pixel cell where the maps put the switch of a rule: inside a room
 // that meets its condition.
 void celluleInterrupteur(const RegleInterrupteur& r, int& i, int& j);
+// The point (dx, dy) from the top-left of the first room of the zone (by
+// screens, row by row) where the condition holds, moved aside of a split on
+// x; false when no room of a dungeon's screens fits. A door's wall lies
+// inside the map: mur 'T' skips the rooms at the top edge, 'L' those at the
+// left edge.
+bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur = 0);
 
 // Ground tiles of the switches and of the cells they lay.
 constexpr int kInterrupteur = 1004, kInterrupteurBas = 1005, kContenuCache = 51;

@@ -147,37 +147,24 @@ std::vector<Coffre> coffresDe(int zone) {
 
 Ouvre ancre(const DrapeauOuverture& d) {
     if (d.ici.kind >= 0) return d.ici;
-    int gauche = -1, haut = -1, coupeX = -1;
-    bool avant = false;
-    for (const Test& t : d.si.t) {
-        if (t.m == M_GAUCHE) gauche = t.op == '=' ? t.v : t.op == '<' ? t.v - 320 : t.v + 320;
-        if (t.m == M_HAUT) haut = t.op == '=' ? t.v : t.v + 240;
-        if (t.m == M_BAS) haut = t.v - 240;
-        if (t.m == M_Y) haut = t.op == '<' ? (t.v / 240 - 1) * 240 : (t.v / 240 + 1) * 240;
-        if (t.m == M_X || t.m == M_HEROS_X) {
-            coupeX = t.op == '<' ? t.v : t.v + 1;
-            avant = t.op == '<';
+    // Locked doors mid-wall, cracks aside of them; the top wall for kinds 0
+    // and 4, the left wall for 1 and 3.
+    struct Place {
+        Famille f;
+        int dx, dy, kind;
+    };
+    static const Place places[] = {{W_PORTE_H, 144, 0, 0}, {W_HORIZONTAL, 64, 0, 4},
+                                   {W_PORTE_V, 0, 96, 1},  {W_VERTICAL, 0, 48, 3},
+                                   {W_SOL, 128, 80, 8},    {W_DEHORS, 0, 0, 0}};
+    for (const Place& p : places)
+        if (p.f == d.famille) {
+            int x = 320 + p.dx, y = 240 + p.dy;
+            placeSelon(d.zone, d.si, p.dx, p.dy, x, y, p.kind == 0 || p.kind == 4 ? 'T'
+                                                     : p.kind == 1 || p.kind == 3 ? 'L'
+                                                                                  : 0);
+            return {x / 16, y / 16, p.kind};
         }
-    }
-    const bool horizontale = d.famille == W_PORTE_H || d.famille == W_HORIZONTAL;
-    if (coupeX >= 0 && gauche < 0)
-        gauche = avant ? (coupeX - 1) / 320 * 320 : (coupeX / 320 + 1) * 320;
-    if (gauche < 0) gauche = 320;
-    if (haut < 0) haut = 240;
-    int i = gauche / 16, j = haut / 16;
-    switch (d.famille) {
-    case W_PORTE_H: i += 9; break;
-    case W_HORIZONTAL: i += 4; break;
-    case W_PORTE_V: j += 6; break;
-    case W_VERTICAL: j += 3; break;
-    case W_SOL: i += 8, j += 5; break;
-    case W_DEHORS: break;
-    }
-    // The far side of a split in one room of several screens.
-    if (coupeX >= 0 && !avant && horizontale && i * 16 <= coupeX) i = coupeX / 16 + 9;
-    const int kind = d.famille == W_PORTE_H ? 0 : d.famille == W_PORTE_V ? 1
-                   : d.famille == W_HORIZONTAL ? 4 : d.famille == W_VERTICAL ? 3 : 8;
-    return {i, j, kind};
+    return {-1, -1, -1};
 }
 
 Ouverture ouvertureDuDrapeau(int zone, int n) {
