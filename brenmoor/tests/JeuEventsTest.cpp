@@ -293,3 +293,157 @@ TEST(MondeCorrige, AZoneWithoutARowIsLeftAsRead) {
                 ASSERT_EQ(w.monde()->motifValue(x, y), 303) << zone;
     }
 }
+
+namespace {
+
+void bat(Joueur* h, const SalleBoss& b) {
+    switch (b.victoire) {
+    case V_CRISTAL: h->setCristal(b.quoi); break;
+    case V_OBJET: h->trouveObjet(b.quoi, 1); break;
+    case V_OBJET_NIVEAU: h->trouveObjet(b.quoi, b.niveau); break;
+    case V_AVANCEMENT: h->setAvancement(b.quoi); break;
+    case V_DRAPEAU: h->setCoffre(b.zone - 15, b.quoi, 1); break;
+    }
+}
+
+} // namespace
+
+// Zone 21's door waits for exactly one enemy in the room: see the enemies'
+// own tests once the rooms are populated.
+TEST(JeuSalles, TheBossDoorShutsBehindTheHeroAndOpensOnceTheBossIsBeaten) {
+    for (const SalleBoss& b : sallesBoss()) {
+        if (b.zone == 21) continue;
+        for (bool coeur : {false, true}) {
+            Donjon w(b.zone);
+            if (coeur && b.coeur >= 0) w.heros()->setCoeur(b.coeur);
+            w.en(b.gauche + 160, b.haut + 120);
+            Monde* m = w.monde();
+            m->setValeur(b.porteX, b.porteY, b.ouverte, 0);
+            w.jeu.getStatut()->setJauge(false);
+            w.jeu.testAnim();
+            const std::string ou = "zone " + std::to_string(b.zone) + (coeur ? " heart" : "");
+            for (int q = 0; q < 4; q++)
+                EXPECT_EQ(m->motifValue(b.porteX + 16 * (q % 2), b.porteY + 16 * (q / 2)),
+                          b.fermee + q) << ou;
+            const int codes[4] = {0, 1, 4, 2};
+            for (int r = 0; r < 4; r++)
+                EXPECT_EQ(m->murValue(b.porteX + 8, b.porteY + 8 * r), codes[r]) << ou << " row " << r;
+            const bool propre = b.zone != 25 && b.zone != 26;
+            const bool apres = coeur && b.coeur >= 0;
+            if (propre) {
+                EXPECT_EQ(w.audio.getIdSpecial(), apres ? 3 : b.musique) << ou;
+                EXPECT_EQ(w.jeu.getStatut()->getJauge(), !apres) << ou;
+            }
+            if (b.zone == 26) {
+                EXPECT_EQ(w.texte(), 182) << ou;
+            }
+            // Shut already: nothing more.
+            const int n = w.sons();
+            w.jeu.testAnim();
+            EXPECT_EQ(w.sons(), n) << ou;
+            // Beaten: the tune after the boss and the door opens again.
+            bat(w.heros(), b);
+            w.jeu.testAnim();
+            if (b.zone != 28) {
+                EXPECT_EQ(w.audio.getIdSpecial(), 3) << ou;
+                EXPECT_EQ(w.son(), 20) << ou;
+                EXPECT_GT(w.sons(), n) << ou;
+            }
+        }
+    }
+}
+
+TEST(JeuSalles, EveryRoomToClearOpensWhenNoEnemyIsLeft) {
+    for (const RegleSalle& r : reglesSalles()) {
+        if (r.attente != A_NETTOYEE && r.attente != A_NOMBRE) continue;
+        Donjon w(r.zone);
+        w.en(r.gauche + 160, r.haut + 120);
+        ASSERT_EQ(w.monde()->regionValue(0), r.gauche) << r.zone;
+        ASSERT_EQ(w.monde()->regionValue(1), r.haut) << r.zone;
+        w.monde()->setValeur(r.x, r.y, r.tuile, 1);
+        const int n = w.sons();
+        w.jeu.testAnim();
+        const std::string ou = "zone " + std::to_string(r.zone) + " room " +
+                               std::to_string(r.gauche) + ", " + std::to_string(r.haut);
+        if (r.attente == A_NETTOYEE) {
+            EXPECT_GT(w.sons(), n) << ou;
+            EXPECT_EQ(w.son(), 20) << ou;
+        } else if (r.zone != 23) {
+            // A room that waits for a number of enemies stays shut once all are dead.
+            EXPECT_EQ(w.sons(), n) << ou;
+        }
+    }
+}
+
+TEST(JeuSalles, TorchDoorsOpenOnlyWithEveryTorchLit) {
+    for (const RegleSalle& r : reglesSalles()) {
+        if (r.attente != A_TORCHES) continue;
+        for (int eteinte = -1; eteinte < r.nbTorches; eteinte++) {
+            Donjon w(r.zone);
+            w.en(r.torches[0].x, r.torches[0].y);
+            Monde* m = w.monde();
+            for (int k = 0; k < r.nbTorches; k++)
+                m->setValeur(r.torches[k].x, r.torches[k].y,
+                             k == eteinte ? kTorcheEteinte : kTorcheAllumee, 1);
+            m->setValeur(r.x, r.y, r.tuile, 1);
+            const int n = w.sons();
+            w.jeu.testAnim();
+            EXPECT_EQ(w.sons() > n, eteinte < 0) << "zone " << r.zone << " torch " << eteinte;
+        }
+    }
+}
+
+TEST(JeuSalles, ZoneTwentyFoursTwoTorchesKeepOneWayOpen) {
+    Donjon w(24);
+    w.en(3990, 520);
+    Monde* m = w.monde();
+    m->setValeur(3952, 512, kTorcheAllumee, 1);
+    m->setValeur(4032, 512, kTorcheEteinte, 1);
+    m->setValeur(3984, 480, 3057, 1);
+    const int n = w.sons();
+    w.jeu.testAnim();
+    EXPECT_EQ(w.sons(), n); // one lit and one out: nothing
+    m->setValeur(4032, 512, kTorcheAllumee, 1);
+    w.jeu.testAnim();
+    EXPECT_EQ(w.son(), 20);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(m->motifValue(3840 + 16 * (i % 2), 576 + 16 * (i / 2)), 3065 + i);
+        EXPECT_EQ(m->motifValue(3808 + 16 * (i % 2), 576 + 16 * (i / 2)), 3071 + i);
+    }
+    EXPECT_EQ(m->murValue(477 * 8, 72 * 8), 1);
+    EXPECT_EQ(m->murValue(482 * 8, 77 * 8), 1);
+    m->setValeur(3952, 512, kTorcheEteinte, 1);
+    m->setValeur(4032, 512, kTorcheEteinte, 1);
+    w.jeu.testAnim();
+    EXPECT_EQ(m->motifValue(3984, 448), 3061);
+    EXPECT_EQ(m->motifValue(4000, 496), 3060);
+    EXPECT_EQ(m->motifValue(3984, 480), 3057);
+    const int codes[6] = {1, 4, 2, 2, 3, 1};
+    for (int r = 0; r < 6; r++)
+        EXPECT_EQ(m->murValue(498 * 8, (57 + r) * 8), codes[r]) << r;
+}
+
+TEST(JeuSalles, TheTextRulesOfZonesNineAndTwentySix) {
+    {
+        JeuWorld w;
+        w.ecrans(9, 4, 8);
+        w.nouvellePartie();
+        w.heros()->setAvancement(66);
+        w.va(9, 200, 200);
+        w.jeu.testAnim();
+        EXPECT_NE(w.texte(), 392);
+        w.heros()->setAvancement(67);
+        w.jeu.getStatut()->setJauge(true);
+        w.jeu.testAnim();
+        EXPECT_EQ(w.texte(), 392);
+        EXPECT_FALSE(w.jeu.getStatut()->getJauge());
+    }
+    for (bool drapeau : {false, true}) {
+        Donjon w(26);
+        w.heros()->setCoffre(11, 24, drapeau);
+        w.en(4900, 300);
+        w.jeu.testAnim();
+        EXPECT_EQ(w.texte() == 190, !drapeau);
+        EXPECT_EQ(w.audio.getIdSpecial() == 4, !drapeau);
+    }
+}
