@@ -1,0 +1,66 @@
+// brenmoor's scripted cells drawn over its generated maps: the floor
+// switches, the chests, the doors the room events and the boss rooms test,
+// the torches and the locked doors, at the cells the program's rows name.
+// Walk codes stay as the rooms have them, so the floor stays connected.
+#include "BrenmoorData.h"
+
+#include "JeuEvents.h"
+#include "MapLayers.h"
+#include "MondeCorrections.h"
+
+namespace {
+
+void sol(MapLayers& l, int x, int y, int ground) {
+    l.setMotif(x / 16, y / 16, ground);
+}
+
+// A chest: the program makes it solid when it corrects the map.
+void coffre(MapLayers& l, int x, int y, int ground, int content) {
+    sol(l, x, y, ground);
+    l.setContenu(x / 16, y / 16, content);
+}
+
+} // namespace
+
+void drawBrenmoorEvents(MapLayers& l, int zone) {
+    for (const RegleInterrupteur& r : reglesInterrupteurs())
+        if (r.zone == zone) {
+            int i, j;
+            celluleInterrupteur(r, i, j);
+            sol(l, i * 16, j * 16, kInterrupteur);
+        }
+    for (const Coffre& c : coffresDe(zone))
+        coffre(l, c.x, c.y, c.seulFerme ? 304 : 303, c.seulFerme ? 0 : c.contenu);
+    for (const RegleSalle& r : reglesSalles()) {
+        if (r.zone != zone) continue;
+        sol(l, r.x, r.y, r.tuile);
+        for (int k = 0; k < r.nbTorches; k++)
+            sol(l, r.torches[k].x, r.torches[k].y, kTorcheEteinte);
+    }
+    if (const SalleBoss* b = salleBoss(zone)) {
+        sol(l, b->porteX, b->porteY, b->ouverte);
+        if (b->apresTuile) sol(l, b->apresX, b->apresY, b->apresTuile);
+    }
+    if (zone == 24) {
+        // The two torches and door A of their room, shut.
+        sol(l, 3952, 512, kTorcheEteinte);
+        sol(l, 4032, 512, kTorcheEteinte);
+        sol(l, 3984, 480, 3057);
+    }
+    // A locked door's lower tiles, where the hero walks into it from the room
+    // below; a left-wall door's left tile.
+    const int d = zone - 15;
+    if (d < 0 || d > 13) return;
+    const PorteCleH& h = portesClesH()[d < portesClesH().count ? d : 0];
+    const PorteCleV& v = portesClesV()[d < portesClesV().count ? d : 0];
+    for (const DrapeauOuverture& o : drapeauxPortes()) {
+        if (o.zone != zone) continue;
+        const Ouvre a = ancre(o);
+        if (o.famille == W_PORTE_H) {
+            sol(l, a.i * 16, a.j * 16 + 16, h.bg);
+            sol(l, a.i * 16 + 16, a.j * 16 + 16, h.bd);
+        } else {
+            sol(l, a.i * 16, a.j * 16, v.gauche);
+        }
+    }
+}
