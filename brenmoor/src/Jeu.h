@@ -12,6 +12,7 @@
 
 class Audio;
 class Ennemi;
+class Caisse;
 class Generique;
 class Joueur;
 class Keyboard;
@@ -21,6 +22,8 @@ class Projectile;
 struct RegleSalle;
 struct SalleBoss;
 class Snipe;
+class Objet;
+class Pnj;
 class Statut;
 class Texte;
 
@@ -56,6 +59,24 @@ class Jeu {
     // One line in the dialogue font, (x, y) the first letter's top-left corner.
     void affiche(SDL_Surface* screen, std::string s, int x, int y);
     void son(int id);
+
+    // The characters, pickups and blocks (JeuActeurs.cpp).
+    void ajoutePnj(int type, int x, int y, int message);
+    void ajouteObjet(int type, int x, int y, int index, int persistant);
+    void ajouteCaisse(int type, int x, int y);
+    Pnj* getPnj() { return pnjs; }
+    Objet* getObjets() { return objets; }
+    Caisse* getCaisses() { return caisses; }
+    // A living character other than number listId in the box.
+    bool isPnj(int x, int y, int w, int h, int listId);
+    // The same over the enemies, of that kind only when kind is not 0.
+    bool isEnnemi(int x, int y, int w, int h, int listId, int kind);
+    // A living block's square holds the point.
+    bool isCaisse(int x, int y);
+    // Takes every living pickup that the box touches.
+    void testRamasse(int x, int y, int w, int h);
+    // Pushes the living block under the point: its answer, 0 when none.
+    int pousse(int x, int y, Direction dir);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
     // Actors added at the end of their lists.
@@ -146,9 +167,13 @@ class Jeu {
 
     // Stand-ins until the terrain and combat queries come with the hero's moves.
     int nbEnnemis() const { return 0; }
-    bool isWater(int, int, int, int) const { return false; }
-    bool isVide(int, int, int, int) const { return false; }
     int testEpee(int, int, int, int, int, int, Direction) { return 0; }
+    // Stand-ins until the terrain queries land (JeuAttente.cpp).
+    bool isMarchable(int x, int y, int vide, int eau, int partout);
+    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isArlen(int x, int y, int w, int h);
 
   private:
     bool testSalleBoss(const SalleBoss& b);
@@ -180,15 +205,22 @@ class Jeu {
     Snipe* snipes;
     Ennemi* ennemis;
     Ennemi* pieges;
+    Objet* objets;
+    Caisse* caisses;
+    Pnj* pnjs;
     std::vector<Listable*> jetes;
 
+    // Appends to an actor chain.
+    template <class T> static void ajoute(T*& tete, T* nouveau) {
+        if (tete)
+            tete->ajout(nouveau);
+        else
+            tete = nouveau;
+    }
+
   public:
-    // Stand-ins until the terrain queries, pickups and characters land.
-    int isEnnemi(int, int, int, int, int) { return 0; }
-    int isPnj(int, int, int, int) { return 0; }
-    int isNotFull(int, int, int, int, int, int, int) { return 1; }
+    // Stand-ins until the terrain queries land.
     void allumeTorche(int, int) {}
-    void ajouteObjet(int, int, int, int, int) {}
 };
 
 #endif

@@ -85,6 +85,8 @@ struct Picture {
     // a row at y 194, and a demon's horns and eyes.
     bool fallsDown = false;
     bool demon = false;
+    // A picture a program draws by its own hand, in place of its look.
+    void (*draw)(Raster& r) = nullptr;
 };
 
 // Cells of a regular grid appended to a picture; facing by column (columns % modulo
@@ -145,6 +147,7 @@ enum class TileKind {
     // The lie of the land besides trees, rocks and bushes (GroundTiles.cpp).
     Hedge,
     Flowers,
+    Open, // open air: wholly transparent, so what a program draws under its ground shows
 };
 
 struct EdgeWall {

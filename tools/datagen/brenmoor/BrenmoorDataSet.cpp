@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "Pnj.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ const TileRole kTileRoles[] = {
     {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
     {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
     {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
-    {980, 981, TileKind::Ice},
+    {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
     {1000, 1000, TileKind::Torch},    {1001, 1001, TileKind::TorchLit},
     {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
 };
@@ -100,6 +101,44 @@ TileKind brenmoorTileKind(int v) {
 // Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
 // splashes, breaking and bushes.
 const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
+
+// The pictures drawn by hand rather than by their look.
+struct Drawn {
+    const char* path;
+    void (*draw)(Raster& r);
+};
+
+const Drawn kDrawn[] = {
+    {"images/logos/logo.png", drawBrenmoorLogo},
+    {"images/logos/fond.png", drawBrenmoorTitleBack},
+    {"images/logos/titre.png", drawBrenmoorTitle},
+    {"images/logos/intro1.png", drawBrenmoorIntro1},
+    {"images/logos/intro2.png", drawBrenmoorIntro2},
+    {"images/logos/intro3.png", drawBrenmoorIntro3},
+    {"images/logos/intro4.png", drawBrenmoorIntro4},
+    {"images/logos/intro5.png", drawBrenmoorIntro5},
+    {"images/logos/fin.png", drawBrenmoorEnding},
+    {"images/logos/arbre.png", drawBrenmoorTree},
+    {"images/motifs/fond.png", drawBrenmoorClearSky},
+    {"images/motifs/fond2.png", drawBrenmoorDarkSky},
+    {"images/motifs/fond3.png", drawBrenmoorStorm},
+    {"images/motifs/ciel.png", drawBrenmoorSkySprites},
+    {"images/motifs/eclair.png", drawBrenmoorLightning},
+};
+
+// A character's sheet: a column per facing (layout 0), one column (1) or two
+// (2), a row per animation frame; kind 46 also has its standing row 2.
+void addCharacterSheets(std::vector<Picture>& v) {
+    const int kColonnes[3] = {4, 1, 2};
+    for (const Pnj::Genre& g : Pnj::genres())
+        for (int kind : g.ids) {
+            if (kind == 0) break;
+            const int cols = kColonnes[g.disposition], rows = std::max(kind == 46 ? 3 : 1, g.animMax + 1);
+            v.push_back(grid(pic("images/personnage/personnage" + std::to_string(kind) + ".png",
+                                 cols * g.w, rows * g.h, Look::Figures),
+                             g.w, g.h, g.disposition == 1 ? -1 : g.disposition));
+        }
+}
 
 std::vector<Picture> brenmoorPictures() {
     std::vector<Picture> v;
@@ -147,6 +186,9 @@ std::vector<Picture> brenmoorPictures() {
                     e.cells.push_back(Cell{c.x, c.y + n * c.h, c.w, c.h, c.facing});
         v.push_back(e);
     }
+    // The blocks' six cells, drawn without a colour key.
+    v.push_back(pic("images/objet/caisse.png", 48, 32, Look::Cells, false));
+    addCharacterSheets(v);
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})
@@ -156,6 +198,9 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/motifs/eclair.png", 96, 128), 32, 64));
     v.push_back(pic("images/motifs/ciel.png", 80, 24));
     v.push_back(labels("images/menu/level.png"));
+    for (Picture& p : v)
+        for (const Drawn& d : kDrawn)
+            if (p.path == d.path) p.draw = d.draw;
     return v;
 }
 
