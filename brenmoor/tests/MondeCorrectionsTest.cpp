@@ -53,11 +53,12 @@ TEST(MondeCorrections, EveryFlaggedDoorOpensOnItsFlagAlone) {
             Hero w;
             EXPECT_TRUE(sansPorteFixe(zone, ouverturesCorrigees(zone, w.h)).empty()) << zone;
         }
+        Hero w;
         for (int n = 0; n < 35; n++) {
             const int sorte = sorteDuDrapeau(*c, n);
             if (sorte < 0) continue;
-            Hero w;
-            w.h.setCoffre(zone - 15, n, 1);
+            for (int k = 0; k < 35; k++)
+                w.h.setCoffre(zone - 15, k, k == n);
             const std::vector<Ouvre> v = sansPorteFixe(zone, ouverturesCorrigees(zone, w.h));
             const Ouverture o = ouvertureDuDrapeau(zone, n);
             ASSERT_FALSE(v.empty()) << "zone " << zone << " flag " << n;
@@ -69,9 +70,10 @@ TEST(MondeCorrections, EveryFlaggedDoorOpensOnItsFlagAlone) {
             EXPECT_TRUE(bonneSorte) << "zone " << zone << " flag " << n << " kind " << sorte;
         }
     }
+    Hero w;
     for (const MurDehors& m : mursDehors()) {
-        Hero w;
-        w.h.setCoffre(14, m.drapeau, 1);
+        for (int k = 0; k < 35; k++)
+            w.h.setCoffre(14, k, k == m.drapeau);
         const std::vector<Ouvre> v = ouverturesCorrigees(m.zone, w.h);
         ASSERT_EQ(v.size(), 1u) << "zone " << m.zone << " flag " << m.drapeau;
         EXPECT_TRUE(memes(v[0], m.p));
