@@ -1,8 +1,8 @@
 // Floor switches, cracked walls, locked doors, chests and room events in a
 // loaded dungeon: what each row opens, the flag it sets and what a reload
 // writes again.
-#include "BrenmoorJeu.h"
 #include "JeuEvents.h"
+#include "BrenmoorJeu.h"
 #include "MondeCorrections.h"
 #include "Statut.h"
 
@@ -48,8 +48,8 @@ TEST(JeuInterrupteurs, EverySwitchSetsItsFlagAndStaysPressedAfterAReload) {
             Monde* m = w.monde();
             m->setValeur(x, y, kInterrupteur, 0);
             w.jeu.testInterrupteur(x, y);
-            const std::string ou = "zone " + std::to_string(zone) + " flag " +
-                                   std::to_string(r.drapeau);
+            const std::string ou =
+                "zone " + std::to_string(zone) + " flag " + std::to_string(r.drapeau);
             EXPECT_EQ(w.heros()->getCoffre(zone - 15, r.drapeau), 1) << ou;
             EXPECT_EQ(m->motifValue(x, y), kInterrupteurBas) << ou;
             EXPECT_EQ(w.son(), 20) << ou;
@@ -121,7 +121,8 @@ TEST(JeuMurs, EveryCrackedWallSetsItsFlagAndOtherTilesDoNothing) {
         const int x = a.i * 16, y = a.j * 16;
         w.en(x, y);
         w.monde()->setValeur(x, y, tuileDe(d.famille), 1);
-        const std::string ou = "zone " + std::to_string(d.zone) + " flag " + std::to_string(d.drapeau);
+        const std::string ou =
+            "zone " + std::to_string(d.zone) + " flag " + std::to_string(d.drapeau);
         EXPECT_EQ(w.jeu.exploseMur(x, y), 1) << ou;
         EXPECT_EQ(w.son(), 9) << ou;
         EXPECT_EQ(w.heros()->getCoffre(d.d, d.drapeau), 1) << ou;
@@ -136,7 +137,7 @@ TEST(JeuMurs, OutdoorWallsSetTheirZonesFlag) {
     struct Cas {
         int zone, x, drapeau;
     };
-    const Cas cas[] = {{2, 100, 0}, {3, 100, 2}, {5, 100, 3}, {6, 100, 4}, {8, 100, 5},
+    const Cas cas[] = {{2, 100, 0}, {3, 100, 2},  {5, 100, 3},  {6, 100, 4}, {8, 100, 5},
                        {9, 100, 6}, {10, 100, 7}, {14, 639, 8}, {14, 640, 9}};
     for (const Cas& c : cas) {
         JeuWorld w;
@@ -169,7 +170,8 @@ TEST(JeuPortes, EverySmallKeyDoorSpendsOneKeyAndSetsItsFlag) {
         const bool h = d.famille == W_PORTE_H;
         const int tx = a.i * 16;
         const int tuile = h ? portesClesH()[0].bg : portesClesV()[0].gauche;
-        const std::string ou = "zone " + std::to_string(d.zone) + " flag " + std::to_string(d.drapeau);
+        const std::string ou =
+            "zone " + std::to_string(d.zone) + " flag " + std::to_string(d.drapeau);
         bool ouverte = false;
         for (int cote = 0; cote < 2 && !ouverte; cote++) {
             const int x = h ? tx - 7 : cote == 0 ? tx + 1 : tx - 7;
@@ -237,8 +239,8 @@ TEST(MondeCorrige, EveryChestOnceOpenedStaysOpenedAfterAReload) {
         w.va(zone, 8, 8);
         Joueur* h = w.heros();
         for (const Coffre& c : coffres) {
-            const std::string ou = "zone " + std::to_string(zone) + " at " +
-                                   std::to_string(c.x) + ", " + std::to_string(c.y);
+            const std::string ou = "zone " + std::to_string(zone) + " at " + std::to_string(c.x) +
+                                   ", " + std::to_string(c.y);
             EXPECT_EQ(w.monde()->motifValue(c.x, c.y), 303) << ou;
             EXPECT_NE(w.monde()->contenuValue(c.x, c.y), 0) << ou;
             EXPECT_EQ(w.monde()->murValue(c.x, c.y), 1) << ou;
@@ -247,20 +249,35 @@ TEST(MondeCorrige, EveryChestOnceOpenedStaysOpenedAfterAReload) {
         const int d = zone - 15;
         for (const Coffre& c : coffres)
             switch (c.quand) {
-            case Q_CLE: h->setCle(d, c.quoi, 1); break;
-            case Q_DRAPEAU: h->setCoffre(d, c.quoi, 1); break;
-            case Q_OBJET: h->trouveObjet(c.quoi, 1); break;
-            case Q_OBJET_NIVEAU: h->trouveObjet(c.quoi, c.niveau); break;
-            case Q_EPEE: h->setEpee(1); break;
-            case Q_BOUCLIER_PLUS: h->setBouclier(c.quoi + 1); break;
-            case Q_BOUTEILLE: h->setBouteille(c.quoi, 1); break;
-            case Q_JAMAIS: break;
+            case Q_CLE:
+                h->setCle(d, c.quoi, 1);
+                break;
+            case Q_DRAPEAU:
+                h->setCoffre(d, c.quoi, 1);
+                break;
+            case Q_OBJET:
+                h->trouveObjet(c.quoi, 1);
+                break;
+            case Q_OBJET_NIVEAU:
+                h->trouveObjet(c.quoi, c.niveau);
+                break;
+            case Q_EPEE:
+                h->setEpee(1);
+                break;
+            case Q_BOUCLIER_PLUS:
+                h->setBouclier(c.quoi + 1);
+                break;
+            case Q_BOUTEILLE:
+                h->setBouteille(c.quoi, 1);
+                break;
+            case Q_JAMAIS:
+                break;
             }
         w.monde()->changeZone(zone);
         for (const Coffre& c : coffres) {
             if (c.seulFerme) continue;
-            const std::string ou = "zone " + std::to_string(zone) + " at " +
-                                   std::to_string(c.x) + ", " + std::to_string(c.y);
+            const std::string ou = "zone " + std::to_string(zone) + " at " + std::to_string(c.x) +
+                                   ", " + std::to_string(c.y);
             EXPECT_EQ(w.monde()->motifValue(c.x, c.y), 304) << ou;
             EXPECT_EQ(w.monde()->contenuValue(c.x, c.y), 0) << ou;
         }
@@ -298,11 +315,21 @@ namespace {
 
 void bat(Joueur* h, const SalleBoss& b) {
     switch (b.victoire) {
-    case V_CRISTAL: h->setCristal(b.quoi); break;
-    case V_OBJET: h->trouveObjet(b.quoi, 1); break;
-    case V_OBJET_NIVEAU: h->trouveObjet(b.quoi, b.niveau); break;
-    case V_AVANCEMENT: h->setAvancement(b.quoi); break;
-    case V_DRAPEAU: h->setCoffre(b.zone - 15, b.quoi, 1); break;
+    case V_CRISTAL:
+        h->setCristal(b.quoi);
+        break;
+    case V_OBJET:
+        h->trouveObjet(b.quoi, 1);
+        break;
+    case V_OBJET_NIVEAU:
+        h->trouveObjet(b.quoi, b.niveau);
+        break;
+    case V_AVANCEMENT:
+        h->setAvancement(b.quoi);
+        break;
+    case V_DRAPEAU:
+        h->setCoffre(b.zone - 15, b.quoi, 1);
+        break;
     }
 }
 
@@ -324,10 +351,12 @@ TEST(JeuSalles, TheBossDoorShutsBehindTheHeroAndOpensOnceTheBossIsBeaten) {
             const std::string ou = "zone " + std::to_string(b.zone) + (coeur ? " heart" : "");
             for (int q = 0; q < 4; q++)
                 EXPECT_EQ(m->motifValue(b.porteX + 16 * (q % 2), b.porteY + 16 * (q / 2)),
-                          b.fermee + q) << ou;
+                          b.fermee + q)
+                    << ou;
             const int codes[4] = {0, 1, 4, 2};
             for (int r = 0; r < 4; r++)
-                EXPECT_EQ(m->murValue(b.porteX + 8, b.porteY + 8 * r), codes[r]) << ou << " row " << r;
+                EXPECT_EQ(m->murValue(b.porteX + 8, b.porteY + 8 * r), codes[r])
+                    << ou << " row " << r;
             const bool propre = b.zone != 25 && b.zone != 26;
             const bool apres = coeur && b.coeur >= 0;
             if (propre) {

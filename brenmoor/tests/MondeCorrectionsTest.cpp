@@ -1,8 +1,8 @@
 // The map corrections against the events that set their flags: every door an
 // event opens is opened again by its flag alone, at its own place.
+#include "MondeCorrections.h"
 #include "BrenmoorWorld.h"
 #include "Joueur.h"
-#include "MondeCorrections.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -33,12 +33,18 @@ std::vector<Ouvre> sansPorteFixe(int zone, std::vector<Ouvre> v) {
 // The kinds of passage an event's flag stands for.
 int sorteDeFamille(Famille f) {
     switch (f) {
-    case W_HORIZONTAL: return 4;
-    case W_VERTICAL: return 3;
-    case W_SOL: return 8;
-    case W_PORTE_H: return 0;
-    case W_PORTE_V: return 1;
-    case W_DEHORS: break;
+    case W_HORIZONTAL:
+        return 4;
+    case W_VERTICAL:
+        return 3;
+    case W_SOL:
+        return 8;
+    case W_PORTE_H:
+        return 0;
+    case W_PORTE_V:
+        return 1;
+    case W_DEHORS:
+        break;
     }
     return -1;
 }
@@ -125,8 +131,8 @@ TEST(MondeCorrections, EveryEventFlagIsCorrectedAsItsOwnKind) {
         verifie(r.zone, r.drapeau, r.pose ? -1 : r.p1.kind, "switch");
         if (r.pose) continue;
         const int s = sorteDuDrapeau(*correctionDonjon(r.zone), r.drapeau);
-        EXPECT_TRUE(s == r.p1.kind || s == r.p2.kind) << "switch zone " << r.zone << " flag "
-                                                      << r.drapeau;
+        EXPECT_TRUE(s == r.p1.kind || s == r.p2.kind)
+            << "switch zone " << r.zone << " flag " << r.drapeau;
         const CorrectionDonjon* c = correctionDonjon(r.zone);
         EXPECT_TRUE((c->marquesSol | c->marquesCachees) >> r.drapeau & 1)
             << "switch zone " << r.zone << " flag " << r.drapeau << " has no mark";

@@ -1,9 +1,9 @@
 // The dungeons' floor switches, cracked walls, locked doors and room events,
 // read from their rows.
+#include "JeuEvents.h"
 #include "Audio.h"
 #include "Ennemi.h"
 #include "Jeu.h"
-#include "JeuEvents.h"
 #include "Joueur.h"
 #include "Lieux.h"
 #include "Monde.h"
@@ -13,13 +13,20 @@
 
 int Mesures::valeur(Mesure m) const {
     switch (m) {
-    case M_GAUCHE: return gauche;
-    case M_HAUT: return haut;
-    case M_BAS: return bas;
-    case M_X: return x;
-    case M_Y: return y;
-    case M_HEROS_X: return herosX;
-    case M_AUCUNE: break;
+    case M_GAUCHE:
+        return gauche;
+    case M_HAUT:
+        return haut;
+    case M_BAS:
+        return bas;
+    case M_X:
+        return x;
+    case M_Y:
+        return y;
+    case M_HEROS_X:
+        return herosX;
+    case M_AUCUNE:
+        break;
     }
     return 0;
 }
@@ -90,8 +97,7 @@ constexpr int kSpecialApresBoss = 3;
 
 Mesures mesures(Jeu& jeu, int x, int y) {
     Monde* m = jeu.getMonde();
-    return {m->regionValue(0), m->regionValue(1), m->regionValue(3), x, y,
-            jeu.getJoueur()->getX()};
+    return {m->regionValue(0), m->regionValue(1), m->regionValue(3), x, y, jeu.getJoueur()->getX()};
 }
 
 void ouvre(Monde* m, const Ouvre& o) {
@@ -117,11 +123,16 @@ void fermePorte(Monde* m, int x, int y, int c) {
 
 bool battu(Joueur* j, const SalleBoss& b) {
     switch (b.victoire) {
-    case V_CRISTAL: return j->hasCristal(b.quoi);
-    case V_OBJET: return j->hasObjet(b.quoi) != 0;
-    case V_OBJET_NIVEAU: return j->hasObjet(b.quoi) == b.niveau;
-    case V_AVANCEMENT: return j->getAvancement() >= b.quoi;
-    case V_DRAPEAU: return j->getCoffre(b.zone - 15, b.quoi) != 0;
+    case V_CRISTAL:
+        return j->hasCristal(b.quoi);
+    case V_OBJET:
+        return j->hasObjet(b.quoi) != 0;
+    case V_OBJET_NIVEAU:
+        return j->hasObjet(b.quoi) == b.niveau;
+    case V_AVANCEMENT:
+        return j->getAvancement() >= b.quoi;
+    case V_DRAPEAU:
+        return j->getCoffre(b.zone - 15, b.quoi) != 0;
     }
     return false;
 }
@@ -164,18 +175,42 @@ int Jeu::exploseMur(int x, int y) {
     const Mesures m = mesures(*this, x, y);
     const bool paire = monde->motifValue(x + 16, y) == v;
     switch (f) {
-    case F_DEHORS_0: monde->passage(cx, cy - 1, 0); break;
-    case F_DEHORS_0D: monde->passage(cx - 1, cy - 1, 0); break;
-    case F_DEHORS_1: monde->passage(cx, cy - 1, 1); break;
-    case F_DEHORS_1D: monde->passage(cx - 1, cy - 1, 1); break;
-    case F_HAUT_GAUCHE: monde->passage(cx, cy - 1, 4); break;
-    case F_HAUT_DROITE: monde->passage(cx - 1, cy - 1, 4); break;
-    case F_BAS_GAUCHE: monde->passage(cx, cy + 2, 4); break;
-    case F_BAS_DROITE: monde->passage(cx - 1, cy + 2, 4); break;
-    case F_PAIRE_HAUT: monde->passage(paire ? cx : cx - 1, cy - 1, 4); break;
-    case F_PAIRE_BAS: monde->passage(paire ? cx : cx - 1, cy + 2, 4); break;
-    case F_GAUCHE: monde->passage(cx - 1, cy - 1, 3); break;
-    case F_DROITE: monde->passage(cx + 2, cy - 1, 3); break;
+    case F_DEHORS_0:
+        monde->passage(cx, cy - 1, 0);
+        break;
+    case F_DEHORS_0D:
+        monde->passage(cx - 1, cy - 1, 0);
+        break;
+    case F_DEHORS_1:
+        monde->passage(cx, cy - 1, 1);
+        break;
+    case F_DEHORS_1D:
+        monde->passage(cx - 1, cy - 1, 1);
+        break;
+    case F_HAUT_GAUCHE:
+        monde->passage(cx, cy - 1, 4);
+        break;
+    case F_HAUT_DROITE:
+        monde->passage(cx - 1, cy - 1, 4);
+        break;
+    case F_BAS_GAUCHE:
+        monde->passage(cx, cy + 2, 4);
+        break;
+    case F_BAS_DROITE:
+        monde->passage(cx - 1, cy + 2, 4);
+        break;
+    case F_PAIRE_HAUT:
+        monde->passage(paire ? cx : cx - 1, cy - 1, 4);
+        break;
+    case F_PAIRE_BAS:
+        monde->passage(paire ? cx : cx - 1, cy + 2, 4);
+        break;
+    case F_GAUCHE:
+        monde->passage(cx - 1, cy - 1, 3);
+        break;
+    case F_DROITE:
+        monde->passage(cx + 2, cy - 1, 3);
+        break;
     case F_SOL: {
         // From the cracked floor's top-left cell, wherever the blast touched it.
         int i = cx, j = cy;
@@ -290,7 +325,8 @@ bool Jeu::regleTient(const RegleSalle& r) {
     if (r.gauche >= 0 && (monde->regionValue(0) != r.gauche || monde->regionValue(1) != r.haut))
         return false;
     switch (r.attente) {
-    case A_TOUJOURS: break;
+    case A_TOUJOURS:
+        break;
     case A_NETTOYEE:
         if (nbEnnemis() != 0) return false;
         break;
@@ -382,7 +418,9 @@ void Jeu::testAnim() {
             joueur->moveY(-16);
             fermePorte(monde, r.x, r.y, r.p.i);
             break;
-        case E_TELEPORTEUR: monde->setValeur(r.x, r.y, r.p.i, 0); break;
+        case E_TELEPORTEUR:
+            monde->setValeur(r.x, r.y, r.p.i, 0);
+            break;
         }
     }
     if (zone == 24) deuxTorches();

@@ -60,10 +60,19 @@ constexpr int kInterrupteur = 1004, kInterrupteurBas = 1005, kContenuCache = 51;
 
 // The shapes of the cracked walls and floors and of the locked doors.
 enum Forme {
-    F_HAUT_GAUCHE, F_HAUT_DROITE, F_BAS_GAUCHE, F_BAS_DROITE, F_PAIRE_HAUT, F_PAIRE_BAS, // kind 4
-    F_GAUCHE, F_DROITE,                                                                 // kind 3
-    F_SOL,                                                                              // kind 8
-    F_DEHORS_0, F_DEHORS_0D, F_DEHORS_1, F_DEHORS_1D, // outdoors, left and right tiles
+    F_HAUT_GAUCHE,
+    F_HAUT_DROITE,
+    F_BAS_GAUCHE,
+    F_BAS_DROITE,
+    F_PAIRE_HAUT,
+    F_PAIRE_BAS, // kind 4
+    F_GAUCHE,
+    F_DROITE, // kind 3
+    F_SOL,    // kind 8
+    F_DEHORS_0,
+    F_DEHORS_0D,
+    F_DEHORS_1,
+    F_DEHORS_1D, // outdoors, left and right tiles
 };
 struct TuileFissure {
     int tuile;
@@ -114,12 +123,12 @@ struct SalleBoss {
     int zone;
     int gauche, haut;
     Victoire victoire;
-    int quoi, niveau;        // crystal, item, progress or flag; the item's level
-    int porteX, porteY;      // the door's top-left cell, in pixels
-    int ouverte, fermee;     // its pictures
-    int coeur;               // the boss's heart vessel, -1 none
-    int musique;             // the boss tune, 0 none
-    Ouvre rouvre;            // the passage that opens it again
+    int quoi, niveau;               // crystal, item, progress or flag; the item's level
+    int porteX, porteY;             // the door's top-left cell, in pixels
+    int ouverte, fermee;            // its pictures
+    int coeur;                      // the boss's heart vessel, -1 none
+    int musique;                    // the boss tune, 0 none
+    Ouvre rouvre;                   // the passage that opens it again
     int apresX, apresY, apresTuile; // the upper door once the heart is taken (0 none)
     Ouvre apres, apres2;
 };
@@ -129,7 +138,15 @@ const SalleBoss* salleBoss(int zone);
 // The other room rules, in the order they are tested: in room (gauche, haut)
 // (gauche -1: any), when the condition holds and the ground at (x, y) is
 // tuile, sound 20 and the passage.
-enum Attente { A_TOUJOURS, A_NETTOYEE, A_NOMBRE, A_TORCHES, A_DRAPEAU, A_NETTOYEE_DRAPEAU_PLUS, A_COEUR };
+enum Attente {
+    A_TOUJOURS,
+    A_NETTOYEE,
+    A_NOMBRE,
+    A_TORCHES,
+    A_DRAPEAU,
+    A_NETTOYEE_DRAPEAU_PLUS,
+    A_COEUR
+};
 enum Effet { E_PASSAGE, E_FERME_FINALE, E_TELEPORTEUR };
 struct Point2 {
     int x, y;
@@ -138,8 +155,8 @@ struct RegleSalle {
     int zone;
     int gauche, haut;
     Attente attente;
-    int valeur;                // enemies, flag or heart vessel
-    const Point2* torches;     // A_TORCHES: the points that must be lit
+    int valeur;            // enemies, flag or heart vessel
+    const Point2* torches; // A_TORCHES: the points that must be lit
     int nbTorches;
     int x, y, tuile;
     Effet effet;

@@ -5,29 +5,65 @@
 namespace {
 
 constexpr Test T0{M_AUCUNE, '=', 0};
-constexpr Test gaucheEst(int v) { return {M_GAUCHE, '=', v}; }
-constexpr Test hautEst(int v) { return {M_HAUT, '=', v}; }
-constexpr Test xSous(int v) { return {M_X, '<', v}; }
+constexpr Test gaucheEst(int v) {
+    return {M_GAUCHE, '=', v};
+}
+constexpr Test hautEst(int v) {
+    return {M_HAUT, '=', v};
+}
+constexpr Test xSous(int v) {
+    return {M_X, '<', v};
+}
 // A position on a split's boundary belongs to the upper side, so a door or
 // wall never opens (or spends a key) without setting its flag.
-constexpr Test xSur(int v) { return {M_X, '>', v - 1}; }
-constexpr Test ySous(int v) { return {M_Y, '<', v}; }
-constexpr Test ySur(int v) { return {M_Y, '>', v - 1}; }
-constexpr Test hxSous(int v) { return {M_HEROS_X, '<', v}; }
-constexpr Test hxSur(int v) { return {M_HEROS_X, '>', v - 1}; }
-constexpr Test gaucheSous(int v) { return {M_GAUCHE, '<', v}; }
-constexpr Test gaucheSur(int v) { return {M_GAUCHE, '>', v}; }
-constexpr Test hautSur(int v) { return {M_HAUT, '>', v}; }
-constexpr Test basEst(int v) { return {M_BAS, '=', v}; }
+constexpr Test xSur(int v) {
+    return {M_X, '>', v - 1};
+}
+constexpr Test ySous(int v) {
+    return {M_Y, '<', v};
+}
+constexpr Test ySur(int v) {
+    return {M_Y, '>', v - 1};
+}
+constexpr Test hxSous(int v) {
+    return {M_HEROS_X, '<', v};
+}
+constexpr Test hxSur(int v) {
+    return {M_HEROS_X, '>', v - 1};
+}
+constexpr Test gaucheSous(int v) {
+    return {M_GAUCHE, '<', v};
+}
+constexpr Test gaucheSur(int v) {
+    return {M_GAUCHE, '>', v};
+}
+constexpr Test hautSur(int v) {
+    return {M_HAUT, '>', v};
+}
+constexpr Test basEst(int v) {
+    return {M_BAS, '=', v};
+}
 
-constexpr Condition partout() { return {{T0, T0, T0}}; }
-constexpr Condition si(Test a, Test b = T0) { return {{a, b, T0}}; }
-constexpr Condition salle(int l, int t, Test a = T0) { return {{gaucheEst(l), hautEst(t), a}}; }
-constexpr Condition gauche(int l, Test a = T0) { return {{gaucheEst(l), a, T0}}; }
-constexpr Condition haut(int t, Test a = T0) { return {{hautEst(t), a, T0}}; }
+constexpr Condition partout() {
+    return {{T0, T0, T0}};
+}
+constexpr Condition si(Test a, Test b = T0) {
+    return {{a, b, T0}};
+}
+constexpr Condition salle(int l, int t, Test a = T0) {
+    return {{gaucheEst(l), hautEst(t), a}};
+}
+constexpr Condition gauche(int l, Test a = T0) {
+    return {{gaucheEst(l), a, T0}};
+}
+constexpr Condition haut(int t, Test a = T0) {
+    return {{hautEst(t), a, T0}};
+}
 
 constexpr Ouvre RIEN{-1, -1, -1};
-constexpr Ouvre P(int i, int j, int k) { return {i, j, k}; }
+constexpr Ouvre P(int i, int j, int k) {
+    return {i, j, k};
+}
 
 constexpr RegleInterrupteur S(int zone, Condition c, Ouvre p, int n, int mi = -1, int mj = -1) {
     return {zone, c, p, RIEN, n, mi, mj, 0, 0, 0};
@@ -149,17 +185,17 @@ const RegleInterrupteur INTERRUPTEURS[] = {
 };
 
 const TuileFissure FISSURES[] = {
-    {532, F_DEHORS_0}, {533, F_DEHORS_0D}, {790, F_DEHORS_1}, {791, F_DEHORS_1D},
+    {532, F_DEHORS_0},     {533, F_DEHORS_0D},    {790, F_DEHORS_1},     {791, F_DEHORS_1D},
     {1488, F_HAUT_GAUCHE}, {1846, F_HAUT_GAUCHE}, {1489, F_HAUT_DROITE}, {1847, F_HAUT_DROITE},
-    {1490, F_BAS_GAUCHE}, {1848, F_BAS_GAUCHE}, {1491, F_BAS_DROITE}, {1849, F_BAS_DROITE},
-    {1699, F_PAIRE_HAUT}, {2640, F_PAIRE_HAUT}, {3122, F_PAIRE_HAUT}, {3273, F_PAIRE_HAUT},
-    {3838, F_PAIRE_HAUT}, {1700, F_PAIRE_BAS}, {2641, F_PAIRE_BAS}, {3123, F_PAIRE_BAS},
-    {3274, F_PAIRE_BAS}, {3839, F_PAIRE_BAS},
-    {1495, F_GAUCHE}, {1701, F_GAUCHE}, {2308, F_GAUCHE}, {2320, F_GAUCHE}, {2772, F_GAUCHE},
-    {2932, F_GAUCHE}, {3124, F_GAUCHE}, {3275, F_GAUCHE}, {3572, F_GAUCHE},
-    {1496, F_DROITE}, {1702, F_DROITE}, {2309, F_DROITE}, {2321, F_DROITE}, {2773, F_DROITE},
-    {2933, F_DROITE}, {3125, F_DROITE}, {3276, F_DROITE}, {3573, F_DROITE},
-    {1006, F_SOL}, {1711, F_SOL}, {2934, F_SOL}, {3161, F_SOL},
+    {1490, F_BAS_GAUCHE},  {1848, F_BAS_GAUCHE},  {1491, F_BAS_DROITE},  {1849, F_BAS_DROITE},
+    {1699, F_PAIRE_HAUT},  {2640, F_PAIRE_HAUT},  {3122, F_PAIRE_HAUT},  {3273, F_PAIRE_HAUT},
+    {3838, F_PAIRE_HAUT},  {1700, F_PAIRE_BAS},   {2641, F_PAIRE_BAS},   {3123, F_PAIRE_BAS},
+    {3274, F_PAIRE_BAS},   {3839, F_PAIRE_BAS},   {1495, F_GAUCHE},      {1701, F_GAUCHE},
+    {2308, F_GAUCHE},      {2320, F_GAUCHE},      {2772, F_GAUCHE},      {2932, F_GAUCHE},
+    {3124, F_GAUCHE},      {3275, F_GAUCHE},      {3572, F_GAUCHE},      {1496, F_DROITE},
+    {1702, F_DROITE},      {2309, F_DROITE},      {2321, F_DROITE},      {2773, F_DROITE},
+    {2933, F_DROITE},      {3125, F_DROITE},      {3276, F_DROITE},      {3573, F_DROITE},
+    {1006, F_SOL},         {1711, F_SOL},         {2934, F_SOL},         {3161, F_SOL},
 };
 
 constexpr DrapeauOuverture M(int zone, Famille f, Condition c, int n, Ouvre ici = RIEN) {
@@ -170,9 +206,15 @@ constexpr DrapeauOuverture DEHORS(int zone, Condition c, int n) {
 }
 
 const DrapeauOuverture MURS[] = {
-    DEHORS(2, partout(), 0), DEHORS(3, partout(), 2), DEHORS(5, partout(), 3),
-    DEHORS(6, partout(), 4), DEHORS(8, partout(), 5), DEHORS(9, partout(), 6),
-    DEHORS(10, partout(), 7), DEHORS(14, si(xSous(640)), 8), DEHORS(14, si({M_X, '>', 639}), 9),
+    DEHORS(2, partout(), 0),
+    DEHORS(3, partout(), 2),
+    DEHORS(5, partout(), 3),
+    DEHORS(6, partout(), 4),
+    DEHORS(8, partout(), 5),
+    DEHORS(9, partout(), 6),
+    DEHORS(10, partout(), 7),
+    DEHORS(14, si(xSous(640)), 8),
+    DEHORS(14, si({M_X, '>', 639}), 9),
 
     M(16, W_HORIZONTAL, partout(), 2),
     M(16, W_VERTICAL, si(gaucheSous(3200)), 3),
@@ -316,8 +358,8 @@ const PorteCleV CLES_V[] = {
 constexpr SalleBoss B(int zone, int l, int t, Victoire v, int quoi, int niveau, int px, int py,
                       int ouverte, int fermee, int coeur, int musique, Ouvre rouvre, int ax = 0,
                       int ay = 0, int at = 0, Ouvre apres = RIEN, Ouvre apres2 = RIEN) {
-    return {zone, l, t, v, quoi, niveau, px, py, ouverte, fermee, coeur, musique, rouvre,
-            ax, ay, at, apres, apres2};
+    return {zone,   l,     t,       v,      quoi, niveau, px, py,    ouverte,
+            fermee, coeur, musique, rouvre, ax,   ay,     at, apres, apres2};
 }
 
 const SalleBoss SALLES_BOSS[] = {
@@ -459,12 +501,30 @@ const RegleSalle REGLES[] = {
 
 } // namespace
 
-Table<RegleInterrupteur> reglesInterrupteurs() { return tableOf(INTERRUPTEURS); }
-Table<TuileFissure> tuilesFissures() { return tableOf(FISSURES); }
-Table<DrapeauOuverture> drapeauxMurs() { return tableOf(MURS); }
-Table<DrapeauOuverture> drapeauxPortes() { return tableOf(PORTES); }
-Table<PorteBoss> portesBoss() { return tableOf(BOSS); }
-Table<PorteCleH> portesClesH() { return tableOf(CLES_H); }
-Table<PorteCleV> portesClesV() { return tableOf(CLES_V); }
-Table<SalleBoss> sallesBoss() { return tableOf(SALLES_BOSS); }
-Table<RegleSalle> reglesSalles() { return tableOf(REGLES); }
+Table<RegleInterrupteur> reglesInterrupteurs() {
+    return tableOf(INTERRUPTEURS);
+}
+Table<TuileFissure> tuilesFissures() {
+    return tableOf(FISSURES);
+}
+Table<DrapeauOuverture> drapeauxMurs() {
+    return tableOf(MURS);
+}
+Table<DrapeauOuverture> drapeauxPortes() {
+    return tableOf(PORTES);
+}
+Table<PorteBoss> portesBoss() {
+    return tableOf(BOSS);
+}
+Table<PorteCleH> portesClesH() {
+    return tableOf(CLES_H);
+}
+Table<PorteCleV> portesClesV() {
+    return tableOf(CLES_V);
+}
+Table<SalleBoss> sallesBoss() {
+    return tableOf(SALLES_BOSS);
+}
+Table<RegleSalle> reglesSalles() {
+    return tableOf(REGLES);
+}

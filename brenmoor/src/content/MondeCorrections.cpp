@@ -29,27 +29,43 @@ const CorrectionDonjon DONJONS[] = {
     {16,
      {F({0, 4, 6, 7, 8, 10, 11, 12, 16, 18, 19}), F({5, 9, 13, 14, 15, 17, 20, 21}), F({1, 3}),
       F({2}), 0},
-     R(11, 24), F({9, 10})},
-    {17, {F({0, 8, 9, 10, 11, 12, 15}), F({13, 14, 16}), F({2, 5}), F({1, 3, 6, 7}), F({4})},
-     R(12, 16), 0},
+     R(11, 24),
+     F({9, 10})},
+    {17,
+     {F({0, 8, 9, 10, 11, 12, 15}), F({13, 14, 16}), F({2, 5}), F({1, 3, 6, 7}), F({4})},
+     R(12, 16),
+     0},
     {18,
      {F({0, 3, 6, 7, 13, 14, 15, 20, 22}), F({1, 2, 4, 5, 8, 12, 16, 17, 18, 19, 21}), 0,
       F({10, 11}), 0},
-     R(12, 23), 0},
-    {19, {F({0, 2, 3, 4, 7, 9, 10, 11}), F({5, 6, 8, 12, 13}), F({1}), 0, 0}, F({7}) | R(9, 13),
+     R(12, 23),
+     0},
+    {19,
+     {F({0, 2, 3, 4, 7, 9, 10, 11}), F({5, 6, 8, 12, 13}), F({1}), 0, 0},
+     F({7}) | R(9, 13),
      F({8})},
-    {20, {F({0, 15, 18, 21, 22, 25, 28}), F({16, 17, 19, 20, 23, 24, 26, 27}), R(29, 32), 0, 0},
-     0, 0},
-    {21, {F({0, 1, 4, 6, 7, 8, 9, 11, 12, 16}), F({2, 3, 5, 10, 13, 14, 15, 17}), 0, 0, 0},
-     R(1, 10), 0},
-    {22, {F({0, 4, 9, 10, 12, 13, 14}), F({5, 6, 7, 8, 11}), F({3}), F({1, 2}), 0}, R(10, 13),
+    {20,
+     {F({0, 15, 18, 21, 22, 25, 28}), F({16, 17, 19, 20, 23, 24, 26, 27}), R(29, 32), 0, 0},
+     0,
+     0},
+    {21,
+     {F({0, 1, 4, 6, 7, 8, 9, 11, 12, 16}), F({2, 3, 5, 10, 13, 14, 15, 17}), 0, 0, 0},
+     R(1, 10),
+     0},
+    {22,
+     {F({0, 4, 9, 10, 12, 13, 14}), F({5, 6, 7, 8, 11}), F({3}), F({1, 2}), 0},
+     R(10, 13),
      F({14})},
     {23, {F({0, 6, 11, 14}), F({7, 8, 9, 10, 12, 13}), F({1, 2, 4, 5}), 0, F({3})}, R(6, 10), 0},
-    {24, {F({0, 11, 12, 14, 15}), R(5, 10) | F({13, 16, 17, 18}), F({3}), F({4}), F({1, 2})},
-     F({10, 11, 12}) | R(14, 18), F({13})},
+    {24,
+     {F({0, 11, 12, 14, 15}), R(5, 10) | F({13, 16, 17, 18}), F({3}), F({4}), F({1, 2})},
+     F({10, 11, 12}) | R(14, 18),
+     F({13})},
     {25, {F({0, 5}) | R(7, 14), F({6}), F({1}), F({2, 3, 4}), 0}, F({10, 12, 13, 14}), F({11})},
-    {26, {F({0, 2, 3, 4, 7, 8, 10, 11, 12, 14, 17, 18}), F({5, 6, 9, 13, 15, 16}), F({1}), 0, 0},
-     R(2, 13), 0},
+    {26,
+     {F({0, 2, 3, 4, 7, 8, 10, 11, 12, 14, 17, 18}), F({5, 6, 9, 13, 15, 16}), F({1}), 0, 0},
+     R(2, 13),
+     0},
     {27, {F({0, 5, 6, 8, 9}), F({4, 7, 10, 11}), 0, F({1, 2, 3}), 0}, R(8, 11), 0},
     {28, {F({0, 4}), F({1, 2, 3, 5, 6}), 0, 0, 0}, F({1, 2, 3}), 0},
 };
@@ -63,20 +79,13 @@ struct CoffresDonjon {
     int quoi, niveau, contenu;
 };
 const CoffresDonjon COFFRES_DONJONS[] = {
-    {15, R(8, 11), Q_EPEE, 0, 0, 131},
-    {16, 0, Q_JAMAIS, 0, 0, 0},
-    {17, R(17, 20), Q_OBJET, 8, 0, 147},
-    {18, R(24, 31), Q_JAMAIS, 0, 0, 0},
-    {19, R(14, 18), Q_OBJET, 6, 0, 156},
-    {20, F({2}), Q_OBJET, 1, 0, 157},
-    {21, R(18, 24), Q_OBJET, 7, 0, 165},
-    {22, R(15, 20), Q_DRAPEAU, 21, 0, kContenuTunique},
-    {23, F({15, 17, 18}), Q_OBJET, 3, 0, 175},
-    {24, R(19, 23), Q_OBJET, 4, 0, 179},
-    {25, R(15, 19), Q_BOUCLIER_PLUS, 2, 0, 180},
-    {26, R(19, 23), Q_DRAPEAU, 25, 0, kContenuTunique},
-    {27, R(12, 15), Q_OBJET_NIVEAU, 0, 5, 194},
-    {28, F({7, 9}), Q_JAMAIS, 0, 0, 0},
+    {15, R(8, 11), Q_EPEE, 0, 0, 131},           {16, 0, Q_JAMAIS, 0, 0, 0},
+    {17, R(17, 20), Q_OBJET, 8, 0, 147},         {18, R(24, 31), Q_JAMAIS, 0, 0, 0},
+    {19, R(14, 18), Q_OBJET, 6, 0, 156},         {20, F({2}), Q_OBJET, 1, 0, 157},
+    {21, R(18, 24), Q_OBJET, 7, 0, 165},         {22, R(15, 20), Q_DRAPEAU, 21, 0, kContenuTunique},
+    {23, F({15, 17, 18}), Q_OBJET, 3, 0, 175},   {24, R(19, 23), Q_OBJET, 4, 0, 179},
+    {25, R(15, 19), Q_BOUCLIER_PLUS, 2, 0, 180}, {26, R(19, 23), Q_DRAPEAU, 25, 0, kContenuTunique},
+    {27, R(12, 15), Q_OBJET_NIVEAU, 0, 5, 194},  {28, F({7, 9}), Q_JAMAIS, 0, 0, 0},
 };
 constexpr int kContenuCarte = 132, kContenuCle = 135;
 
@@ -98,20 +107,23 @@ const CoffreFixe COFFRES_FIXES[] = {
 };
 
 const MurDehors MURS_DEHORS[] = {
-    {2, 0, {14, 29, 1}}, {2, 1, {87, 35, 3}}, {3, 2, {10, 12, 0}},  {5, 3, {23, 70, 0}},
-    {6, 4, {93, 31, 1}}, {8, 5, {21, 20, 1}}, {9, 6, {39, 86, 0}},  {10, 7, {24, 38, 1}},
+    {2, 0, {14, 29, 1}},  {2, 1, {87, 35, 3}},  {3, 2, {10, 12, 0}},   {5, 3, {23, 70, 0}},
+    {6, 4, {93, 31, 1}},  {8, 5, {21, 20, 1}},  {9, 6, {39, 86, 0}},   {10, 7, {24, 38, 1}},
     {14, 8, {16, 55, 1}}, {14, 9, {94, 34, 1}}, {14, 10, {94, 36, 4}},
 };
 
-const CleAuSol CLES_AU_SOL[] = {
-    {256, 864, 1}, {368, 48, 3}, {2112, 624, 9}, {2192, 1392, 10}};
+const CleAuSol CLES_AU_SOL[] = {{256, 864, 1}, {368, 48, 3}, {2112, 624, 9}, {2192, 1392, 10}};
 
 constexpr Ouvre RIEN{-1, -1, -1};
 
 } // namespace
 
-Table<MurDehors> mursDehors() { return tableOf(MURS_DEHORS); }
-Table<CleAuSol> clesAuSol() { return tableOf(CLES_AU_SOL); }
+Table<MurDehors> mursDehors() {
+    return tableOf(MURS_DEHORS);
+}
+Table<CleAuSol> clesAuSol() {
+    return tableOf(CLES_AU_SOL);
+}
 
 const CorrectionDonjon* correctionDonjon(int zone) {
     for (const CorrectionDonjon& c : DONJONS)
@@ -159,9 +171,10 @@ Ouvre ancre(const DrapeauOuverture& d) {
     for (const Place& p : places)
         if (p.f == d.famille) {
             int x = 320 + p.dx, y = 240 + p.dy;
-            placeSelon(d.zone, d.si, p.dx, p.dy, x, y, p.kind == 0 || p.kind == 4 ? 'T'
-                                                     : p.kind == 1 || p.kind == 3 ? 'L'
-                                                                                  : 0);
+            placeSelon(d.zone, d.si, p.dx, p.dy, x, y,
+                       p.kind == 0 || p.kind == 4   ? 'T'
+                       : p.kind == 1 || p.kind == 3 ? 'L'
+                                                    : 0);
             return {x / 16, y / 16, p.kind};
         }
     return {-1, -1, -1};
@@ -215,14 +228,22 @@ constexpr int kCoffreFerme = 303, kCoffreOuvert = 304;
 
 bool ouvert(const Coffre& c, const Joueur& j, int zone) {
     switch (c.quand) {
-    case Q_JAMAIS: return false;
-    case Q_CLE: return j.getCle(zone - 15, c.quoi) != 0;
-    case Q_DRAPEAU: return j.getCoffre(zone - 15, c.quoi) != 0;
-    case Q_OBJET: return j.hasObjet(c.quoi) != 0;
-    case Q_OBJET_NIVEAU: return j.hasObjet(c.quoi) == c.niveau;
-    case Q_EPEE: return j.getEpee() != 0;
-    case Q_BOUCLIER_PLUS: return j.getBouclier() > c.quoi;
-    case Q_BOUTEILLE: return j.hasBouteille(c.quoi) != 0;
+    case Q_JAMAIS:
+        return false;
+    case Q_CLE:
+        return j.getCle(zone - 15, c.quoi) != 0;
+    case Q_DRAPEAU:
+        return j.getCoffre(zone - 15, c.quoi) != 0;
+    case Q_OBJET:
+        return j.hasObjet(c.quoi) != 0;
+    case Q_OBJET_NIVEAU:
+        return j.hasObjet(c.quoi) == c.niveau;
+    case Q_EPEE:
+        return j.getEpee() != 0;
+    case Q_BOUCLIER_PLUS:
+        return j.getBouclier() > c.quoi;
+    case Q_BOUTEILLE:
+        return j.hasBouteille(c.quoi) != 0;
     }
     return false;
 }

@@ -17,7 +17,12 @@ class Joueur;
 enum Quand {
     Q_JAMAIS, // no such chest
     Q_CLE,    // key entry quoi of the dungeon
-    Q_DRAPEAU, Q_OBJET, Q_OBJET_NIVEAU, Q_EPEE, Q_BOUCLIER_PLUS, Q_BOUTEILLE,
+    Q_DRAPEAU,
+    Q_OBJET,
+    Q_OBJET_NIVEAU,
+    Q_EPEE,
+    Q_BOUCLIER_PLUS,
+    Q_BOUTEILLE,
 };
 constexpr int kContenuTunique = -1; // 166 while the tunic is at level 1, else 167
 
@@ -37,7 +42,7 @@ std::vector<Coffre> coffresDe(int zone);
 // of its switches.
 struct CorrectionDonjon {
     int zone;
-    uint64_t parSorte[5]; // kinds 0, 1, 3, 4 and 8
+    uint64_t parSorte[5];                // kinds 0, 1, 3, 4 and 8
     uint64_t marquesSol, marquesCachees; // ground 1005 at the switch; content 51
 };
 const CorrectionDonjon* correctionDonjon(int zone);
