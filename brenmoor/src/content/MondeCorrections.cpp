@@ -202,6 +202,47 @@ Ouverture ouvertureDuDrapeau(int zone, int n) {
     return o;
 }
 
+std::vector<Cellule> cellulesVerrouillees(int zone) {
+    std::vector<Cellule> v;
+    const int d = zone - 15;
+    if (d < 0 || d > 13) return v;
+    // Thirteen sets of door pictures for fourteen dungeons: the last shares.
+    const int k = d < portesBoss().count ? d : portesBoss().count - 1;
+    const PorteCleH& h = portesClesH()[k < portesClesH().count ? k : 0];
+    const PorteCleV& pv = portesClesV()[k < portesClesV().count ? k : 0];
+    const Ouvre boss = ouvertureDuDrapeau(zone, 0).p[0];
+    if (boss.kind >= 0) {
+        v.push_back({boss.i, boss.j + 1, portesBoss()[k].gauche});
+        v.push_back({boss.i + 1, boss.j + 1, portesBoss()[k].droite});
+    }
+    for (Table<DrapeauOuverture> t : {drapeauxPortes(), drapeauxMurs()})
+        for (const DrapeauOuverture& o : t) {
+            if (o.zone != zone || o.famille == W_DEHORS) continue;
+            const Ouvre a = ancre(o);
+            switch (o.famille) {
+            case W_PORTE_H:
+                v.push_back({a.i, a.j + 1, h.hg});
+                v.push_back({a.i + 1, a.j + 1, h.hd});
+                break;
+            case W_PORTE_V:
+                v.push_back({a.i + 1, a.j + 1, pv.gauche});
+                break;
+            case W_HORIZONTAL:
+                v.push_back({a.i, a.j + 1, 1488});
+                break;
+            case W_VERTICAL:
+                v.push_back({a.i + 1, a.j + 1, 1495});
+                break;
+            case W_SOL:
+                v.push_back({a.i, a.j, 1006});
+                break;
+            case W_DEHORS:
+                break;
+            }
+        }
+    return v;
+}
+
 std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j) {
     std::vector<Ouvre> v;
     for (const MurDehors& m : MURS_DEHORS)

@@ -73,6 +73,13 @@ struct CleAuSol {
 };
 Table<CleAuSol> clesAuSol();
 
+// The tiles of a dungeon's locked doors and cracked walls at the cells from
+// which the program opens each one at its row's anchor.
+struct Cellule {
+    int i, j, tuile;
+};
+std::vector<Cellule> cellulesVerrouillees(int zone);
+
 // The passages the corrections open for the hero's flags, in their order.
 std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j);
 

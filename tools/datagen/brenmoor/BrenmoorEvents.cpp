@@ -47,20 +47,10 @@ void drawBrenmoorEvents(MapLayers& l, int zone) {
         sol(l, 4032, 512, kTorcheEteinte);
         sol(l, 3984, 480, 3057);
     }
-    // A locked door's lower tiles, where the hero walks into it from the room
-    // below; a left-wall door's left tile.
+    // The locked doors and cracked walls, where the hero (or a blast) meets
+    // them: the tile the program reads opens the passage at the row's anchor.
     const int d = zone - 15;
     if (d < 0 || d > 13) return;
-    const PorteCleH& h = portesClesH()[d < portesClesH().count ? d : 0];
-    const PorteCleV& v = portesClesV()[d < portesClesV().count ? d : 0];
-    for (const DrapeauOuverture& o : drapeauxPortes()) {
-        if (o.zone != zone) continue;
-        const Ouvre a = ancre(o);
-        if (o.famille == W_PORTE_H) {
-            sol(l, a.i * 16, a.j * 16 + 16, h.bg);
-            sol(l, a.i * 16 + 16, a.j * 16 + 16, h.bd);
-        } else {
-            sol(l, a.i * 16, a.j * 16, v.gauche);
-        }
-    }
+    for (const Cellule& c : cellulesVerrouillees(zone))
+        sol(l, c.i * 16, c.j * 16, c.tuile);
 }

@@ -300,8 +300,8 @@ TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
             dehors++;
             return;
         }
-        EXPECT_EQ(c.motif(x / 16, y / 16), tuile) << quoi << " zone " << zone << " at " << x
-                                                  << ", " << y;
+        EXPECT_EQ(c.motif(x / 16, y / 16), tuile)
+            << quoi << " zone " << zone << " at " << x << ", " << y;
     };
     for (const RegleInterrupteur& r : reglesInterrupteurs()) {
         int i, j;
@@ -318,6 +318,9 @@ TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
     }
     for (const SalleBoss& b : sallesBoss())
         attend(b.zone, b.porteX, b.porteY, b.ouverte, "boss door");
+    for (int zone = 15; zone <= 28; zone++)
+        for (const Cellule& c : cellulesVerrouillees(zone))
+            attend(zone, c.i * 16, c.j * 16, c.tuile, "locked door or cracked wall");
     // Some rows name rooms past the edges of their zone's map.
     EXPECT_LT(dehors, 20);
     std::cout << dehors << " cells outside their maps\n";
