@@ -19,6 +19,8 @@ class Keyboard;
 class Menu;
 class Monde;
 class Projectile;
+struct RegleSalle;
+struct SalleBoss;
 class Snipe;
 class Objet;
 class Pnj;
@@ -86,8 +88,14 @@ class Jeu {
     // What the hero's new position sets off: pickups, water, holes, the
     // zone's exits and story gates, the room edges.
     void testFin();
-    // The room events come with the room rules.
-    void testAnim() {}
+    // What the current room has earned: doors opened or shut, tunes, texts.
+    void testAnim();
+    // A floor switch under world point (x, y) pressed for good.
+    void testInterrupteur(int x, int y);
+    // A blast at (x, y): 1 when it opened a cracked wall or floor.
+    int exploseMur(int x, int y);
+    // A locked door in the box whose top-left is (x, y), opened by its key.
+    void ouvrePorteDonjon(int x, int y);
 
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
@@ -179,6 +187,9 @@ class Jeu {
     // Text id, and the hero pushed 4 pixels back from edge bord.
     void refoule(int id, Direction bord);
 
+    bool testSalleBoss(const SalleBoss& b);
+    bool regleTient(const RegleSalle& r);
+    void deuxTorches();
     // Chains emptied while one of their actors may still be running: freed
     // once the frame is drawn.
     void jette(Listable* l);
