@@ -100,8 +100,7 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// The population and the corrections by progress come with the zone content.
-void Monde::initMatrice(int) {}
+// The corrections by progress come with the zone content.
 void Monde::corrigeMap(int) {}
 
 int Monde::decalageTrous() {

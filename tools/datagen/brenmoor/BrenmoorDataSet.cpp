@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "MondePopulation.h"
 #include "Pnj.h"
 
 namespace {
@@ -210,6 +211,39 @@ std::vector<std::string> brenmoorTunes() {
     return tuneFiles(tousLesFichiersMusique());
 }
 
+// The sprite boxes of the actors that have places of their own in a zone,
+// within its map (a few start above it).
+std::vector<Box> fixedActorBoxes(const ZoneMap& z) {
+    std::vector<Box> v;
+    for (const PlaceFixe& p : placesFixes()) {
+        if (p.zone != z.zone) continue;
+        Box b{p.x, p.y, 16, 16};
+        if (p.acteur == PNJ) {
+            if (const Pnj::Genre* g = Pnj::genre(p.kind)) b.w = g->w, b.h = g->h;
+        } else if (p.acteur == ENNEMI || p.acteur == SOL || p.acteur == PIEGE ||
+                   p.acteur == ERRANT) {
+            if (const EnnemiKind* k = ennemiKind(p.kind)) b.w = k->w, b.h = std::max(k->h, 16);
+        }
+        if (b.x < 0 || b.y < 0 || b.x >= z.w || b.y >= z.h) continue;
+        v.push_back(Box{b.x, b.y, std::min(b.w, z.w - b.x), std::min(b.h, z.h - b.y)});
+    }
+    return v;
+}
+
+// An actor's box grown to reach the floor inside its room's walls, so the
+// floor opened under an actor against a wall joins the room's.
+std::vector<Box> reachingIn(const ZoneMap& z, const std::vector<Box>& boxes) {
+    const int wall = 32;
+    std::vector<Box> v;
+    for (const Box& b : boxes) {
+        const Box r = roomOf(z, b.x, b.y);
+        const int x0 = std::min(b.x, r.x + r.w - wall - 1), y0 = std::min(b.y, r.y + r.h - wall - 1);
+        const int x1 = std::max(b.x + b.w, r.x + wall + 1), y1 = std::max(b.y + b.h, r.y + wall + 1);
+        v.push_back(Box{x0, y0, x1 - x0, y1 - y0});
+    }
+    return v;
+}
+
 std::vector<ZoneMap> brenmoorMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -230,6 +264,8 @@ std::vector<ZoneMap> brenmoorMaps() {
                 if (s.cible == zone) z.clearPoints.push_back(Point{s.versX, s.versY});
             for (const Montee& m : montees())
                 if (m.cible == zone) z.clearPoints.push_back(Point{m.versX, m.versY});
+            z.actors = fixedActorBoxes(z);
+            z.ownPlaces = reachingIn(z, z.actors);
             z.places = drawBrenmoorPlaces;
             v.push_back(z);
         }
