@@ -7,6 +7,7 @@
 #include "Ennemi.h"
 #include "EnnemiKinds.h"
 #include "JeuTables.h"
+#include "MondePopulation.h"
 #include "MondeTables.h"
 #include "Objet.h"
 #include "Pnj.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -213,6 +215,7 @@ TEST(Population, RowsKeepTheirPlacesAndTheirOrder) {
     // Zone 7's character 46 by progress.
     for (int a : {13, 14}) {
         p.heros()->setAvancement(a);
+        p.entre(8);
         p.entre(7);
         Pnj* g = p.jeu.getPnj()->getSuivant();
         ASSERT_NE(g, nullptr);
@@ -305,7 +308,7 @@ TEST(Population, RoamingEnemiesDrawByTheCurseAndTheKindsDefeated) {
         {"not a roaming zone", 8, false, {}, tous2, 0, 0},
         {"all picks 2: the first only", 2, false, {}, tous2, 3, 19},
         {"19 on 5, 24 on 2", 2, false, {}, cinqDeux, 3, 24},
-        {"19 defeated: two numbers, 24 on 5 ...", 2, false, {19}, cinqDeux, 2, 0},
+        {"19 defeated: two numbers, 24 on 5, 35 on 2", 2, false, {19}, cinqDeux, 2, 35},
         {"zone 5 with 19 on 5", 5, false, {}, cinqDeux, 3, 19},
     };
     for (const Cas& c : cas) {
@@ -436,14 +439,23 @@ bool blessable(int kind) {
 
 } // namespace
 
-TEST(Population, EveryDungeonRoomWithEnemiesHasOneAWeaponHurts) {
+TEST(Population, EveryCrowdedDungeonRoomHasAnEnemyAWeaponHurts) {
     Peuple p;
     for (int zone = 15; zone <= 28; zone++) {
         p.entre(zone);
         const int lw = p.monde()->getLargeur(), lh = p.monde()->getHauteur();
+        // A room where an enemy has a place of its own is a boss's, a guard's
+        // or a puzzle's (switches, closing walls), not the crowd's.
+        std::set<std::pair<int, int>> propres;
+        for (const PlaceFixe& f : placesFixes()) {
+            if (f.zone != zone || f.y < 0 || (f.acteur != ENNEMI && f.acteur != SOL)) continue;
+            const Piece r = pieceDe(zone, f.x, f.y, lw, lh);
+            propres.insert({r.x1, r.y1});
+        }
         std::map<std::pair<int, int>, bool> salles;
         for (Ennemi* e = p.jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
             const Piece r = pieceDe(zone, std::max(e->getX(), 0), std::max(e->getY(), 0), lw, lh);
+            if (propres.count({r.x1, r.y1})) continue;
             bool& b = salles[{r.x1, r.y1}];
             b = b || blessable(e->getEnnId());
         }

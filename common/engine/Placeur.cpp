@@ -25,6 +25,7 @@ Placeur::Placeur(Monde& m, const std::function<Salle(int, int)>& salleDe,
     nbANettoyer = salles.size();
     salles.insert(salles.end(), autres.begin(), autres.end());
     remplies.assign(salles.size(), 0);
+    marquees.assign(salles.size(), false);
     dernier = salles.size();
 }
 
@@ -49,6 +50,21 @@ bool Placeur::place(int w, int h, int& x, int& y, bool horsANettoyer) {
             tour = (k + 1) % n;
             return true;
         }
+    }
+    return false;
+}
+
+void Placeur::marque() {
+    if (derniere < marquees.size()) marquees[derniere] = true;
+}
+
+bool Placeur::placeMarquee(int w, int h, int& x, int& y) {
+    const size_t n = salles.size();
+    for (size_t t = 0; t < n; t++) {
+        const size_t k = (tourMarque + t) % n;
+        if (!marquees[k] || !dansSalle(k, w, h, x, y)) continue;
+        tourMarque = (k + 1) % n;
+        return true;
     }
     return false;
 }
@@ -95,6 +111,7 @@ bool Placeur::dansSalle(size_t k, int w, int h, int& x, int& y) {
             for (int j = 0; j < h; j++)
                 pris.insert({c.first + i, c.second + j});
         remplies[k]++;
+        derniere = k;
         x = c.first * CELLULE;
         y = c.second * CELLULE;
         return true;

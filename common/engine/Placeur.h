@@ -33,6 +33,11 @@ class Placeur {
     // The top-left pixel of a free box of w by h cells, in the next room of
     // the round that has one; horsANettoyer keeps out of the rooms to clear.
     bool place(int w, int h, int& x, int& y, bool horsANettoyer);
+    // The room of the last place taken becomes one that the next calls of
+    // placeMarquee may use.
+    void marque();
+    // As place, in the marked rooms only (none marked: false).
+    bool placeMarquee(int w, int h, int& x, int& y);
     // A plain one-screen room from the end of the round: its top-left
     // corner, 16 pixels above it.
     bool ecran(int& x, int& y);
@@ -48,8 +53,10 @@ class Placeur {
     Monde& monde;
     std::vector<Salle> salles;
     std::vector<int> remplies;
+    std::vector<bool> marquees;
     std::set<Case> pris;
     size_t tour = 0, dernier = 0, nbANettoyer = 0, servies = 0;
+    size_t derniere = ~size_t(0), tourMarque = 0; // the room of the last place; the marked round
 };
 
 #endif

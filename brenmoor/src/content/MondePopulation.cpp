@@ -376,14 +376,61 @@ int cases(int pixels) {
     return std::max(Placeur::CASE, (pixels + CELLULE - 1) / CELLULE);
 }
 
+// A weapon takes life from the kind: a reaction of 2 to a weapon kind, or any
+// reaction to the one that always strikes. The colour switch never dies.
+const int NB_ARMES = 22, ARME_SURE = 10, COMMUTATEUR = 20;
+bool blessable(int kind) {
+    const EnnemiKind* k = ennemiKind(kind);
+    if (!k || kind == COMMUTATEUR) return false;
+    for (int a = 0; a < NB_ARMES; a++) {
+        const int v = a == k->effets.arme1 || a == k->effets.arme2 ? k->effets.valeur : k->effets.tous;
+        if (v == 2 || (a == ARME_SURE && v != 0)) return true;
+    }
+    return false;
+}
+
+bool ennemiDeFoule(const Ligne& l) {
+    return l.acteur == ENNEMI || l.acteur == SOL || l.acteur == PIEGE;
+}
+
+// An enemy no weapon beats never holds a room alone: it joins a room that
+// has one that can be beaten.
+bool imbattable(const Ligne& l) {
+    return (l.acteur == ENNEMI || l.acteur == SOL) && !blessable(l.kind);
+}
+
 bool placeDe(Placeur& p, const Ligne& l, int& x, int& y) {
     int w = Placeur::CASE, h = Placeur::CASE;
-    if (l.acteur == ENNEMI || l.acteur == SOL || l.acteur == PIEGE)
+    if (ennemiDeFoule(l))
         if (const EnnemiKind* k = ennemiKind(l.kind)) w = cases(k->w), h = cases(k->h);
-    if (!p.place(w, h, x, y, false)) return false;
+    if (imbattable(l)) {
+        if (!p.placeMarquee(w, h, x, y) && !p.place(w, h, x, y, false)) return false;
+    } else {
+        if (!p.place(w, h, x, y, false)) return false;
+        if (l.acteur != PIEGE && ennemiDeFoule(l)) p.marque();
+    }
     // Pickups and blocks in the box's middle, so the ways round them stay open.
     if (l.acteur == OBJET || l.acteur == CAISSE) x += CELLULE, y += CELLULE;
     return true;
+}
+
+// The crowd's places, row by row and copy by copy: the enemies no weapon
+// beats after all the others, so they find their rooms.
+std::vector<std::vector<std::pair<int, int>>> places(Placeur& p,
+                                                      const std::vector<const Ligne*>& lignes) {
+    std::vector<std::vector<std::pair<int, int>>> v(lignes.size());
+    for (int passe = 0; passe < 2; passe++)
+        for (size_t r = 0; r < lignes.size(); r++) {
+            const Ligne& l = *lignes[r];
+            if (!aUnePlace(l) || l.x != LIBRE || imbattable(l) != (passe == 1)) continue;
+            for (int k = 0; k < l.nb; k++) {
+                int x = 0, y = 0;
+                // A placed row takes its boxes whether or not it is made.
+                if (!placeDe(p, l, x, y)) x = y = 0;
+                v[r].push_back({x, y});
+            }
+        }
+    return v;
 }
 
 // The three roaming enemies' zones for this load, 0 for none: a kind
@@ -424,14 +471,13 @@ void Monde::initMatrice(int zone) {
     Placeur p = placeur(*this, zone, lignes);
     // Outdoors a room reset never runs, so their pieces of heart need not stay.
     const int garde = classeDeZone(zone) == Z_DEHORS ? 0 : 1;
-    for (const Ligne* r : lignes) {
-        const Ligne& l = *r;
-        const bool oui = remplie(l, *j);
+    const auto placees = places(p, lignes);
+    for (size_t r = 0; r < lignes.size(); r++) {
+        const Ligne& l = *lignes[r];
+        if (!remplie(l, *j)) continue;
         for (int k = 0; k < l.nb; k++) {
             int x = l.x + k * l.dx, y = l.y + k * l.dy;
-            // A placed row takes its boxes whether or not it is made.
-            if (aUnePlace(l) && l.x == LIBRE && !placeDe(p, l, x, y)) x = y = 0;
-            if (!oui) continue;
+            if (k < static_cast<int>(placees[r].size())) x = placees[r][k].first, y = placees[r][k].second;
             switch (l.acteur) {
             case ENNEMI: jeu->ajouteEnnemi(l.kind, x, y, true); break;
             case PIEGE: jeu->ajoutePiege(l.kind, x, y, true); break;
