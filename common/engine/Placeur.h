@@ -44,7 +44,7 @@ class Placeur {
 
     // The crowd keeps three cells off a room's edges, clear of its doorways
     // and of the hero's way in; each actor gets a box of three by three cells.
-    static const int MARGE = 3, CASE = 3;
+    static constexpr int MARGE = 3, CASE = 3;
 
   private:
     bool libre(int cx, int cy);
