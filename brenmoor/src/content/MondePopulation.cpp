@@ -435,10 +435,10 @@ std::vector<std::vector<std::pair<int, int>>> places(Placeur& p,
 
 // The three roaming enemies' zones for this load, 0 for none: a kind
 // already defeated draws no number, and a zone drawn twice keeps the first.
-std::vector<int> tirages(const Joueur& j, int zone) {
+std::vector<int> tirages(const Joueur& j, const std::vector<const Ligne*>& lignes) {
     std::vector<int> v;
-    const bool errance = std::find(std::begin(kZonesErrance), std::end(kZonesErrance), zone) !=
-                         std::end(kZonesErrance);
+    const bool errance = std::any_of(lignes.begin(), lignes.end(),
+                                     [](const Ligne* l) { return l->acteur == ERRANT; });
     for (const Errant& e : errants()) {
         int t = 0;
         if (!j.getVaelarlen() && errance && j.getEnnemi(e.kind) == 0)
@@ -467,7 +467,7 @@ void Monde::initMatrice(int zone) {
     if (!j) return;
     const std::vector<const Ligne*> lignes = lignesDe(zone);
     if (lignes.empty()) return;
-    const std::vector<int> tires = tirages(*j, zone);
+    const std::vector<int> tires = tirages(*j, lignes);
     Placeur p = placeur(*this, zone, lignes);
     // Outdoors a room reset never runs, so their pieces of heart need not stay.
     const int garde = classeDeZone(zone) == Z_DEHORS ? 0 : 1;

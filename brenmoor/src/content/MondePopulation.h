@@ -65,13 +65,12 @@ struct Ligne {
 Table<Ligne> lignesDehors();
 Table<Ligne> lignesDonjons();
 
-// Where the roaming enemies may stand, and who they are.
+// The roaming enemies, in the order their zones are drawn. They roam the
+// zones with an ERRANT row, at its spot; each draw picks one of zones 1 to 14.
 struct Errant {
     int kind;
 };
 Table<Errant> errants();
-// The zones where they roam.
-constexpr int kZonesErrance[] = {2, 4, 5, 6, 9, 10, 12};
 constexpr int kPremiereZoneTiree = 1, kNbZonesTirees = 14;
 
 // The helpers the two tables of rows are written with.
