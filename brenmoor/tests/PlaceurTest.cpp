@@ -28,7 +28,8 @@ struct CaveDeux : JeuWorld {
     }
     // Each screen is a room.
     static Placeur::Salle ecran(int x, int y) {
-        return Placeur::Salle{x / 320 * 320, y / 240 * 240, x / 320 * 320 + 320, y / 240 * 240 + 240};
+        return Placeur::Salle{x / 320 * 320, y / 240 * 240, x / 320 * 320 + 320,
+                              y / 240 * 240 + 240};
     }
     Placeur placeur(std::set<Case> exclues = {}, std::set<Case> pris = {}) {
         return Placeur(*monde(), ecran, exclues, {}, pris);

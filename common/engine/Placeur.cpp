@@ -10,8 +10,7 @@ const int CELLULE = 16, ECRAN_W = 320, ECRAN_H = 240;
 }
 
 Placeur::Placeur(Monde& m, const std::function<Salle(int, int)>& salleDe,
-                 const std::set<Case>& exclues, const std::set<Case>& aNettoyer,
-                 std::set<Case> p)
+                 const std::set<Case>& exclues, const std::set<Case>& aNettoyer, std::set<Case> p)
     : monde(m), pris(std::move(p)) {
     std::set<Case> vues;
     std::vector<Salle> autres;

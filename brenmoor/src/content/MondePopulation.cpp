@@ -232,8 +232,8 @@ void jeuDeCoffres(std::vector<Ligne>& v) {
     v.push_back(pnj(z, HOTE, HOTE_X, HOTE_Y, TEXTE_GAGNE, {avec(COEUR_, PIECE_DU_JEU)}));
     for (int j = 0; j < 3; j++) {
         const int y = COFFRES_Y + j * COFFRES_PAS;
-        v.push_back(copies(ligne(z, CASE, COFFRE_FERME, COFFRES_X, y, 1, {sans(COEUR_, PIECE_DU_JEU)}),
-                           3, COFFRES_PAS));
+        const Test ferme = sans(COEUR_, PIECE_DU_JEU);
+        v.push_back(copies(ligne(z, CASE, COFFRE_FERME, COFFRES_X, y, 1, {ferme}), 3, COFFRES_PAS));
         v.push_back(copies(
             ligne(z, CONTENU, 0, COFFRES_X, y, TEXTE_SANS_PAYER, {sans(COEUR_, PIECE_DU_JEU)}), 3,
             COFFRES_PAS));
@@ -248,7 +248,9 @@ struct Etalage {
 };
 const Etalage DE_TROIS[] = {{4, 80, 313}, {7, 128, 316}, {8, 176, 318}};
 const Etalage DE_DEUX[] = {{5, 112, 321}, {6, 160, 323}};
-const Etalage DE_CINQ[] = {{4, 80, 313}, {7, 112, 316}, {8, 144, 318}, {5, 176, 321}, {6, 208, 323}};
+const Etalage DE_CINQ[] = {
+    {4, 80, 313}, {7, 112, 316}, {8, 144, 318}, {5, 176, 321}, {6, 208, 323},
+};
 struct Boutique {
     int zone, marchand;
     Table<Etalage> etals;
@@ -383,7 +385,8 @@ bool blessable(int kind) {
     const EnnemiKind* k = ennemiKind(kind);
     if (!k || kind == COMMUTATEUR) return false;
     for (int a = 0; a < NB_ARMES; a++) {
-        const int v = a == k->effets.arme1 || a == k->effets.arme2 ? k->effets.valeur : k->effets.tous;
+        const Reactions& r = k->effets;
+        const int v = a == r.arme1 || a == r.arme2 ? r.valeur : r.tous;
         if (v == 2 || (a == ARME_SURE && v != 0)) return true;
     }
     return false;
@@ -457,7 +460,9 @@ std::vector<PlaceFixe> placesFixes() {
         for (const Ligne& l : t) {
             if (!aUnePlace(l) || l.x == LIBRE) continue;
             const int kind = l.acteur == ERRANT ? errants()[0].kind : l.kind;
-            parCopie(l, [&](int x, int y) { v.push_back(PlaceFixe{l.zone, l.acteur, kind, x, y}); });
+            parCopie(l, [&](int x, int y) {
+                v.push_back(PlaceFixe{l.zone, l.acteur, kind, x, y});
+            });
         }
     return v;
 }
@@ -477,7 +482,10 @@ void Monde::initMatrice(int zone) {
         if (!remplie(l, *j)) continue;
         for (int k = 0; k < l.nb; k++) {
             int x = l.x + k * l.dx, y = l.y + k * l.dy;
-            if (k < static_cast<int>(placees[r].size())) x = placees[r][k].first, y = placees[r][k].second;
+            if (k < static_cast<int>(placees[r].size())) {
+                x = placees[r][k].first;
+                y = placees[r][k].second;
+            }
             switch (l.acteur) {
             case ENNEMI: jeu->ajouteEnnemi(l.kind, x, y, true); break;
             case PIEGE: jeu->ajoutePiege(l.kind, x, y, true); break;

@@ -150,11 +150,13 @@ const std::vector<Ligne>& donjons() {
             foule(25, 30, 5), foule(25, 32, 22), foule(25, 33, 20), foule(25, 34, 5),
         };
         for (int k = 0; k < 5; k++)
-            r.push_back(ennemi(25, 72, ERRANCE[k][0], ERRANCE[k][1], {vaut(COFFRE, drapeau(25, 20), k)}));
+            r.push_back(
+                ennemi(25, 72, ERRANCE[k][0], ERRANCE[k][1], {vaut(COFFRE, drapeau(25, 20), k)}));
         const std::vector<Ligne> suite = {
             boss(25, 73, 2880, -152), boss(25, 74, 3096, -152),
             esprit(25, 784, 1032, 21),
-            objets(25, 3, 1), objets(25, 4, 2), objets(25, 5, 1), objets(25, 6, 2), objets(25, 7, 1),
+            objets(25, 3, 1), objets(25, 4, 2), objets(25, 5, 1), objets(25, 6, 2),
+            objets(25, 7, 1),
 
             // ---- 26 ----
             ennemi(26, 75, 4950, 512, {Test{OBJET_, 14, MIN, 1, false}}),

@@ -237,8 +237,10 @@ std::vector<Box> reachingIn(const ZoneMap& z, const std::vector<Box>& boxes) {
     std::vector<Box> v;
     for (const Box& b : boxes) {
         const Box r = roomOf(z, b.x, b.y);
-        const int x0 = std::min(b.x, r.x + r.w - wall - 1), y0 = std::min(b.y, r.y + r.h - wall - 1);
-        const int x1 = std::max(b.x + b.w, r.x + wall + 1), y1 = std::max(b.y + b.h, r.y + wall + 1);
+        const int x0 = std::min(b.x, r.x + r.w - wall - 1);
+        const int y0 = std::min(b.y, r.y + r.h - wall - 1);
+        const int x1 = std::max(b.x + b.w, r.x + wall + 1);
+        const int y1 = std::max(b.y + b.h, r.y + wall + 1);
         v.push_back(Box{x0, y0, x1 - x0, y1 - y0});
     }
     return v;
