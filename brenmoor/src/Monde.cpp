@@ -100,8 +100,6 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// The population and the corrections by progress come with the zone content.
-void Monde::initMatrice(int) {}
 
 int Monde::decalageTrous() {
     return jeu->getZone() == 25 ? 438 : 0;

@@ -123,6 +123,8 @@ struct Arene : JeuWorld {
         ecrans(zone, cols, rows);
         nouvellePartie();
         va(zone, 152, 112);
+        // An empty field: the zone's own population stays out of the way.
+        jeu.videListes();
         jeu.setText(false);
         fakeClock().set(1000);
     }

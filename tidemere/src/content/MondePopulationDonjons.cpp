@@ -14,6 +14,7 @@
 #include "JeuSalles.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Placeur.h"
 #include "Pnj.h"
 
 #include <algorithm>
@@ -451,10 +452,7 @@ bool remplie(Cond c, int va, int zone, Jeu& jeu, Joueur& j) {
     return false;
 }
 
-const int CELLULE = 16, ECRAN_W = 320, ECRAN_H = 240;
-// The crowd keeps three cells off a room's edges, clear of its doorways and
-// of the hero's way in; each actor gets a box of three by three free cells.
-const int MARGE = 3, CASE = 3;
+const int CELLULE = 16, CASE = Placeur::CASE;
 
 // The cells a row with a place stands on, copy by copy.
 template <class F> void parPlace(const Ligne& l, F f) {
@@ -472,128 +470,33 @@ template <class F> void parPlace(const Ligne& l, F f) {
         f(l.x + k * l.pas, l.y);
 }
 
-// Spreads the crowd over the zone's rooms in turn: first the rooms to clear,
-// then the others in screen order, never a room where an enemy or a block
-// has a place of its own (bosses, mini-bosses, guards, block rooms). Each
-// room to clear first gets one enemy that is made whatever the story, so
-// that clearing it always takes a fight.
-class Placeur {
-  public:
-    Placeur(Monde& m, int zone) : monde(m) {
-        std::set<std::pair<int, int>> exclues, vues, aNettoyer;
-        for (const SalleCombat& s : SALLES_BLOCS)
-            if (s.zone == zone) exclues.insert({s.gauche, s.haut});
-        for (const SalleANettoyer& s : sallesANettoyer())
-            if (s.zone == zone) aNettoyer.insert({s.gauche, s.haut});
-        for (const Ligne& l : LIGNES) {
-            if (l.zone != zone) continue;
-            const bool garde = l.acteur == ENNEMI || l.acteur == CAISSE;
-            parPlace(l, [&](int x, int y) {
-                for (int cx = x / CELLULE; cx <= (x + 31) / CELLULE; cx++)
-                    for (int cy = y / CELLULE; cy <= (y + 31) / CELLULE; cy++)
-                        pris.insert({cx, cy});
-                if (garde) {
-                    const Monde::Rectangle r = Monde::salle(zone, x, y);
-                    exclues.insert({r.gauche, r.haut});
-                }
-            });
-        }
-        std::vector<Monde::Rectangle> autres;
-        for (int r = 0; r < m.getHauteur() / ECRAN_H; r++)
-            for (int c = 0; c < m.getLargeur() / ECRAN_W; c++) {
-                const Monde::Rectangle s = Monde::salle(zone, c * ECRAN_W, r * ECRAN_H);
-                if (!vues.insert({s.gauche, s.haut}).second || exclues.count({s.gauche, s.haut}))
-                    continue;
-                (aNettoyer.count({s.gauche, s.haut}) ? salles : autres).push_back(s);
+// The zone's placer: never a room where an enemy or a block has a place of
+// its own (bosses, mini-bosses, guards, block rooms). Each room to clear
+// first gets one enemy that is made whatever the story, so that clearing it
+// always takes a fight.
+Placeur placeur(Monde& m, int zone) {
+    std::set<Placeur::Case> exclues, aNettoyer, pris;
+    for (const SalleCombat& s : SALLES_BLOCS)
+        if (s.zone == zone) exclues.insert({s.gauche, s.haut});
+    for (const SalleANettoyer& s : sallesANettoyer())
+        if (s.zone == zone) aNettoyer.insert({s.gauche, s.haut});
+    for (const Ligne& l : LIGNES) {
+        if (l.zone != zone) continue;
+        const bool garde = l.acteur == ENNEMI || l.acteur == CAISSE;
+        parPlace(l, [&](int x, int y) {
+            Placeur::prend(pris, x, y);
+            if (garde) {
+                const Monde::Rectangle r = Monde::salle(zone, x, y);
+                exclues.insert({r.gauche, r.haut});
             }
-        nbANettoyer = salles.size();
-        salles.insert(salles.end(), autres.begin(), autres.end());
-        remplies.assign(salles.size(), 0);
-        dernier = salles.size();
+        });
     }
-
-    // The first free box of the next room to clear still waiting for its
-    // sure enemy.
-    bool placeSure(int w, int h, int& x, int& y) {
-        while (servies < nbANettoyer)
-            if (dansSalle(servies++, w, h, x, y)) return true;
-        return false;
-    }
-
-    // The top-left pixel of a free box of w by h cells, in the next room of
-    // the round that has one; an actor that could never be beaten keeps out
-    // of the rooms to clear.
-    bool place(int w, int h, int& x, int& y, bool horsANettoyer) {
-        const size_t n = salles.size();
-        for (size_t t = 0; t < n; t++) {
-            const size_t k = (tour + t) % n;
-            if (horsANettoyer && k < nbANettoyer) continue;
-            if (dansSalle(k, w, h, x, y)) {
-                tour = (k + 1) % n;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // A plain one-screen room for a pair of closing walls, from the end of the
-    // round: they frame it from its top-left corner, 16 pixels above it.
-    bool ecran(int& x, int& y) {
-        while (dernier > 0) {
-            const Monde::Rectangle& s = salles[--dernier];
-            if (s.droite - s.gauche != ECRAN_W || s.bas - s.haut != ECRAN_H) continue;
-            x = s.gauche;
-            y = s.haut - CELLULE;
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    bool libre(int cx, int cy) {
-        if (pris.count({cx, cy})) return false;
-        const int x = cx * CELLULE, y = cy * CELLULE;
-        if (x >= monde.getLargeur() || y >= monde.getHauteur() || monde.motifValue(x, y) != 0)
-            return false;
-        for (int q = 0; q < 4; q++)
-            if (monde.murValue(x + q % 2 * 8, y + q / 2 * 8) != 0) return false;
-        return true;
-    }
-
-    bool dansSalle(size_t k, int w, int h, int& x, int& y) {
-        const Monde::Rectangle& s = salles[k];
-        const int x0 = s.gauche / CELLULE + MARGE, x1 = s.droite / CELLULE - MARGE;
-        const int y0 = s.haut / CELLULE + MARGE, y1 = s.bas / CELLULE - MARGE;
-        std::vector<std::pair<int, int>> cases;
-        for (int cy = y0; cy + h <= y1; cy += CASE)
-            for (int cx = x0; cx + w <= x1; cx += CASE)
-                cases.push_back({cx, cy});
-        // Each new actor of a room starts the search a few boxes further on.
-        const size_t nb = cases.size();
-        for (size_t t = 0; t < nb; t++) {
-            const std::pair<int, int> c = cases[(remplies[k] * 5 + t) % nb];
-            bool ok = true;
-            for (int i = 0; i < w && ok; i++)
-                for (int j = 0; j < h && ok; j++)
-                    ok = libre(c.first + i, c.second + j);
-            if (!ok) continue;
-            for (int i = 0; i < w; i++)
-                for (int j = 0; j < h; j++)
-                    pris.insert({c.first + i, c.second + j});
-            remplies[k]++;
-            x = c.first * CELLULE;
-            y = c.second * CELLULE;
-            return true;
-        }
-        return false;
-    }
-
-    Monde& monde;
-    std::vector<Monde::Rectangle> salles;
-    std::vector<int> remplies;
-    std::set<std::pair<int, int>> pris;
-    size_t tour = 0, dernier = 0, nbANettoyer = 0, servies = 0;
-};
+    auto salleDe = [zone](int x, int y) {
+        const Monde::Rectangle r = Monde::salle(zone, x, y);
+        return Placeur::Salle{r.gauche, r.haut, r.droite, r.bas};
+    };
+    return Placeur(m, salleDe, exclues, aNettoyer, pris);
+}
 
 // Cells wide of an enemy kind's box: the crowd's only sprite wider than three.
 int largeur(const Ligne& l) {
@@ -682,7 +585,7 @@ void cree(Jeu& jeu, Joueur& j, const Ligne& l, int x, int y) {
 void peupleDonjon(Jeu& jeu, int zone) {
     Joueur* j = jeu.getJoueur();
     if (!j || !jeu.getMonde()) return;
-    Placeur placeur(*jeu.getMonde(), zone);
+    Placeur p = placeur(*jeu.getMonde(), zone);
     for (const Ligne& l : LIGNES) {
         if (l.zone != zone) continue;
         const bool oui = remplie(l.cond, l.va, zone, jeu, *j) && remplie(l.cond2, l.va2, zone, jeu, *j);
@@ -690,7 +593,7 @@ void peupleDonjon(Jeu& jeu, int zone) {
             int x = l.x + k * l.pas, y = l.y;
             // A placed row takes its boxes whether or not it is made, so the
             // rest of the crowd stands where it always does.
-            if (l.x == LIBRE && !placeDe(placeur, l, x, y)) x = y = 0;
+            if (l.x == LIBRE && !placeDe(p, l, x, y)) x = y = 0;
             if (oui) cree(jeu, *j, l, x, y);
         }
     }

@@ -44,6 +44,8 @@ struct Sortie;
 Box exitDoorway(const Sortie& s);
 // The ground tile of an outdoor door (BrenmoorPlaces.cpp).
 int brenmoorDoorTile();
+// The room, in pixels, that holds a pixel of the zone.
+Box roomOf(const ZoneMap& z, int x, int y);
 // Draws the zone's rooms and doors of the table of places over its map.
 void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // Draws the zone's switches, chests, event doors and torches (BrenmoorEvents.cpp).

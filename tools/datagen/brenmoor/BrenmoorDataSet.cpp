@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "MondePopulation.h"
 #include "Pnj.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct ZoneSize {
 };
 
 const ZoneSize kZoneSizes[] = {
-    {1, 1, 4, 3},    {2, 2, 5, 4},   {3, 4, 4, 4},   {5, 5, 9, 6},   {6, 6, 6, 3},
+    {1, 1, 4, 4},    {2, 2, 6, 4},   {3, 4, 4, 4},   {5, 5, 10, 6},  {6, 6, 6, 4},
     {7, 7, 4, 4},    {8, 8, 2, 4},   {9, 9, 4, 8},   {10, 13, 4, 4}, {14, 14, 7, 6},
     {15, 15, 10, 4}, {16, 16, 14, 7}, {17, 17, 13, 8}, {18, 18, 16, 5}, {19, 19, 10, 5},
     {20, 20, 13, 6}, {21, 21, 15, 4}, {22, 22, 12, 6}, {23, 23, 13, 5}, {24, 24, 15, 5},
@@ -212,6 +213,41 @@ std::vector<std::string> brenmoorTunes() {
     return tuneFiles(tousLesFichiersMusique());
 }
 
+// The sprite boxes of the actors that have places of their own in a zone,
+// within its map (a few start above it).
+std::vector<Box> fixedActorBoxes(const ZoneMap& z) {
+    std::vector<Box> v;
+    for (const PlaceFixe& p : placesFixes()) {
+        if (p.zone != z.zone) continue;
+        Box b{p.x, p.y, 16, 16};
+        if (p.acteur == PNJ) {
+            if (const Pnj::Genre* g = Pnj::genre(p.kind)) b.w = g->w, b.h = g->h;
+        } else if (p.acteur == ENNEMI || p.acteur == SOL || p.acteur == PIEGE ||
+                   p.acteur == ERRANT) {
+            if (const EnnemiKind* k = ennemiKind(p.kind)) b.w = k->w, b.h = std::max(k->h, 16);
+        }
+        if (b.x < 0 || b.y < 0 || b.x >= z.w || b.y >= z.h) continue;
+        v.push_back(Box{b.x, b.y, std::min(b.w, z.w - b.x), std::min(b.h, z.h - b.y)});
+    }
+    return v;
+}
+
+// An actor's box grown to reach the floor inside its room's walls, so the
+// floor opened under an actor against a wall joins the room's.
+std::vector<Box> reachingIn(const ZoneMap& z, const std::vector<Box>& boxes) {
+    const int wall = 32;
+    std::vector<Box> v;
+    for (const Box& b : boxes) {
+        const Box r = roomOf(z, b.x, b.y);
+        const int x0 = std::min(b.x, r.x + r.w - wall - 1);
+        const int y0 = std::min(b.y, r.y + r.h - wall - 1);
+        const int x1 = std::max(b.x + b.w, r.x + wall + 1);
+        const int y1 = std::max(b.y + b.h, r.y + wall + 1);
+        v.push_back(Box{x0, y0, x1 - x0, y1 - y0});
+    }
+    return v;
+}
+
 std::vector<ZoneMap> brenmoorMaps() {
     std::vector<ZoneMap> v;
     for (const ZoneSize& s : kZoneSizes)
@@ -232,6 +268,8 @@ std::vector<ZoneMap> brenmoorMaps() {
                 if (s.cible == zone) z.clearPoints.push_back(Point{s.versX, s.versY});
             for (const Montee& m : montees())
                 if (m.cible == zone) z.clearPoints.push_back(Point{m.versX, m.versY});
+            z.actors = fixedActorBoxes(z);
+            z.ownPlaces = reachingIn(z, z.actors);
             z.places = drawBrenmoorPlaces;
             v.push_back(z);
         }

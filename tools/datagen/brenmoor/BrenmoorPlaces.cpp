@@ -4,6 +4,7 @@
 // room exits' doorways.
 #include "BrenmoorData.h"
 
+#include "ActorFloor.h"
 #include "Lieux.h"
 #include "MapLayers.h"
 #include "MondeTables.h"
@@ -60,4 +61,13 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
     }
     openToTheSky(l, z, t);
     drawBrenmoorEvents(l, z.zone);
+    openActorFloor(l, z, t, [&z](int x, int y) { return roomOf(z, x, y); });
+}
+
+Box roomOf(const ZoneMap& z, int x, int y) {
+    if (z.outdoor) return Box{0, 0, z.w, z.h};
+    const Salle* s = salleFixe(z.zone);
+    if (!s) s = salleEn(z.zone, x / 320, y / 240);
+    if (s) return Box{s->gauche(), s->haut(), s->droite() - s->gauche(), s->bas() - s->haut()};
+    return Box{x / 320 * 320, y / 240 * 240, 320, 240};
 }

@@ -4,6 +4,8 @@
 // writers, so the file holds the cells the program would write.
 #include "TidemereData.h"
 
+#include "ActorFloor.h"
+
 #include "Lieux.h"
 
 #include <memory>
@@ -225,7 +227,10 @@ void drawTidemerePlaces(MapLayers& m, const ZoneMap& z, const MapTiles& t) {
                     if (!tenues.count({x, y})) m.setCell(SpecialCell{x, y, t.floor, 0, 0, 0});
     for (const SpecialCell& s : z.special)
         m.setCell(s);
-    openActorFloor(m, z, t);
+    openActorFloor(m, z, t, [&z](int x, int y) {
+        const Monde::Rectangle r = Monde::salle(z.zone, x, y);
+        return Box{r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut};
+    });
 }
 
 bool isCrackedTile(int v) {

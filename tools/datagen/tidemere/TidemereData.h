@@ -12,8 +12,6 @@ std::vector<ItemCell> tidemereItems();
 // The table of places of a zone over its generated layers, through the
 // program's own door and chest writers (PlaceWriter.cpp).
 void drawTidemerePlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
-// The walls of a dungeon room give way under its actors' sprites (ActorFloor.cpp).
-void openActorFloor(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // The ground tiles of the staircases the places table holds.
 bool isStairTile(int v);
 // The cracked tiles of the walls the places table opens by blast or flame.
