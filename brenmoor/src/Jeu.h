@@ -53,6 +53,36 @@ class Jeu {
     void testFin() {}
     void testAnim() {}
 
+    // Walkability of a point and of boxes (JeuTerrain.cpp, JeuSol.cpp).
+    bool isMarchable(int x, int y, int vide, int eau, int partout);
+    bool isNotFull(int x, int y, int w, int h);
+    // For walkers that may fall, swim or fly.
+    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
+    bool isGlace(int x, int y, int w, int h);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isArlen(int x, int y, int w, int h);
+    // The hero's checked move of his hit box to (x, y): 1 when he may go.
+    int verifZoneJoueur(int x, int y, int w, int h, int walk);
+    int testVillage(int x, int y);
+    int isDangereux(int x, int y);
+    void ouvrePorteMaison(int x, int y);
+    void testInterrupteurEtoile(int x, int y);
+    void testTeleporteur(int x, int y);
+    // What the hero reads, opens and lifts in front of him.
+    void lire();
+    int isRamassable(int x, int y, int force);
+    void ramasse();
+    int enleve();
+    void testTapis();
+    // The map's answers to weapons.
+    int allumeTorche(int x, int y);
+    int etteintTorche(int x, int y);
+    int applatitBloc(int x, int y);
+    int casseBarriere(int x, int y, int type);
+    // A weapon's box: what it strikes comes with the actors; 0 nothing was hit.
+    int testEpee(int x, int y, int w, int h, int type, int force, Direction dir);
+
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
     bool isDonjon() const;
@@ -110,6 +140,7 @@ class Jeu {
     int vueHorz, vueVert;
     int phg[2];
     int newZone, newX, newY;
+    bool repousse; // the harmful ground is pushing the hero back
     Monde* monde;
     Joueur* joueur;
     Texte* texte;

@@ -5,6 +5,7 @@
 #include "Bouclier.h"
 #include "Clock.h"
 #include "Jeu.h"
+#include "JoueurTables.h"
 #include "Picture.h"
 #include "SlotFile.h"
 
@@ -63,7 +64,8 @@ Joueur::Joueur(Jeu* j, int n)
       vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), boostVie(0),
       boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0), cache(false),
       immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
-      coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{}, explore{},
+      animDebut(0), porte(0), pousse(0), glisseDir(0), glisseAncien(0), glisseElan(0),
+      glisseReste(0), pas(0), xPrec(0), yPrec(0), coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{}, explore{},
       imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
@@ -282,6 +284,12 @@ void Joueur::setExplore(int d, int xx, int yy) {
 
 // ----------------------------------------------------------------- amounts
 
+void Joueur::restoreSemiEmpl() {
+    x = xSemi;
+    y = ySemi;
+    direction = dirSemi;
+}
+
 void Joueur::setVie(int n) {
     if (vaelarlen && !vael && n < vie) {
         vaeljauge = sature(static_cast<long long>(vaeljauge) + vie - n);
@@ -419,6 +427,12 @@ void Joueur::setVael(bool on) {
     setTunique(tunique);
     if (epee > 0) setEpee(epee);
     if (bouclier > 0) setBouclier(bouclier);
+    fumee(kTirFumeeVael);
+    if (!on || !jeu) return;
+    if (jeu->isVillage(x, y))
+        jeu->ecrit(kTexteVaelVillage);
+    else if (tutoriel <= 1)
+        jeu->ecrit(kTexteVaelExplique);
 }
 
 void Joueur::setVaeljauge(int n) {

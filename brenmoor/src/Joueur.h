@@ -130,7 +130,6 @@ class Joueur : public Personnage {
     bool isDauphin() const;
     void chargeSpin();
     void dechargeSpin() { charge = 0; }
-    void setTypeAnim(int t) { typeAnim = t; }
 
     // Equipment; each change loads the matching picture.
     void setTunique(int n);
@@ -154,12 +153,70 @@ class Joueur : public Personnage {
     bool isCache() const { return cache; }
     void antiPlouf() { plouf = 0; }
     void degeler();
+    void restoreSemiEmpl();
+
+    // Animation, the update step and moves (JoueurActions.cpp).
+    void setTypeAnim(int type);
+    int getAnim() const { return anim; }
+    int getAnimDebut() const { return animDebut; }
+    int getPorte() const { return porte; }
+    int getPousse() const { return pousse; }
+    int getXPrec() const { return xPrec; }
+    int getYPrec() const { return yPrec; }
+    // The hero's frame: the ice, the pose, then the update step.
+    void draw(SDL_Surface* screen);
+    // The update step when it is due (40 ms, or every frame of the spin);
+    // then the place of an idle or walking hero is kept for the ice.
+    void anime();
+    // Tested moves (mode: the arrows held, 2 for pushes, belts and ice) and
+    // plain ones.
+    void moveX(int dx, int mode);
+    void moveY(int dy, int mode);
+    void moveX(int dx);
+    void moveY(int dy);
+    bool verifZone();
+    void glisser();
+    void testTapis();
+    void restoreEmpl();
+    void revie();
+
+    // Shots, items, water and spells.
+    void lance(int vitesse);
+    void tireFleche();
+    void tireMagie();
+    void tireLanterne();
+    void tireGrappin();
+    void poseBombe();
+    void geler();
+    void setLapin();
+    void bigPlouf();
+    void boit();
+    // The instrument's songs, every frame of type 12.
+    void joueChanson();
+
+    // Sword, charge and spin (JoueurEpee.cpp).
+    void drawEpee(SDL_Surface* screen);
+    void collisionEpee();
+    void drawCharge(SDL_Surface* screen);
+    void drawSpin(SDL_Surface* screen);
+    // The blade class: long above level 1 or in demon form.
+    bool grandeLame() const;
 
   private:
     void son(int id);
-
-    // The animation, carrying, pushing, ice and scene state comes with the
-    // hero's movement and drawing.
+    // One update step; false while the hero is still frozen.
+    bool etape();
+    void noyade();
+    void chute();
+    void jaugeOff();
+    bool jaugeVisible();
+    void dessinePose(SDL_Surface* screen);
+    void dessineCorps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
+    void dessineBouclier(SDL_Surface* screen, int sx, int x, int y, int vue);
+    void deplace(bool horizontal, int d, int mode);
+    // A shot of the hero; the smoke of his changes of form.
+    void tir(int kind, Direction d, int px, int py, int vitesse);
+    void fumee(int kind);
 
     int slot;
     int temps;
@@ -195,6 +252,11 @@ class Joueur : public Personnage {
     int asile;
     int gel;
     int defense;
+    int animDebut;
+    int porte;
+    int pousse;
+    int glisseDir, glisseAncien, glisseElan, glisseReste, pas;
+    int xPrec, yPrec;
     int coeur[NB_COEURS];
     int cristal[NB_CRISTAUX];
     int objets[NB_OBJETS];
