@@ -356,10 +356,10 @@ void Keyboard::pollObjet(const Uint8* keys) {
     const int slot = joueur->getObjet();
     const bool pose = type == ANIM_IMMO || type == ANIM_MARCHE ||
                       ((type == ANIM_PORTE || type == ANIM_PORTE_MARCHE) && slot == kSlotMasque);
-    if (!pose || !jouable(jeu, joueur) || joueur->getCharge() != 0 || joueur->isLapin() ||
-        (joueur->getVael() && slot != kSlotMasque))
-        return;
+    if (!pose || !jouable(jeu, joueur) || joueur->getCharge() != 0 || joueur->isLapin()) return;
+    // In demon form the other slots do nothing, yet the press is spent.
     itemLatch = 1;
+    if (joueur->getVael() && slot != kSlotMasque) return;
     const SlotObjet* s = slotObjet(slot);
     if (!s) return;
     bool ok = false;
