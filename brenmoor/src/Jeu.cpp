@@ -165,6 +165,9 @@ void Jeu::setMenu(bool b) {
         else
             menuPause->menuOut();
     }
+#else
+    // With no menu to slide out, play goes on as soon as it closes.
+    if (!b && !text) stop = false;
 #endif
 }
 
