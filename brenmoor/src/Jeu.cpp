@@ -30,8 +30,8 @@ template <class J> void dessineHeros(J*, SDL_Surface*, long) {}
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
-      repousse(false), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr) {
+      repousse(false), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr),
+      statut(nullptr), imageObjets(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
 }

@@ -128,8 +128,9 @@ int Jeu::isDangereux(int x, int y) {
 
     son(SON_DANGER);
     const int d = joueur->getDefense();
-    joueur->setVie(joueur->getVie() - (barriere ? degats(d, DEGATS_BARRIERE, DEGATS_BARRIERE_DEFENSE)
-                                                : degats(d, DEGATS_SOL, DEGATS_SOL_DEFENSE)));
+    joueur->setVie(joueur->getVie() - (barriere
+                                           ? degats(d, DEGATS_BARRIERE, DEGATS_BARRIERE_DEFENSE)
+                                           : degats(d, DEGATS_SOL, DEGATS_SOL_DEFENSE)));
     joueur->setTypeAnim(20);
     repousse = true;
     if (barriere) {

@@ -65,8 +65,9 @@ Joueur::Joueur(Jeu* j, int n)
       boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0), cache(false),
       immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
       animDebut(0), porte(0), pousse(0), glisseDir(0), glisseAncien(0), glisseElan(0),
-      glisseReste(0), pas(0), xPrec(0), yPrec(0), coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{}, explore{},
-      imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
+      glisseReste(0), pas(0), xPrec(0), yPrec(0), coeur{}, cristal{}, objets{}, bouteille{},
+      melodie{}, ennemi{}, cle{}, coffre{}, explore{}, imageEpee(nullptr), imageSpin(nullptr),
+      imageObjets(nullptr), ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
     w = 16;

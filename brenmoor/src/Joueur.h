@@ -210,6 +210,8 @@ class Joueur : public Personnage {
     void chute();
     void jaugeOff();
     bool jaugeVisible();
+    // The zone again from where the hero stands, as a restart leaves it.
+    void recommenceZone();
     void dessinePose(SDL_Surface* screen);
     void dessineCorps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
     void dessineBouclier(SDL_Surface* screen, int sx, int x, int y, int vue);

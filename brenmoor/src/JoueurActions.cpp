@@ -39,16 +39,6 @@ auto pousseBloc(J* j, int x, int y, Direction d, int) -> decltype(j->pousse(x, y
 }
 template <class J> void pousseBloc(J*, int, int, Direction, long) {}
 
-// Conveyor belts: the tile and the way it carries.
-struct Tapis {
-    int tuile;
-    bool horizontal;
-    int d;
-};
-const Tapis TAPIS[] = {{3400, false, -2}, {3404, false, 2}, {3408, true, -2}, {3412, true, 2}};
-const int TAPIS_PREMIER = 3400, TAPIS_DERNIER = 3415;
-const int POINTS_TAPIS[6][2] = {{0, 8}, {8, 8}, {15, 8}, {0, 22}, {8, 22}, {15, 22}};
-
 // Songs: the sound, how long it plays, the strike it ends with (0: the warp map).
 struct Chanson {
     int son;
@@ -137,8 +127,7 @@ void Joueur::draw(SDL_Surface* screen) {
 
 void Joueur::anime() {
     if (!jeu) return;
-    if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == ANIM_SPIN) && !etape())
-        return;
+    if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == ANIM_SPIN) && !etape()) return;
     if (typeAnim == ANIM_IMMO || typeAnim == ANIM_MARCHE) {
         xPrec = x;
         yPrec = y;
@@ -253,8 +242,9 @@ void Joueur::chute() {
         monde->transitFull(c.cible ? c.cible : zone, cx, cy);
         return;
     }
-    setVie(sature(vie - static_cast<long long>(defense == 0 ? kDegatsChute
-                                                             : std::max(1, kDegatsChuteDefense / defense))));
+    setVie(sature(vie - static_cast<long long>(defense == 0
+                                                   ? kDegatsChute
+                                                   : std::max(1, kDegatsChuteDefense / defense))));
     if (vie == 0) {
         setTypeAnim(ANIM_MORT);
         return;
@@ -327,33 +317,6 @@ void Joueur::glisser() {
     }
 }
 
-void Joueur::testTapis() {
-    if (typeAnim == ANIM_SOULEVE || typeAnim == ANIM_CHUTE) return;
-    Monde* monde = jeu ? jeu->getMonde() : nullptr;
-    if (!monde) return;
-    const int ox = x, oy = y;
-    auto avance = [this](const Tapis& t) {
-        if (t.horizontal)
-            moveX(t.d, 2);
-        else
-            moveY(t.d, 2);
-    };
-    const int sous = monde->motifValue(x + 8, y + 20);
-    if (sous >= TAPIS_PREMIER && sous <= TAPIS_DERNIER) {
-        // Only the belts themselves carry; the tiles between are their animation.
-        for (const Tapis& t : TAPIS)
-            if (t.tuile == sous) avance(t);
-    } else {
-        for (const Tapis& t : TAPIS)
-            for (const auto& pt : POINTS_TAPIS)
-                if (monde->motifValue(x + pt[0], y + pt[1]) == t.tuile) {
-                    avance(t);
-                    break;
-                }
-    }
-    if (x != ox || y != oy) jeu->testFin();
-}
-
 void Joueur::restoreEmpl() {
     if (jeu && jeu->getZone() == ZONE_MORTE && getCoffre(GROUPE_MORT, COFFRE_MORT)) {
         xDep = DEPART_MORT_X;
@@ -365,6 +328,10 @@ void Joueur::restoreEmpl() {
     direction = dirDep;
     invincible = 1;
     plouf = 0;
+    recommenceZone();
+}
+
+void Joueur::recommenceZone() {
     jaugeOff();
     setTypeAnim(ANIM_IMMO);
     if (!jeu || !jeu->getMonde()) return;
@@ -389,12 +356,7 @@ void Joueur::revie() {
     boostVie = 0;
     boostMagie = 0;
     lapin = false;
-    jaugeOff();
-    setTypeAnim(ANIM_IMMO);
-    if (!jeu || !jeu->getMonde()) return;
-    jeu->videListes();
-    jeu->getMonde()->changeZone(jeu->getZone());
-    jeu->testFin();
+    recommenceZone();
 }
 
 // ------------------------------------------------------------------ shots

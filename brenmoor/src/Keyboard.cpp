@@ -104,10 +104,9 @@ const Keyboard::Action Keyboard::kActions[] = {
 
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     : jeu(j), carte(c), encyclopedie(e), mode(m), screen(s), keyLatch(0), itemLatch(0),
-      liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0),
-      vaelLatch(0), teleportLatch(0), ligne(0), colonne(0), save{0, 0, 0}, ligneOption(2),
-      ligneRecord(3), colonneRecord(0), temps(0), rang{}, ligneVal(0), intro(0),
-      telep(0) {
+      liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
+      teleportLatch(0), ligne(0), colonne(0), save{0, 0, 0}, ligneOption(2), ligneRecord(3),
+      colonneRecord(0), temps(0), rang{}, ligneVal(0), intro(0), telep(0) {
     loadP();
     loadOldP();
     std::memset(keyState, 0, sizeof keyState);
@@ -249,14 +248,14 @@ bool jouable(Jeu* jeu, Joueur* joueur) {
 }
 
 bool marcheLibre(int type) {
-    static const int types[] = {ANIM_IMMO,  ANIM_MARCHE, ANIM_NAGE,
-                                ANIM_FLOTTE, ANIM_PORTE, ANIM_PORTE_MARCHE};
+    static const int types[] = {ANIM_IMMO,   ANIM_MARCHE, ANIM_NAGE,
+                                ANIM_FLOTTE, ANIM_PORTE,  ANIM_PORTE_MARCHE};
     return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
 // The standing and the moving form of each pose.
-const int kFormes[][2] = {{ANIM_IMMO, ANIM_MARCHE}, {ANIM_FLOTTE, ANIM_NAGE},
-                          {ANIM_PORTE, ANIM_PORTE_MARCHE}};
+const int kFormes[][2] = {
+    {ANIM_IMMO, ANIM_MARCHE}, {ANIM_FLOTTE, ANIM_NAGE}, {ANIM_PORTE, ANIM_PORTE_MARCHE}};
 
 const int kPasMarche = 2, kPasCourse = 4;
 
@@ -266,8 +265,8 @@ void Keyboard::marche(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
     const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
     const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
-    const int vitesse = (held(keys, SDLK_CAPSLOCK) || held(keys, SDLK_LSHIFT)) &&
-                                !jeu->getStop() && joueur->hasObjet(kObjetBottes)
+    const int vitesse = (held(keys, SDLK_CAPSLOCK) || held(keys, SDLK_LSHIFT)) && !jeu->getStop() &&
+                                joueur->hasObjet(kObjetBottes)
                             ? kPasCourse
                             : kPasMarche;
     bool pas = false;

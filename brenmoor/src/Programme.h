@@ -46,4 +46,7 @@ constexpr int kTuileBordTrous = 2910;
 constexpr int kFeuilles = 5;
 constexpr int kTuilesParFeuille = 1000;
 
+// The first conveyor belt tile (carrying up; then down, left, right every fourth).
+constexpr int kTapisPremier = 3400;
+
 #endif

@@ -11,9 +11,9 @@ TEST(Terrain, WalkCodesByWhatTheAskerAllows) {
         bool marche;
     };
     const Cas cas[] = {
-        {0, 0, 0, 0, true},   {13, 0, 0, 0, true},  {14, 0, 0, 0, false}, {14, 1, 1, 0, false},
-        {-1, 0, 0, 0, false}, {-1, 1, 0, 0, true},  {12, 0, 0, 0, false}, {12, 0, 1, 0, true},
-        {12, 1, 0, 0, true},  {1, 1, 1, 0, false},  {2, 1, 1, 0, false},  {999, 0, 0, 1, true},
+        {0, 0, 0, 0, true},   {13, 0, 0, 0, true}, {14, 0, 0, 0, false}, {14, 1, 1, 0, false},
+        {-1, 0, 0, 0, false}, {-1, 1, 0, 0, true}, {12, 0, 0, 0, false}, {12, 0, 1, 0, true},
+        {12, 1, 0, 0, true},  {1, 1, 1, 0, false}, {2, 1, 1, 0, false},  {999, 0, 0, 1, true},
     };
     Heros w;
     for (const Cas& c : cas) {
@@ -93,7 +93,7 @@ TEST(Terrain, HouseDoorsOpenBothHalves) {
     struct Cas {
         int tuile, gauche, t1, t2;
     };
-    const Cas cas[] = {{610, 0, 602, 603},   {611, -1, 602, 603},   {705, 0, 711, 712},
+    const Cas cas[] = {{610, 0, 602, 603},  {611, -1, 602, 603},   {705, 0, 711, 712},
                        {706, -1, 711, 712}, {1054, 0, 1066, 1066}, {1055, -1, 1066, 1066}};
     for (const Cas& c : cas) {
         Heros w;
@@ -147,14 +147,13 @@ TEST(Terrain, TheChestGameAnswersTheSameFromEveryChest) {
 TEST(Terrain, LiftingByStrengthAndWhatIsLeft) {
     struct Cas {
         int tuile, force;
-        int anim;            // after ramasse
-        int laisse, porte;   // after the lift
+        int anim;          // after ramasse
+        int laisse, porte; // after the lift
     };
     const Cas cas[] = {
-        {30, 0, 17, 40, 1},    {31, 0, 17, 40, 2},   {2324, 0, 17, 2325, 4},
-        {32, 0, 16, 32, 0},     {32, 1, 17, 41, 3},   {38, 0, 16, 38, 0},
-        {38, 1, 16, 38, 0},    {38, 2, 17, 41, 6},   {192, 2, 17, 46, 6},
-        {100, 2, 0, 100, 0},
+        {30, 0, 17, 40, 1},  {31, 0, 17, 40, 2},  {2324, 0, 17, 2325, 4}, {32, 0, 16, 32, 0},
+        {32, 1, 17, 41, 3},  {38, 0, 16, 38, 0},  {38, 1, 16, 38, 0},     {38, 2, 17, 41, 6},
+        {192, 2, 17, 46, 6}, {100, 2, 0, 100, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.tuile << " strength " << c.force);

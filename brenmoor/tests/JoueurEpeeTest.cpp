@@ -69,8 +69,8 @@ TEST(JoueurEpee, BladeClassAndForce) {
         bool longue;
         int force;
     };
-    const Cas cas[] = {{1, false, false, 1}, {1, true, true, 2}, {2, false, true, 2},
-                       {3, false, true, 3}};
+    const Cas cas[] = {
+        {1, false, false, 1}, {1, true, true, 2}, {2, false, true, 2}, {3, false, true, 3}};
     for (const Cas& c : cas) {
         Heros w;
         Joueur* j = w.heros();
@@ -117,16 +117,11 @@ TEST(JoueurEpee, SpinSparksAndTheirPushByFacing) {
         int w, h;
     };
     const Cas cas[] = {
-        {N, 0, 0, E5B, 7, -8, N, 5, 5},
-        {N, 27, 0, E8B, -14, 0, W, 8, 8},
-        {N, 15, 4, E7B, 8, 30, AUCUNE, 7, 7},
-        {S, 1, 1, S8, 3, -12, N, 8, 8},
-        {S, 28, 0, S14C, 14, -8, N, 14, 14},
-        {W, 6, 0, S16, 19, 2, E, 16, 16},
-        {W, 30, 0, E5A, 21, 22, E, 5, 5},
-        {E, 9, 0, E8B, -2, -10, N, 8, 8},
-        {E, 20, 0, E8A, -11, 22, S, 8, 8},
-        {E, 29, 0, E8A, -11, 2, W, 8, 8},
+        {N, 0, 0, E5B, 7, -8, N, 5, 5},       {N, 27, 0, E8B, -14, 0, W, 8, 8},
+        {N, 15, 4, E7B, 8, 30, AUCUNE, 7, 7}, {S, 1, 1, S8, 3, -12, N, 8, 8},
+        {S, 28, 0, S14C, 14, -8, N, 14, 14},  {W, 6, 0, S16, 19, 2, E, 16, 16},
+        {W, 30, 0, E5A, 21, 22, E, 5, 5},     {E, 9, 0, E8B, -2, -10, N, 8, 8},
+        {E, 20, 0, E8A, -11, 22, S, 8, 8},    {E, 29, 0, E8A, -11, 2, W, 8, 8},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.face << " frame " << c.frame);
@@ -148,7 +143,7 @@ TEST(JoueurEpee, SpinPosesStandFromFrame27AndBladesGoBehindWhereMarked) {
         for (int frame = 0; frame < kFramesSpin; frame++) {
             const LigneSpin* l = ligneSpin(f, frame);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->poseColonne < 0, frame > 26) << f << " " << frame;
+            EXPECT_EQ(l->poseColonne<0, frame> 26) << f << " " << frame;
             EXPECT_GE(l->n, 1);
         }
     const LigneSpin* b = ligneSpin(S, 0);

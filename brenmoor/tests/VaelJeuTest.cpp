@@ -121,9 +121,8 @@ TEST(VaelJeu, TheMenuCursorWrapsRoundTheGrid) {
     struct Cas {
         int depart, key, arrivee;
     };
-    const Cas cas[] = {{0, SDLK_LEFT, 2},  {2, SDLK_RIGHT, 0}, {4, SDLK_LEFT, 3},
-                       {1, SDLK_UP, 10},   {10, SDLK_DOWN, 1}, {4, SDLK_DOWN, 7},
-                       {11, SDLK_RIGHT, 9}};
+    const Cas cas[] = {{0, SDLK_LEFT, 2},  {2, SDLK_RIGHT, 0}, {4, SDLK_LEFT, 3},  {1, SDLK_UP, 10},
+                       {10, SDLK_DOWN, 1}, {4, SDLK_DOWN, 7},  {11, SDLK_RIGHT, 9}};
     for (const Cas& c : cas) {
         Heros w(2, 160, 160);
         Joueur* j = w.heros();

@@ -1112,41 +1112,6 @@ void Joueur::glisser() {
     }
 }
 
-void Joueur::testTapis() {
-    if (typeAnim == 17 || typeAnim == 23) return;
-    Monde* monde = jeu ? jeu->getMonde() : nullptr;
-    if (!monde) return;
-    struct Tapis {
-        int tuile;
-        bool horizontal;
-        int d;
-    };
-    static const Tapis tapis[] = {
-        {5230, false, -2}, {5234, false, 2}, {5238, true, -2}, {5242, true, 2}};
-    static const int points[6][2] = {{0, 8}, {8, 8}, {15, 8}, {0, 22}, {8, 22}, {15, 22}};
-    const int ox = x, oy = y;
-    auto avance = [this](const Tapis& t) {
-        if (t.horizontal)
-            moveX(t.d, 2);
-        else
-            moveY(t.d, 2);
-    };
-    const int sous = monde->motifValue(x + 8, y + 20);
-    if (sous >= 5230 && sous <= 5245) {
-        // Only the belts themselves move; the tiles between are their animation.
-        for (const Tapis& t : tapis)
-            if (t.tuile == sous) avance(t);
-    } else {
-        for (const Tapis& t : tapis)
-            for (const auto& pt : points)
-                if (monde->motifValue(x + pt[0], y + pt[1]) == t.tuile) {
-                    avance(t);
-                    break;
-                }
-    }
-    if (x != ox || y != oy) jeu->testFin();
-}
-
 void Joueur::restoreEmpl() {
     x = xDep;
     y = yDep;

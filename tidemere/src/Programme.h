@@ -50,4 +50,7 @@ constexpr int kTuilesParFeuille = 1000;
 // one stopped by an open text; brenmoor freezes them whenever it is stopped.
 constexpr bool kJaugesMarchentTexte = true;
 
+// The first conveyor belt tile (carrying up; then down, left, right every fourth).
+constexpr int kTapisPremier = 5230;
+
 #endif

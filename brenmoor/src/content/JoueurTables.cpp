@@ -67,8 +67,10 @@ const LigneEpee EPEE[] = {
 const int BOUCLIER_HAUT_Y[kFramesEpee] = {12, 10, 8, 9, 10};
 const Decalage BOUCLIER_BAS[kFramesEpee] = {{-3, 4}, {-3, 7}, {-4, 9}, {-4, 9}, {-4, 9}};
 
-const PieceCharge CHARGE_COURTE[4] = {{8, 12, 4, -2}, {8, 12, 8, 19}, {12, 8, -8, 14}, {12, 8, 12, 14}};
-const PieceCharge CHARGE_LONGUE[4] = {{8, 15, 2, -4}, {8, 14, 7, 19}, {15, 8, -11, 14}, {15, 8, 12, 14}};
+const PieceCharge CHARGE_COURTE[4] = {
+    {8, 12, 4, -2}, {8, 12, 8, 19}, {12, 8, -8, 14}, {12, 8, 12, 14}};
+const PieceCharge CHARGE_LONGUE[4] = {
+    {8, 15, 2, -4}, {8, 14, 7, 19}, {15, 8, -11, 14}, {15, 8, 12, 14}};
 
 const Boite SPRITES_SPIN[] = {
     {0, 0, 8, 8},    // s8
@@ -86,6 +88,7 @@ const Boite SPRITES_SPIN[] = {
 };
 
 // body column, row; blade column, row; blade behind; short x, y; long x, y; sparks
+// clang-format off
 const LigneSpin SPIN_HAUT[] = {
     {0, 0, 1, 1, false, -4, 17, -5, 17, 1, {{E5B, 7, -8, N}}}, // 0
     {0, 1, 0, 1, false, 3, 20, 3, 20, 2, {{P1, 9, -6, N}, {S8, 6, 29, S}}}, // 1
@@ -219,6 +222,8 @@ const LigneSpin SPIN_DROITE[] = {
     {-1, -1, -1, -1, false, 0, 0, 0, 0, 1, {{E5A, -10, 4, W}}}, // 30
 };
 
+// clang-format on
+
 const LigneSpin* const SPINS[4] = {SPIN_HAUT, SPIN_BAS, SPIN_GAUCHE, SPIN_DROITE};
 
 const int TOUT_MIN = INT_MIN, TOUT_MAX = INT_MAX;
@@ -253,12 +258,18 @@ int face(Direction d) {
 
 const SlotObjet SLOTS[] = {
     // slot, need, entry, effect, type
-    {0, Besoin::OBJET, 0, Effet::ANIMATION, 5},       {1, Besoin::OBJET, 1, Effet::ANIMATION, 6},
-    {2, Besoin::BOMBES, 2, Effet::ANIMATION, 7},      {3, Besoin::OBJET, 3, Effet::ANIMATION, 8},
-    {4, Besoin::OBJET, 4, Effet::ANIMATION, 9},       {5, Besoin::MAGIE, 5, Effet::ANIMATION, 10},
-    {6, Besoin::OBJET, 6, Effet::ANIMATION, 11},      {7, Besoin::OBJET, 13, Effet::INSTRUMENT, 12},
-    {8, Besoin::MASQUE, 14, Effet::FORME, 0},         {9, Besoin::BOUTEILLE, 0, Effet::ANIMATION, 13},
-    {10, Besoin::BOUTEILLE, 1, Effet::ANIMATION, 13}, {11, Besoin::BOUTEILLE, 2, Effet::ANIMATION, 13},
+    {0, Besoin::OBJET, 0, Effet::ANIMATION, 5},
+    {1, Besoin::OBJET, 1, Effet::ANIMATION, 6},
+    {2, Besoin::BOMBES, 2, Effet::ANIMATION, 7},
+    {3, Besoin::OBJET, 3, Effet::ANIMATION, 8},
+    {4, Besoin::OBJET, 4, Effet::ANIMATION, 9},
+    {5, Besoin::MAGIE, 5, Effet::ANIMATION, 10},
+    {6, Besoin::OBJET, 6, Effet::ANIMATION, 11},
+    {7, Besoin::OBJET, 13, Effet::INSTRUMENT, 12},
+    {8, Besoin::MASQUE, 14, Effet::FORME, 0},
+    {9, Besoin::BOUTEILLE, 0, Effet::ANIMATION, 13},
+    {10, Besoin::BOUTEILLE, 1, Effet::ANIMATION, 13},
+    {11, Besoin::BOUTEILLE, 2, Effet::ANIMATION, 13},
 };
 
 } // namespace

@@ -157,8 +157,8 @@ constexpr int kTirGrappin = 3, kTirBombe = 4, kTirFeu = 5, kTirGlace = 6, kTirLa
 constexpr int kTirPlouf = 8, kTirFumeeLapin = 16, kTirFumeeVael = 17, kTirGlacon = 19;
 constexpr int kTirPorte = 20; // + the kind carried
 constexpr int kVitesseTir = 8;
-constexpr int kSonFleche = 25, kSonGrappin = 26, kSonBombe = 27, kSonMagie = 28,
-              kSonLanterne = 29, kSonPotion = 37;
+constexpr int kSonFleche = 25, kSonGrappin = 26, kSonBombe = 27, kSonMagie = 28, kSonLanterne = 29,
+              kSonPotion = 37;
 constexpr int kCoutMagie = 4, kCoutLanterne = 2;
 constexpr int kGel = 30;
 

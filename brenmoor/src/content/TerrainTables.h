@@ -31,8 +31,8 @@ Sonde sondeSoulever(Direction d);
 // A house door half: the cells (dx = 0 and 1 from the left half) it writes.
 struct PorteMaison {
     int tuile;
-    int gauche;              // column of the left half from the probed cell: 0 or -1
-    int ouverte1, ouverte2;  // the left and right halves' new tiles
+    int gauche;             // column of the left half from the probed cell: 0 or -1
+    int ouverte1, ouverte2; // the left and right halves' new tiles
 };
 Table<PorteMaison> portesMaison();
 
@@ -106,7 +106,7 @@ struct RectCellules {
     int cx, cy, w, h;
 };
 constexpr int kZoneEtoiles = 23, kSalleEtoiles = 3840;
-Table<PointCarte> etoilesLevees();  // become raised in that room
+Table<PointCarte> etoilesLevees();   // become raised in that room
 Table<PointCarte> etoilesBaissees(); // become pressed in that room
 Table<RectCellules> etoilesVides();
 Table<RectCellules> etoilesRemplies();
