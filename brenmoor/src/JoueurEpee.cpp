@@ -45,6 +45,7 @@ void Joueur::dessinePose(SDL_Surface* screen) {
         drawSpin(screen);
     else
         dessineCorps(screen, CELL_W * direction, 0, sx, sy);
+    if (typeAnim == 12) joueChanson();
 }
 
 // ------------------------------------------------------------ the stroke

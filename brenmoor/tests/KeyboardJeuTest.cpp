@@ -103,3 +103,21 @@ TEST(KeyboardJeu, TheDemonFormsWayBackToTheEntranceInADungeon) {
         EXPECT_EQ(fakeClock().totalDelayed() - avant, zone == 17 ? 1000u : 0u);
     }
 }
+
+TEST(KeyboardJeu, AChosenSongPlaysInTheNextFrameAndWaitsItsLength) {
+    Heros w(2, 160, 160);
+    Joueur* j = w.heros();
+    j->setMelodie(1, 2);
+    j->setTypeAnim(12);
+    w.jeu.ecrit(16);
+    w.jeu.draw(w.ecran);
+    EXPECT_FALSE(w.jeu.getText()) << "the song dialogue closes";
+    EXPECT_TRUE(w.jeu.getStop());
+    const Uint32 avant = fakeClock().totalDelayed();
+    w.jeu.draw(w.ecran);
+    EXPECT_EQ(fakeClock().totalDelayed() - avant, 7000u);
+    EXPECT_EQ(w.dernierSon(), 41);
+    EXPECT_TRUE(j->hasMelodie(1));
+    EXPECT_EQ(j->getTypeAnim(), 0);
+    EXPECT_FALSE(w.jeu.getStop());
+}
