@@ -235,3 +235,38 @@ TEST(Terrain, ATeleporterElsewhereOnlySounds) {
     EXPECT_EQ(w.dernierSon(), 5);
     EXPECT_FALSE(w.jeu.getTransition());
 }
+
+TEST(Terrain, BeltsCarryTheHeroOnlyFromTheirOwnTiles) {
+    struct Cas {
+        int tuile;
+        int dx, dy;
+    };
+    const Cas cas[] = {{3400, 0, -2}, {3404, 0, 2}, {3408, -2, 0}, {3412, 2, 0}, {3401, 0, 0}};
+    for (const Cas& c : cas) {
+        Heros w(2, 160, 160);
+        Joueur* j = w.heros();
+        // Under the feet: (x + 8, y + 20).
+        w.monde()->setMap(168 / 16, 180 / 16, c.tuile);
+        w.jeu.testTapis();
+        EXPECT_EQ(j->getX() - 160, c.dx) << c.tuile;
+        EXPECT_EQ(j->getY() - 160, c.dy) << c.tuile;
+    }
+}
+
+TEST(Terrain, StarSwitchesOfZone25OpenTheirPit) {
+    Heros w(25, 400, 1500, 1280, 1920);
+    Monde* m = w.monde();
+    m->setValeur(408, 1508, 2951, -1, 0, 70);
+    m->setValeur(496, 1584, 2951, 0);
+    for (int i = 31; i < 34; i++)
+        for (int k = 108; k < 111; k++)
+            m->setMap(i, k, 2949); // the floor that turns into a pit
+    w.jeu.testInterrupteurEtoile(408, 1508);
+    EXPECT_EQ(m->contenuValue(408, 1508), 71);
+    EXPECT_EQ(m->motifValue(496, 1584), 2950);
+    EXPECT_EQ(m->murValue(31 * 16, 108 * 16), -1) << "the cells (31, 108, 3, 3) become a hole";
+    EXPECT_EQ(w.dernierSon(), 28);
+    m->setValeur(600, 1500, 2950, 0);
+    w.jeu.testInterrupteurEtoile(600, 1500);
+    EXPECT_EQ(m->motifValue(600, 1500), 2950) << "a pressed switch does nothing";
+}
