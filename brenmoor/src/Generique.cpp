@@ -6,50 +6,13 @@
 #include "Keyboard.h"
 #include "Picture.h"
 
-#include <algorithm>
 #include <climits>
-
-using Boite = Generique::Boite;
-using Ligne = Generique::Ligne;
 
 namespace {
 
-// Where the title picture stands on its backdrop.
-const int kTitreX = 86, kTitreY = 45;
-
-// The end of each screen's title banner.
-const int kBanniereOptions = 96;
-const int kBanniereSelection = 128;
-
-const Boite kBoitesOptions[] = {{16, 64, 288, 32}, {16, 128, 288, 32}, {16, 192, 136, 32}};
-const Ligne kLignesOptions[] = {
-    {"OPTIONS", 40, 16}, {"MUSIC", 60, 72}, {"SOUNDS", 60, 136}, {"RETURN", 63, 200}};
-// Slider tracks: left end, middle tiles, right end (it overlaps the last middle tile).
-const int kPistesY[] = {72, 136};
-const int kPisteGauche = 128, kPisteMilieuDebut = 144, kPisteMilieuFin = 256, kPisteDroite = 264;
-
-const Boite kBoitesSelection[] = {{16, 48, 288, 32},
-                                  {16, 96, 288, 32},
-                                  {16, 144, 288, 32},
-                                  {16, 192, 136, 32},
-                                  {168, 192, 136, 32}};
-const Ligne kLignesSelection[] = {{"PLAYER SELECT", 40, 16}, {"1.", 44, 56},       {"2.", 44, 104},
-                                  {"3.", 44, 152},           {"OPTIONS", 63, 200}, {"RECORDS", 215, 200}};
-
-const Ligne kLignesCharger[] = {{"LOAD", 139, 93}, {"ERASE", 139, 113}, {"CANCEL", 139, 133}};
-const Ligne kLignesEffacer[] = {{"ERASE ?", 133, 93}, {"YES", 151, 113}, {"NO", 151, 133}};
-// The load and erase boxes share one frame.
-const Boite kBoiteChoix = {104, 84, 112, 72};
-
-// Hearts of a slot's summary on the status sheet (y 9): full, half, empty.
-const int kCoeurPlein = 141, kCoeurDemi = 149, kCoeurVide = 157;
 // The mask's inventory entry, and the last boss's enemy kind.
 const int kMasque = 14;
 const int kDernierBoss = 50;
-
-// The first texts of the intro and of the night before a new game.
-const int kTexteIntro = 218;
-const int kTexteNuit = 220;
 
 // The help pages: each page's footer first, then its lines, some only for a
 // hero who has what they speak of.
@@ -77,8 +40,7 @@ const struct LigneAide {
     {1, "Save / Quit: MENU", TOUJOURS, 0},
     {1, "Quit without saving: MENU, SELECT, R, L", TOUJOURS, 0},
 };
-const Boite kBoitesAide[] = {{16, 56, 288, 128}, {16, 200, 288, 32}};
-const Ligne kTitresAide[2][1] = {{{"HELP 1/2", 40, 16}}, {{"HELP 2/2", 40, 16}}};
+const char* const kTitresAide[2] = {"HELP 1/2", "HELP 2/2"};
 
 // The results: the totals of pieces of heart, objects and enemy kinds, and the
 // sum they make for 100%.
@@ -91,9 +53,8 @@ const struct Niveau {
 // Rank flags: caldrith's first, then this game's own in the same order.
 const int kRangCentVoisin = 0, kRangUltimeVoisin = 1, kRangVitesseVoisin = 2;
 const int kRangCent = kRangPropre, kRangUltime = kRangPropre + 1, kRangVitesse = kRangPropre + 2;
-// The speed rank's limit in seconds, and the longest time the records show.
+// The speed rank's limit in seconds.
 const int kTempsMarathon = 14400;
-const int kTempsMax = 359999;
 // Titles by percentage; the 100% title names both worlds when caldrith's was won too.
 const struct TitrePourcent {
     int min, max;
@@ -113,40 +74,6 @@ const struct TitreMorts {
     int min;
     const char* titre;
 } kTitresMorts[] = {{100, "Living dead"}, {50, "Kamikaze"}};
-
-const Boite kBoitesRecord[] = {{128, 8, 176, 32},  {16, 48, 192, 32},  {224, 48, 32, 32},
-                               {272, 48, 32, 32},  {16, 96, 192, 32},  {224, 96, 32, 32},
-                               {272, 96, 32, 32},  {16, 144, 192, 32}, {224, 144, 32, 32},
-                               {272, 144, 32, 32}, {16, 192, 136, 32}, {168, 192, 136, 32}};
-const Ligne kLignesRecord[] = {{"RECORDS", 40, 16},      {"100% RANK", 44, 56},
-                               {"ULTIMATE RANK", 44, 104}, {"SPEED RANK", 44, 152},
-                               {"RETURN", 63, 200},      {"ERASE", 215, 200}};
-
-// The rank boxes over the records: the title by caldrith's flag (a) and this
-// game's (b), index 2a + b, and the condition.
-const struct BoiteRang {
-    int x, y, w, h;
-    int xTitre, yTitre;
-    const char* titres[4]; // neither, b only, a only, a and b
-    Ligne lignes[6];
-} kBoitesRang[] = {
-    {72, 96, 176, 48, 80, 104,
-     {"RANK : UNKNOWN", "RANK : Hero of Murnheim", "RANK : Heros of Valdoria",
-      "RANK : Hero of Two Worlds"},
-     {{"100% complete the game", 80, 120}}},
-    {48, 56, 224, 128, 56, 64,
-     {"RANG : UNKNOWN", "RANG : Bigheaded", "RANG : Swanky", "RANG : Sword Master"},
-     {{"Complete the game not dead,", 56, 80},
-      {"with 15 hearts at the very most,", 56, 96},
-      {"without talking to Great Fairies,", 56, 112},
-      {"without buying a bottle", 56, 128},
-      {"whithout changing your tunic", 56, 144},
-      {"and without taking shield.", 56, 160}}},
-    {48, 88, 224, 64, 56, 96,
-     {"RANG : UNKNOWN", "RANG : Murnheim Marathon Runner", "RANG : Valdoria Marathon Runner",
-      "RANG : Two Worlds Marathon Runner"},
-     {{"Complete the game in less than four", 56, 112}, {"hours", 56, 128}}},
-};
 
 } // namespace
 
@@ -169,95 +96,13 @@ Generique::~Generique() {
         freePicture(s);
 }
 
-template <size_t NB, size_t NL>
-void Generique::menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]) {
-    fond(finBanniere);
-    for (const Boite& b : boites)
-        cadre(b.x, b.y, b.w, b.h);
-    for (const Ligne& l : lignes)
-        affiche(l.texte, l.x, l.y);
-}
-
-void Generique::initTitre() {
-    pleinEcran("data/images/logos/fond.png");
-    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
-    SDL_Rect d = {kTitreX, kTitreY, 0, 0};
-    SDL_BlitSurface(titre, nullptr, image, &d);
-    freePicture(titre);
-}
-
-void Generique::initOption() {
-    menu(kBanniereOptions, kBoitesOptions, kLignesOptions);
-    for (int y : kPistesY) {
-        tuile(imageCadres, 0, 96, 16, 16, kPisteGauche, y);
-        for (int x = kPisteMilieuDebut; x <= kPisteMilieuFin; x += 16)
-            tuile(imageCadres, 16, 96, 16, 16, x, y);
-        tuile(imageCadres, 32, 96, 16, 16, kPisteDroite, y);
-    }
-}
-
-void Generique::initSelection() {
-    menu(kBanniereSelection, kBoitesSelection, kLignesSelection);
-    SDL_Surface* statut = loadPicture("data/images/statut/statut.png");
-    SDL_Surface* inventaire = loadPictureOpaque("data/images/statut/inventaire.png");
-    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
-    Keyboard* keyboard = jeu ? jeu->getKeyboard() : nullptr;
-    for (int s = 0; s < 3; s++) {
-        // A hero without a game only reads its slot: the running game stays untouched.
-        Joueur joueur(nullptr, s + 1);
-        bool present = joueur.getLoader();
-        if (present) resume(joueur, s, statut, inventaire, objets);
-        if (keyboard) keyboard->setSave(s, present ? 1 : 0);
-    }
-    freePicture(statut);
-    freePicture(inventaire);
-    freePicture(objets);
-}
-
-void Generique::resume(const Joueur& joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
-                       SDL_Surface* objets) {
-    // Shown as the game would start it: a life above the maximum is full hearts.
-    const int vie = std::min(joueur.getVie(), joueur.getVieMax());
-    for (int k = 0; k < joueur.getVieMax() / 2; k++) {
-        const int reste = vie - 2 * k;
-        const int sx = reste >= 2 ? kCoeurPlein : (reste == 1 ? kCoeurDemi : kCoeurVide);
-        tuile(statut, sx, 9, 7, 7, 64 + 8 * (k % 10), 57 + 48 * s + 8 * (k / 10));
-    }
+void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     const int y = 56 + 48 * s;
     for (int k = 0; k < Joueur::NB_CRISTAUX; k++)
         tuile(inventaire, joueur.hasCristal(k) ? 16 : 32, 68, 16, 17, 148 + 18 * k, y);
     if (int e = joueur.getEpee()) tuile(objets, 16 * (e - 1), 0, 16, 16, 240, y);
     if (int h = joueur.hasObjet(kMasque)) tuile(inventaire, 16 * (h - 1), 119 - 17 * h, 16, 16, 260, y);
     if (joueur.getEnnemi(kDernierBoss)) tuile(objets, 128, 0, 17, 16, 280, y);
-}
-
-void Generique::initCharger() {
-    cadre(kBoiteChoix.x, kBoiteChoix.y, kBoiteChoix.w, kBoiteChoix.h);
-    for (const Ligne& l : kLignesCharger)
-        affiche(l.texte, l.x, l.y);
-}
-
-void Generique::initEffacer() {
-    cadre(kBoiteChoix.x, kBoiteChoix.y, kBoiteChoix.w, kBoiteChoix.h);
-    for (const Ligne& l : kLignesEffacer)
-        affiche(l.texte, l.x, l.y);
-}
-
-void Generique::initIntro() {
-    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
-    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
-    for (int i = 0; i < NB_INTRO; i++)
-        if (!imageIntro[i])
-            imageIntro[i] =
-                loadPictureOpaque(("data/images/logos/intro" + std::to_string(i + 1) + ".png").c_str());
-    lastAnimTime = clockTicks();
-    anim = 0;
-    if (jeu) jeu->ecrit(kTexteIntro, false, true, 32, 158, 256, 64);
-}
-
-void Generique::initNuit() {
-    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
-    if (jeu) jeu->ecrit(kTexteNuit, true, true, 8, 152, 304, 80);
 }
 
 std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
@@ -280,7 +125,7 @@ std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
 }
 
 void Generique::initAide(int page) {
-    menu(kBanniereOptions, kBoitesAide, kTitresAide[page]);
+    cadreAide(kTitresAide[page]);
     for (const Ecrit& e : lignesAide(page))
         affiche(e.texte, e.x, e.y);
 }
@@ -291,16 +136,6 @@ void Generique::initAide1() {
 
 void Generique::initAide2() {
     initAide(1);
-}
-
-std::string Generique::heure(int h, int m, int s) {
-    auto deux = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return deux(h) + ":" + deux(m) + ":" + deux(s);
-}
-
-std::string Generique::meilleurTemps(int b) {
-    if (b > kTempsMax) return heure(99, 59, 59);
-    return heure(b / 3600, (b % 3600) / 60, b % 60);
 }
 
 int Generique::compteObjets(const Joueur& j) {
@@ -392,40 +227,9 @@ std::vector<Generique::Ecrit> Generique::lignesScore(Joueur& j) {
 }
 
 void Generique::initScore() {
-    freePicture(imageArbre);
-    imageArbre = loadPicture("data/images/logos/arbre.png");
-    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0, 0, 0));
-    for (int y = 0; y <= 192; y += 96)
-        for (int x = 0; x <= 288; x += 48) {
-            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(imageArbre, nullptr, image, &d);
-        }
+    fondScore();
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
     for (const Ecrit& e : lignesScore(*j))
         affiche(e.texte, e.x, e.y);
-}
-
-void Generique::initRecord() {
-    menu(kBanniereOptions, kBoitesRecord, kLignesRecord);
-    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    affiche("BEST TIME : " + meilleurTemps(k ? k->getTemps() : 0), 140, 16);
-    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
-    for (int r = 0; r < 3; r++) {
-        const int y = 56 + 48 * r;
-        tuile(objets, k && k->getRang(r) ? 128 : 145, 0, 17, 16, 231, y);
-        tuile(objets, k && k->getRang(r + kRangPropre) ? 128 : 145, 16, 17, 16, 280, y);
-    }
-    freePicture(objets);
-}
-
-void Generique::initRang(int ligne) {
-    if (ligne < 0 || ligne > 2) return;
-    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    const bool a = k && k->getRang(ligne), b = k && k->getRang(ligne + kRangPropre);
-    const BoiteRang& r = kBoitesRang[ligne];
-    cadre(r.x, r.y, r.w, r.h);
-    affiche(r.titres[2 * a + b], r.xTitre, r.yTitre);
-    for (const Ligne& l : r.lignes)
-        if (l.texte) affiche(l.texte, l.x, l.y);
 }

@@ -1,8 +1,9 @@
 #ifndef GENERIQUE_H
 #define GENERIQUE_H
 
+#include "GeneriqueTables.h"
+
 #include <SDL.h>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Generique {
     void initEffacer();
     void initIntro();
     void initNuit();
+    // Help page 0 or 1.
+    void initAide(int page);
     void initAide1();
     void initAide2();
     // The results of the finished game; records a better time and the ranks won.
@@ -53,14 +56,6 @@ class Generique {
 
     SDL_Surface* getImage() { return image; }
 
-    // A menu screen's framed boxes and the texts written on it.
-    struct Boite {
-        int x, y, w, h;
-    };
-    struct Ligne {
-        const char* texte;
-        int x, y;
-    };
     // A line written at its place.
     struct Ecrit {
         std::string texte;
@@ -87,13 +82,17 @@ class Generique {
     void curseur(SDL_Surface* screen, int x, int y);
     void fee(SDL_Surface* screen, int x, int y);
     void dialogue(SDL_Surface* screen);
-    // One slot's summary on player select: hearts, crystals, sword, mask, the last boss.
-    void resume(const Joueur& joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
-                SDL_Surface* objets);
-    void initAide(int page);
+    // A slot's hearts on player select, then this program's summary beside
+    // them: crystals, sword, mask, the last boss.
+    void coeursResume(SDL_Surface* statut, int vie, int vieMax, int s);
+    void resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets);
     // The backdrop with its title banner up to finBanniere, the boxes, the texts.
-    template <size_t NB, size_t NL>
-    void menu(int finBanniere, const Boite (&boites)[NB], const Ligne (&lignes)[NL]);
+    void menu(int finBanniere, Table<BoiteCadre> boites, Table<LigneFixe> lignes);
+    void ecrit(Table<LigneFixe> lignes);
+    // A help page's backdrop, boxes and title.
+    void cadreAide(const std::string& titre);
+    // The results screen's backdrop of trees.
+    void fondScore();
 
     Jeu* jeu;
     SDL_Surface* imageFin;

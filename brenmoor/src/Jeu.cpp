@@ -1,52 +1,40 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Ennemi.h"
 #include "JeuTables.h"
 #include "Joueur.h"
+#include "Menu.h"
 #include "Monde.h"
 #include "Picture.h"
-#include "Texte.h"
-
-// The pause menu and the status bar are drawn once their classes exist.
-#if __has_include("Menu.h")
-#include "Menu.h"
-#define BRENMOOR_MENU 1
-#endif
-#if __has_include("Statut.h")
+#include "Projectile.h"
+#include "Snipe.h"
 #include "Statut.h"
-#define BRENMOOR_STATUT 1
-#endif
-
-namespace {
-
-// The hero draws itself (and takes its step) once its drawing exists.
-template <class J> auto dessineHeros(J* j, SDL_Surface* s, int) -> decltype(j->draw(s), void()) {
-    j->draw(s);
-}
-template <class J> void dessineHeros(J*, SDL_Surface*, long) {}
-
-} // namespace
+#include "Texte.h"
 
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       repousse(false), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr),
-      statut(nullptr), imageObjets(nullptr) {
+      statut(nullptr), imageObjets(nullptr), projectiles(nullptr), snipes(nullptr),
+      ennemis(nullptr), pieges(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
+    videListes();
 }
 
 Jeu::~Jeu() {
     delete monde;
     delete joueur;
-#ifdef BRENMOOR_MENU
     delete menuPause;
-#endif
     delete texte;
-#ifdef BRENMOOR_STATUT
     delete statut;
-#endif
     freePicture(imageObjets);
+    delete projectiles;
+    delete snipes;
+    delete ennemis;
+    delete pieges;
+    videJetes();
 }
 
 void Jeu::init(int save) {
@@ -56,17 +44,14 @@ void Jeu::init(int save) {
     joueur = nullptr;
     joueur = new Joueur(this, save);
     // The menu and the status bar before the world: a zone's set-up may use them.
-#ifdef BRENMOOR_MENU
     delete menuPause;
     menuPause = new Menu(this);
-#endif
-#ifdef BRENMOOR_STATUT
     delete statut;
     statut = new Statut(this);
-#endif
     delete monde;
     monde = nullptr;
     monde = new Monde(this); // reachable through setMonde while it loads the zone
+    videJetes();
     if (audio) audio->playMusic(musiqueZone());
     if (isDonjon()) ecrit(zone + kBanniereDonjon);
 }
@@ -74,22 +59,85 @@ void Jeu::init(int save) {
 void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
-    // The traps and the other actors' lists come with their classes.
-    dessineHeros(joueur, screen, 0);
+    pieges->drawSpecial(screen);
+    if (!transition) ennemis->draw(screen);
+    if (!transition) {
+        if (snipes) snipes->draw(screen);
+        if (projectiles) projectiles->draw(screen);
+    }
+    joueur->draw(screen);
+    pieges->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
-#ifdef BRENMOOR_STATUT
     if (statut) statut->draw(screen);
-#endif
-#ifdef BRENMOOR_MENU
     if (menuPause && (menu || menuPause->getVal() != 0)) menuPause->draw(screen);
-#endif
     if (text && !transition) texte->draw(screen);
+    videJetes();
 }
 
-// The actor lists come with their classes.
-void Jeu::replace() {}
-void Jeu::videListes() {}
+void Jeu::replace() {
+    ennemis->revie();
+    pieges->revie();
+    jette(snipes);
+    snipes = new Snipe(this, 0, 0, 0, 0, 0);
+    jette(projectiles);
+    projectiles = new Projectile(this, 0, N, 0, 0, 0);
+}
+
+void Jeu::videListes() {
+    jette(ennemis);
+    ennemis = new Ennemi(this, 0, 0, 0, true);
+    jette(pieges);
+    pieges = new Ennemi(this, 0, 0, 0, true);
+    jette(projectiles);
+    projectiles = new Projectile(this, 0, N, 0, 0, 0);
+    jette(snipes);
+    snipes = new Snipe(this, 0, 0, 0, 0, 0);
+}
+
+void Jeu::jette(Listable* l) {
+    if (l) jetes.push_back(l);
+}
+
+void Jeu::videJetes() {
+    for (Listable* l : jetes)
+        delete l;
+    jetes.clear();
+}
+
+template <class T> static void ajoute(T*& head, T* l) {
+    if (head)
+        head->ajout(l);
+    else
+        head = l;
+}
+
+void Jeu::ajouteProjectile(int type, Direction d, int x, int y, int v) {
+    ajoute(projectiles, new Projectile(this, type, d, x, y, v));
+}
+
+void Jeu::ajouteSnipe(int type, double x, double y, double dx, double dy) {
+    ajoute(snipes, new Snipe(this, type, x, y, dx, dy));
+}
+
+int Jeu::renvoieProj(int x, int y, Direction d) {
+    for (Snipe* s = snipes ? snipes->getSuivant() : nullptr; s; s = s->getSuivant()) {
+        const int l = s->getX() - s->getW() / 2, t = s->getY() - s->getH() / 2;
+        if (x >= l && x < l + s->getW() && y >= t && y < t + s->getH() && s->renvoit(d)) {
+            son(7);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void Jeu::ajouteEnnemi(int type, int x, int y, bool p) {
+    ennemis->ajout(new Ennemi(this, type, x, y, p));
+}
+
+void Jeu::ajoutePiege(int type, int x, int y, bool p) {
+    pieges->ajout(new Ennemi(this, type, x, y, p));
+}
 
 void Jeu::finZone() {
     joueur->setX(newX);
@@ -158,17 +206,12 @@ void Jeu::setText(bool b) {
 void Jeu::setMenu(bool b) {
     menu = b;
     if (b) stop = true;
-#ifdef BRENMOOR_MENU
     if (menuPause) {
         if (b)
             menuPause->menuIn();
         else
             menuPause->menuOut();
     }
-#else
-    // With no menu to slide out, play goes on as soon as it closes.
-    if (!b && !text) stop = false;
-#endif
 }
 
 void Jeu::trouve(int id) {

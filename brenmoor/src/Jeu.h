@@ -4,14 +4,21 @@
 #include "Personnage.h"
 
 #include <SDL.h>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "Picture.h"
 
 class Audio;
+class Ennemi;
 class Generique;
 class Joueur;
 class Keyboard;
 class Menu;
 class Monde;
+class Projectile;
+class Snipe;
 class Statut;
 class Texte;
 
@@ -49,9 +56,11 @@ class Jeu {
     void son(int id);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
-    // The zone's exits and room events come with its content.
-    void testFin() {}
-    void testAnim() {}
+    // Actors added at the end of their lists.
+    void ajouteProjectile(int type, Direction d, int x, int y, int v);
+    void ajouteSnipe(int type, double x, double y, double dx, double dy);
+    // The sword sends back the first aimed shot whose box holds (x, y) and that accepts it.
+    int renvoieProj(int x, int y, Direction d);
 
     // Walkability of a point and of boxes (JeuTerrain.cpp, JeuSol.cpp).
     bool isMarchable(int x, int y, int vide, int eau, int partout);
@@ -127,8 +136,49 @@ class Jeu {
     Menu* getMenuPause() { return menuPause; }
     Statut* getStatut() { return statut; }
     SDL_Surface* getImageObjets() { return imageObjets; }
+    Projectile* getProjectile() { return projectiles; }
+    Snipe* getSnipe() { return snipes; }
+    // A test's own hero, menu and status bar (the game owns none of them then).
+    void setJoueur(Joueur* j) { joueur = j; }
+    void setMenuStatut(Menu* m, Statut* s) {
+        menuPause = m;
+        statut = s;
+    }
+
+    // The enemy and trap lists.
+    void ajouteEnnemi(int type, int x, int y, bool p);
+    void ajoutePiege(int type, int x, int y, bool p);
+    Ennemi* getEnnemi() { return ennemis; }
+    Ennemi* getPiege() { return pieges; }
+
+    // Hits: an attack box on the hero, a weapon point on the enemies, what a
+    // defeated enemy leaves, and the hens' revenge.
+    int testDegat(int x, int y, int w, int h, int type, int force, Direction direction, int recul);
+    int tueEnnemi(int x, int y, int type, int force, Direction direction);
+    // One weapon's blow on an enemy, by its reaction to the weapon kind.
+    void frappe(Ennemi* e, int type, int force, Direction direction);
+    void donneObjet(Ennemi* e);
+    // The drop's pickup kind (0 none), with the boss's tune, gauge and flags.
+    int objetDonne(Ennemi* e);
+    void poule();
+
+    // Stand-ins until the characters, pickups and blocks land, and the room
+    // count of living enemies with them.
+    int nbEnnemis() const { return 0; }
+    int isEnnemi(int, int, int, int, int) { return 0; }
+    int isPnj(int, int, int, int) { return 0; }
+    void ajouteObjet(int, int, int, int, int) {}
+    int pousse(int, int, Direction) { return 0; }
+    // The zone's exits and room events come with its content.
+    void testFin() {}
+    void testAnim() {}
 
   private:
+    // Chains emptied while one of their actors may still be running: freed
+    // once the frame is drawn.
+    void jette(Listable* l);
+    void videJetes();
+
     Audio* audio;
     Generique* generique;
     Keyboard* keyboard;
@@ -144,10 +194,14 @@ class Jeu {
     Monde* monde;
     Joueur* joueur;
     Texte* texte;
-    // Null until their classes come.
     Menu* menuPause;
     Statut* statut;
     SDL_Surface* imageObjets;
+    Projectile* projectiles;
+    Snipe* snipes;
+    Ennemi* ennemis;
+    Ennemi* pieges;
+    std::vector<Listable*> jetes;
 };
 
 #endif

@@ -33,13 +33,6 @@ int degats(int defense, int plein, int reduit) {
     return defense == 0 ? plein : std::max(1, reduit / defense);
 }
 
-// A passage opens once the doors and passages of the zones exist.
-template <class M>
-auto ouvrePassage(M* m, int i, int j, int kind, int) -> decltype(m->passage(i, j, kind), void()) {
-    m->passage(i, j, kind);
-}
-template <class M> void ouvrePassage(M*, int, int, int, long) {}
-
 } // namespace
 
 // ------------------------------------------------------------ walkability
@@ -347,7 +340,7 @@ int Jeu::casseBarriere(int x, int y, int type) {
     const int v = monde->motifAirValue(x, y);
     for (const BarriereCassable& b : barrieresCassables()) {
         if (b.tuile != v) continue;
-        ouvrePassage(monde, x / 16 - b.colonne, y / 16, 3, 0);
+        monde->passage(x / 16 - b.colonne, y / 16, 3);
         son(SON_CASSE);
         if (zone == 2) joueur->setCoffre(14, 1, 1);
         return 1;

@@ -202,7 +202,11 @@ class Joueur : public Personnage {
     // The blade class: long above level 1 or in demon form.
     bool grandeLame() const;
 
+    // The hero facing down at (x, y), with his shield: the pause menu's portrait.
+    void draw2(int x, int y, SDL_Surface* screen);
+
   private:
+    friend struct JoueurDessinTest;
     void son(int id);
     // One update step; false while the hero is still frozen.
     bool etape();
@@ -212,13 +216,29 @@ class Joueur : public Personnage {
     bool jaugeVisible();
     // The zone again from where the hero stands, as a restart leaves it.
     void recommenceZone();
-    void dessinePose(SDL_Surface* screen);
-    void dessineCorps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
-    void dessineBouclier(SDL_Surface* screen, int sx, int x, int y, int vue);
     void deplace(bool horizontal, int d, int mode);
     // A shot of the hero; the smoke of his changes of form.
     void tir(int kind, Direction d, int px, int py, int vitesse);
     void fumee(int kind);
+
+    void scene(SDL_Surface* screen);
+    // One pose each; (sx, sy) is the hero on the screen.
+    void drawImmoMarche(SDL_Surface* screen, int sx, int sy);
+    void drawPousse(SDL_Surface* screen, int sx, int sy);
+    void drawTouche(SDL_Surface* screen, int sx, int sy);
+    void drawArc(SDL_Surface* screen, int sx, int sy);
+    void drawGrappin(SDL_Surface* screen, int sx, int sy);
+    void drawBaguette(SDL_Surface* screen, int sx, int sy);
+    void drawFlotte(SDL_Surface* screen, int sx, int sy);
+    void drawSouleve(SDL_Surface* screen, int sx, int sy);
+    void drawMort(SDL_Surface* screen, int sx, int sy);
+    void drawChute(SDL_Surface* screen, int sx, int sy);
+    void drawTrouve(SDL_Surface* screen, int sx, int sy);
+    void drawBoire(SDL_Surface* screen, int sx, int sy);
+    void corps(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
+    // The shield in the box (x, y, w, h) from its sheet's column.
+    void drawBouclier(SDL_Surface* screen, int colonne, int x, int y, int w, int h, int cote);
+    void bouclierLame(SDL_Surface* screen, int colonne, int x, int y, int vue);
 
     int slot;
     int temps;
@@ -269,6 +289,7 @@ class Joueur : public Personnage {
     int coffre[NB_GROUPES][NB_COFFRES];
     uint8_t explore[NB_DONJONS][EXPLORE_W][EXPLORE_H];
     int histX[NB_HIST], histY[NB_HIST];
+    SDL_Surface* imageScene;
     SDL_Surface* imageEpee;
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;

@@ -8,36 +8,16 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Statut.h"
 
 #include <algorithm>
 #include <climits>
-
-// The status bar's boss gauge, once the bar exists.
-#if __has_include("Statut.h")
-#include "Statut.h"
-#define BRENMOOR_STATUT 1
-#endif
 
 namespace {
 
 int sature(long long v) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(v, INT_MAX)));
 }
-
-// The actors the hero makes and pushes come with their classes; until then
-// the calls have their place and do nothing.
-template <class J>
-auto ajouteTir(J* j, int kind, Direction d, int x, int y, int v, int)
-    -> decltype(j->ajouteProjectile(kind, d, x, y, v), void()) {
-    j->ajouteProjectile(kind, d, x, y, v);
-}
-template <class J> void ajouteTir(J*, int, Direction, int, int, int, long) {}
-
-template <class J>
-auto pousseBloc(J* j, int x, int y, Direction d, int) -> decltype(j->pousse(x, y, d), void()) {
-    j->pousse(x, y, d);
-}
-template <class J> void pousseBloc(J*, int, int, Direction, long) {}
 
 // Songs: the sound, how long it plays, the strike it ends with (0: the warp map).
 struct Chanson {
@@ -58,7 +38,7 @@ const int ZONE_REVIE_SPECIALE = 9, AVANCEMENT_REVIE_SPECIALE = 67;
 } // namespace
 
 void Joueur::tir(int kind, Direction d, int px, int py, int vitesse) {
-    if (jeu) ajouteTir(jeu, kind, d, px, py, vitesse, 0);
+    if (jeu) jeu->ajouteProjectile(kind, d, px, py, vitesse);
 }
 
 void Joueur::fumee(int kind) {
@@ -66,17 +46,11 @@ void Joueur::fumee(int kind) {
 }
 
 void Joueur::jaugeOff() {
-#ifdef BRENMOOR_STATUT
     if (jeu && jeu->getStatut()) jeu->getStatut()->setJauge(false);
-#endif
 }
 
 bool Joueur::jaugeVisible() {
-#ifdef BRENMOOR_STATUT
     return jeu && jeu->getStatut() && jeu->getStatut()->getJauge();
-#else
-    return false;
-#endif
 }
 
 // ---------------------------------------------------------- animation types
@@ -117,13 +91,6 @@ void Joueur::setTypeAnim(int type) {
 }
 
 // ------------------------------------------------------------- update step
-
-void Joueur::draw(SDL_Surface* screen) {
-    glisser();
-    if (cache) return;
-    dessinePose(screen);
-    anime();
-}
 
 void Joueur::anime() {
     if (!jeu) return;
@@ -169,7 +136,7 @@ bool Joueur::etape() {
     if (comptePousse(pousse)) setTypeAnim(ANIM_POUSSE);
     if (typeAnim == ANIM_POUSSE && anim == kFramePousse) {
         const Decalage p = pointPousse(direction);
-        pousseBloc(jeu, x + p.dx, y + p.dy, direction, 0);
+        jeu->pousse(x + p.dx, y + p.dy, direction);
         pousse = 0;
         setTypeAnim(ANIM_IMMO);
     }

@@ -24,28 +24,9 @@ bool Joueur::grandeLame() const {
     return epee > 1 || vael;
 }
 
-void Joueur::dessineCorps(SDL_Surface* screen, int sx, int sy, int dx, int dy) {
-    blitInside(image, sx, sy, CELL_W, CELL_H, screen, dx, dy);
-}
-
-void Joueur::dessineBouclier(SDL_Surface* screen, int sx, int bx, int by, int vue) {
-    if (bouclier <= 0 || !bouclierObj) return;
-    bouclierObj->draw(screen, sx, 0, new ZoneRect(bx, by, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER), vue);
-}
-
-// The poses the sword draws; the others stand in as the idle pose until the
-// hero's own drawing comes.
-void Joueur::dessinePose(SDL_Surface* screen) {
-    const int sx = x - (jeu ? jeu->getPhg(0) : 0), sy = y - (jeu ? jeu->getPhg(1) : 0);
-    if ((typeAnim == 0 || typeAnim == 1) && charge > 0 && !lapin)
-        drawCharge(screen);
-    else if (typeAnim == 2)
-        drawEpee(screen);
-    else if (typeAnim == 3)
-        drawSpin(screen);
-    else
-        dessineCorps(screen, CELL_W * direction, 0, sx, sy);
-    if (typeAnim == 12) joueChanson();
+// The shield beside the stroke and the charge, when the hero has one.
+void Joueur::bouclierLame(SDL_Surface* screen, int colonne, int bx, int by, int vue) {
+    if (bouclier > 0) drawBouclier(screen, colonne, bx, by, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, vue);
 }
 
 // ------------------------------------------------------------ the stroke
@@ -54,10 +35,11 @@ void Joueur::drawEpee(SDL_Surface* screen) {
     const LigneEpee* l = ligneEpee(direction, anim);
     if (!l || !jeu) return;
     const int sx = x - jeu->getPhg(0), sy = y - jeu->getPhg(1);
-    dessineCorps(screen, POSE_EPEE_X + CELL_W * direction, CELL_H * anim, sx + l->decalage, sy);
+    corps(screen, POSE_EPEE_X + CELL_W * direction, CELL_H * anim, CELL_W, CELL_H, sx + l->decalage,
+          sy);
     if (direction == N || direction == S) {
         const Decalage b = bouclierEpee(direction, anim);
-        dessineBouclier(screen, direction == N ? SOURCE_BOUCLIER_HAUT : SOURCE_BOUCLIER_BAS,
+        bouclierLame(screen, direction == N ? SOURCE_BOUCLIER_HAUT : SOURCE_BOUCLIER_BAS,
                         sx + b.dx, sy + b.dy,
                         direction == N ? VUE_BOUCLIER_HAUT : VUE_BOUCLIER_BAS);
     }
@@ -81,11 +63,12 @@ void Joueur::drawCharge(SDL_Surface* screen) {
     if (!jeu) return;
     const int sx = x - jeu->getPhg(0), sy = y - jeu->getPhg(1);
     const int bas = anim != 0 ? 1 : 0;
-    dessineCorps(screen, POSE_CHARGE_X + CELL_W * direction, CELL_H * ((anim + 1) / 2), sx, sy);
+    corps(screen, POSE_CHARGE_X + CELL_W * direction, CELL_H * ((anim + 1) / 2), CELL_W, CELL_H, sx,
+          sy);
     if (direction == N)
-        dessineBouclier(screen, SOURCE_BOUCLIER_HAUT, sx + 15, sy + 9 + bas, VUE_BOUCLIER_HAUT);
+        bouclierLame(screen, SOURCE_BOUCLIER_HAUT, sx + 15, sy + 9 + bas, VUE_BOUCLIER_HAUT);
     if (direction == S)
-        dessineBouclier(screen, SOURCE_BOUCLIER_BAS, sx - 3, sy + 10 + bas, VUE_BOUCLIER_BAS);
+        bouclierLame(screen, SOURCE_BOUCLIER_BAS, sx - 3, sy + 10 + bas, VUE_BOUCLIER_BAS);
 
     const bool longue = grandeLame();
     const int s = longue ? CELL_LONGUE : CELL_COURTE;
@@ -150,12 +133,15 @@ void Joueur::drawSpin(SDL_Surface* screen) {
                            sx + l->courteX, sy + l->courteY);
         };
         if (l->derriere) lame();
-        dessineCorps(screen, POSE_SPIN_X + CELL_W * l->poseColonne,
-                     POSE_SPIN_Y + CELL_H * l->poseLigne, sx, sy);
+        corps(screen, POSE_SPIN_X + CELL_W * l->poseColonne, POSE_SPIN_Y + CELL_H * l->poseLigne,
+              CELL_W, CELL_H, sx, sy);
         if (!l->derriere) lame();
     } else {
-        // The standing hero, first frame.
-        dessineCorps(screen, CELL_W * direction, 0, sx, sy);
+        // The last frames: the hero standing, on his first walking frame.
+        const int a = anim;
+        anim = 0;
+        drawImmoMarche(screen, sx, sy);
+        anim = a;
     }
     for (int i = 0; i < l->n; i++) {
         const EtincelleSpin& e = l->etincelles[i];

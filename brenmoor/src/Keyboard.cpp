@@ -7,6 +7,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "JoueurTables.h"
+#include "KeyboardEngine.h"
 #include "ModeTables.h"
 #include "Programme.h"
 #include "Texte.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-// Music ids of the front end.
-const int kMusiqueTitre = 80;
-const int kMusiqueSelection = 90;
-const int kMusiqueIntro = 100;
-
 const int kSonOuvre = 1;
 const int kSonFerme = 2;
 const int kSonCurseur = 3;
@@ -30,35 +26,11 @@ const int kSonWarp = 5;
 const int kPasVolume = 8;
 const int kVolumeMax = 64;
 
-// The menu of Escape, and the help hint of a new game.
-const int kTexteEchap = 215;
-const int kTexteAide = 408;
-// A new game and a warp wait this long inside the frame.
+// A warp waits this long inside the frame.
 const Uint32 kAttenteWarp = 2500;
 // The demon form's way back to a dungeon's entrance waits this long.
 const Uint32 kAttenteRetourEntree = 1000;
 const int kNbCibles = 9;
-
-bool held(const Uint8* keys, int k) {
-    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
-}
-
-// Row r moved by d within 0..n-1, round at both ends.
-int tourne(int r, int d, int n) {
-    return (r + d + n) % n;
-}
-
-// The screens that Return only leads on from: the next mode, its picture and tune.
-struct Suite {
-    int mode, suivant;
-    void (Generique::*compose)();
-    int musique; // 0: the tune playing goes on
-};
-const Suite kSuites[] = {
-    {1, 2, &Generique::initLogo, 0},
-    {2, 3, &Generique::initTitre, kMusiqueTitre},
-    {3, 4, &Generique::initSelection, kMusiqueSelection},
-};
 
 } // namespace
 
@@ -110,33 +82,6 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     loadP();
     loadOldP();
     std::memset(keyState, 0, sizeof keyState);
-}
-
-int Keyboard::pollKey(const SDL_Event& event) {
-    SDLKey sym = event.key.keysym.sym;
-    if (sym == SDLK_F1) {
-        if (mode == 0) {
-            mode = 17;
-            jeu->getGenerique()->initAide1();
-            jeu->getAudio()->playSound(kSonOuvre);
-        }
-    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
-        return -1;
-    } else if (sym == SDLK_ESCAPE) {
-        if (mode >= 0 && mode < kNbModes && kEchapQuitte[mode]) return -1;
-        Joueur* joueur = jeu->getJoueur();
-        if (mode == 0 && !jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
-            jeu->ecrit(kTexteEchap);
-    }
-    return 0;
-}
-
-bool Keyboard::latch(const Uint8* keys) {
-    if (!keyLatch) return false;
-    for (int k : touchesDuMode(mode))
-        if (held(keys, k)) return true;
-    keyLatch = 0;
-    return false;
 }
 
 bool Keyboard::tenue(const Uint8* keys, Touche t, int& sens) {
@@ -204,27 +149,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     }
     if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
 
-    // A finished page answers the arrows once per press: a menu moves down,
-    // then up; a pair of answers swaps.
-    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
-        choiceLatch = 1;
-        int id = texte->getId();
-        Audio* audio = jeu->getAudio();
-        if (const MenuTexte* m = menuDe(id)) {
-            if (down && id < m->dernier) {
-                audio->playSound(kSonCurseur);
-                texte->changeId(++id);
-            }
-            if (up && id > m->premier) {
-                audio->playSound(kSonCurseur);
-                texte->changeId(--id);
-            }
-        } else if (int autre = (left || right) ? autreReponse(id) : 0) {
-            audio->playSound(kSonCurseur);
-            texte->changeId(autre);
-        }
-    }
-    if (!enter && !up && !down && !left && !right) choiceLatch = 0;
+    choixDialogue(enter, up, down, left, right);
 
     if (!joueur) return;
     marche(keys);
@@ -444,74 +369,6 @@ void Keyboard::pollRetourEntree(const Uint8* keys) {
 
 // ---- the screen modes
 
-bool Keyboard::suite(int) {
-    for (const Suite& t : kSuites)
-        if (t.mode == mode) {
-            mode = t.suivant;
-            if (mode == 4) colonne = 0; // the slot screen opens on its left column
-            (jeu->getGenerique()->*t.compose)();
-            jeu->getAudio()->playSound(kSonOuvre);
-            if (t.musique) jeu->getAudio()->playMusic(t.musique);
-            return true;
-        }
-    return false;
-}
-
-bool Keyboard::choixSelection(int) {
-    Generique* generique = jeu->getGenerique();
-    if (ligne < 3 && save[ligne]) {
-        mode = 7;
-        ligneVal = 0;
-        generique->initCharger();
-    } else if (ligne < 3) {
-        mode = 8;
-        intro = 0;
-        generique->initIntro();
-        jeu->getAudio()->playMusic(kMusiqueIntro);
-    } else if (colonne == 0) {
-        mode = 6;
-        ligneOption = 2;
-        generique->initOption();
-    } else {
-        mode = 15;
-        colonneRecord = 0;
-        ligneRecord = 3;
-        generique->initRecord();
-    }
-    jeu->getAudio()->playSound(kSonOuvre);
-    return true;
-}
-
-bool Keyboard::ligneSelection(int sens) {
-    ligne = tourne(ligne, sens, 4);
-    if (ligne != 3) colonne = 0;
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-bool Keyboard::colonneSelection(int sens) {
-    if (ligne != 3) return false;
-    colonne = tourne(colonne, sens, 2);
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-// The back line writes the system file.
-bool Keyboard::retourOption(int) {
-    if (ligneOption != 2) return false;
-    mode = 4;
-    jeu->getGenerique()->initSelection();
-    jeu->getAudio()->playSound(kSonFerme);
-    saveP();
-    return true;
-}
-
-bool Keyboard::ligneOptions(int sens) {
-    ligneOption = tourne(ligneOption, sens, 3);
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
 // The volumes in steps of 8 within 0..64.
 bool Keyboard::volume(int sens) {
     Audio* audio = jeu->getAudio();
@@ -529,142 +386,6 @@ bool Keyboard::volume(int sens) {
     return true;
 }
 
-bool Keyboard::choixCharger(int) {
-    if (ligneVal == 0) {
-        mode = 0;
-        jeu->init(ligne + 1);
-    } else if (ligneVal == 1) {
-        mode = 9; // the choice stays on 1, the "no" answer
-        jeu->getGenerique()->initEffacer();
-        jeu->getAudio()->playSound(kSonOuvre);
-    } else {
-        mode = 4;
-        jeu->getGenerique()->initSelection();
-        jeu->getAudio()->playSound(kSonFerme);
-    }
-    return true;
-}
-
-bool Keyboard::ligneCharger(int sens) {
-    ligneVal = tourne(ligneVal, sens, 3);
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-// Each intro text that follows shows the next picture.
-bool Keyboard::avanceIntro(int) {
-    Texte* texte = jeu->getTexte();
-    const int avant = texte->getId();
-    if (!texte->suite()) {
-        mode = 10;
-        jeu->getGenerique()->initNuit();
-        jeu->getAudio()->stopMusic();
-    } else if (texte->getId() != avant) {
-        intro++;
-    }
-    return true;
-}
-
-bool Keyboard::choixEffacerSave(int) {
-    if (ligneVal == 0) {
-        std::remove(Joueur::fichier(ligne + 1).c_str()); // a missing file is no error
-        mode = 4;
-        jeu->getGenerique()->initSelection();
-        jeu->getAudio()->playSound(kSonFerme);
-    } else {
-        mode = 7;
-        jeu->getGenerique()->initCharger();
-        jeu->getAudio()->playSound(kSonOuvre);
-    }
-    return true;
-}
-
-bool Keyboard::basculeChoix(int) {
-    ligneVal = 1 - ligneVal;
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-// The night's last page starts the game: the warp's sound and wait, then zone 29.
-bool Keyboard::debutJeu(int) {
-    if (jeu->getText()) jeu->setText(jeu->getTexte()->suite());
-    if (!jeu->getText()) {
-        jeu->getAudio()->playSound(kSonWarp);
-        clockDelay(kAttenteWarp);
-        mode = 0;
-        jeu->init(ligne + 1);
-        jeu->ecrit(kTexteAide);
-    }
-    return true;
-}
-
-bool Keyboard::avanceTexte(int) {
-    jeu->setText(jeu->getTexte()->suite());
-    return true;
-}
-
-bool Keyboard::retourJeu(int) {
-    mode = 0;
-    jeu->getAudio()->playSound(kSonFerme);
-    return true;
-}
-
-bool Keyboard::retourLogo(int) {
-    mode = 2;
-    jeu->getAudio()->playSound(kSonOuvre);
-    jeu->getGenerique()->initLogo();
-    return true;
-}
-
-bool Keyboard::choixRecord(int) {
-    Generique* generique = jeu->getGenerique();
-    if (ligneRecord < 3) {
-        mode = 19 + ligneRecord;
-        generique->initRang(ligneRecord);
-        jeu->getAudio()->playSound(kSonOuvre);
-    } else if (colonneRecord == 0) {
-        mode = 4;
-        generique->initSelection();
-        jeu->getAudio()->playSound(kSonFerme);
-    } else {
-        mode = 16;
-        ligneVal = 1; // the "no" answer
-        generique->initEffacer();
-        jeu->getAudio()->playSound(kSonOuvre);
-    }
-    return true;
-}
-
-bool Keyboard::ligneRecords(int sens) {
-    colonneRecord = 0;
-    ligneRecord = tourne(ligneRecord, sens, 4);
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-bool Keyboard::colonneRecords(int) {
-    if (ligneRecord != 3) return false;
-    colonneRecord = 1 - colonneRecord;
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-// Erasing the records keeps the volumes and caldrith's ranks.
-bool Keyboard::effaceRecords(int) {
-    mode = 15;
-    if (ligneVal == 0) {
-        jeu->getAudio()->playSound(kSonFerme);
-        temps = 0;
-        for (int i = kRangPropre; i < kNbRangs; i++)
-            rang[i] = 0;
-        saveP();
-    } else {
-        jeu->getAudio()->playSound(kSonOuvre);
-    }
-    jeu->getGenerique()->initRecord();
-    return true;
-}
-
 bool Keyboard::aide1(int) {
     mode = 17;
     jeu->getGenerique()->initAide1();
@@ -676,13 +397,6 @@ bool Keyboard::aide2(int) {
     mode = 18;
     jeu->getGenerique()->initAide2();
     jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-bool Keyboard::retourRecords(int) {
-    mode = 15;
-    jeu->getGenerique()->initRecord();
-    jeu->getAudio()->playSound(kSonFerme);
     return true;
 }
 

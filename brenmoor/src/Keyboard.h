@@ -67,6 +67,8 @@ class Keyboard {
 
     // Clears the Return latch once every key the mode reads is up; true while it is set.
     bool latch(const Uint8* keys);
+    // Play: the arrows on a dialogue's choices, once per press.
+    void choixDialogue(bool enter, bool up, bool down, bool left, bool right);
     // Whether the group is held, and its direction or digit.
     static bool tenue(const Uint8* keys, Touche t, int& sens);
     // Play: Return, the dialogue's choices, then the hero's keys.

@@ -85,6 +85,9 @@ class Monde {
     int getEclair(int i) const { return i == 0 ? eclair1 : eclair2; }
     int getCiel(int i) const { return i == 0 ? ciel1 : ciel2; }
 
+    // Stand-in until the zones' doors and passages land.
+    void passage(int, int, int) {}
+
   private:
     void setRegion(int left, int top, int right, int bottom);
     // The engine's drawing hooks around the shared tile loop.

@@ -1,6 +1,8 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include "ChoixTexte.h"
+
 // What the shared engine needs to know of brenmoor: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
@@ -23,6 +25,10 @@ constexpr int kNbSons = 44;
 // Modes 0 (play) to 22; the program starts on the logo.
 constexpr int kNbModes = 23;
 constexpr int kModeDepart = 2;
+// Escape quits only in the modes its table names (tidemere: past the last one
+// too); in play it opens text 215, the menu of Escape (tidemere 421).
+constexpr bool kEchapHorsModes = false;
+constexpr int kTexteEchap = 215;
 
 // Rank flags: 0 to 2 caldrith's (read from its system file), 3 to 5 this program's own.
 constexpr int kNbRangs = 6;
@@ -45,6 +51,37 @@ constexpr int kTuileBordTrous = 2910;
 // Tile sheets: five of 1000 tiles.
 constexpr int kFeuilles = 5;
 constexpr int kTuilesParFeuille = 1000;
+
+// The boss gauges stand still whenever the game is stopped, a text open or not
+// (tidemere: they move while a text is open).
+constexpr bool kJaugesMarchentTexte = false;
+
+// Up and Down held together in a dialogue menu: one step down, then one up
+// (tidemere: one step only).
+constexpr OrdreMenu kOrdreMenu = BAS_PUIS_HAUT;
+
+// The front end: where the title picture stands on its backdrop, kept as
+// loaded (tidemere (76, 53), converted to the screen's format); the intro's
+// pictures opaque (tidemere: keyed on blue); the first texts of the intro and
+// of the night, and the night's picture: none, black (tidemere: a picture).
+constexpr int kTitreX = 86, kTitreY = 45;
+constexpr bool kTitreAuFormatEcran = false;
+constexpr bool kIntroAvecCle = false;
+constexpr int kTexteIntro = 218;
+constexpr int kTexteNuit = 220;
+constexpr const char* kImageNuit = nullptr;
+
+// The front end's tunes: title, player select, intro (tidemere 180, 190, 200).
+// A new game starts after the warp's sound and 2,500 ms, and opens text 408,
+// the help hint (tidemere: at once, text 1367).
+constexpr int kMusiqueTitre = 80;
+constexpr int kMusiqueSelection = 90;
+constexpr int kMusiqueIntro = 100;
+constexpr unsigned kAttenteDebut = 2500;
+constexpr int kTexteDebut = 408;
+
+// The results' trees are laid over black (tidemere: over the screen before).
+constexpr bool kScoreSurNoir = true;
 
 // The first conveyor belt tile (carrying up; then down, left, right every fourth).
 constexpr int kTapisPremier = 3400;

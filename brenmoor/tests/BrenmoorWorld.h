@@ -18,13 +18,15 @@
 // the third program's folder "cdr" beside it.
 struct BrenmoorWorld {
     TempDataDir dir;
-    bool enDossier = entre();
+    bool enDossier;
     Audio audio;
     Jeu jeu{&audio};
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<Generique> generique;
 
-    explicit BrenmoorWorld(bool now = true) {
+    // avantJeu writes the pictures the game loads when it is built.
+    explicit BrenmoorWorld(bool now = true, void (*avantJeu)(TempDataDir&) = nullptr)
+        : enDossier(entre(avantJeu)) {
         resetShell();
         if (now) build();
     }
@@ -46,7 +48,7 @@ struct BrenmoorWorld {
 
   private:
     // The run folder, with a font whose every letter is a white block.
-    bool entre() {
+    bool entre(void (*avantJeu)(TempDataDir&)) {
         std::filesystem::create_directories(dir.path() + "/brenmoor/data/save");
         std::filesystem::create_directories(dir.path() + "/brenmoor/data/images/texte");
         std::filesystem::current_path(dir.path() + "/brenmoor");
@@ -54,6 +56,7 @@ struct BrenmoorWorld {
         SDL_FillRect(font, nullptr, SDL_MapRGB(font->format, 255, 255, 255));
         SDL_SaveBMP(font, "data/images/texte/font.png"); // the loader reads it whatever its name
         SDL_FreeSurface(font);
+        if (avantJeu) avantJeu(dir);
         return true;
     }
 };

@@ -124,6 +124,14 @@ TEST_F(ModeMachine, EscapeQuitsOrNotInEveryMode) {
     EXPECT_FALSE(world.jeu.getText()); // without a game nothing opens
 }
 
+TEST_F(ModeMachine, EscapeOutsideTheModesDoesNotQuit) {
+    const SDL_Event echap = keyEvent(SDLK_ESCAPE, true);
+    for (int m : {-1, 23, 40}) {
+        clavier().setMode(m);
+        EXPECT_EQ(clavier().pollKey(echap), 0) << m;
+    }
+}
+
 TEST_F(ModeMachine, EscapeInPlayOpensItsMenuOnlyWhenTheHeroIsFree) {
     const SDL_Event echap = keyEvent(SDLK_ESCAPE, true);
     world.jeu.init(1);

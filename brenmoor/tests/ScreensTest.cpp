@@ -212,4 +212,40 @@ TEST_F(Screens, RecordMarksByGameAndTheIntroLoadsItsPicturesOnce) {
     EXPECT_EQ(world.jeu.getTexte()->getId(), 218);
 }
 
+TEST_F(Screens, TitleStandsAt86By45AndTheNightIsBlackUnderItsText) {
+    const Rgb fond{10, 20, 30}, titre{200, 100, 0};
+    std::filesystem::create_directories("data/images/logos");
+    ASSERT_TRUE(writeBmp("data/images/logos/fond.png", 320, 240, fond));
+    ASSERT_TRUE(writeBmp("data/images/logos/titre.png", 16, 16, titre));
+    world.generique->initTitre();
+    SDL_Surface* image = world.generique->getImage();
+    const struct {
+        int x, y;
+        Rgb c;
+    } cases[] = {{86, 45, titre}, {101, 60, titre}, {85, 45, fond}, {86, 44, fond}, {102, 60, fond}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pixelAt(image, c.x, c.y), c.c) << c.x << "," << c.y;
+
+    world.generique->initNuit();
+    EXPECT_EQ(pixelAt(image, 90, 50), (Rgb{0, 0, 0}));
+    EXPECT_EQ(world.jeu.getTexte()->getId(), 220);
+}
+
+TEST_F(Screens, ResultsTreesLieOverBlack) {
+    const Rgb arbre{40, 90, 40};
+    std::filesystem::create_directories("data/images/logos");
+    ASSERT_TRUE(writeBmp("data/images/logos/fond.png", 320, 240, {10, 20, 30}));
+    // A tree of pure blue, the colour key, but for its right half.
+    SurfacePtr t = makeScreen(48, 96);
+    fillSurface(t.get(), {0, 0, 255});
+    SDL_Rect droite = {24, 0, 24, 96};
+    SDL_FillRect(t.get(), &droite, SDL_MapRGB(t->format, arbre.r, arbre.g, arbre.b));
+    SDL_SaveBMP(t.get(), "data/images/logos/arbre.png");
+    world.generique->initTitre();
+    world.generique->initScore();
+    SDL_Surface* image = world.generique->getImage();
+    EXPECT_EQ(pixelAt(image, 2, 50), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixelAt(image, 30, 50), arbre);
+}
+
 } // namespace

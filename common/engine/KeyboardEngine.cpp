@@ -2,7 +2,9 @@
 
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Generique.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "Keyboard.h"
 #include "Programme.h"
 #include "Shell.h"
@@ -11,6 +13,14 @@
 #include <vector>
 
 static_assert(kRangPropre + 3 == kNbRangs, "the program's own rank flags come last");
+
+namespace {
+
+// The first help page's mode, and the sound of a screen opening.
+const int kModeAide = 17;
+const int kSonOuvre = 1;
+
+} // namespace
 
 // ---- input step
 
@@ -40,6 +50,46 @@ int Keyboard::gererClavier() {
     }
     pollKeys(keyState);
     return 0;
+}
+
+bool held(const Uint8* keys, int k) {
+    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
+}
+
+int tourne(int r, int d, int n) {
+    return (r + d + n) % n;
+}
+
+bool echapQuitte(int mode) {
+    if (mode < 0 || mode >= kNbModes) return kEchapHorsModes;
+    return kEchapQuitte[mode];
+}
+
+int Keyboard::pollKey(const SDL_Event& event) {
+    SDLKey sym = event.key.keysym.sym;
+    if (sym == SDLK_F1) {
+        if (mode == 0) {
+            mode = kModeAide;
+            jeu->getGenerique()->initAide(0);
+            jeu->getAudio()->playSound(kSonOuvre);
+        }
+    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
+        return -1;
+    } else if (sym == SDLK_ESCAPE) {
+        if (echapQuitte(mode)) return -1;
+        Joueur* joueur = jeu->getJoueur();
+        if (mode == 0 && !jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
+            jeu->ecrit(kTexteEchap);
+    }
+    return 0;
+}
+
+bool Keyboard::latch(const Uint8* keys) {
+    if (!keyLatch) return false;
+    for (int k : touchesDuMode(mode))
+        if (held(keys, k)) return true;
+    keyLatch = 0;
+    return false;
 }
 
 std::vector<int> withDigitKeys(std::vector<int> keys) {

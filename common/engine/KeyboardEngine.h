@@ -1,14 +1,33 @@
 #ifndef KEYBOARDENGINE_H
 #define KEYBOARDENGINE_H
 
+#include "Programme.h"
 #include "Table.h"
+
+#include <SDL.h>
 
 #include <vector>
 
 // The parts of Keyboard that every program holds the same: the input pump
-// (Keyboard::gererClavier) and the system file (Keyboard::saveP, loadP,
-// loadOldP). Each program's Keyboard has the members they use: jeu, temps,
-// rang[kNbRangs], keyState, and its own pollKey and pollKeys.
+// (Keyboard::gererClavier), the keys acting at once (Keyboard::pollKey), the
+// screen modes' shared latch (Keyboard::latch) and the system file
+// (Keyboard::saveP, loadP, loadOldP). Each program's Keyboard has the members
+// they use: jeu, mode, keyLatch, temps, rang[kNbRangs], keyState, and its own
+// pollKeys.
+
+// Escape ends the program in these modes; in a mode past the last one, when
+// kEchapHorsModes says so (tidemere).
+extern const bool kEchapQuitte[kNbModes];
+bool echapQuitte(int mode);
+
+// The keys a screen mode reads, Return included: its latch clears once all are
+// up. Each program's table, in content/ModeTables.cpp.
+const std::vector<int>& touchesDuMode(int mode);
+
+// Whether key k is held in the key table.
+bool held(const Uint8* keys, int k);
+// Row r moved by d within 0..n-1, round at both ends.
+int tourne(int r, int d, int n);
 
 // The system file: music and sound volumes, best time and the program's own
 // three rank flags, six 32-bit integers.

@@ -33,16 +33,24 @@ struct Dessinateur {
 };
 
 // Each program's tables: the kind of screen of each mode, and a drawer for
-// each kind it has (a kind without one draws nothing).
+// each kind that only it has (a kind without one draws nothing).
 Table<Dessin> dessinsParMode();
-Table<Dessinateur> dessinateurs();
+Table<Dessinateur> dessinateursPropres();
 
 // Draws the mode's screen; a mode outside the table draws nothing.
 void drawMode(const GameObjects& g, int mode);
 
-// The front end's drawers that every program has.
+// The drawers that every program has.
+void drawJeu(const GameObjects& g);
 void drawGenerique(const GameObjects& g);
 void drawSelection(const GameObjects& g);
 void drawOption(const GameObjects& g);
+void drawCharger(const GameObjects& g);
+void drawIntro(const GameObjects& g);
+void drawEffacerSave(const GameObjects& g);
+void drawDebut(const GameObjects& g);
+void drawFin(const GameObjects& g);
+void drawRecord(const GameObjects& g);
+void drawEffacer(const GameObjects& g);
 
 #endif

@@ -55,13 +55,13 @@ void Statut::drawVie(SDL_Surface* screen) {
     }
 }
 
-void Statut::drawFioleMagie(SDL_Surface* screen, Joueur* j) {
-    pose(screen, 0, 0, 16, 45, 10, 10);
-    if (j->getMagieMax() > 32) pose(screen, 186, 37, 16, 8, 10, 10);
+void Statut::drawFioleMagie(SDL_Surface* screen, Joueur* j, int dx) {
+    pose(screen, 0, 0, 16, 45, 10 + dx, 10);
+    if (j->getMagieMax() > 32) pose(screen, 186, 37, 16, 8, 10 + dx, 10);
     // A maximum read from a slot file may be below 32: the fill still divides by 1.
     const int pas = std::max(1, j->getMagieMax() / 32);
     const int h = std::max(0, std::min(HAUT_MAGIE, j->getMagie() / pas));
-    pose(screen, 124, 8, 8, h, 14, 50 - h);
+    pose(screen, 124, 8, 8, h, 14 + dx, 50 - h);
 }
 
 bool Statut::jaugeMarche() const {

@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Clock.h"
+#include "EnnemiKit.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -67,16 +68,7 @@ Ennemi::Ennemi(Jeu* j, int type, int i, int k, bool)
       zonesAttaque(nullptr), zonesVulnerables(nullptr), imagePropre(false), arme(false),
       special1(0), special2(0), typeDegat(12), reculInflige(16), effets{}, objets{} {
     if (id == 0) return;
-    for (Ennemi* e = jeu ? jeu->getEnnemi() : nullptr; e; e = e->getSuivant())
-        if (e != this && e->id == id && e->image) {
-            image = e->image;
-            break;
-        }
-    if (!image) {
-        std::string f = "data/images/ennemi/ennemi" + std::to_string(id) + ".png";
-        image = id == 70 ? loadPictureOpaque(f.c_str()) : loadPicture(f.c_str());
-        imagePropre = true;
-    }
+    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, imagePropre);
     x = i;
     y = k;
     saveEmpl();
@@ -126,18 +118,13 @@ void Ennemi::son(int n) {
 }
 
 int Ennemi::soinDrain(int f, int defense) {
-    int g = defense != 0 ? f / defense : f * 2;
-    if (f > 0 && g < 1) g = 1;
-    return g;
+    return degatsContre(f, defense);
 }
 
 int Ennemi::distance() {
     Joueur* j = jeu->getJoueur();
     const SDL_Rect* b = zoneBase->getZone();
-    const int l = x + b->x - vision, r = x + b->x + b->w + vision;
-    const int t = y + b->y - vision, bas = y + b->y + b->h + vision;
-    const int hx = j->getX(), hy = j->getY();
-    return hx < r && hx + 16 > l && hy + 8 < bas && hy + 24 > t;
+    return voitHeros(x + b->x, y + b->y, b->w, b->h, vision, j->getX(), j->getY());
 }
 
 void Ennemi::IA() {
@@ -206,15 +193,7 @@ void Ennemi::bouge() {
     Joueur* j = jeu->getJoueur();
     const SDL_Rect* b = zoneBase->getZone();
     const int cx = x + b->x + b->w / 2, fy = y + b->y + b->h;
-    const int tx = j->getX() + 8, ty = j->getY() + 24 - 7 * vol;
-    if (cx < tx)
-        moveX(1);
-    else if (cx > tx)
-        moveX(-1);
-    if (fy < ty)
-        moveY(1);
-    else if (fy > ty)
-        moveY(-1);
+    poursuit(*this, cx, fy, j->getX() + 8, j->getY() + 24 - 7 * vol);
     regard();
 }
 
@@ -223,10 +202,7 @@ void Ennemi::regard() {
     const SDL_Rect* b = zoneBase->getZone();
     const int dx = (x + b->x + b->w / 2) - (j->getX() + 8);
     const int dy = (y + b->y + b->h) - (j->getY() + 24);
-    if (id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2))
-        direction = dx > 0 ? W : E;
-    else
-        direction = dy > 0 ? N : S;
+    direction = faceVers(dx, dy, id != 50 && (std::abs(dx) > std::abs(dy) || disposition == 2));
     ajuste();
 }
 
@@ -247,44 +223,11 @@ void Ennemi::deplace() {
     if (id == 97 && special2 > 9) return;
     int r = randomScaled(100);
     if (id == 105 || id == 111 || (id == 97 && special1 != 0)) r = 0;
-    switch (r) {
-    case 1:
-        moveX(-1);
-        direction = W;
-        break;
-    case 2:
-        moveX(1);
-        direction = E;
-        break;
-    case 3:
-        moveY(-1);
-        direction = N;
-        break;
-    case 4:
-        moveY(1);
-        direction = S;
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        break;
-    default:
-        switch (direction) {
-        case N:
-            moveY(-1);
-            break;
-        case S:
-            moveY(1);
-            break;
-        case W:
-            moveX(-1);
-            break;
-        case E:
-            moveX(1);
-            break;
-        }
-    }
+    int d = direction, dx = 0, dy = 0;
+    pasErrance(r, d, dx, dy);
+    if (dx) moveX(dx);
+    if (dy) moveY(dy);
+    direction = static_cast<Direction>(d);
     if (id == 48) ajuste();
 }
 
@@ -294,8 +237,7 @@ void Ennemi::hautbas() {
     moveY(direction == N ? -1 : 1);
     if (y != avant) return;
     direction = direction == N ? S : N;
-    const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
-    if (cx < x + w && x < cx + 320 && cy < y + h && y < cy + 240) son(21);
+    if (surEcran(x, y, w, h, jeu->getPhg(0), jeu->getPhg(1))) son(21);
 }
 
 void Ennemi::special() {
@@ -513,22 +455,7 @@ int Ennemi::pas(int dx, int dy, int v, int n, int p) {
 }
 
 void Ennemi::pousse(Direction d) {
-    for (int i = 0; i < recul; i++) {
-        switch (d) {
-        case N:
-            moveY(-1, 1, 1, passeMur);
-            break;
-        case S:
-            moveY(1, 1, 1, passeMur);
-            break;
-        case W:
-            moveX(-1, 1, 1, passeMur);
-            break;
-        case E:
-            moveX(1, 1, 1, passeMur);
-            break;
-        }
-    }
+    recule(*this, d, recul, passeMur);
     const SDL_Rect* b = zoneBase->getZone();
     const int bx = x + b->x, by = y + b->y;
     Joueur* j = jeu->getJoueur();
@@ -586,20 +513,7 @@ void Ennemi::tire() {
 }
 
 void Ennemi::vitesseVisee(double dx, double dy, double& vx, double& vy) {
-    if (dx == 0) {
-        vx = 0;
-        vy = dy < 0 ? -12 : 12;
-    } else if (dy == 0) {
-        vx = dx < 0 ? -12 : 12;
-        vy = 0;
-    } else {
-        vx = std::sqrt(12 / ((dy / dx) * (dy / dx) + 1));
-        vy = std::sqrt(12 / ((dx / dy) * (dx / dy) + 1));
-        if (dx < 0) vx = -vx;
-        if (dy < 0) vy = -vy;
-    }
-    vx = vx < -4 ? -4 : (vx > 4 ? 4 : vx);
-    vy = vy < -4 ? -4 : (vy > 4 ? 4 : vy);
+    ::vitesseVisee(dx, dy, vx, vy);
 }
 
 void Ennemi::snipe() {
@@ -869,21 +783,7 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
     const int f = frameIndex();
     SDL_Rect src = {0, 0, static_cast<Uint16>(w > 0 ? w : 0), static_cast<Uint16>(h > 0 ? h : 0)};
     int sx = 0, sy = 0;
-    switch (disposition) {
-    case 0:
-        sx = face(direction) * w;
-        sy = f * h;
-        break;
-    case 1:
-        sx = f * w;
-        break;
-    case 2:
-        sx = (face(direction) % 2) * w;
-        sy = f * h;
-        break;
-    default:
-        break;
-    }
+    sourceDisposition(disposition, face(direction), f, w, h, sx, sy);
     if ((id == 20 || id == 88) && special1 != 0) sx += 16;
     if (id == 61) {
         sx = 0;
@@ -908,11 +808,8 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
             scriptPas();
         }
         scriptPasToujours();
-        if (invincible > 0 && ++invincible > dureeInvincible) invincible = 0;
-        if (gel > 0) {
-            gel++;
-            if (gel >= (vanim > 0 ? dureeGel * 40 / vanim : 0)) gel = 0;
-        }
+        invincible = invincibleSuivant(invincible, dureeInvincible);
+        gel = gelSuivant(gel, dureeGel, vanim);
     }
     scriptCompteurs();
     return true;

@@ -11,17 +11,6 @@
 
 namespace {
 
-// The life maximum never exceeds 40 half-hearts: 20 hearts, two rows.
-const int MAX_COEURS = 20;
-
-std::string deuxChiffres(long long v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-std::string heure(long long h, long long m, long long s) {
-    return deuxChiffres(h) + ":" + deuxChiffres(m) + ":" + deuxChiffres(s);
-}
-
 // Help lines and what the hero needs for each.
 enum Condition { TOUJOURS, OBJET, EPEE };
 struct LigneAide {
@@ -93,53 +82,6 @@ const char* const TITRES_ULTIME[4] = {"Proud", "Sword Master", "Sword Master",
 const char* const TITRES_VITESSE[4] = {"Marathon Runner of Quenth", "Valdoria Marathon Runner",
                                        "Two Worlds Marathon Runner", "Legendary Marathon Runner"};
 
-// Rank boxes by the three games' flags, index 4 * caldrith + 2 * brenmoor + own.
-const char* const RANGS[3][8] = {
-    {"RANK : UNKNOWN", "RANK : Hero of Quenth", "RANK : Hero of Murnheim",
-     "RANK : Hero of Two Worlds", "RANK : Heros of Valdoria", "RANK : Heros of Valdoria",
-     "RANK : Hero of Two Worlds", "RANK : Legendary Hero"},
-    {"RANK : UNKNOWN", "RANK : Proud", "RANK : Bigheaded", "RANK : Sword Master", "RANK : Swanky",
-     "RANK : Sword Master", "RANK : Sword Master", "RANG : Legendary Sword Master"},
-    {"RANK : UNKNOWN", "RANK : Marathon Runner of Quenth", "RANK : Murnheim Marathon Runner",
-     "RANK : Two Worlds Marathon Runner", "RANK : Valdoria Marathon Runner",
-     "RANK : Valdoria Marathon Runner", "RANK : Two Worlds Marathon Runner",
-     "RANK : Legendary Marathon Runner"},
-};
-struct TexteBoite {
-    const char* texte;
-    int x, y;
-};
-struct BoiteRang {
-    int x, y, w, h;
-    int xTitre, yTitre;
-    TexteBoite lignes[3];
-};
-const BoiteRang BOITES_RANG[3] = {
-    {72,
-     96,
-     176,
-     48,
-     80,
-     104,
-     {{"100% complete the game.", 80, 120}, {nullptr, 0, 0}, {nullptr, 0, 0}}},
-    {64,
-     80,
-     208,
-     80,
-     72,
-     88,
-     {{"Complete the game not dead,", 72, 104},
-      {"with 12 hearts at the very most,", 72, 120},
-      {"and without buying a bottle.", 72, 136}}},
-    {48,
-     88,
-     224,
-     64,
-     56,
-     96,
-     {{"Complete the game in less than", 56, 112}, {"seven hours.", 56, 128}, {nullptr, 0, 0}}},
-};
-
 } // namespace
 
 Generique::Generique(Jeu* j)
@@ -171,124 +113,20 @@ Generique::~Generique() {
         freePicture(s);
 }
 
-void Generique::initTitre() {
-    pleinEcran("data/images/logos/fond.png");
-    SDL_Surface* titre = loadPicture("data/images/logos/titre.png");
-    // Without a video mode (no display) the picture is kept as loaded.
-    if (SDL_Surface* converti = SDL_DisplayFormat(titre)) {
-        freePicture(titre);
-        titre = converti;
-    }
-    SDL_Rect d = {76, 53, 0, 0};
-    SDL_BlitSurface(titre, nullptr, image, &d);
-    freePicture(titre);
-}
-
-void Generique::initSelection() {
-    fond(128);
-    cadre(16, 48, 288, 32);
-    cadre(16, 96, 288, 32);
-    cadre(16, 144, 288, 32);
-    cadre(16, 192, 136, 32);
-    cadre(168, 192, 136, 32);
-    affiche("PLAYER SELECT", 40, 16);
-    affiche("1.", 44, 56);
-    affiche("2.", 44, 104);
-    affiche("3.", 44, 152);
-    affiche("OPTIONS", 63, 200);
-    affiche("RECORDS", 215, 200);
-
-    SDL_Surface* statut = loadPicture("data/images/statut/statut.png");
-    SDL_Surface* inventaire = loadPictureOpaque("data/images/statut/inventaire.png");
-    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
-    Keyboard* keyboard = jeu ? jeu->getKeyboard() : nullptr;
-    for (int s = 0; s < 3; s++) {
-        // A hero without a game only reads its slot: the running game stays untouched.
-        Joueur* joueur = new Joueur(nullptr, s + 1);
-        bool present = joueur->getLoader();
-        if (present) resume(joueur, s, statut, inventaire, objets);
-        if (keyboard) keyboard->setSave(s, present ? 1 : 0);
-        delete joueur;
-    }
-    freePicture(statut);
-    freePicture(inventaire);
-    freePicture(objets);
-}
-
-void Generique::resume(Joueur* joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
-                       SDL_Surface* objets) {
-    if (joueur->getVie() > joueur->getVieMax()) joueur->setVie(joueur->getVieMax());
-    int vie = joueur->getVie();
-    int coeurs = joueur->getVieMax() / 2;
-    if (coeurs > MAX_COEURS) coeurs = MAX_COEURS;
-    for (int j = 0; j < coeurs; j++) {
-        const long long reste = static_cast<long long>(vie) - 2 * j;
-        int sx = reste >= 2 ? 141 : (reste == 1 ? 149 : 157);
-        tuile(statut, sx, 9, 7, 7, 64 + 8 * (j % 10), 57 + 48 * s + 8 * (j / 10));
-    }
-
+void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     int y = 56 + 48 * s;
-    if (joueur->nbCristaux() == 0) {
-        if (joueur->hasObjet(11)) {
+    if (joueur.nbCristaux() == 0) {
+        if (joueur.hasObjet(11)) {
             for (int k = 0; k < 3; k++)
-                tuile(objets, joueur->hasMedaillon(k) ? 16 * k : 48, 32, 16, 16, 172 + 16 * k, y);
-            if (joueur->hasObjet(25)) tuile(objets, 80, 32, 16, 16, 228, y);
-            if (joueur->hasObjet(13)) tuile(inventaire, 0, 85, 16, 16, 252, y);
+                tuile(objets, joueur.hasMedaillon(k) ? 16 * k : 48, 32, 16, 16, 172 + 16 * k, y);
+            if (joueur.hasObjet(25)) tuile(objets, 80, 32, 16, 16, 228, y);
+            if (joueur.hasObjet(13)) tuile(inventaire, 0, 85, 16, 16, 252, y);
         }
     } else {
         for (int k = 0; k < 7; k++)
-            tuile(inventaire, joueur->hasCristal(k) ? 16 : 32, 68, 16, 17, 158 + 16 * k, y);
+            tuile(inventaire, joueur.hasCristal(k) ? 16 : 32, 68, 16, 17, 158 + 16 * k, y);
     }
-    if (joueur->getEnnemi(50)) tuile(objets, 128, 0, 17, 16, 280, y);
-}
-
-void Generique::initCharger() {
-    cadre(104, 84, 112, 72);
-    affiche("LOAD", 139, 93);
-    affiche("ERASE", 139, 113);
-    affiche("CANCEL", 139, 133);
-}
-
-void Generique::initEffacer() {
-    cadre(104, 84, 112, 72);
-    affiche("ERASE ?", 133, 93);
-    affiche("YES", 151, 113);
-    affiche("NO", 151, 133);
-}
-
-void Generique::initOption() {
-    fond(96);
-    cadre(16, 64, 288, 32);
-    cadre(16, 128, 288, 32);
-    cadre(16, 192, 136, 32);
-    affiche("OPTIONS", 40, 16);
-    affiche("MUSIC", 60, 72);
-    affiche("SOUNDS", 60, 136);
-    affiche("RETURN", 63, 200);
-    for (int y = 72; y <= 136; y += 64) {
-        tuile(imageCadres, 0, 96, 16, 16, 128, y);
-        for (int x = 144; x <= 256; x += 16)
-            tuile(imageCadres, 16, 96, 16, 16, x, y);
-        tuile(imageCadres, 32, 96, 16, 16, 264, y);
-    }
-}
-
-void Generique::initIntro() {
-    if (!imageFond1) imageFond1 = loadPicture("data/images/logos/fond1.png");
-    if (!imageFond2) imageFond2 = loadPictureOpaque("data/images/logos/fond2.png");
-    for (int i = 0; i < NB_INTRO; i++) {
-        if (imageIntro[i]) continue;
-        std::string nom = "data/images/logos/intro" + std::to_string(i + 1) + ".png";
-        imageIntro[i] = loadPicture(nom.c_str());
-    }
-    lastAnimTime = clockTicks();
-    anim = 0;
-    if (jeu) jeu->ecrit(1361, false, true, 32, 158, 256, 64);
-}
-
-void Generique::initNuit() {
-    pleinEcran("data/images/logos/nuit.png");
-    if (jeu) jeu->ecrit(1366, true, true, 8, 152, 304, 80);
+    if (joueur.getEnnemi(50)) tuile(objets, 128, 0, 17, 16, 280, y);
 }
 
 void Generique::initPresent() {
@@ -392,13 +230,7 @@ Generique::Score Generique::calculeScore(Joueur* j, const int rangs[9], int meil
 }
 
 void Generique::initScore() {
-    freePicture(imageArbre);
-    imageArbre = loadPicture("data/images/logos/arbre.png");
-    for (int y = 0; y <= 192; y += 96)
-        for (int x = 0; x <= 288; x += 48) {
-            SDL_Rect d = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(imageArbre, nullptr, image, &d);
-        }
+    fondScore();
     if (!jeu || !jeu->getJoueur()) return;
     Joueur* j = jeu->getJoueur();
     Keyboard* k = jeu->getKeyboard();
@@ -442,54 +274,6 @@ void Generique::initScore() {
     if (s.vitesse) affiche(" - " + s.rangVitesse, 52, s.yVitesse);
 }
 
-void Generique::initRecord() {
-    fond(96);
-    cadre(128, 8, 176, 32);
-    for (int y = 48; y <= 144; y += 48) {
-        cadre(16, y, 144, 32);
-        cadre(176, y, 32, 32);
-        cadre(224, y, 32, 32);
-        cadre(272, y, 32, 32);
-    }
-    cadre(16, 192, 136, 32);
-    cadre(168, 192, 136, 32);
-
-    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    int b = k ? k->getTemps() : 0;
-    std::string temps = b < 360000 ? heure(b / 3600, (b % 3600) / 60, b % 60) : heure(99, 59, 59);
-    affiche("RECORDS", 40, 16);
-    affiche("BEST TIME : " + temps, 140, 16);
-    affiche("100% RANK", 44, 56);
-    affiche("ULTIMATE RANK", 44, 104);
-    affiche("SPEED RANK", 44, 152);
-    affiche("RETURN", 63, 200);
-    affiche("ERASE", 215, 200);
-
-    SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
-    for (int r = 0; r < 3; r++) {
-        int y = 56 + 48 * r;
-        bool a = k && k->getRang(r), bb = k && k->getRang(3 + r), c = k && k->getRang(6 + r);
-        tuile(objets, a ? 128 : 145, 0, 17, 16, 183, y);
-        tuile(objets, bb ? 128 : 145, 16, 17, 16, 232, y);
-        tuile(objets, 162, c ? 0 : 16, 16, 16, 280, y);
-    }
-    freePicture(objets);
-}
-
-void Generique::initRang(int ligne) {
-    if (ligne < 0 || ligne > 2) return;
-    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    int index = 0;
-    if (k)
-        index = (k->getRang(ligne) ? 4 : 0) + (k->getRang(3 + ligne) ? 2 : 0) +
-                (k->getRang(6 + ligne) ? 1 : 0);
-    const BoiteRang& b = BOITES_RANG[ligne];
-    cadre(b.x, b.y, b.w, b.h);
-    affiche(RANGS[ligne][index], b.xTitre, b.yTitre);
-    for (const TexteBoite& t : b.lignes)
-        if (t.texte) affiche(t.texte, t.x, t.y);
-}
-
 std::vector<std::string> Generique::lignesAide(Joueur* j) {
     std::vector<std::string> lignes;
     for (const LigneAide& l : LIGNES_AIDE) {
@@ -507,12 +291,9 @@ bool Generique::initAide(unsigned int page) {
     unsigned int pages = (n + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE;
     if (page >= pages) return false;
 
-    fond(96);
-    cadre(16, 56, 288, 128);
-    cadre(16, 200, 288, 32);
     char texte[256];
     std::snprintf(texte, sizeof(texte), "HELP %u/%u", page + 1, pages);
-    affiche(texte, 40, 16);
+    cadreAide(texte);
     for (unsigned int i = 0; i < LIGNES_PAR_PAGE && page * LIGNES_PAR_PAGE + i < n; i++)
         affiche(lignes[page * LIGNES_PAR_PAGE + i], 24, 64 + 16 * i);
     const char* suite = page == 0
@@ -554,4 +335,3 @@ void Generique::drawToPresent(SDL_Surface* screen) {
     draw(screen);
     dialogue(screen);
 }
-

@@ -1,6 +1,8 @@
 #ifndef GENERIQUE_H
 #define GENERIQUE_H
 
+#include "GeneriqueTables.h"
+
 #include <SDL.h>
 #include <string>
 #include <vector>
@@ -72,11 +74,25 @@ class Generique {
     static std::vector<std::string> lignesAide(Joueur* joueur);
     static std::string texteTroc(int i, int n);
 
+    // hh:mm:ss, each at least two digits.
+    static std::string heure(int h, int m, int s);
+    // The records' best time in seconds as hh:mm:ss; beyond the play clock's cap, 99:59:59.
+    static std::string meilleurTemps(int secondes);
+
   private:
     void tuile(SDL_Surface* src, int sx, int sy, int w, int h, int x, int y);
     void fond(int finBanniere);
-    void resume(Joueur* joueur, int s, SDL_Surface* statut, SDL_Surface* inventaire,
-                SDL_Surface* objets);
+    // A slot's hearts on player select, then this program's summary beside
+    // them: medallions or crystals, the last boss.
+    void coeursResume(SDL_Surface* statut, int vie, int vieMax, int s);
+    void resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets);
+    // The backdrop with its title banner up to finBanniere, the boxes, the texts.
+    void menu(int finBanniere, Table<BoiteCadre> boites, Table<LigneFixe> lignes);
+    void ecrit(Table<LigneFixe> lignes);
+    // A help page's backdrop, boxes and title.
+    void cadreAide(const std::string& titre);
+    // The results screen's backdrop of trees.
+    void fondScore();
     void pleinEcran(const char* chemin);
     void affiche(const std::string& s, int x, int y);
     void curseur(SDL_Surface* screen, int x, int y);

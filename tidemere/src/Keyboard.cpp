@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Carte.h"
+#include "ChoixTexte.h"
 #include "Clock.h"
 #include "Encyclopedie.h"
 #include "Generique.h"
@@ -19,90 +20,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-// Escape ends the program in these modes (and above the last one).
-const bool kEscapeQuits[29] = {
-    false, true,  true,  true,  true,  true,  true,  true,  false, true,
-    false, false, false, false, false, true,  true,  false, false, true,
-    true,  true,  false, false, false, false, false, false, false,
-};
-
-const std::vector<int> kArrows = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
-const std::vector<int> kLeftRight = {SDLK_LEFT, SDLK_RIGHT};
-const std::vector<int> kUpDown = {SDLK_UP, SDLK_DOWN};
-const std::vector<int> kReturnOnly = {};
-
-// Keys besides RETURN that each screen mode uses: its latch clears once all are up.
-const std::vector<int>& modeKeys(int mode) {
-    static const std::vector<int> teleport = withDigitKeys(kLeftRight);
-    switch (mode) {
-    case 4:
-    case 6:
-    case 15:
-        return kArrows;
-    case 7:
-    case 9:
-    case 12:
-    case 16:
-        return kUpDown;
-    case 13:
-    case 17:
-    case 18:
-    case 23:
-    case 24:
-        return kLeftRight;
-    case 22:
-        return teleport;
-    default:
-        return kReturnOnly;
-    }
-}
-
-// Two-option choices: the first option's id; it and the next toggle.
-const int kChoicePairs[] = {
-    77,   80,   83,   86,   89,   92,   96,   99,   102,  107,  126,  129,  132,  135,  138,  141,
-    144,  147,  150,  159,  162,  165,  168,  171,  180,  191,  204,  215,  218,  220,  222,  228,
-    230,  232,  234,  240,  245,  251,  265,  268,  271,  273,  278,  281,  290,  299,  309,  351,
-    356,  368,  370,  376,  378,  380,  383,  387,  390,  393,  395,  398,  400,  403,  413,  415,
-    426,  433,  447,  451,  461,  464,  467,  470,  473,  506,  524,  530,  555,  561,  569,  576,
-    581,  586,  593,  600,  605,  614,  641,  643,  645,  647,  649,  678,  680,  688,  701,  706,
-    721,  728,  734,  740,  750,  752,  754,  756,  758,  767,  769,  780,  789,  823,  834,  859,
-    888,  896,  908,  916,  1048, 1085, 1114, 1120, 1126, 1132, 1139, 1141, 1145, 1154, 1158, 1162,
-    1166, 1170, 1174, 1178, 1182, 1186, 1190, 1194, 1198, 1202, 1206, 1210, 1214, 1218, 1222, 1226,
-    1230, 1234, 1238, 1242, 1246, 1250, 1254, 1258, 1262, 1266, 1270, 1274, 1278, 1282, 1286, 1290,
-    1294, 1298, 1302, 1306, 1310, 1314, 1327,
-};
-
-// Vertical menus: first and last option ids.
-const struct {
-    int first, last;
-} kChoiceMenus[] = {
-    {48, 49},   {50, 52},   {53, 56},   {57, 58},   {59, 60},   {61, 63},   {64, 66},   {199, 200},
-    {410, 412}, {421, 423}, {513, 516}, {564, 566}, {608, 610}, {675, 677}, {709, 711}, {764, 766},
-};
-
-// The id the marker moves to from id, or id itself when the arrows do nothing.
-int choiceMove(int id, bool left, bool right, bool up, bool down) {
-    if (left || right)
-        for (int f : kChoicePairs) {
-            if (id == f) return f + 1;
-            if (id == f + 1) return f;
-        }
-    for (const auto& m : kChoiceMenus)
-        if (id >= m.first && id <= m.last) {
-            if (down && id < m.last) return id + 1;
-            if (up && id > m.first) return id - 1;
-        }
-    return id;
-}
-
-bool held(const Uint8* keys, int k) {
-    return k >= 0 && k < Keyboard::NB_KEYS && keys[k];
-}
-
-} // namespace
-
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* s, int m, bool et)
     : jeu(j), carte(c), encyclopedie(e), poissons(p), mode(m), screen(s), keyLatch(0), itemLatch(0),
       liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
@@ -117,27 +34,6 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, Poissons* p, SDL_Surface* 
 Keyboard::~Keyboard() {}
 
 // ---- input step
-
-int Keyboard::pollKey(const SDL_Event& event) {
-    SDLKey sym = event.key.keysym.sym;
-    if (sym == SDLK_F1) {
-        if (mode == 0) {
-            mode = 17;
-            jeu->getGenerique()->initAide(0);
-            jeu->getAudio()->playSound(1);
-        }
-    } else if (sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
-        return -1;
-    } else if (sym == SDLK_ESCAPE) {
-        if (mode < 0 || mode > 28 || kEscapeQuits[mode]) return -1;
-        if (mode == 0) {
-            Joueur* joueur = jeu->getJoueur();
-            if (!jeu->getStop() && joueur && !joueur->getImmo() && joueur->getVie() > 0)
-                jeu->ecrit(421, true, true, 8, 152, 304, 80);
-        }
-    }
-    return 0;
-}
 
 int Keyboard::attendEntreeOuTemps(Uint32 ms) {
     Uint32 start = clockTicks();
@@ -165,22 +61,13 @@ int Keyboard::attendEntreeOuTemps(Uint32 ms) {
 
 // ---- mode machine
 
-bool Keyboard::latch(const Uint8* keys, const std::vector<int>& used) {
-    if (!keyLatch) return false;
-    if (held(keys, SDLK_RETURN)) return true;
-    for (int k : used)
-        if (held(keys, k)) return true;
-    keyLatch = 0;
-    return false;
-}
-
 void Keyboard::pollKeys(Uint8* keys) {
     if (mode == 0) {
         pollKeysJeu(keys);
         return;
     }
-    if (mode < 0 || mode > 28 || mode == 5) return;
-    if (latch(keys, modeKeys(mode))) return;
+    if (mode < 0 || mode >= kNbModes || mode == 5) return;
+    if (latch(keys)) return;
 
     Audio* audio = jeu->getAudio();
     Generique* generique = jeu->getGenerique();
@@ -188,55 +75,26 @@ void Keyboard::pollKeys(Uint8* keys) {
     bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
     bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
 
+    const int sens = up ? -1 : 1;
+    const int cote = left ? -1 : 1;
+    bool agit = false;
     switch (mode) {
     case 1:
-        if (enter) {
-            mode = 2;
-            generique->initLogo();
-            audio->playSound(1);
-            keyLatch = 1;
-        }
-        break;
     case 2:
-        if (enter) {
-            mode = 3;
-            generique->initTitre();
-            audio->playSound(1);
-            audio->playMusic(180);
-            keyLatch = 1;
-        }
-        break;
     case 3:
-        if (enter) {
-            mode = 4;
-            colonne = 0;
-            generique->initSelection();
-            audio->playSound(1);
-            audio->playMusic(190);
-            keyLatch = 1;
-        }
+        agit = enter && suite(0);
         break;
     case 4:
-        if (up || down) {
-            ligne = up ? (ligne == 0 ? 3 : ligne - 1) : (ligne == 3 ? 0 : ligne + 1);
-            if (ligne != 3) colonne = 0;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if ((left || right) && ligne == 3) {
-            colonne = 1 - colonne;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            confirmSelection();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneSelection(sens);
+        else if ((left || right) && ligne == 3)
+            agit = colonneSelection(cote);
+        else if (enter)
+            agit = choixSelection(0);
         break;
     case 6:
         if (up || down) {
-            ligneOption = up ? (ligneOption == 0 ? 2 : ligneOption - 1)
-                             : (ligneOption == 2 ? 0 : ligneOption + 1);
-            audio->playSound(3);
-            keyLatch = 1;
+            agit = ligneOptions(sens);
         } else if (left || right) {
             int step = left ? -8 : 8;
             if (ligneOption == 0)
@@ -244,168 +102,78 @@ void Keyboard::pollKeys(Uint8* keys) {
             else if (ligneOption == 1)
                 audio->setVolson(std::max(0, std::min(64, audio->getVolson() + step)));
             audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter && ligneOption == 2) {
-            mode = 4;
-            generique->initSelection();
-            audio->playSound(2);
-            saveP();
-            keyLatch = 1;
+            agit = true;
+        } else if (enter) {
+            agit = retourOption(0);
         }
         break;
     case 7:
-        if (up || down) {
-            ligneVal = up ? (ligneVal == 0 ? 2 : ligneVal - 1) : (ligneVal == 2 ? 0 : ligneVal + 1);
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            if (ligneVal == 0) {
-                mode = 0;
-                jeu->init(ligne + 1);
-            } else if (ligneVal == 1) {
-                mode = 9;
-                ligneVal = 1;
-                generique->initEffacer();
-                audio->playSound(1);
-            } else {
-                mode = 4;
-                generique->initSelection();
-                audio->playSound(2);
-            }
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneCharger(sens);
+        else if (enter)
+            agit = choixCharger(0);
         break;
     case 8:
-        if (enter) {
-            Texte* texte = jeu->getTexte();
-            int avant = texte->getId();
-            if (!texte->suite()) {
-                mode = 10;
-                generique->initNuit();
-                audio->stopMusic();
-            } else if (texte->getId() != avant) {
-                intro++;
-            }
-            keyLatch = 1;
-        }
+        agit = enter && avanceIntro(0);
         break;
     case 9:
-        if (up || down) {
-            ligneVal = 1 - ligneVal;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            if (ligneVal == 0) {
-                std::string slot = "data/save/tdm" + std::to_string(ligne + 1) + ".dat";
-                std::remove(slot.c_str());
-                mode = 4;
-                generique->initSelection();
-                audio->playSound(2);
-            } else {
-                mode = 7;
-                generique->initCharger();
-                audio->playSound(1);
-            }
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = basculeChoix(0);
+        else if (enter)
+            agit = choixEffacerSave(0);
         break;
     case 10:
-        if (enter) {
-            if (jeu->getText()) jeu->setText(jeu->getTexte()->suite());
-            if (!jeu->getText()) {
-                mode = 0;
-                jeu->init(ligne + 1);
-                jeu->ecrit(1367, true, true, 8, 152, 304, 80);
-            }
-            keyLatch = 1;
-        }
+        agit = enter && debutJeu(0);
         break;
     case 11:
     case 26:
     case 27:
-        if (enter) {
-            jeu->setText(jeu->getTexte()->suite());
-            keyLatch = 1;
-        }
+        agit = enter && avanceTexte(0);
         break;
     case 12:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (up || down) {
             carte->moveLevel(up ? N : S);
-            keyLatch = 1;
+            agit = true;
         }
         break;
     case 13:
     case 23:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (left || right) {
             audio->playSound(3);
             if (mode == 13)
                 left ? encyclopedie->moveL() : encyclopedie->moveR();
             else
                 left ? poissons->moveL() : poissons->moveR();
-            keyLatch = 1;
+            agit = true;
         }
         break;
     case 14:
-        if (enter) {
-            mode = 2;
-            audio->playSound(1);
-            generique->initLogo();
-            keyLatch = 1;
-        }
+        agit = enter && retourLogo(0);
         break;
     case 15:
-        if (up || down) {
-            colonneRecord = 0;
-            ligneRecord = up ? (ligneRecord == 0 ? 3 : ligneRecord - 1)
-                             : (ligneRecord == 3 ? 0 : ligneRecord + 1);
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if ((left || right) && ligneRecord == 3) {
-            colonneRecord = 1 - colonneRecord;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            confirmRecord();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = ligneRecords(sens);
+        else if ((left || right) && ligneRecord == 3)
+            agit = colonneRecords(0);
+        else if (enter)
+            agit = choixRecord(0);
         break;
     case 16:
-        if (up || down) {
-            ligneVal = 1 - ligneVal;
-            audio->playSound(3);
-            keyLatch = 1;
-        } else if (enter) {
-            mode = 15;
-            if (ligneVal == 0) {
-                audio->playSound(2);
-                rang[8] = 0;
-                temps = 0;
-                rang[6] = 0;
-                rang[7] = 0;
-                saveP();
-            } else {
-                audio->playSound(1);
-            }
-            generique->initRecord();
-            keyLatch = 1;
-        }
+        if (up || down)
+            agit = basculeChoix(0);
+        else if (enter)
+            agit = effaceRecords(0);
         break;
     case 17:
     case 18:
     case 24:
     case 25:
         if (enter) {
-            mode = 0;
-            audio->playSound(2);
-            keyLatch = 1;
+            agit = retourJeu(0);
         } else if (mode == 17 && right) {
             mode = 18;
             generique->initAide(1);
@@ -432,12 +200,7 @@ void Keyboard::pollKeys(Uint8* keys) {
     case 19:
     case 20:
     case 21:
-        if (enter) {
-            mode = 15;
-            generique->initRecord();
-            audio->playSound(2);
-            keyLatch = 1;
-        }
+        agit = enter && retourRecords(0);
         break;
     case 22: {
         int digit = 0;
@@ -481,52 +244,7 @@ void Keyboard::pollKeys(Uint8* keys) {
     default:
         break;
     }
-}
-
-void Keyboard::confirmSelection() {
-    Audio* audio = jeu->getAudio();
-    Generique* generique = jeu->getGenerique();
-    if (ligne < 3) {
-        if (!save[ligne]) {
-            mode = 8;
-            intro = 0;
-            generique->initIntro();
-            audio->playMusic(200);
-        } else {
-            mode = 7;
-            ligneVal = 0;
-            generique->initCharger();
-        }
-    } else if (colonne == 0) {
-        mode = 6;
-        ligneOption = 2;
-        generique->initOption();
-    } else {
-        mode = 15;
-        colonneRecord = 0;
-        ligneRecord = 3;
-        generique->initRecord();
-    }
-    audio->playSound(1);
-}
-
-void Keyboard::confirmRecord() {
-    Audio* audio = jeu->getAudio();
-    Generique* generique = jeu->getGenerique();
-    if (ligneRecord < 3) {
-        mode = 19 + ligneRecord;
-        generique->initRang(ligneRecord);
-        audio->playSound(1);
-    } else if (colonneRecord == 0) {
-        mode = 4;
-        generique->initSelection();
-        audio->playSound(2);
-    } else {
-        mode = 16;
-        ligneVal = 1;
-        generique->initEffacer();
-        audio->playSound(1);
-    }
+    if (agit) keyLatch = 1;
 }
 
 // Play: for now the dialogue box, the pause menu and getting up after death.
@@ -553,16 +271,7 @@ void Keyboard::pollKeysJeu(Uint8* keys) {
     }
     if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
 
-    if (jeu->getText() && texte->isFinished() && !choiceLatch) {
-        choiceLatch = 1;
-        int id = texte->getId();
-        int next = choiceMove(id, left, right, up, down);
-        if (next != id) {
-            texte->changeId(next);
-            jeu->getAudio()->playSound(3);
-        }
-    }
-    if (!enter && !arrow) choiceLatch = 0;
+    choixDialogue(enter, up, down, left, right);
 
     Joueur* joueur = jeu->getJoueur();
     if (!joueur) return;

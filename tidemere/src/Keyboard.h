@@ -79,9 +79,30 @@ class Keyboard {
     // The poses the hero can walk, swim, carry or row from.
     static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.
-    bool latch(const Uint8* keys, const std::vector<int>& used);
-    void confirmSelection();
-    void confirmRecord();
+    bool latch(const Uint8* keys);
+    // Play: the arrows on a dialogue's choices, once per press.
+    void choixDialogue(bool enter, bool up, bool down, bool left, bool right);
+    // The front-end screens' handlers; true when the key acted.
+    bool suite(int);
+    bool choixSelection(int);
+    bool ligneSelection(int sens);
+    bool colonneSelection(int sens);
+    bool retourOption(int);
+    bool ligneOptions(int sens);
+    bool choixCharger(int);
+    bool ligneCharger(int sens);
+    bool avanceIntro(int);
+    bool choixEffacerSave(int);
+    bool basculeChoix(int);
+    bool debutJeu(int);
+    bool avanceTexte(int);
+    bool retourJeu(int);
+    bool retourLogo(int);
+    bool choixRecord(int);
+    bool ligneRecords(int sens);
+    bool colonneRecords(int);
+    bool effaceRecords(int);
+    bool retourRecords(int);
 
     Jeu* jeu;
     Carte* carte;

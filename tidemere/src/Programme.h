@@ -1,6 +1,8 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include "ChoixTexte.h"
+
 // What the shared engine needs to know of this program: its constants. Its
 // tables are defined in content/*Tables.cpp.
 
@@ -49,6 +51,40 @@ constexpr int kTuilesParFeuille = 1000;
 // The boss gauges slide on a running frame: one not stopped, or (tidemere)
 // one stopped by an open text; brenmoor freezes them whenever it is stopped.
 constexpr bool kJaugesMarchentTexte = true;
+
+// A dialogue menu takes one step a frame, Down before Up (brenmoor: Down,
+// then Up; caldrith: Up, then Down).
+constexpr OrdreMenu kOrdreMenu = UN_PAS;
+
+// The front end: where the title picture stands on its backdrop, and whether
+// it is converted to the screen's format first (brenmoor (86, 45), as loaded);
+// the intro's pictures keyed on blue (brenmoor: opaque); the first texts of
+// the intro and of the night, and the night's picture (brenmoor: black).
+constexpr int kTitreX = 76, kTitreY = 53;
+constexpr bool kTitreAuFormatEcran = true;
+constexpr bool kIntroAvecCle = true;
+constexpr int kTexteIntro = 1361;
+constexpr int kTexteNuit = 1366;
+constexpr const char* kImageNuit = "data/images/logos/nuit.png";
+
+// Modes 0 (play) to 28 (brenmoor 0 to 22). Escape quits in a mode past the
+// last one too (brenmoor: only in those its table names); in play it opens
+// text 421, the menu of Escape (brenmoor 215).
+constexpr int kNbModes = 29;
+constexpr bool kEchapHorsModes = true;
+constexpr int kTexteEchap = 421;
+
+// The front end's tunes: title, player select, intro (brenmoor 80, 90, 100).
+// A new game starts at once and opens text 1367 (brenmoor: the warp's sound
+// and 2,500 ms first, then text 408).
+constexpr int kMusiqueTitre = 180;
+constexpr int kMusiqueSelection = 190;
+constexpr int kMusiqueIntro = 200;
+constexpr unsigned kAttenteDebut = 0;
+constexpr int kTexteDebut = 1367;
+
+// The results' trees are laid over the screen before (brenmoor: over black).
+constexpr bool kScoreSurNoir = false;
 
 // The first conveyor belt tile (carrying up; then down, left, right every fourth).
 constexpr int kTapisPremier = 5230;

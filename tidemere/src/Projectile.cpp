@@ -7,6 +7,7 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "VolKit.h"
 
 #include <string>
 
@@ -84,14 +85,6 @@ const Genre GENRES[] = {
     // clang-format on
 };
 
-// Change of ledge level for a walk code, moving up and moving left; moving
-// down or right changes it the other way.
-struct Rebord {
-    int code, haut, gauche;
-};
-const Rebord REBORDS[] = {{3, -1, 0},  {4, 1, 0},  {5, 0, -1}, {6, 0, 1},
-                          {7, -1, -1}, {8, -1, 1}, {9, 1, -1}, {10, 1, 1}};
-
 const Genre* genre(int type) {
     for (const Genre& g : GENRES)
         if (type >= g.premier && type <= g.dernier) return &g;
@@ -110,13 +103,6 @@ bool estLance(int type) {
 void pasUnite(Direction d, int& dx, int& dy) {
     dx = d == W ? -1 : (d == E ? 1 : 0);
     dy = d == N ? -1 : (d == S ? 1 : 0);
-}
-
-// The point of a box's leading edge when moving that way, e pixels inside it.
-void pointeBoite(Direction d, int e, int bx, int by, int bw, int bh, int& px, int& py) {
-    const bool vertical = d == N || d == S;
-    px = vertical ? bx + bw / 2 : (d == W ? bx + e : bx + bw - 1 - e);
-    py = vertical ? (d == N ? by + e : by + bh - 1 - e) : by + bh / 2;
 }
 
 // Where the grapple's pull first puts the hero, from the hook's box, and the
@@ -204,12 +190,10 @@ void Projectile::move(int dx, int dy) {
         if (vie <= 0) return;
     }
     int px, py;
-    pointeBoite(sensDuPas(dx, dy), 4, bx, by, zoneW, zoneH, px, py);
+    pointeAvant(sensDuPas(dx, dy), 4, bx, by, zoneW, zoneH, px, py);
     const int code = m->murValue(px, py);
-    const bool bloque = niveau == 0 && (code == 1 || code == 11);
-    for (const Rebord& r : REBORDS)
-        if (r.code == code)
-            niveau += dy != 0 ? r.haut * (dy < 0 ? 1 : -1) : r.gauche * (dx < 0 ? 1 : -1);
+    const bool bloque = niveau == 0 && codeMur(code);
+    niveau += niveauRebord(code, dx, dy);
     if ((bloque || niveau < 0 || (portee > 0 && parcouru >= portee)) && sens == 1) {
         fin();
         return;
@@ -271,7 +255,7 @@ void Projectile::testAgrippe() {
     if (niveau > 0 || direction < N || direction > E) return;
     const int bx = x + zoneX, by = y + zoneY;
     int px, py;
-    pointeBoite(direction, 0, bx, by, zoneW, zoneH, px, py);
+    pointeAvant(direction, 0, bx, by, zoneW, zoneH, px, py);
     if (jeu->getMonde()->murValue(px, py) != 11) return;
     vie = 0;
     const Tirage& t = TIRAGES[direction];
@@ -291,7 +275,7 @@ void Projectile::attaque() {
     int bx = x + zoneX, by = y + zoneY, bw = zoneW, bh = zoneH;
     if (g->coup == Coup::Pointe) {
         int px, py;
-        pointeBoite(direction, 4, bx, by, zoneW, zoneH, px, py);
+        pointeAvant(direction, 4, bx, by, zoneW, zoneH, px, py);
         bx = px;
         by = py;
         bw = bh = 1;
@@ -451,36 +435,10 @@ void Projectile::dessineSprite(SDL_Surface* screen) {
     blitInside(image, sx, sy, w, h, screen, dx, dy);
 }
 
-// Offset of a point d pixels behind the projectile, against its flight.
-static void derriere(Direction d, int n, int& ox, int& oy) {
-    ox = d == W ? n : (d == E ? -n : 0);
-    oy = d == N ? n : (d == S ? -n : 0);
-}
-
 void Projectile::dessinTrainee(SDL_Surface* screen) {
-    if (!image) return;
-    const int dx = x - jeu->getPhg(0), dy = y - jeu->getPhg(1);
-    int ox, oy;
-    if (parcouru > 16) {
-        derriere(direction, 17, ox, oy);
-        blitInside(image, 17, 0, 17, 17, screen, dx + ox, dy + oy);
-    }
-    if (parcouru >= 34) {
-        derriere(direction, 34, ox, oy);
-        blitInside(image, 0, 0, 17, 17, screen, dx + ox, dy + oy);
-    }
+    dessineTrainee(image, screen, direction, x - jeu->getPhg(0), y - jeu->getPhg(1), parcouru);
 }
 
 void Projectile::dessinChaine(SDL_Surface* screen) {
-    if (!image) return;
-    const bool vertical = direction == N || direction == S;
-    const int dx = x - jeu->getPhg(0) + (vertical ? 2 : 0);
-    const int dy = y - jeu->getPhg(1) + (vertical ? 0 : 2);
-    int sy = 0;
-    for (int n = parcouru, k = 1; n > 16; n -= 8, k++) {
-        int ox, oy;
-        derriere(direction, 8 * k, ox, oy);
-        blitInside(image, 48, sy, 8, 8, screen, dx + ox, dy + oy);
-        sy = 8 - sy;
-    }
+    dessineChaine(image, screen, direction, x - jeu->getPhg(0), y - jeu->getPhg(1), parcouru);
 }

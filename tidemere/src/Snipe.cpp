@@ -65,14 +65,6 @@ const Genre* genre(int type) {
     return type >= 1 && type <= Snipe::NB_KINDS ? &GENRES[type - 1] : nullptr;
 }
 
-// Change of ledge level for a walk code, moving up and moving left; moving
-// down or right changes it the other way.
-struct Rebord {
-    int code, haut, gauche;
-};
-const Rebord REBORDS[] = {{3, -1, 0},  {4, 1, 0},  {5, 0, -1}, {6, 0, 1},
-                          {7, -1, -1}, {8, -1, 1}, {9, 1, -1}, {10, 1, 1}};
-
 } // namespace
 
 Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
@@ -100,10 +92,6 @@ Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
     ticks = clockTicks();
 }
 
-Snipe::~Snipe() {
-    freePicture(image);
-}
-
 void Snipe::taille() {
     const Genre* g = genre(id);
     if (!g) return;
@@ -113,73 +101,6 @@ void Snipe::taille() {
         w = g->wH;
         h = g->hH;
     }
-}
-
-void Snipe::draw(SDL_Surface* screen) {
-    // A walk rather than a call per node: the chain may be long.
-    for (Snipe* s = this; s;) {
-        s->etape(screen);
-        Snipe* n = s->getSuivant();
-        while (n && n->vie == 0) {
-            s->enleve(n);
-            n = s->getSuivant();
-        }
-        s = n;
-    }
-}
-
-void Snipe::etape(SDL_Surface* screen) {
-    if (id <= 0 || vie == 0) return;
-    const bool stop = jeu->getStop();
-    if (!stop) depl();
-    if (vie == 0) return;
-    dessin(screen);
-    attaque();
-    if (clockTicks() - ticks > static_cast<Uint32>(vanim) && !stop) {
-        ticks = clockTicks();
-        anim++;
-        if (anim > animMax) {
-            anim = 0;
-            if (id == 6) vie = 0;
-        }
-    }
-}
-
-bool Snipe::mur(double px, double py) {
-    const int code = jeu->getMonde()->murValue(static_cast<int>(px), static_cast<int>(py));
-    return code == 1 || code == 11;
-}
-
-void Snipe::depl() {
-    Monde* m = jeu->getMonde();
-    const double nx = x + dx, ny = y + dy;
-    if (nx <= m->regionValue(0) || nx >= m->regionValue(2) || ny <= m->regionValue(1) ||
-        ny >= m->regionValue(3)) {
-        fin();
-        return;
-    }
-    const int code = m->murValue(static_cast<int>(nx), static_cast<int>(ny));
-    int n = niveau;
-    for (const Rebord& r : REBORDS) {
-        if (r.code != code) continue;
-        if (dy != 0) n += dy < 0 ? r.haut : -r.haut;
-        if (dx != 0) n += dx < 0 ? r.gauche : -r.gauche;
-    }
-    if (((code == 1 || code == 11) && n == 0) || n < 0) {
-        // The level stays as it was: a bouncing shot turns back on the
-        // level it came from instead of sinking below it for good.
-        fin();
-        return;
-    }
-    niveau = n;
-    for (int k = TRAINEE - 1; k > 0; k--) {
-        trainee[k][0] = trainee[k - 1][0];
-        trainee[k][1] = trainee[k - 1][1];
-    }
-    trainee[0][0] = x;
-    trainee[0][1] = y;
-    x = nx;
-    y = ny;
 }
 
 void Snipe::fin() {
@@ -232,29 +153,6 @@ void Snipe::attaque() {
     if (id == 6) return;
     if (id == 21 && y < 592) renvoye = true;
     if (renvoye && jeu->testEpee(bx, by, w, h, degat, force, d)) vie = 0;
-}
-
-bool Snipe::renvoit(Direction d) {
-    Joueur* j = jeu->getJoueur();
-    if (renvoye || !renvoyable || !j || j->getEpee() < 2) return false;
-    if (d == N || d == S) {
-        dy = std::fabs(static_cast<float>(dy));
-        if (dy == 0) {
-            dy = std::fabs(static_cast<float>(dx));
-            dx = 0;
-        }
-        if (d == N) dy = -dy;
-    } else {
-        dx = std::fabs(static_cast<float>(dx));
-        if (dx == 0) {
-            dx = std::fabs(static_cast<float>(dy));
-            dy = 0;
-        }
-        if (d == W) dx = -dx;
-    }
-    if (id == 3) taille();
-    renvoye = true;
-    return true;
 }
 
 void Snipe::dessin(SDL_Surface* screen) {

@@ -36,7 +36,8 @@ class Statut {
     void drawItems(SDL_Surface* screen);
     void drawVie(SDL_Surface* screen);
     void drawMagie(SDL_Surface* screen);
-    void drawFioleMagie(SDL_Surface* screen, Joueur* joueur);
+    // dx moves it right (brenmoor's demon gauge stands left of it).
+    void drawFioleMagie(SDL_Surface* screen, Joueur* joueur, int dx = 0);
     void drawCompteurs(SDL_Surface* screen, Joueur* joueur);
     void pose(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
     // The gauges move on a running frame only (see kJaugesMarchentTexte).

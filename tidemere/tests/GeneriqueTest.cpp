@@ -777,6 +777,18 @@ std::vector<int32_t> systeme(const TempDataDir& dir) {
     return v;
 }
 
+TEST_F(Ecrans, ResultsTreesLieOverTheScreenBefore) {
+    // A keyed hole in the tree shows what the work surface held.
+    picture("data/images/logos/arbre.png", 48, 96,
+            [](SDL_Surface* s) { fill(s, 8, 0, 40, 96, ARBRE); });
+    monter();
+    generique->initNuit();
+    generique->initScore();
+    generique->draw(screen.get());
+    EXPECT_EQ(at(2, 50), (Rgb{11, 22, 33}));
+    EXPECT_EQ(at(20, 50), ARBRE);
+}
+
 TEST_F(Ecrans, ResultsStoreTheBestTimeAndTheWonRanks) {
     Slot().complet().mort(1).temps(25200).ecrit(1);
     Slot().temps(30000).ecrit(2);

@@ -416,6 +416,20 @@ TEST_F(Modes, EscapeMenuMarkerInPlay) {
     EXPECT_EQ(world.jeu.getTexte()->getId(), 423);
 }
 
+TEST_F(Modes, UpAndDownTogetherTakeOneStepDownAMenu) {
+    kb().setMode(0);
+    world.jeu.getTexte()->setTexte(421, 8, 152, 304, 80, true, false, 30);
+    world.jeu.setText(true);
+    Uint8* keys = kb().getKeyState();
+    const int avant = world.audio.getNbSonsDemandes();
+    keys[SDLK_UP] = keys[SDLK_DOWN] = 1;
+    kb().pollKeys(keys);
+    keys[SDLK_UP] = keys[SDLK_DOWN] = 0;
+    kb().pollKeys(keys);
+    EXPECT_EQ(world.jeu.getTexte()->getId(), 422);
+    EXPECT_EQ(world.audio.getNbSonsDemandes() - avant, 1);
+}
+
 TEST_F(Modes, ChoicePairTogglesWithEitherArrow) {
     kb().setMode(0);
     world.jeu.getTexte()->setTexte(199, 8, 152, 304, 80, true, false, 30);

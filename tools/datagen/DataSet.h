@@ -81,6 +81,12 @@ struct Picture {
     Rgb tint{0, 0, 0};               // Figures: body colour (black: per cell)
     int firstTile = 0;               // Tiles: value of the sheet's first tile
     int period = 16;                 // Pattern: the scroll period, pixels
+    // HeroBody: the falling frames in a column at x 194 from y 216 rather than
+    // a row at y 194, and a demon's horns and eyes.
+    bool fallsDown = false;
+    bool demon = false;
+    // A picture a program draws by its own hand, in place of its look.
+    void (*draw)(Raster& r) = nullptr;
 };
 
 // Cells of a regular grid appended to a picture; facing by column (columns % modulo
@@ -141,6 +147,7 @@ enum class TileKind {
     // The lie of the land besides trees, rocks and bushes (GroundTiles.cpp).
     Hedge,
     Flowers,
+    Open, // open air: wholly transparent, so what a program draws under its ground shows
 };
 
 struct EdgeWall {
@@ -271,6 +278,20 @@ bool drawActorSheets(Raster& r, const Picture& p);
 void drawFishCell(Raster& r, const Cell& c);
 // The hero's sheets (HeroSheets.cpp), for the Hero... looks.
 void drawHeroSheet(Raster& r, const Picture& p);
+
+// What a program's hero sheets hold: a body sheet per tunic and the demon's,
+// the swords, the shields and the spin's sparks.
+struct HeroSheets {
+    std::vector<Rgb> tunics; // arlen1.png, arlen2.png, ...
+    Rgb demonTint;           // vaelarlen.png
+    int bodyH;
+    bool fallsDown, demonLook; // see Picture
+    int swords;                // epee1.png (short blade) to epee<n>.png (long)
+    std::vector<std::string> demonSwords;
+    std::vector<std::string> demonShields;
+    int shields; // bouclier1.png to bouclier<n>.png
+};
+void addHeroSheets(std::vector<Picture>& v, const HeroSheets& h);
 
 // What a tile of the places shows (PlaceTiles.cpp); false for other kinds.
 bool placeBase(TileKind kind, Rgb& base);

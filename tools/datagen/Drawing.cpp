@@ -334,6 +334,7 @@ TileKind kindOf(const Program& prog, int v) {
 }
 
 void tile(Raster& r, int x, int y, int value, TileKind kind) {
+    if (kind == TileKind::Open) return; // the sheet's transparent colour stays
     Rgb base;
     switch (kind) {
     case TileKind::Floor:
@@ -451,6 +452,10 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     Raster r(W, H, back);
     Picture q = p;
     if (q.cells.empty()) addGrid(q, 0, 0, 16, 16, W / 16, H / 16);
+    if (p.draw) {
+        p.draw(r);
+        return r;
+    }
     switch (p.look) {
     case Look::Cells:
         for (size_t i = 0; i < q.cells.size(); i++)

@@ -12,6 +12,7 @@ namespace {
 const Rgb kSkin{236, 196, 150}, kHair{96, 60, 30}, kInk{20, 20, 28}, kEye{250, 250, 250};
 const Rgb kBoot{70, 48, 30}, kWater{60, 150, 220}, kWaterLight{150, 210, 250};
 const Rgb kSteel{214, 218, 232}, kSteelDark{110, 112, 130}, kHilt{200, 150, 40};
+const Rgb kHorn{250, 236, 200};
 
 // Eighths of a turn, clockwise from up.
 const int kDx8[] = {0, 1, 1, 1, 0, -1, -1, -1}, kDy8[] = {-1, -1, 0, 1, 1, 1, 0, -1};
@@ -74,7 +75,8 @@ void arm(Raster& r, int x, int y, int p, int len) {
 }
 
 // One figure in the cell (x, y, w, h) facing f, at a frame of a pose.
-void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, Rgb tunic) {
+void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, Rgb tunic,
+            bool demon) {
     const int cx = x + w / 2;
     int top = y + 2;
     if (pose == Pose::Swim) top += 4;
@@ -110,7 +112,11 @@ void figure(Raster& r, int x, int y, int w, int h, int f, Pose pose, int frame, 
         r.line(cx - 2, hy - headR, cx - 2, hy - headR - 4, body);
         r.line(cx + 2, hy - headR, cx + 2, hy - headR - 4, body);
     }
-    const Rgb eye = pose == Pose::Hurt ? Rgb{200, 0, 0} : kInk;
+    if (demon && pose != Pose::Rabbit) { // horns
+        r.line(cx - 3 + lean, hy - headR + 1, cx - 4 + lean, hy - headR - 2, kHorn);
+        r.line(cx + 3 + lean, hy - headR + 1, cx + 4 + lean, hy - headR - 2, kHorn);
+    }
+    const Rgb eye = pose == Pose::Hurt || demon ? Rgb{200, 0, 0} : kInk;
     if (f == 1) {
         r.put(cx - 2 + lean, hy, eye);
         r.put(cx + 2 + lean, hy, eye);
@@ -196,20 +202,23 @@ void falling(Raster& r, int x, int y, int w, int h, int f, Rgb tunic) {
     r.disc(x + w / 2, y + h / 2 - rad / 2, std::max(1, rad / 2), kSkin);
 }
 
-void heroBody(Raster& r, Rgb tunic) {
+void heroBody(Raster& r, Rgb tunic, bool fallsDown, bool demon) {
     for (const Region& g : kRegions)
         for (int row = 0; row < g.rows; row++)
             for (int col = 0; col < g.cols; col++) {
                 int facing = g.cols == 1 ? 1 : col;
                 figure(r, g.x + col * g.cw, g.y + row * g.ch, g.cw, g.ch, facing, g.pose,
-                       g.firstFrame + row, tunic);
+                       g.firstFrame + row, tunic, demon);
             }
     for (const WideCell& c : kWide)
         for (int row = 0; row < c.rows; row++)
-            figure(r, c.x, c.y + row * 24, 24, 24, c.facing, c.pose, row, tunic);
+            figure(r, c.x, c.y + row * 24, 24, 24, c.facing, c.pose, row, tunic, demon);
     lying(r, 192, 200, tunic);
     for (int f = 0; f < 6; f++)
-        falling(r, 216 + 22 * f, 194, 22, 22, f, tunic);
+        if (fallsDown)
+            falling(r, 194, 216 + 22 * f, 22, 22, f, tunic);
+        else
+            falling(r, 216 + 22 * f, 194, 22, 22, f, tunic);
     const int rabbitFall[][2] = {{272, 22}, {294, 17}, {311, 13}, {324, 8}};
     for (int f = 0; f < 4; f++)
         falling(r, rabbitFall[f][0], 172, rabbitFall[f][1], 22, f, Rgb{240, 170, 200});
@@ -288,6 +297,13 @@ void heroSpin(Raster& r, const Picture& p) {
     }
 }
 
+// Shield sheets by level (10: the demon's): the face's width and height, the side's height.
+struct ShieldSize {
+    int level, face, h, side;
+};
+const ShieldSize kShieldSizes[] = {
+    {1, 8, 10, 10}, {2, 11, 12, 12}, {3, 13, 15, 14}, {4, 13, 15, 14}, {10, 10, 11, 11}};
+
 int levelOf(const std::string& path) {
     if (path.find("Vael") != std::string::npos) return 10;
     size_t i = path.find_first_of("0123456789");
@@ -299,7 +315,7 @@ int levelOf(const std::string& path) {
 void drawHeroSheet(Raster& r, const Picture& p) {
     switch (p.look) {
     case Look::HeroBody:
-        heroBody(r, p.tint);
+        heroBody(r, p.tint, p.fallsDown, p.demon);
         break;
     case Look::HeroSword:
         heroSword(r, p.w > 100);
@@ -313,4 +329,54 @@ void drawHeroSheet(Raster& r, const Picture& p) {
     default:
         break;
     }
+}
+
+void addHeroSheets(std::vector<Picture>& v, const HeroSheets& h) {
+    const std::string dir = "images/arlen/";
+    for (size_t n = 0; n < h.tunics.size(); n++) {
+        Picture p =
+            pic(dir + "arlen" + std::to_string(n + 1) + ".png", 416, h.bodyH, Look::HeroBody);
+        p.tint = h.tunics[n];
+        p.fallsDown = h.fallsDown;
+        v.push_back(p);
+    }
+    Picture vael = pic(dir + "vaelarlen.png", 416, h.bodyH, Look::HeroBody);
+    vael.tint = h.demonTint;
+    vael.fallsDown = h.fallsDown;
+    vael.demon = h.demonLook;
+    v.push_back(vael);
+    auto sword = [&](const std::string& name, bool large) {
+        v.push_back(pic(dir + name, large ? 108 : 80, large ? 120 : 84, Look::HeroSword));
+    };
+    for (int n = 1; n <= h.swords; n++)
+        sword("epee" + std::to_string(n) + ".png", n > 1);
+    for (const std::string& s : h.demonSwords)
+        sword(s, true);
+    // Views up, down, left, right; the bigger shields are wider and taller, the
+    // side views a little less tall than the face.
+    auto shield = [&](const std::string& name) {
+        for (const ShieldSize& z : kShieldSizes)
+            if (z.level == levelOf(name))
+                v.push_back(withCells(pic(dir + name, 2 * z.face + 8, z.h, Look::HeroShield),
+                                      {{0, 0, z.face, z.h, 0},
+                                       {z.face, 0, z.face, z.h, 1},
+                                       {2 * z.face, 0, 4, z.side, 2},
+                                       {2 * z.face + 4, 0, 4, z.side, 3}}));
+    };
+    for (int n = 1; n <= h.shields; n++)
+        shield("bouclier" + std::to_string(n) + ".png");
+    for (const std::string& s : h.demonShields)
+        shield(s);
+    v.push_back(withCells(pic(dir + "spin.png", 66, 22, Look::HeroSpin), {{0, 0, 8, 8},
+                                                                          {0, 8, 8, 8},
+                                                                          {8, 0, 14, 14},
+                                                                          {22, 0, 14, 14},
+                                                                          {36, 0, 16, 16},
+                                                                          {52, 0, 14, 14},
+                                                                          {10, 14, 8, 8},
+                                                                          {25, 14, 7, 7},
+                                                                          {18, 14, 7, 7},
+                                                                          {0, 16, 5, 5},
+                                                                          {5, 16, 5, 5},
+                                                                          {33, 15, 1, 1}}));
 }

@@ -386,6 +386,19 @@ std::vector<Placement> barre() {
     return v;
 }
 
+// The demon gauge: its frame, with an eye, and its red fill.
+std::vector<Placement> jaugeVael() {
+    std::vector<Placement> v;
+    v.push_back({212, 0, 10, 45, [](Raster& r, int x, int y) {
+                     r.fill(x + 1, y + 8, 8, 36, kInk);
+                     r.outline(x, y + 8, 10, 37, kPurple);
+                     r.fill(x + 3, y + 2, 4, 3, kRed);
+                     r.put(x + 4, y + 3, kInk);
+                 }});
+    v.push_back({202, 8, 8, 32, [](Raster& r, int x, int y) { r.fill(x, y, 8, 32, kRed); }});
+    return v;
+}
+
 std::vector<Placement> coeurs() {
     std::vector<Placement> v;
     for (int q = 0; q < 5; q++)
@@ -417,9 +430,11 @@ void drawMenuSheets(Raster& r, const Picture& p) {
         dessine(r, inventaire(), true);
     else if (p.path == "images/statut/objets.png")
         dessine(r, equipement(), true);
-    else if (p.path == "images/statut/statut.png")
+    else if (p.path == "images/statut/statut.png") {
         dessine(r, barre(), false);
-    else if (p.path == "images/menu/coeur.png")
+        // The demon gauge, on a bar sheet wide enough to hold it.
+        if (r.width() >= 222) dessine(r, jaugeVael(), false);
+    } else if (p.path == "images/menu/coeur.png")
         dessine(r, coeurs(), false);
     else if (p.path == "images/objet/gemmes.png")
         dessine(r, gemmes(), false);

@@ -1,11 +1,13 @@
 #include "Session.h"
 
 #include "Replay.h"
+#include "ReplayProgram.h"
 
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Random.h"
+#include "Shell.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,7 +91,7 @@ int Session::step(const std::vector<SDLKey>& held) {
     down = held;
 
     if (watch) watch(frames, true);
-    int r = runFrame(g.screen, g.jeu, g.keyboard, g.carte, g.encyclopedie, g.poissons);
+    int r = runFrame(g);
     // main's pacing, on the replay clock.
     Uint32 now = clockTicks();
     if (now < t0 + 20) clockDelay(t0 + 20 - now);
@@ -145,12 +147,12 @@ std::string Session::digest() const {
     if (j)
         std::snprintf(line, sizeof line,
                       "frame %d mode %d menu %d text %d zone %d hero %d,%d facing %d anim %d "
-                      "life %d/%d purses %d %d %d progress %d screen %016llx",
+                      "life %d/%d %s progress %d screen %016llx",
                       frames, g.keyboard->getMode(), g.jeu->getMenu() ? 1 : 0,
                       g.jeu->getText() ? 1 : 0, g.jeu->getZone(), j->getX(), j->getY(),
                       static_cast<int>(j->getDirection()), j->getTypeAnim(), j->getVie(),
-                      j->getVieMax(), j->getRubis(), j->getPiece(), j->getMorkan(),
-                      j->getAvancement(), static_cast<unsigned long long>(hashScreen(g.screen)));
+                      j->getVieMax(), programFields(g).c_str(), j->getAvancement(),
+                      static_cast<unsigned long long>(hashScreen(g.screen)));
     else
         std::snprintf(line, sizeof line, "frame %d mode %d zone %d hero - screen %016llx", frames,
                       g.keyboard->getMode(), g.jeu->getZone(),

@@ -1,6 +1,8 @@
 #include "Soak.h"
 
+#include "Programme.h"
 #include "Replay.h"
+#include "ReplayProgram.h"
 #include "Session.h"
 
 #include <chrono>
@@ -16,39 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Start {
-    const char* name;
-    const char* start; // the replay's start line
-};
-
-// The title, a new game, and a new hero standing in each kind of place:
-// outdoor zones of the three eras, a cave, a house, and every dungeon, each
-// with its own crowd and room rules (at its entrance where it has one).
-const Start kStarts[] = {
-    {"title", "title"},
-    {"newgame", "newgame"},
-    {"outdoor0", "place 9 1120 480"},
-    {"outdoor1", "place 24 1120 480"},
-    {"outdoor2", "place 39 1120 480"},
-    {"cave", "place 62 152 112"},
-    {"house", "place 80 152 112"},
-    {"dungeon", "place 46 152 112"},
-    {"dungeon47", "place 47 1752 680"},
-    {"dungeon48", "place 48 1112 1160"},
-    {"dungeon49", "place 49 152 680"},
-    {"dungeon50", "place 50 152 112"},
-    {"dungeon51", "place 51 152 112"},
-    {"dungeon52", "place 52 152 112"},
-    {"dungeon53", "place 53 472 920"},
-    {"dungeon54", "place 54 152 680"},
-    {"dungeon55", "place 55 1112 3560"},
-    {"dungeon56", "place 56 152 112"},
-    {"dungeon57", "place 57 152 112"},
-    {"dungeon58", "place 58 1112 1640"},
-    {"dungeon59", "place 59 1752 920"},
-    {"dungeon60", "place 60 152 112"},
-};
 
 // What the watcher reads from the child: the frame running and since when.
 struct Shared {
@@ -100,18 +69,41 @@ std::string describe(int status) {
            " (a sanitizer report or an assertion above)";
 }
 
+// A name of the list that is no start point of this program, or "" when all are.
+std::string unknownStart(const std::string& list, const std::vector<SoakStart>& points) {
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        bool known = false;
+        for (const SoakStart& p : points)
+            known = known || name == p.name;
+        if (!known) return name.empty() ? "(empty)" : name;
+    }
+    return "";
+}
+
 } // namespace
 
 int runSoak(const SoakOptions& o) {
-    std::printf("soak: seed %u, %d frames per start\n", o.seed, o.frames);
+    const std::vector<SoakStart>& startPoints = soakStarts();
+    // A misspelt start must not pass as a soak that ran nothing.
+    std::string unknown = o.starts.empty() ? "" : unknownStart(o.starts, startPoints);
+    if (!unknown.empty()) {
+        std::string names;
+        for (const SoakStart& p : startPoints)
+            names += std::string(names.empty() ? "" : ",") + p.name;
+        std::fprintf(stderr, "soak: %s has no start %s (its starts: %s)\n", kNomProgramme,
+                     unknown.c_str(), names.c_str());
+        return 2;
+    }
+    std::printf("soak: %s, seed %u, %d frames per start\n", kNomProgramme, o.seed, o.frames);
     std::fflush(stdout);
     Shared* shared = static_cast<Shared*>(
         mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (shared == MAP_FAILED) return 1;
     long long total = 0;
     int starts = 0;
-    for (size_t s = 0; s < std::size(kStarts); s++) {
-        const Start& start = kStarts[s];
+    for (size_t s = 0; s < startPoints.size(); s++) {
+        const SoakStart& start = startPoints[s];
         if (!o.starts.empty() &&
             ("," + o.starts + ",").find(std::string(",") + start.name + ",") == std::string::npos)
             continue;
@@ -170,8 +162,9 @@ int runSoak(const SoakOptions& o) {
             }
             if (!failure.empty()) {
                 std::printf("soak: FAILED start %s seed %u at frame %d: %s\n"
-                            "  reproduce: replay %s\n",
-                            start.name, seed, shared->frame, failure.c_str(), path.c_str());
+                            "  reproduce: replay --program %s %s\n",
+                            start.name, seed, shared->frame, failure.c_str(), kNomProgramme,
+                            path.c_str());
                 return 1;
             }
             int ran = shared->framesDone;

@@ -1,12 +1,19 @@
-// Headless replays and the random-input soak of tidemere.
+// Headless replays and the random-input soak, one driver per program built
+// from this source (`replay` is tidemere's). --program names the program, by
+// default the driver's own; a driver asked for another program runs that
+// program's driver beside it.
 //
-//   replay [--data RUNDIR] [--every N] [--check EXPECTED | --write-expected EXPECTED] FILE
-//   replay --soak [--frames N] [--seed S] [--starts a,b,..] [--out DIR] [--hang-ms MS]
+//   replay [--program P] [--data RUNDIR] [--every N]
+//          [--check EXPECTED | --write-expected EXPECTED] FILE
+//   replay [--program P] --soak [--frames N] [--seed S] [--starts a,b,..] [--out DIR]
+//          [--hang-ms MS]
 #include "Replay.h"
+#include "Programme.h"
 #include "Session.h"
 #include "Soak.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,19 +22,64 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The build's list of drivers: "program:executable ...".
+std::vector<std::pair<std::string, std::string>> drivers() {
+    std::vector<std::pair<std::string, std::string>> v;
+    std::istringstream list(REPLAY_DRIVERS);
+    std::string entry;
+    while (list >> entry) {
+        size_t colon = entry.find(':');
+        if (colon != std::string::npos)
+            v.emplace_back(entry.substr(0, colon), entry.substr(colon + 1));
+    }
+    return v;
+}
+
+std::string programNames() {
+    std::string names;
+    for (const auto& d : drivers())
+        names += (names.empty() ? "" : ", ") + d.first;
+    return names;
+}
+
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: replay [--data RUNDIR] [--every N] [--peak] [--check FILE | --write-expected "
-        "FILE] REPLAY\n"
-        "       replay --soak [--data RUNDIR] [--frames N] [--seed S] [--starts LIST] "
-        "[--out DIR] [--hang-ms MS]\n");
+    std::fprintf(stderr,
+                 "usage: replay [--program P] [--data RUNDIR] [--every N] [--peak] [--check FILE | "
+                 "--write-expected FILE] REPLAY\n"
+                 "       replay [--program P] --soak [--data RUNDIR] [--frames N] [--seed S] "
+                 "[--starts LIST] [--out DIR] [--hang-ms MS]\n"
+                 "programs: %s (default %s)\n",
+                 programNames().c_str(), kNomProgramme);
+    return 2;
+}
+
+// The driver of a program; empty when the program has none.
+std::string driverOf(const std::string& program) {
+    for (const auto& d : drivers())
+        if (d.first == program) return d.second;
+    return "";
+}
+
+// Runs the other program's driver, from the folder of this one, on the same
+// arguments; returns only when it cannot.
+int runDriverOf(const std::string& program, char** argv) {
+    std::string exe = driverOf(program);
+    if (exe.empty()) {
+        std::fprintf(stderr, "replay: no driver for the program %s\n", program.c_str());
+        return usage();
+    }
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    std::string path = ((ec ? fs::path(argv[0]) : self).parent_path() / exe).string();
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "replay: cannot run %s: %s\n", path.c_str(), std::strerror(errno));
     return 2;
 }
 
@@ -52,8 +104,8 @@ std::vector<std::string> lines(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string runDir = TIDEMERE_RUN_DIR, check, writeExpected, file, outDir = ".";
-    std::string starts;
+    std::string runDir = REPLAY_RUN_DIR, check, writeExpected, file, outDir = ".";
+    std::string starts, program = kNomProgramme;
     int every = 0, frames = 2000, hangMs = 1000;
     bool soak = false, seedGiven = false, peak = false;
     unsigned seed = 0;
@@ -65,7 +117,8 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--data" && value(runDir)) {
+        if (a == "--program" && value(program)) {
+        } else if (a == "--data" && value(runDir)) {
         } else if (a == "--every" && value(v)) {
             every = std::atoi(v.c_str());
         } else if (a == "--check" && value(check)) {
@@ -89,6 +142,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (program != kNomProgramme) return runDriverOf(program, argv);
     runDir = fs::absolute(runDir).string();
 
     if (soak) {
@@ -125,7 +179,8 @@ int main(int argc, char** argv) {
     if (!writeExpected.empty()) {
         std::ofstream o(writeExpected, std::ios::binary);
         o << "# digests of " << fs::path(file).filename().string()
-          << "; rewrite with: replay --write-expected <this file> <replay>\n";
+          << "; rewrite with: replay --program " << kNomProgramme
+          << " --write-expected <this file> <replay>\n";
         for (const std::string& l : got)
             o << l << '\n';
         if (!o) return 1;

@@ -3,25 +3,15 @@
 
 #include "Jeu.h"
 
-#include "Audio.h"
-#include "Generique.h"
+#include "EcransFront.h"
 #include "Joueur.h"
-#include "Keyboard.h"
 
 namespace {
 
 const int kTexteSauve = 406;
-const int kModeLogo = 2;
 
-// Back to the logo without saving: the game's music and actors end with it.
 int quitte(Jeu& j) {
-    if (Audio* a = j.getAudio()) {
-        a->stopSpecial();
-        a->stopMusic();
-    }
-    j.videListes();
-    if (Keyboard* k = j.getKeyboard()) k->setMode(kModeLogo);
-    if (Generique* g = j.getGenerique()) g->initLogo();
+    retourAuLogo(j);
     return 0;
 }
 

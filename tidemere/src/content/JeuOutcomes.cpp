@@ -4,6 +4,7 @@
 
 #include "Audio.h"
 #include "Clock.h"
+#include "EcransFront.h"
 #include "Ennemi.h"
 #include "Generique.h"
 #include "Joueur.h"
@@ -708,11 +709,7 @@ const Chasse CHASSE[] = {
 const int SAUVEGARDE_APRES[] = {948, 949, 950, 962, 965, 967, 969, 971};
 
 Suite quitte(Jeu& j) {
-    stopSpecial(j);
-    stopMusique(j);
-    j.videListes();
-    mode(j, 2);
-    if (Generique* g = j.getGenerique()) g->initLogo();
+    retourAuLogo(j);
     return {Fin::Ferme, 0};
 }
 

@@ -3,8 +3,11 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 #include "Poissons.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -17,36 +20,41 @@ const Dessin kDessinParMode[29] = {
 };
 
 const Dessinateur kDessinateurs[] = {
-    {D_JEU, [](const GameObjects& g) { g.jeu->draw(g.screen); }},
-    {D_GENERIQUE, drawGenerique},
-    {D_SELECTION, drawSelection},
-    {D_OPTION, drawOption},
-    {D_CHARGER,
-     [](const GameObjects& g) {
-         g.generique->drawCharger(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
-     }},
-    {D_INTRO, [](const GameObjects& g) { g.generique->drawIntro(g.screen, g.keyboard->getIntro()); }},
-    {D_EFFACER_SAVE,
-     [](const GameObjects& g) {
-         g.generique->drawEffacerSave(g.screen, g.keyboard->getLigne(), g.keyboard->getLigneVal());
-     }},
-    {D_DEBUT, [](const GameObjects& g) { g.generique->drawDebut(g.screen); }},
-    {D_FIN, [](const GameObjects& g) { g.generique->drawFin(g.screen); }},
     {D_CARTE, [](const GameObjects& g) { g.carte->draw(g.screen); }},
     {D_ENCYCLOPEDIE, [](const GameObjects& g) { g.encyclopedie->draw(g.screen); }},
-    {D_RECORD,
-     [](const GameObjects& g) {
-         g.generique->drawRecord(g.screen, g.keyboard->getLigneRecord(),
-                                 g.keyboard->getColonneRecord());
-     }},
-    {D_EFFACER,
-     [](const GameObjects& g) { g.generique->drawEffacer(g.screen, g.keyboard->getLigneVal()); }},
     {D_POISSONS, [](const GameObjects& g) { g.poissons->draw(g.screen); }},
     {D_TO_PRESENT, [](const GameObjects& g) { g.generique->drawToPresent(g.screen); }},
 };
 
 } // namespace
 
-Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
+Table<Dessin> dessinsParMode() {
+    return tableOf(kDessinParMode);
+}
 
-Table<Dessinateur> dessinateurs() { return tableOf(kDessinateurs); }
+Table<Dessinateur> dessinateursPropres() {
+    return tableOf(kDessinateurs);
+}
+
+const bool kEchapQuitte[kNbModes] = {
+    false, true,  true,  true,  true,  true,  true,  true,  false, true,
+    false, false, false, false, false, true,  true,  false, false, true,
+    true,  true,  false, false, false, false, false, false, false,
+};
+
+const std::vector<int>& touchesDuMode(int mode) {
+    static const std::vector<int> retour = {SDLK_RETURN};
+    static const std::vector<int> fleches = {SDLK_RETURN, SDLK_UP, SDLK_DOWN, SDLK_LEFT,
+                                             SDLK_RIGHT};
+    static const std::vector<int> hautBas = {SDLK_RETURN, SDLK_UP, SDLK_DOWN};
+    static const std::vector<int> gaucheDroite = {SDLK_RETURN, SDLK_LEFT, SDLK_RIGHT};
+    static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
+    static const std::vector<int>* const parMode[kNbModes] = {
+        &retour,       &retour,       &retour, &retour,  &fleches,  &retour,
+        &fleches,      &hautBas,      &retour, &hautBas, &retour,   &retour,
+        &hautBas,      &gaucheDroite, &retour, &fleches, &hautBas,  &gaucheDroite,
+        &gaucheDroite, &retour,       &retour, &retour,  &teleport, &gaucheDroite,
+        &gaucheDroite, &retour,       &retour, &retour,  &retour,
+    };
+    return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
+}

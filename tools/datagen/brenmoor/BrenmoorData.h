@@ -6,8 +6,33 @@
 // brenmoor's data set: its tables, read from its core.
 extern const Program kBrenmoor;
 
+// Where its sheets hold the pictures of its items (BrenmoorItems.cpp).
+std::vector<ItemCell> brenmoorItems();
+
+// The sheets of the projectiles, effects and aimed shots (BrenmoorShots.cpp).
+void addBrenmoorShots(std::vector<Picture>& v);
+
 // The grail of the window icon (BrenmoorIcon.cpp).
 void drawGrailIcon(Raster& r);
+
+// The front end's pictures (BrenmoorScreens.cpp, BrenmoorIntro.cpp).
+void drawBrenmoorLogo(Raster& r);
+void drawBrenmoorTitleBack(Raster& r);
+void drawBrenmoorTitle(Raster& r);
+void drawBrenmoorEnding(Raster& r);
+void drawBrenmoorTree(Raster& r);
+void drawBrenmoorIntro1(Raster& r);
+void drawBrenmoorIntro2(Raster& r);
+void drawBrenmoorIntro3(Raster& r);
+void drawBrenmoorIntro4(Raster& r);
+void drawBrenmoorIntro5(Raster& r);
+
+// The world's skies under the ground (BrenmoorSky.cpp).
+void drawBrenmoorClearSky(Raster& r);
+void drawBrenmoorDarkSky(Raster& r);
+void drawBrenmoorStorm(Raster& r);
+void drawBrenmoorSkySprites(Raster& r);
+void drawBrenmoorLightning(Raster& r);
 
 class MapLayers;
 struct MapTiles;
@@ -21,5 +46,12 @@ Box exitDoorway(const Sortie& s);
 int brenmoorDoorTile();
 // Draws the zone's rooms and doors of the table of places over its map.
 void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+
+// The ground tile of open air, wholly transparent: the solid cells of the
+// rooms where the program draws a sky under the ground (BrenmoorSky.cpp).
+int brenmoorSkyTile();
+// Whether the program draws a background under the room at (x1, y1) of a zone.
+bool showsBackground(int zone, int x1, int y1);
+void openToTheSky(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 
 #endif

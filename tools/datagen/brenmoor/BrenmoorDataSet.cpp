@@ -4,10 +4,30 @@
 // indoors) with the rooms and doors of its table of places.
 #include "BrenmoorData.h"
 
+#include <algorithm>
+
 #include "BrenmoorTables.h"
+#include "EnnemiKinds.h"
 #include "Lieux.h"
 
 namespace {
+
+// Pictures an enemy kind cuts from its sheet outside its walking cells: a
+// column of n cells from (x, y), facing as given. Kind 75's sword swings.
+struct Piece {
+    int kind, x, y, w, h, n, facing;
+};
+const Piece kPieces[] = {{75, 113, 0, 40, 44, 6, 0},
+                         {75, 76, 0, 37, 43, 6, 1},
+                         {75, 153, 0, 39, 36, 6, 2},
+                         {75, 192, 0, 39, 36, 6, 3}};
+
+int hauteurPieces(int kind) {
+    int h = 0;
+    for (const Piece& p : kPieces)
+        if (p.kind == kind) h = std::max(h, p.y + p.n * p.h);
+    return h;
+}
 
 // Five sheets of 1000 tiles; a 400 by 400 cell grid.
 const TileLayout kLayout{5, 1000, 400};
@@ -64,7 +84,7 @@ const TileRole kTileRoles[] = {
     {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
     {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
     {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
-    {980, 981, TileKind::Ice},
+    {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
 };
 
 TileKind brenmoorTileKind(int v) {
@@ -79,6 +99,30 @@ TileKind brenmoorTileKind(int v) {
 // splashes, breaking and bushes.
 const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38, 43};
 
+// The pictures drawn by hand rather than by their look.
+struct Drawn {
+    const char* path;
+    void (*draw)(Raster& r);
+};
+
+const Drawn kDrawn[] = {
+    {"images/logos/logo.png", drawBrenmoorLogo},
+    {"images/logos/fond.png", drawBrenmoorTitleBack},
+    {"images/logos/titre.png", drawBrenmoorTitle},
+    {"images/logos/intro1.png", drawBrenmoorIntro1},
+    {"images/logos/intro2.png", drawBrenmoorIntro2},
+    {"images/logos/intro3.png", drawBrenmoorIntro3},
+    {"images/logos/intro4.png", drawBrenmoorIntro4},
+    {"images/logos/intro5.png", drawBrenmoorIntro5},
+    {"images/logos/fin.png", drawBrenmoorEnding},
+    {"images/logos/arbre.png", drawBrenmoorTree},
+    {"images/motifs/fond.png", drawBrenmoorClearSky},
+    {"images/motifs/fond2.png", drawBrenmoorDarkSky},
+    {"images/motifs/fond3.png", drawBrenmoorStorm},
+    {"images/motifs/ciel.png", drawBrenmoorSkySprites},
+    {"images/motifs/eclair.png", drawBrenmoorLightning},
+};
+
 std::vector<Picture> brenmoorPictures() {
     std::vector<Picture> v;
     v.push_back(fontSheet());
@@ -90,6 +134,41 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/statut/statut.png", 222, 55), 16, 16));
     v.push_back(pic("images/statut/inventaire.png", 48, 119, Look::Items, false));
     v.push_back(grid(pic("images/statut/objets.png", 178, 32, Look::Cells, false), 16, 16));
+    v.push_back(pic("images/statut/chiffres.png", 48, 32, Look::Digits));
+    addHeroSheets(v, HeroSheets{{{64, 160, 72}, {72, 96, 200}, {200, 64, 56}},
+                                Rgb{120, 24, 40},
+                                348,
+                                true,
+                                true,
+                                5,
+                                {"epeeVael.png", "epeeVael2.png"},
+                                {"bouclierVael.png", "bouclierVael2.png"},
+                                3});
+    // The held items and carried objects; the items held up.
+    v.push_back(pic("images/arlen/objets.png", 128, 128));
+    v.push_back(pic("images/objet/objets.png", 256, 169, Look::Items));
+    addBrenmoorShots(v);
+    // The enemies: a cell per facing and frame of the kind's layout, one resting
+    // frame past the walk; big enough for the pieces the scripts cut from it.
+    for (const EnnemiKind& k : ennemiKinds()) {
+        const std::string path = "images/ennemi/ennemi" + std::to_string(k.id) + ".png";
+        const int cw = k.w >= 8 ? k.w : 8, ch = k.h >= 8 ? k.h : (k.id == 66 ? 124 : 64);
+        const int frames = k.animMax + 2;
+        const int cols = k.disposition == 0 ? 4 : (k.disposition == 2 ? 2 : frames);
+        const int rows = k.disposition == 1 ? 1 : frames;
+        const int w = std::max(cw * cols, 240), h = std::max(ch * rows, 240);
+        if (k.id == 70) { // the closing walls: drawn without a colour key
+            v.push_back(grid(pic(path, 320, k.h, Look::Cells, false), 16, 16));
+            continue;
+        }
+        Picture e = grid(pic(path, w, std::max(h, hauteurPieces(k.id)), Look::Enemy), cw, ch,
+                         k.disposition == 1 ? -1 : k.disposition);
+        for (const Piece& c : kPieces)
+            if (c.kind == k.id)
+                for (int n = 0; n < c.n; n++)
+                    e.cells.push_back(Cell{c.x, c.y + n * c.h, c.w, c.h, c.facing});
+        v.push_back(e);
+    }
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})
@@ -99,6 +178,9 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/motifs/eclair.png", 96, 128), 32, 64));
     v.push_back(pic("images/motifs/ciel.png", 80, 24));
     v.push_back(labels("images/menu/level.png"));
+    for (Picture& p : v)
+        for (const Drawn& d : kDrawn)
+            if (p.path == d.path) p.draw = d.draw;
     return v;
 }
 
@@ -144,7 +226,7 @@ const Program kBrenmoor = {
     "brenmoor",     brenmoorPictures,
     brenmoorSounds, brenmoorTunes,
     brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
-    brenmoorTileKind, nullptr,
+    brenmoorTileKind, brenmoorItems,
     kLayout,        drawGrailIcon,
     nullptr,
 };

@@ -54,4 +54,5 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
             for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
                 setGround(l, x, y, t.floor, 0);
     }
+    openToTheSky(l, z, t);
 }

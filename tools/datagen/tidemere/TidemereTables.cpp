@@ -443,50 +443,16 @@ void addTidemereObjects(std::vector<Picture>& v) {
 }
 
 void addTidemereHero(std::vector<Picture>& v) {
-    const Rgb tunics[] = {{64, 160, 72}, {72, 96, 200}, {200, 64, 56}, {160, 72, 184}};
-    for (int n = 1; n <= 4; n++) {
-        Picture p =
-            pic("images/arlen/arlen" + std::to_string(n) + ".png", 416, 216, Look::HeroBody);
-        p.tint = tunics[n - 1];
-        v.push_back(p);
-    }
-    Picture vael = pic("images/arlen/vaelarlen.png", 416, 216, Look::HeroBody);
-    vael.tint = Rgb{88, 40, 96};
-    v.push_back(vael);
-    auto sword = [&](const std::string& name, bool large) {
-        v.push_back(
-            pic("images/arlen/" + name, large ? 108 : 80, large ? 120 : 84, Look::HeroSword));
-    };
-    for (int n = 1; n <= 5; n++)
-        sword("epee" + std::to_string(n) + ".png", n > 1);
-    sword("epeeVael.png", true);
-    // Views up, down, left, right; the bigger shields are wider and taller, the
-    // side views a little less tall than the face.
-    auto shield = [&](const std::string& name, int face, int h, int side) {
-        v.push_back(withCells(pic("images/arlen/" + name, 2 * face + 8, h, Look::HeroShield),
-                              {{0, 0, face, h, 0},
-                               {face, 0, face, h, 1},
-                               {2 * face, 0, 4, side, 2},
-                               {2 * face + 4, 0, 4, side, 3}}));
-    };
-    shield("bouclier1.png", 8, 10, 10);
-    shield("bouclier2.png", 11, 12, 12);
-    shield("bouclier3.png", 13, 15, 14);
-    shield("bouclier4.png", 13, 15, 14);
-    shield("bouclierVael.png", 10, 11, 11);
+    addHeroSheets(v, HeroSheets{{{64, 160, 72}, {72, 96, 200}, {200, 64, 56}, {160, 72, 184}},
+                                Rgb{88, 40, 96},
+                                216,
+                                false,
+                                false,
+                                5,
+                                {"epeeVael.png"},
+                                {"bouclierVael.png"},
+                                4});
     v.push_back(pic("images/arlen/objets.png", 328, 128));
-    v.push_back(withCells(pic("images/arlen/spin.png", 66, 22, Look::HeroSpin), {{0, 0, 8, 8},
-                                                                                 {0, 8, 8, 8},
-                                                                                 {8, 0, 14, 14},
-                                                                                 {22, 0, 14, 14},
-                                                                                 {36, 0, 16, 16},
-                                                                                 {52, 0, 14, 14},
-                                                                                 {10, 14, 8, 8},
-                                                                                 {25, 14, 7, 7},
-                                                                                 {18, 14, 7, 7},
-                                                                                 {0, 16, 5, 5},
-                                                                                 {5, 16, 5, 5},
-                                                                                 {33, 15, 1, 1}}));
     v.push_back(pic("images/arlen/exploLapin.png", 112, 28, Look::Shots));
     v.push_back(pic("images/arlen/exploVael.png", 112, 28, Look::Shots));
     v.push_back(pic("images/arlen/gel.png", 126, 36, Look::Shots));

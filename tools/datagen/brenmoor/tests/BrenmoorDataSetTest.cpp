@@ -5,6 +5,7 @@
 #include "BinaryFile.h"
 #include "Connected.h"
 #include "Lieux.h"
+#include "TirTables.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -306,6 +307,92 @@ TEST(BrenmoorMaps, TilesOfTheMapsHaveTheirRoles) {
     }
 }
 
+// The places where the program draws a sky under its ground: zone 14
+// everywhere, zone 25's rooms from x 2560 and zone 28's room at (2240, 1680).
+bool skyUnder(int zone, int x1, int y1) {
+    return zone == 14 || (zone == 25 && x1 >= 2560) || (zone == 28 && x1 == 2240 && y1 == 1680);
+}
+
+// The sky shows through the solid ground of those places only: elsewhere
+// nothing is drawn under a transparent tile.
+TEST(BrenmoorMaps, TheSkyShowsThroughWhereTheProgramDrawsIt) {
+    const int open = brenmoorSkyTile();
+    EXPECT_EQ(kBrenmoor.tileKind(open), TileKind::Open);
+    SDL_Surface* sheet = IMG_Load(runPath("data/images/motifs/image1.png").c_str());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->format->BytesPerPixel, 3);
+    int keyed = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            const Uint8* p = static_cast<Uint8*>(sheet->pixels) +
+                             (open / 40 * 16 + y) * sheet->pitch + (open % 40 * 16 + x) * 3;
+            Uint8 r, g, b;
+            SDL_GetRGB(p[0] | p[1] << 8 | p[2] << 16, sheet->format, &r, &g, &b);
+            keyed += r == 0 && g == 0 && b == 255;
+        }
+    SDL_FreeSurface(sheet);
+    EXPECT_EQ(keyed, 256);
+    std::map<int, int> openCells;
+    for (int zone = 1; zone <= 71; zone++) {
+        const Carte& c = carteDe(zone);
+        for (int x = 0; x < c.cols(); x++)
+            for (int y = 0; y < c.rows(); y++) {
+                if (c.motif(x, y) != open) continue;
+                const Salle* s = zone <= 14 ? nullptr : salleEn(zone, x / 20, y / 15);
+                const int x1 = zone <= 14 ? 0 : s ? s->gauche() : x / 20 * 320;
+                const int y1 = zone <= 14 ? 0 : s ? s->haut() : y / 15 * 240;
+                EXPECT_TRUE(skyUnder(zone, x1, y1)) << zone << " cell " << x << "," << y;
+                EXPECT_FALSE(c.libre(x, y)) << zone << " cell " << x << "," << y;
+                openCells[zone]++;
+            }
+    }
+    EXPECT_GT(openCells[14], 0);
+    EXPECT_GT(openCells[25], 0);
+    EXPECT_GT(openCells[28], 0);
+    EXPECT_EQ(openCells.size(), 3u);
+    // Zone 14's edge screens stay closed: an edge scroll draws them while the
+    // zone left is still current, with no sky under them.
+    const Carte& z14 = carteDe(14);
+    for (int x = 0; x < z14.cols(); x++)
+        for (int y = 0; y < z14.rows(); y++)
+            if (x < 20 || y < 15 || x >= z14.cols() - 20 || y >= z14.rows() - 15) {
+                EXPECT_NE(z14.motif(x, y), open) << x << "," << y;
+            }
+}
+
+// The front end shows scenes of its own, not the stand-ins of their names.
+TEST(BrenmoorDataSet, TheFrontEndsPicturesAreScenes) {
+    const std::set<std::string> scenes = {
+        "images/logos/logo.png",   "images/logos/fond.png",   "images/logos/titre.png",
+        "images/logos/intro1.png", "images/logos/intro2.png", "images/logos/intro3.png",
+        "images/logos/intro4.png", "images/logos/intro5.png", "images/logos/fin.png",
+        "images/motifs/fond.png",  "images/motifs/fond2.png", "images/motifs/fond3.png"};
+    std::set<std::vector<uint8_t>> seen;
+    size_t found = 0;
+    for (const Picture& p : kBrenmoor.pictures()) {
+        if (!scenes.count(p.path)) continue;
+        found++;
+        ASSERT_NE(p.draw, nullptr) << p.path;
+        Picture standIn = p;
+        standIn.draw = nullptr;
+        const Raster drawn = drawPicture(p, kBrenmoor), plain = drawPicture(standIn, kBrenmoor);
+        EXPECT_NE(drawn.png(), plain.png()) << p.path;
+        EXPECT_TRUE(seen.insert(drawn.png()).second) << p.path;
+        // Only the title plate lets the backdrop show round it.
+        int transparent = 0;
+        for (int y = 0; y < drawn.height(); y++)
+            for (int x = 0; x < drawn.width(); x++)
+                transparent += drawn.at(x, y) == kKey;
+        if (p.keyed) {
+            EXPECT_GT(transparent, 0) << p.path;
+            EXPECT_FALSE(drawn.at(drawn.width() / 2, drawn.height() / 2) == kKey) << p.path;
+        } else {
+            EXPECT_EQ(transparent, 0) << p.path;
+        }
+    }
+    EXPECT_EQ(found, scenes.size());
+}
+
 // The generator run again gives the run folder's files byte for byte.
 TEST(BrenmoorDataSet, SecondRunGivesIdenticalFiles) {
     for (const DataFile& f : buildDataSet(kBrenmoor)) {
@@ -316,3 +403,47 @@ TEST(BrenmoorDataSet, SecondRunGivesIdenticalFiles) {
 }
 
 } // namespace
+
+// The sheet's pixels as bytes, for telling sheets apart.
+std::string pixels(SDL_Surface* s) {
+    std::string b;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++)
+        b.append(static_cast<const char*>(s->pixels) + y * s->pitch, s->w * 3);
+    SDL_UnlockSurface(s);
+    return b;
+}
+
+TEST(BrenmoorDataSet, EveryProjectileAndShotKindHasASheetOfItsOwnFigures) {
+    std::set<std::string> chemins;
+    for (const GenreProjectile& g : genresProjectiles())
+        chemins.insert(std::string("data/images/") + g.image);
+    std::map<std::string, std::string> tirs; // sheet's pixels -> its path
+    for (const GenreSnipe& g : genresSnipes()) {
+        const std::string f = "data/images/objet/projectiles" + std::to_string(g.image) + ".png";
+        chemins.insert(f);
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        const auto [it, neuf] = tirs.emplace(pixels(s), f);
+        EXPECT_TRUE(neuf || it->second == f) << f << " draws as " << it->second;
+        SDL_FreeSurface(s);
+    }
+    for (const std::string& f : chemins) {
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        EXPECT_EQ(s->format->BytesPerPixel, 3) << f;
+        // Something on it besides the colour key.
+        int figure = 0;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; y++)
+            for (int x = 0; x < s->w; x++) {
+                const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 3 * x;
+                Uint8 r, g, b;
+                SDL_GetRGB(p[0] | p[1] << 8 | p[2] << 16, s->format, &r, &g, &b);
+                if (!(r == 0 && g == 0 && b == 255)) figure++;
+            }
+        SDL_UnlockSurface(s);
+        EXPECT_GT(figure, 0) << f;
+        SDL_FreeSurface(s);
+    }
+}

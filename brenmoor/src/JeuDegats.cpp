@@ -1,0 +1,225 @@
+// Hits between the hero, the enemies and their drops.
+#include "Jeu.h"
+
+#include "Audio.h"
+#include "Ennemi.h"
+#include "EnnemiKit.h"
+#include "Joueur.h"
+#include "Monde.h"
+#include "Random.h"
+#include "Statut.h"
+#include "Table.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Which drop code each of the twelve draws takes; -1 gives nothing.
+const int TIRAGE_OBJETS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
+
+// Rooms where the drop becomes a small key while the room's chest flag is
+// unset and the condition holds. Zone 16's room at (2240, 480) uses a flag of
+// its own dungeon and sets it when the key drops, so the key comes once.
+enum class Cle { KIND_8, AUCUN_RESTANT, QUATRE_RESTANTS, TOUJOURS };
+struct SalleCle {
+    int zone, x1, y1, fi, fj;
+    Cle condition;
+    bool poseFlag;
+};
+const SalleCle SALLES_CLE[] = {
+    {16, 1920, 240, 1, 28, Cle::KIND_8, false},
+    {16, 4480, 960, 1, 29, Cle::KIND_8, false},
+    {16, 2240, 480, 1, 30, Cle::TOUJOURS, true},
+    {20, 960, 720, 5, 4, Cle::AUCUN_RESTANT, false},
+    {20, 960, 960, 5, 5, Cle::AUCUN_RESTANT, false},
+    {20, 1280, 720, 5, 6, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 720, 5, 7, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 960, 5, 8, Cle::AUCUN_RESTANT, false},
+    {20, 2560, 0, 5, 11, Cle::QUATRE_RESTANTS, false},
+    {20, 2560, 960, 5, 12, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 0, 5, 13, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 960, 5, 14, Cle::QUATRE_RESTANTS, false},
+    {23, 2240, 0, 8, 16, Cle::AUCUN_RESTANT, false},
+    {28, 2240, 240, 13, 8, Cle::AUCUN_RESTANT, false},
+};
+
+// Whether a drop is of any use to the hero now.
+bool utile(Joueur* j, int d) {
+    switch (d) {
+    case 1:
+    case 2:
+    case 3:
+        return j->getRubis() < j->getRubisMax();
+    case 4:
+        return j->getVie() < j->getVieMax();
+    case 5:
+        return j->hasObjet(0) && j->getFleche() < j->getFlecheMax();
+    case 6:
+        return j->hasObjet(2) && j->getBombe() < j->getBombeMax();
+    case 7:
+    case 8:
+        return j->hasObjet(5) && j->getMagie() < j->getMagieMax();
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+int Jeu::testDegat(int x, int y, int w, int h, int type, int force, Direction direction,
+                   int recul) {
+    if (joueur->getInvincible() > 0 || joueur->getVie() <= 0) return 0;
+    if (type == 4)
+        for (int i = x; i < x + w; i++)
+            for (int k = y; k < y + h; k++)
+                if (i >= 0 && k >= 0) allumeTorche(i, k);
+    const SDL_Rect* b = joueur->getZoneBase()->getZone();
+    const int bx = joueur->getX() + b->x, by = joueur->getY() + b->y, bw = b->w;
+    const int bh = b->h - ((joueur->getTypeAnim() == 4 || joueur->getTypeAnim() == 15) ? 4 : 0);
+    if (!(x < bx + bw && bx < x + w && y < by + bh && by < y + h)) return 0;
+    if (type != 13 && type != 14) son(33);
+    const int vie = joueur->getVie();
+    int degats = degatsContre(force, joueur->getDefense());
+    if (type == 15) degats = (vie + 1) / 2;
+    if (type == 16) degats = vie - 1;
+    if (degats < 1 && force > 0) degats = 1;
+    joueur->setVie(vie - degats);
+    if (type == 21) {
+        joueur->mortel();
+        joueur->setTypeAnim(20);
+    } else if (type == 14) {
+        int rx = joueur->getXDep(), ry = joueur->getYDep();
+        if (zone == 20 && monde->regionValue(0) > 0) {
+            rx = 112;
+            ry = 1328;
+        }
+        if (zone == 23 && monde->regionValue(0) == 4800) {
+            rx = 3350;
+            ry = 816;
+        }
+        son(5);
+        monde->transitFull(zone, rx, ry);
+    } else {
+        joueur->setTypeAnim(20);
+        if (type == 13) joueur->setLapin();
+        if (type == 19 && joueur->getVaelarlen())
+            joueur->setVaeljauge(joueur->getVaeljauge() + 5);
+        if (type == 7) {
+            const int dx = (x + w / 2 - 8) - joueur->getX(), dy = (y + h / 2 - 16) - joueur->getY();
+            if (std::abs(dy) < std::abs(dx))
+                direction = dx > 0 ? W : E;
+            else
+                direction = dy > 0 ? N : S;
+        }
+        if (type == 5) joueur->geler();
+    }
+    if (type != 5) joueur->degeler();
+    if (type != 5 && type != 13 && type != 14)
+        for (int i = 0; i < recul; i += 2) {
+            // The hero faces the blow and gives way to it.
+            static const Direction FACE[4] = {S, N, E, W};
+            static const int DX[4] = {0, 0, -2, 2}, DY[4] = {-2, 2, 0, 0};
+            const int d = direction >= N && direction <= E ? direction : S;
+            joueur->setDirection(FACE[d]);
+            if (DX[d]) joueur->moveX(DX[d], 2);
+            if (DY[d]) joueur->moveY(DY[d], 2);
+        }
+    testFin();
+    return 1;
+}
+
+int Jeu::tueEnnemi(int x, int y, int type, int force, Direction direction) {
+    int touche = 0;
+    for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant()) {
+        // A block touches the hit box; every other weapon each vulnerable box in turn.
+        ZoneRect* z = type == 10 ? e->getZoneBase() : e->getZonesVulnerables();
+        for (; z && e->getVie() > 0; z = type == 10 ? nullptr : z->getSuivant()) {
+            const SDL_Rect* b = z->getZone();
+            const int zx = e->getX() + b->x, zy = e->getY() + b->y;
+            if (!(zx <= x && x < zx + b->w && zy <= y && y < zy + b->h)) continue;
+            touche = 1;
+            if (e->getEnnId() == 50 && (type == 0 || type == 1) &&
+                ((e->getVie() > 100 && joueur->getVael()) ||
+                 (e->getVie() <= 100 && !joueur->getVael())))
+                return 0;
+            frappe(e, type, force, direction);
+        }
+    }
+    return touche;
+}
+
+void Jeu::frappe(Ennemi* e, int type, int force, Direction direction) {
+    const int r = e->getEffet(type);
+    if (r == 0) return;
+    const bool invincible = e->getInvincible() > 0;
+    // The colour switch (kind 20) swaps the colour blocks with the world's swap
+    // instead of taking damage.
+    if (((r == 2 && !invincible) || type == 10) && e->getEnnId() != 20) {
+        e->setVie(e->getVie() - force);
+        if (type == 21) e->mort();
+    }
+    if (e->getVie() <= 0) {
+        joueur->setEnnemi(e->getEnnId());
+        son(8);
+        ajouteProjectile(15, direction, e->getX() + e->getW() / 2 - 14,
+                         e->getY() + e->getH() / 2 - 14, 0);
+        donneObjet(e);
+        testAnim();
+        return;
+    }
+    if (e->getEnnId() == 50 && type == 2 && e->getVie() > 100) e->gele();
+    if (type == 5 && !invincible && r == 2) e->gele();
+    if (type == 4 && !invincible) e->degele();
+    if (r == 2 && !invincible) son(7);
+    if (!(invincible && e->isBoss())) e->pousse(direction);
+    if (!invincible) e->setInvincible(1);
+}
+
+void Jeu::donneObjet(Ennemi* e) {
+    const int d = objetDonne(e);
+    if (d > 0)
+        ajouteObjet(d, e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() / 2 - 8, 0, 0);
+}
+
+int Jeu::objetDonne(Ennemi* e) {
+    int d = 0;
+    if (e->isBoss()) {
+        if (zone == 28 && e->getEnnId() != 50) {
+            if (audio) audio->stopSpecial();
+            if (statut) statut->setJauge(false);
+            joueur->setCoffre(13, 10, 1);
+            return 0;
+        }
+        if (zone == 25 && nbEnnemis() > 0) return 0;
+        if (audio) audio->playSpecial(3);
+        if (statut) statut->setJauge(false);
+        if (zone == 28 && e->getEnnId() == 50)
+            d = 14;
+        else if (zone <= 27)
+            d = 16;
+    } else {
+        const int r = randomScaled(12);
+        const int slot = r >= 0 && r < 12 ? TIRAGE_OBJETS[r] : -1;
+        d = slot >= 0 ? e->getObjets(slot) : 0;
+        if (!utile(joueur, d)) d = 0;
+        const int x1 = monde->regionValue(0), y1 = monde->regionValue(1);
+        for (const SalleCle& s : SALLES_CLE) {
+            if (s.zone != zone || s.x1 != x1 || s.y1 != y1 || joueur->getCoffre(s.fi, s.fj))
+                continue;
+            const bool vaut = s.condition == Cle::TOUJOURS ||
+                              (s.condition == Cle::KIND_8 && e->getEnnId() == 8) ||
+                              (s.condition == Cle::AUCUN_RESTANT && nbEnnemis() == 0) ||
+                              (s.condition == Cle::QUATRE_RESTANTS && nbEnnemis() == 4);
+            if (!vaut) continue;
+            d = 13;
+            if (s.poseFlag) joueur->setCoffre(s.fi, s.fj, 1);
+        }
+    }
+    return d;
+}
+
+void Jeu::poule() {
+    for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getEnnId() == 52) e->enerve();
+    if (joueur->getAsile() == 0) joueur->setAsile(1);
+}

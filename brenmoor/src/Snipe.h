@@ -1,0 +1,73 @@
+#ifndef SNIPE_H
+#define SNIPE_H
+
+#include "Listable.h"
+#include "Personnage.h"
+
+#include <SDL.h>
+
+class Jeu;
+
+// A shot fired by an enemy or a boss; kind 0 is a list head. It flies with a
+// fractional speed in any direction, hurts the hero, and most kinds can be
+// sent back by the sword, after which they hurt the enemies.
+class Snipe : public Listable {
+  public:
+    static const int TRAINEE = 8;
+
+    Snipe(Jeu* jeu, int type, double x, double y, double dx, double dy);
+    ~Snipe() override;
+
+    // Moves, draws, applies and retires every shot of the chain from this one.
+    void draw(SDL_Surface* screen);
+    void depl();
+    void fin();
+    void attaque();
+    void dessin(SDL_Surface* screen);
+    bool renvoit(Direction d);
+
+    int getX() const { return static_cast<int>(x); }
+    int getY() const { return static_cast<int>(y); }
+    int getW() const { return w; }
+    int getH() const { return h; }
+    Snipe* getSuivant() { return static_cast<Snipe*>(suivant); }
+
+    // Read-only views for tests.
+    int getId() const { return id; }
+    double getDx() const { return dx; }
+    double getDy() const { return dy; }
+    int getVie() const { return vie; }
+    int getNiveau() const { return niveau; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    int getForce() const { return force; }
+    int getDegat() const { return degat; }
+    bool isRenvoye() const { return renvoye; }
+    bool isRenvoyable() const { return renvoyable; }
+    bool hasImage() const { return image != nullptr; }
+
+  private:
+    void taille();
+    void etape(SDL_Surface* screen);
+    bool mur(double px, double py);
+
+    Jeu* jeu;
+    int id;
+    double x, y;
+    double dx, dy;
+    int anim;
+    int animMax;
+    int vanim;
+    int vie;
+    int niveau;
+    SDL_Surface* image;
+    int w, h;
+    bool renvoye;
+    int force;
+    bool renvoyable;
+    int degat;
+    double trainee[TRAINEE][2];
+    Uint32 ticks;
+};
+
+#endif
