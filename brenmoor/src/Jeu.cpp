@@ -1,12 +1,15 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Caisse.h"
 #include "Ennemi.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Menu.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Picture.h"
+#include "Pnj.h"
 #include "Projectile.h"
 #include "Snipe.h"
 #include "Statut.h"
@@ -17,7 +20,7 @@ Jeu::Jeu(Audio* a)
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
       repousse(false), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr),
       statut(nullptr), imageObjets(nullptr), projectiles(nullptr), snipes(nullptr),
-      ennemis(nullptr), pieges(nullptr) {
+      ennemis(nullptr), pieges(nullptr), objets(nullptr), caisses(nullptr), pnjs(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
     videListes();
@@ -34,6 +37,9 @@ Jeu::~Jeu() {
     delete snipes;
     delete ennemis;
     delete pieges;
+    delete objets;
+    delete caisses;
+    delete pnjs;
     videJetes();
 }
 
@@ -60,8 +66,11 @@ void Jeu::draw(SDL_Surface* screen) {
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
     pieges->drawSpecial(screen);
-    if (!transition) ennemis->draw(screen);
     if (!transition) {
+        if (caisses) caisses->draw(screen);
+        if (objets) objets->draw(screen);
+        if (pnjs) pnjs->draw(screen);
+        ennemis->draw(screen);
         if (snipes) snipes->draw(screen);
         if (projectiles) projectiles->draw(screen);
     }
@@ -78,6 +87,9 @@ void Jeu::draw(SDL_Surface* screen) {
 void Jeu::replace() {
     ennemis->revie();
     pieges->revie();
+    if (pnjs) pnjs->revie();
+    if (caisses) caisses->revie();
+    if (objets) objets->revie();
     jette(snipes);
     snipes = new Snipe(this, 0, 0, 0, 0, 0);
     jette(projectiles);
@@ -85,6 +97,12 @@ void Jeu::replace() {
 }
 
 void Jeu::videListes() {
+    jette(objets);
+    objets = new Objet(this, 0, 0, 0, 0, 0);
+    jette(caisses);
+    caisses = new Caisse(this, 0, 0, 0);
+    jette(pnjs);
+    pnjs = new Pnj(this, 0, 0, 0, 0);
     jette(ennemis);
     ennemis = new Ennemi(this, 0, 0, 0, true);
     jette(pieges);
@@ -103,13 +121,6 @@ void Jeu::videJetes() {
     for (Listable* l : jetes)
         delete l;
     jetes.clear();
-}
-
-template <class T> static void ajoute(T*& head, T* l) {
-    if (head)
-        head->ajout(l);
-    else
-        head = l;
 }
 
 void Jeu::ajouteProjectile(int type, Direction d, int x, int y, int v) {

@@ -12,6 +12,7 @@
 
 class Audio;
 class Ennemi;
+class Caisse;
 class Generique;
 class Joueur;
 class Keyboard;
@@ -19,6 +20,8 @@ class Menu;
 class Monde;
 class Projectile;
 class Snipe;
+class Objet;
+class Pnj;
 class Statut;
 class Texte;
 
@@ -54,6 +57,24 @@ class Jeu {
     // One line in the dialogue font, (x, y) the first letter's top-left corner.
     void affiche(SDL_Surface* screen, std::string s, int x, int y);
     void son(int id);
+
+    // The characters, pickups and blocks (JeuActeurs.cpp).
+    void ajoutePnj(int type, int x, int y, int message);
+    void ajouteObjet(int type, int x, int y, int index, int persistant);
+    void ajouteCaisse(int type, int x, int y);
+    Pnj* getPnj() { return pnjs; }
+    Objet* getObjets() { return objets; }
+    Caisse* getCaisses() { return caisses; }
+    // A living character other than number listId in the box.
+    bool isPnj(int x, int y, int w, int h, int listId);
+    // The same over the enemies, of that kind only when kind is not 0.
+    bool isEnnemi(int x, int y, int w, int h, int listId, int kind);
+    // A living block's square holds the point.
+    bool isCaisse(int x, int y);
+    // Takes every living pickup that the box touches.
+    void testRamasse(int x, int y, int w, int h);
+    // Pushes the living block under the point: its answer, 0 when none.
+    int pousse(int x, int y, Direction dir);
     // What follows the last page of text id: 1 keeps the box open.
     int finTexte(int id);
     // Actors added at the end of their lists.
@@ -162,14 +183,10 @@ class Jeu {
     int objetDonne(Ennemi* e);
     void poule();
 
-    // Stand-ins until the characters, pickups and blocks land, and the room
-    // count of living enemies with them.
-    int nbEnnemis() const { return 0; }
-    int isEnnemi(int, int, int, int, int) { return 0; }
-    int isPnj(int, int, int, int) { return 0; }
-    void ajouteObjet(int, int, int, int, int) {}
-    int pousse(int, int, Direction) { return 0; }
-    // The zone's exits and room events come with its content.
+    // Living enemies overlapping the current room.
+    int nbEnnemis();
+
+    // Stand-ins until the zones' content lands: the exits and the room events.
     void testFin() {}
     void testAnim() {}
 
@@ -201,7 +218,18 @@ class Jeu {
     Snipe* snipes;
     Ennemi* ennemis;
     Ennemi* pieges;
+    Objet* objets;
+    Caisse* caisses;
+    Pnj* pnjs;
     std::vector<Listable*> jetes;
+
+    // Appends to an actor chain.
+    template <class T> static void ajoute(T*& tete, T* nouveau) {
+        if (tete)
+            tete->ajout(nouveau);
+        else
+            tete = nouveau;
+    }
 };
 
 #endif

@@ -1,10 +1,12 @@
 #include "Jeu.h"
 
 #include "Audio.h"
+#include "Ennemi.h"
 #include "HerosKit.h"
 #include "JeuSol.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Pnj.h"
 #include "Random.h"
 #include "TerrainTables.h"
 #include "Texte.h"
@@ -16,6 +18,8 @@ namespace {
 const int SON_PORTE = 20, SON_ETOILE = 28, SON_TELEPORTE = 5, SON_DANGER = 33, SON_LEVE = 34,
           SON_CASSE = 9;
 const int TEXTE_COFFRE_VIDE = 303, TEXTE_JEU_PERDU = 304, COEUR_JEU = 28, OBJET_JEU_GAGNE = 3;
+// What the chest game's keeper says once it is lost or won.
+const int MESSAGE_JEU_PERDU = 300, MESSAGE_JEU_GAGNE = 299;
 const int CONTENU_JEU_PERDU = 0, CONTENU_JEU_GAGNE = 3;
 const int CONTENU_ETOILE = 70, CONTENU_ETOILE_USEE = 71;
 const int DEGATS_BARRIERE = 8, DEGATS_BARRIERE_DEFENSE = 4;
@@ -42,6 +46,7 @@ bool Jeu::isMarchable(int x, int y, int vide, int eau, int partoutOk) {
         y >= monde->regionValue(3))
         return false;
     if (partoutOk) return true;
+    if (isCaisse(x, y)) return false;
     switch (monde->murValue(x, y)) {
     case 0:
     case 13:
@@ -71,6 +76,17 @@ bool Jeu::isArlen(int x, int y, int w, int h) {
     if (!joueur || joueur->getVie() <= 0) return false;
     const SDL_Rect* b = joueur->getZoneBase()->getZone();
     return chevauche(x, y, w, h, joueur->getX() + b->x, joueur->getY() + b->y, b->w, b->h);
+}
+
+int Jeu::nbEnnemis() {
+    const int x1 = monde->regionValue(0), y1 = monde->regionValue(1);
+    const int x2 = monde->regionValue(2), y2 = monde->regionValue(3);
+    int n = 0;
+    for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant())
+        if (e->getVie() > 0 && chevauche(x1, y1, x2 - x1, y2 - y1, e->getX(), e->getY(), e->getW(),
+                                         e->getH()))
+            n++;
+    return n;
 }
 
 // -------------------------------------------------------- the hero's move
@@ -221,9 +237,12 @@ void Jeu::lire() {
             for (int cx : COFFRES_JEU)
                 for (int cy : COFFRES_JEU)
                     monde->setValeur(cx, cy, kCoffreOuvert, -1, 1, 0);
+            Pnj* tenancier = pnjs ? pnjs->getSuivant() : nullptr;
             if (c == CONTENU_JEU_PERDU) {
+                if (tenancier) tenancier->setMessage(MESSAGE_JEU_PERDU);
                 ecrit(TEXTE_JEU_PERDU);
             } else {
+                if (tenancier) tenancier->setMessage(MESSAGE_JEU_GAGNE);
                 joueur->setCoeur(COEUR_JEU);
                 trouve(OBJET_JEU_GAGNE);
             }
@@ -231,6 +250,14 @@ void Jeu::lire() {
             monde->setValeur(x, y, kCoffreOuvert, -1, 1, 0);
             trouve(c);
         }
+        return;
+    }
+    for (Pnj* p = pnjs ? pnjs->getSuivant() : nullptr; p; p = p->getSuivant()) {
+        const SDL_Rect* b = p->getZoneBase()->getZone();
+        if (p->getVie() < 1 || !chevauche(x, y, 1, 1, p->getX() + b->x, p->getY() + b->y, b->w, b->h))
+            continue;
+        ecrit(p->getMessage());
+        return;
     }
 }
 

@@ -249,6 +249,7 @@ void Joueur::deplace(bool horizontal, int d, int mode) {
         return;
     const SDL_Rect* b = zoneBase->getZone();
     const int bx = x + b->x + (horizontal ? d : 0), by = y + b->y + (horizontal ? 0 : d);
+    if (jeu->isPnj(bx, by, b->w, b->h, 0)) return;
     if (jeu->verifZoneJoueur(bx, by, b->w, b->h, mode)) {
         if (horizontal)
             moveX(d);

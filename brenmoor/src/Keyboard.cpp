@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "BrenmoorTables.h"
 #include "Clock.h"
+#include "Encyclopedie.h"
 #include "Generique.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -53,9 +54,10 @@ const Keyboard::Action Keyboard::kActions[] = {
     {9, HAUT_BAS, &Keyboard::basculeChoix},
     {10, RETOUR, &Keyboard::debutJeu},
     {11, RETOUR, &Keyboard::avanceTexte},
-    // The map's levels and the book's pages come with those screens.
+    // The map's levels come with its screen.
     {12, RETOUR, &Keyboard::retourJeu},
     {13, RETOUR, &Keyboard::retourJeu},
+    {13, GAUCHE_DROITE, &Keyboard::pageEncyclopedie},
     {14, RETOUR, &Keyboard::retourLogo},
     {15, RETOUR, &Keyboard::choixRecord},
     {15, HAUT_BAS, &Keyboard::ligneRecords},
@@ -414,6 +416,16 @@ bool Keyboard::cibleTeleport(int sens) {
     return true;
 }
 
+bool Keyboard::pageEncyclopedie(int sens) {
+    jeu->getAudio()->playSound(kSonCurseur);
+    if (!encyclopedie) return true;
+    if (sens < 0)
+        encyclopedie->moveL();
+    else
+        encyclopedie->moveR();
+    return true;
+}
+
 bool Keyboard::chiffreTeleport(int chiffre) {
     telep = chiffre - 1;
     jeu->getAudio()->playSound(kSonCurseur);
@@ -423,11 +435,16 @@ bool Keyboard::chiffreTeleport(int chiffre) {
 // ---- shell
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
-    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique()});
+    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique(),
+                                keyboard->getEncyclopedie()});
 }
 
 void createOwnObjects(GameObjects& g, bool) {
-    g.keyboard = new Keyboard(g.jeu, nullptr, nullptr, g.screen, kModeDepart);
+    g.encyclopedie = new Encyclopedie(g.jeu);
+    g.keyboard = new Keyboard(g.jeu, nullptr, g.encyclopedie, g.screen, kModeDepart);
 }
 
-void deleteOwnObjects(GameObjects&) {}
+void deleteOwnObjects(GameObjects& g) {
+    delete g.encyclopedie;
+    g.encyclopedie = nullptr;
+}

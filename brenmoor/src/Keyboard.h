@@ -49,6 +49,7 @@ class Keyboard {
     int getTelep() const { return telep; }
     void setTelep(int t) { telep = t; }
     Carte* getCarte() { return carte; }
+    Encyclopedie* getEncyclopedie() { return encyclopedie; }
 
     static const int NB_KEYS = 323;
     Uint8* getKeyState() { return keyState; }
@@ -110,6 +111,7 @@ class Keyboard {
     bool retourRecords(int);
     bool teleport(int);
     bool cibleTeleport(int sens);
+    bool pageEncyclopedie(int sens);
     bool chiffreTeleport(int chiffre);
 
     Jeu* jeu;
@@ -143,6 +145,7 @@ struct GameObjects {
     Jeu* jeu;
     Keyboard* keyboard;
     Generique* generique;
+    Encyclopedie* encyclopedie = nullptr;
 };
 
 #endif

@@ -49,6 +49,8 @@ TEST_F(ModeMachine, EveryScreenModeAsATable) {
         {9, {SDLK_DOWN}, SDLK_RETURN, 7, nullptr, 0, 1},
         {12, {}, SDLK_RETURN, 0, nullptr, 0, 2},
         {13, {}, SDLK_RETURN, 0, nullptr, 0, 2},
+        {13, {}, SDLK_LEFT, 13, nullptr, 0, 3},
+        {13, {}, SDLK_RIGHT, 13, nullptr, 0, 3},
         {14, {}, SDLK_RETURN, 2, nullptr, 0, 1},
         {15, {}, SDLK_RETURN, 4, nullptr, 0, 2},
         {15, {SDLK_LEFT}, SDLK_RETURN, 16, &Keyboard::getLigneVal, 1, 1},

@@ -17,4 +17,15 @@ constexpr Table<T> tableOf(const T (&rows)[N]) {
     return {rows, N};
 }
 
+// The row of rows whose list of kinds `ids` (0 ends it) holds kind, or nullptr.
+template <class T, int N>
+const T* rowOfKind(const T (&rows)[N], int kind) {
+    for (const T& r : rows)
+        for (int k : r.ids) {
+            if (k == 0) break;
+            if (k == kind) return &r;
+        }
+    return nullptr;
+}
+
 #endif

@@ -102,12 +102,6 @@ bool Caisse::isActif() {
            y <= camY + 240;
 }
 
-void Caisse::draw(SDL_Surface* screen) {
-    // A walk rather than a call per node: the chain may be long.
-    for (Caisse* c = this; c; c = c->getSuivant())
-        c->etape(screen);
-}
-
 void Caisse::etape(SDL_Surface* screen) {
     if (!isActif()) return;
     bouge();

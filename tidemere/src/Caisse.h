@@ -26,9 +26,9 @@ class Caisse : public Personnage {
     int getType() const { return type; }
     int getNombre() const { return nombre; }
     void setNombre(int n) { nombre = n; }
-    void moveX(int d) { x += d; }
-    void moveY(int d) { y += d; }
-    Caisse* getSuivant() { return static_cast<Caisse*>(suivant); }
+    void moveX(int d);
+    void moveY(int d);
+    Caisse* getSuivant();
 
     // Read-only views for tests.
     int getGlisseX() const { return glisseX; }

@@ -185,19 +185,6 @@ void Objet::ramasse() {
     if (g->texte && !g->texteAvant) jeu->trouve(g->texte);
 }
 
-void Objet::draw(SDL_Surface* screen) {
-    // A walk rather than a call per node: the chain may be long.
-    for (Objet* o = this; o;) {
-        o->dessine(screen);
-        Objet* n = o->getSuivant();
-        if (n && n->vie == 0) {
-            o->enleve(n);
-            n = o->getSuivant();
-        }
-        o = n;
-    }
-}
-
 void Objet::dessine(SDL_Surface* screen) {
     const Genre* g = genre(type);
     if (!g || vie == 0 || !jeu->getMonde()) return;
@@ -215,15 +202,5 @@ void Objet::dessine(SDL_Surface* screen) {
         ticks = clockTicks();
         anim++;
         if (anim > animMax) anim = 0;
-    }
-}
-
-void Objet::revie() {
-    for (Objet* o = this; o->getSuivant();) {
-        Objet* n = o->getSuivant();
-        if (n->persistant == 0)
-            o->enleve(n);
-        else
-            o = n;
     }
 }

@@ -22,15 +22,15 @@ class Objet : public Listable {
     // Removes the pickups after this one that do not outlast a room change.
     void revie();
 
-    int getX() const { return x; }
-    int getY() const { return y; }
-    int getW() const { return w; }
-    int getH() const { return h; }
-    int getVie() const { return vie; }
+    int getX() const;
+    int getY() const;
+    int getW() const;
+    int getH() const;
+    int getVie() const;
     void setVie(int v) { vie = v; }
     int getType() const { return type; }
     int getIndice() const { return indice; }
-    Objet* getSuivant() { return static_cast<Objet*>(suivant); }
+    Objet* getSuivant();
 
     // Read-only views for tests.
     int getAnim() const { return anim; }

@@ -62,6 +62,8 @@ class Pnj : public Personnage {
 
   private:
     void etape(SDL_Surface* screen);
+    // Something in that box stops a step.
+    bool barre(int bx, int by, int bw, int bh);
     void dessine(SDL_Surface* screen);
     void charge();
     void scripts();

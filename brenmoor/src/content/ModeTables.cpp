@@ -1,5 +1,6 @@
 #include "ModeTables.h"
 
+#include "Encyclopedie.h"
 #include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
@@ -20,8 +21,19 @@ const Dessin kDessinParMode[kNbModes] = {
 
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
-// None yet: the map and the monster book come with their screens.
-Table<Dessinateur> dessinateursPropres() { return {nullptr, 0}; }
+namespace {
+
+// The map comes with its screen.
+const Dessinateur kDessinateursPropres[] = {
+    {D_ENCYCLOPEDIE,
+     [](const GameObjects& g) {
+         if (g.encyclopedie) g.encyclopedie->draw(g.screen);
+     }},
+};
+
+} // namespace
+
+Table<Dessinateur> dessinateursPropres() { return tableOf(kDessinateursPropres); }
 
 const bool kEchapQuitte[kNbModes] = {
     false, true,  true,  true,  true,  true,  true,  true,  false, true,  false, false,

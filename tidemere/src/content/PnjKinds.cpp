@@ -1,5 +1,6 @@
 // The characters' set-up table by kind.
 #include "Pnj.h"
+#include "Table.h"
 
 namespace {
 
@@ -75,10 +76,5 @@ const Pnj::Genre GENRES[] = {
 
 const Pnj::Genre* Pnj::genre(int kind) {
     if (kind < 1 || kind > NB_KINDS) return nullptr;
-    for (const Genre& g : GENRES)
-        for (int k : g.ids) {
-            if (k == 0) break;
-            if (k == kind) return &g;
-        }
-    return nullptr;
+    return rowOfKind(GENRES, kind);
 }

@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "Pnj.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ const Drawn kDrawn[] = {
     {"images/motifs/eclair.png", drawBrenmoorLightning},
 };
 
+// A character's sheet: a column per facing (layout 0), one column (1) or two
+// (2), a row per animation frame; kind 46 also has its standing row 2.
+void addCharacterSheets(std::vector<Picture>& v) {
+    const int kColonnes[3] = {4, 1, 2};
+    for (const Pnj::Genre& g : Pnj::genres())
+        for (int kind : g.ids) {
+            if (kind == 0) break;
+            const int cols = kColonnes[g.disposition], rows = std::max(kind == 46 ? 3 : 1, g.animMax + 1);
+            v.push_back(grid(pic("images/personnage/personnage" + std::to_string(kind) + ".png",
+                                 cols * g.w, rows * g.h, Look::Figures),
+                             g.w, g.h, g.disposition == 1 ? -1 : g.disposition));
+        }
+}
+
 std::vector<Picture> brenmoorPictures() {
     std::vector<Picture> v;
     v.push_back(fontSheet());
@@ -169,6 +184,9 @@ std::vector<Picture> brenmoorPictures() {
                     e.cells.push_back(Cell{c.x, c.y + n * c.h, c.w, c.h, c.facing});
         v.push_back(e);
     }
+    // The blocks' six cells, drawn without a colour key.
+    v.push_back(pic("images/objet/caisse.png", 48, 32, Look::Cells, false));
+    addCharacterSheets(v);
     addTileSheets(v, kLayout);
     // The world's backgrounds, weather, sky sprites and floor sign.
     for (const char* f : {"fond", "fond2", "fond3"})

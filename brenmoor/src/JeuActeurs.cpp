@@ -1,0 +1,69 @@
+// The game's characters, pickups and blocks: adding them, and the queries
+// that walk their chains.
+#include "Jeu.h"
+
+#include "Caisse.h"
+#include "Ennemi.h"
+#include "Joueur.h"
+#include "Objet.h"
+#include "Pnj.h"
+
+namespace {
+
+bool chevauche(int x, int y, int w, int h, int ox, int oy, int ow, int oh) {
+    return x < ox + ow && ox < x + w && y < oy + oh && oy < y + h;
+}
+
+} // namespace
+
+void Jeu::ajoutePnj(int type, int x, int y, int message) {
+    ajoute(pnjs, new Pnj(this, type, x, y, message));
+}
+
+void Jeu::ajouteObjet(int type, int x, int y, int index, int persistant) {
+    ajoute(objets, new Objet(this, x, y, type, index, persistant));
+}
+
+void Jeu::ajouteCaisse(int type, int x, int y) {
+    ajoute(caisses, new Caisse(this, type, x, y));
+}
+
+bool Jeu::isEnnemi(int x, int y, int w, int h, int listId, int type) {
+    for (Ennemi* e = ennemis; e; e = e->getSuivant()) {
+        if (e->getEnnId() == 0 || e->getVie() < 1 || e->getListId() == listId) continue;
+        if (type != 0 && e->getEnnId() != type) continue;
+        const SDL_Rect* b = e->getZoneBase()->getZone();
+        if (chevauche(x, y, w, h, e->getX() + b->x, e->getY() + b->y, b->w, b->h)) return true;
+    }
+    return false;
+}
+
+bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
+    for (Pnj* p = pnjs; p; p = p->getSuivant()) {
+        if (p->getId() == 0 || p->getVie() < 1 || p->getListId() == listId) continue;
+        const SDL_Rect* b = p->getZoneBase()->getZone();
+        if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
+    }
+    return false;
+}
+
+bool Jeu::isCaisse(int x, int y) {
+    for (Caisse* c = caisses; c; c = c->getSuivant())
+        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16))
+            return true;
+    return false;
+}
+
+void Jeu::testRamasse(int x, int y, int w, int h) {
+    for (Objet* o = objets; o; o = o->getSuivant())
+        if (o->getVie() > 0 && o->getType() != 0 && x < o->getX() + o->getW() - 2 &&
+            o->getX() + 2 < x + w && y < o->getY() + o->getH() - 2 && o->getY() + 2 < y + h - 4)
+            o->ramasse();
+}
+
+int Jeu::pousse(int x, int y, Direction dir) {
+    for (Caisse* c = caisses; c; c = c->getSuivant())
+        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16))
+            return c->pousse(dir);
+    return 0;
+}
