@@ -83,8 +83,8 @@ int Jeu::nbEnnemis() {
     const int x2 = monde->regionValue(2), y2 = monde->regionValue(3);
     int n = 0;
     for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant())
-        if (e->getVie() > 0 && chevauche(x1, y1, x2 - x1, y2 - y1, e->getX(), e->getY(), e->getW(),
-                                         e->getH()))
+        if (e->getVie() > 0 &&
+            chevauche(x1, y1, x2 - x1, y2 - y1, e->getX(), e->getY(), e->getW(), e->getH()))
             n++;
     return n;
 }
@@ -254,7 +254,8 @@ void Jeu::lire() {
     }
     for (Pnj* p = pnjs ? pnjs->getSuivant() : nullptr; p; p = p->getSuivant()) {
         const SDL_Rect* b = p->getZoneBase()->getZone();
-        if (p->getVie() < 1 || !chevauche(x, y, 1, 1, p->getX() + b->x, p->getY() + b->y, b->w, b->h))
+        if (p->getVie() < 1 ||
+            !chevauche(x, y, 1, 1, p->getX() + b->x, p->getY() + b->y, b->w, b->h))
             continue;
         ecrit(p->getMessage());
         return;

@@ -67,8 +67,8 @@ Joueur::Joueur(Jeu* j, int n)
       immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
       animDebut(0), porte(0), pousse(0), glisseDir(0), glisseAncien(0), glisseElan(0),
       glisseReste(0), pas(0), xPrec(0), yPrec(0), coeur{}, cristal{}, objets{}, bouteille{},
-      melodie{}, ennemi{}, cle{}, coffre{}, explore{}, imageScene(nullptr), imageEpee(nullptr), imageSpin(nullptr),
-      imageObjets(nullptr), ticksDebut(0) {
+      melodie{}, ennemi{}, cle{}, coffre{}, explore{}, imageScene(nullptr), imageEpee(nullptr),
+      imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
     w = 16;
@@ -648,7 +648,8 @@ void Joueur::draw(SDL_Surface* screen) {
         drawTouche(screen, sx, sy);
         break;
     case 24:
-        if (!jeu || (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)))
+        if (!jeu || !jeu->getMonde() ||
+            (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)))
             drawMort(screen, sx, sy);
         break;
     default: // a drowning hero is his splash

@@ -93,7 +93,8 @@ void Joueur::setTypeAnim(int type) {
 // ------------------------------------------------------------- update step
 
 void Joueur::anime() {
-    if (!jeu) return;
+    // A hero drawn outside a world (a picture of him alone) does not move.
+    if (!jeu || !jeu->getMonde()) return;
     if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == ANIM_SPIN) && !etape()) return;
     if (typeAnim == ANIM_IMMO || typeAnim == ANIM_MARCHE) {
         xPrec = x;

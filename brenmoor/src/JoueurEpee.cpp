@@ -26,7 +26,8 @@ bool Joueur::grandeLame() const {
 
 // The shield beside the stroke and the charge, when the hero has one.
 void Joueur::bouclierLame(SDL_Surface* screen, int colonne, int bx, int by, int vue) {
-    if (bouclier > 0) drawBouclier(screen, colonne, bx, by, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, vue);
+    if (bouclier > 0)
+        drawBouclier(screen, colonne, bx, by, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, vue);
 }
 
 // ------------------------------------------------------------ the stroke
@@ -39,9 +40,8 @@ void Joueur::drawEpee(SDL_Surface* screen) {
           sy);
     if (direction == N || direction == S) {
         const Decalage b = bouclierEpee(direction, anim);
-        bouclierLame(screen, direction == N ? SOURCE_BOUCLIER_HAUT : SOURCE_BOUCLIER_BAS,
-                        sx + b.dx, sy + b.dy,
-                        direction == N ? VUE_BOUCLIER_HAUT : VUE_BOUCLIER_BAS);
+        bouclierLame(screen, direction == N ? SOURCE_BOUCLIER_HAUT : SOURCE_BOUCLIER_BAS, sx + b.dx,
+                     sy + b.dy, direction == N ? VUE_BOUCLIER_HAUT : VUE_BOUCLIER_BAS);
     }
     const bool longue = grandeLame();
     const int s = longue ? CELL_LONGUE : CELL_COURTE;

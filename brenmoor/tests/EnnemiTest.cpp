@@ -319,7 +319,9 @@ TEST(JeuDegats, BossesGiveTheHeartVesselTheRelicOrNothingByZone) {
                        {28, 40, 0, true},   {29, 43, 0, false},  {25, 45, 16, false}};
     for (const Cas& c : cas) {
         Arene a(c.zone);
-        Ennemi* e = a.ajoute(c.kind);
+        // Out of the hero's room: there a living boss would still count as
+        // an enemy left, and zone 25 gives nothing while one is.
+        Ennemi* e = a.ajoute(c.kind, 600, 600);
         EXPECT_EQ(a.jeu.objetDonne(e), c.objet) << "zone " << c.zone << " kind " << c.kind;
         EXPECT_EQ(a.heros()->getCoffre(13, 10) != 0, c.flag1310);
     }
@@ -556,6 +558,8 @@ TEST(EnnemiBoss, ScriptsThroughTheirAnimationSteps) {
          [](Arene& a, Ennemi* e) {
              e->setSpecial(1, 5);
              a.heros()->setVie(0);
+             // The fall fills the demon gauge; its explaining text is closed.
+             a.jeu.setText(false);
          },
          1,
          [](Arene&, Ennemi* e) {

@@ -32,7 +32,11 @@ TEST(KeyboardJeu, TheMenuStopsPlayUntilItCloses) {
     w.frame();
     w.frame({SDLK_RETURN});
     EXPECT_FALSE(w.jeu.getMenu());
-    w.frame();
+    w.frame({SDLK_RIGHT});
+    EXPECT_EQ(j->getX(), 160) << "still stopped while the menu slides out";
+    for (int i = 0; i < 50 && w.jeu.getStop(); i++)
+        w.frame();
+    ASSERT_FALSE(w.jeu.getStop()) << "the menu slid out";
     w.frame({SDLK_RIGHT});
     EXPECT_EQ(j->getX(), 162) << "play goes on";
 }
