@@ -186,8 +186,10 @@ class Jeu {
     // Living enemies overlapping the current room.
     int nbEnnemis();
 
-    // Stand-ins until the zones' content lands: the exits and the room events.
-    void testFin() {}
+    // After the hero moved: pickups, water, holes and the room exits (JeuFin.cpp).
+    void testFin();
+
+    // Stand-in until the zones' content lands: the room events.
     void testAnim() {}
 
   private:

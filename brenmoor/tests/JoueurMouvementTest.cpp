@@ -249,6 +249,10 @@ TEST(JoueurEau, DeepWaterSwimsWithFlippersAndDrownsWithout) {
     j->bigPlouf();
     EXPECT_EQ(j->getTypeAnim(), 14);
     Heros n;
+    // Deep water all round: on dry ground the swim would end.
+    for (int x : {144, 160})
+        for (int y : {160, 176})
+            n.cellule(x, y, 12);
     n.heros()->trouveObjet(7, 1);
     n.heros()->bigPlouf();
     EXPECT_EQ(n.heros()->getTypeAnim(), 15);

@@ -137,7 +137,8 @@ TEST(MondeTransitions, AWipeInTheSameZoneShowsTheFloorAndOnlyTakesTheRoom) {
     Scroll w;
     w.va(15, 100, 100);
     w.jeu.setText(false);
-    w.monde()->transitFull(15, 2900, 700);
+    // Clear of the room's edges: there the room exit would scroll on.
+    w.monde()->transitFull(15, 2900, 600);
     EXPECT_EQ(w.monde()->getNiveau(), 100);
     EXPECT_EQ(w.jusquaFin(100), 64);
     EXPECT_EQ(w.jeu.getZone(), 15);
