@@ -110,8 +110,10 @@ class Jeu {
     int etteintTorche(int x, int y);
     int applatitBloc(int x, int y);
     int casseBarriere(int x, int y, int type);
-    // A weapon's box: what it strikes comes with the actors; 0 nothing was hit.
+    // A weapon's box on the map and the enemies: 1 when it hit something.
     int testEpee(int x, int y, int w, int h, int type, int force, Direction dir);
+    // Cuts the plant at the point: 1 when there was one.
+    int coupeBuisson(int x, int y, int type);
 
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
@@ -189,8 +191,10 @@ class Jeu {
     // After the hero moved: pickups, water, holes and the room exits (JeuFin.cpp).
     void testFin();
 
-    // Stand-in until the zones' content lands: the room events.
+    // Stand-ins until the zones' content lands: the room events and the
+    // bombable walls.
     void testAnim() {}
+    int exploseMur(int, int) { return 0; }
 
   private:
     // Chains emptied while one of their actors may still be running: freed

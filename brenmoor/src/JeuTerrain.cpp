@@ -375,7 +375,3 @@ int Jeu::casseBarriere(int x, int y, int type) {
     }
     return 0;
 }
-
-int Jeu::testEpee(int, int, int, int, int, int, Direction) {
-    return 0;
-}

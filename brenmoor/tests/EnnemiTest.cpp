@@ -373,6 +373,30 @@ TEST(JeuDegats, WeaponPointsHurtPushOrMissByReaction) {
     EXPECT_EQ(e->getVie(), 12);
 }
 
+TEST(JeuDegats, AWeaponBoxCutsPlantsBeforeItStrikesEnemiesAndStopsAtItsFirstHit) {
+    // A bush at (64, 64), an enemy of kind 1 at (120, 40).
+    struct Cas {
+        int x, y, w, h, arme;
+        int resultat, sol, vie;
+    };
+    const Cas cas[] = {
+        {64, 64, 16, 16, 0, 1, 29, 3},   // the sword cuts the bush
+        {64, 64, 16, 16, 12, 0, 26, 3},  // a weapon that does not cut leaves it
+        {-8, -8, 4, 4, 0, 0, 26, 3},     // nothing at the box's place, negative pixels skipped
+        {60, 40, 80, 40, 0, 1, 29, 3},   // the bush comes first: the enemy is spared
+        {118, 38, 20, 20, 0, 1, 26, 2},  // the enemy alone: hurt once, not once per pixel
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " weapon " << c.arme);
+        Arene a;
+        a.monde()->setValeur(64, 64, 26, -1, 1, 0);
+        Ennemi* e = a.ajoute(1, 120, 40);
+        EXPECT_EQ(a.jeu.testEpee(c.x, c.y, c.w, c.h, c.arme, 1, E), c.resultat);
+        EXPECT_EQ(a.monde()->motifValue(64, 64), c.sol);
+        EXPECT_EQ(e->getVie(), c.vie);
+    }
+}
+
 TEST(EnnemiBoss, LifeRulesThroughThePhases) {
     struct Cas {
         int kind;
