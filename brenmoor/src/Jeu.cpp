@@ -94,6 +94,7 @@ void Jeu::replace() {
     snipes = new Snipe(this, 0, 0, 0, 0, 0);
     jette(projectiles);
     projectiles = new Projectile(this, 0, N, 0, 0, 0);
+    if (monde) monde->replace();
 }
 
 void Jeu::videListes() {

@@ -23,6 +23,7 @@ class Snipe;
 class Objet;
 class Pnj;
 class Statut;
+struct Sortie;
 class Texte;
 
 // The running game of brenmoor: the zone being played, its world and hero,
@@ -114,6 +115,9 @@ class Jeu {
     int testEpee(int x, int y, int w, int h, int type, int force, Direction dir);
     // Cuts the plant at the point: 1 when there was one.
     int coupeBuisson(int x, int y, int type);
+    // What the hero's new position sets off: pickups, water, holes, the
+    // zone's exits and story gates, the room edges.
+    void testFin();
 
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
@@ -188,15 +192,21 @@ class Jeu {
     // Living enemies overlapping the current room.
     int nbEnnemis();
 
-    // After the hero moved: pickups, water, holes and the room exits (JeuFin.cpp).
-    void testFin();
-
-    // Stand-ins until the zones' content lands: the room events and the
-    // bombable walls.
+    // Stand-ins until the room rules land: the room events, the bombable
+    // walls and the switched blocks.
     void testAnim() {}
     int exploseMur(int, int) { return 0; }
+    void permuteBloc(int) {}
 
   private:
+    // The position trigger's parts: outdoor edges and doors, and the exits
+    // and stairs of the other zones.
+    void sortiesDehors();
+    void sortiesDedans();
+    bool sortieDeSalle(const Sortie& s);
+    // Text id, and the hero pushed 4 pixels back from edge bord.
+    void refoule(int id, Direction bord);
+
     // Chains emptied while one of their actors may still be running: freed
     // once the frame is drawn.
     void jette(Listable* l);

@@ -71,6 +71,17 @@ class Monde {
     // The zone's content: its actors, and its map as the story left it.
     void initMatrice(int zone);
     void corrigeMap(int zone);
+    // Writes the open form of passage kind (0, 1, 3, 4 or 8) anchored at
+    // cell (i, j) of the current map.
+    void passage(int i, int j, int kind);
+    // Every reset cell of the zone back as the map had it.
+    void replace();
+    // The zone's raised colour blocks go down and the others come up.
+    void permuteBlocs();
+    // The colour blocks' tiles, and the walk code of a raised one: it stops
+    // the hero, not what flies.
+    static constexpr int kBlocBBas = 1345, kBlocABas = 1346, kBlocBHaut = 1347, kBlocAHaut = 1348;
+    static constexpr int kCodeBlocLeve = 2;
 
     // The ground value drawn for stored value v at animation frame f.
     static int tuileAnimee(int v, int f);
@@ -85,11 +96,9 @@ class Monde {
     int getEclair(int i) const { return i == 0 ? eclair1 : eclair2; }
     int getCiel(int i) const { return i == 0 ? ciel1 : ciel2; }
 
-    // Stand-in until the zones' doors and passages land.
-    void passage(int, int, int) {}
-
   private:
     void setRegion(int left, int top, int right, int bottom);
+    void passageDehors(int i, int j, int kind);
     // The engine's drawing hooks around the shared tile loop.
     bool drawFond(SDL_Surface* screen);
     void drawEclairs(SDL_Surface* screen);

@@ -500,7 +500,8 @@ TEST(Ennemi, AFreezeOfLengthZeroEndsAtTheNextStep) {
 }
 
 TEST(Ennemi, ClosingWallsEndWhenTheHeroCannotBePushed) {
-    Arene a;
+    // A cave with no door nor stairs where the walls push the hero.
+    Arene a(30);
     // The hero stands inside the left wall; pushes are refused by the ground.
     a.jeu.ajouteEnnemi(70, a.heros()->getX() - 20, 0, false);
     Ennemi* murs = static_cast<Ennemi*>(a.jeu.getEnnemi()->getLast());

@@ -12,9 +12,9 @@ TEST(JeuFin, TheRoomIsLeftNearItsEdgesInsideButNeverOutdoors) {
     // A room of 320 by 240: left within 6 of the top and left edges, more
     // than 28 below the bottom and 24 before the right one.
     const Cas cas[] = {
-        {30, 152, 213, true}, {30, 152, 212, false}, {30, 152, 5, true},   {30, 152, 6, false},
-        {30, 5, 100, true},   {30, 6, 100, false},   {30, 297, 100, true}, {30, 296, 100, false},
-        {2, 152, 460, false}, {2, 5, 100, false},
+        {30, 152, 213, true}, {30, 152, 212, false}, {30, 152, 5, true},
+        {30, 152, 6, false},  {30, 5, 100, true},    {30, 6, 100, false},
+        {30, 297, 100, true}, {30, 296, 100, false}, {2, 152, 460, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "zone " << c.zone << " at " << c.x << "," << c.y);

@@ -91,7 +91,7 @@ const std::vector<Porte> kPortes = {
 };
 
 const std::vector<Sortie> kSorties = {
-    {15, 640, 720, 'B', 1, 1112, 592},    {16, 640, 1440, 'B', 3, 1152, 248},
+    {15, 640, 720, 'B', 1, 1112, 592},    {16, 640, 1440, 'B', 3, 1152, 248, Quelle::Auto, true},
     {17, 960, 1680, 'B', 4, 568, 472},    {17, 0, 720, 'B', 4, 568, 320},
     {17, 320, 1200, 'B', 4, 512, 392},    {17, 1600, 1200, 'B', 4, 624, 392},
     {18, 2240, 960, 'B', 8, 456, 656},    {19, 640, 960, 'B', 14, 960, 544},
@@ -100,23 +100,23 @@ const std::vector<Sortie> kSorties = {
     {23, 1600, 960, 'B', 5, 344, 304},    {24, 2240, 960, 'B', 14, 328, 296},
     {25, 320, 1440, 'B', 8, 336, 128},    {26, 960, 1440, 'B', 12, 632, 232},
     {27, 320, 1920, 'B', 45, 472, 8},     {28, 640, 2160, 'B', 14, 2184, 64},
-    {29, 0, 480, 'B', 1, 472, 208},       {30, 0, 0, 'B', 1, 152, 128},
+    {29, 0, 480, 'B', 1, 472, 208, Quelle::Haut},       {30, 0, 0, 'B', 1, 152, 128},
     {31, 0, 0, 'B', 1, 856, 624},         {32, 0, 0, 'B', 2, 1432, 480},
-    {33, 0, 0, 'B', 2, 232, 480},         {34, 320, 0, 'B', 3, 168, 208},
-    {34, 0, 0, 'B', 3, 56, 208},          {34, 640, 0, 'B', 3, 136, 80},
+    {33, 0, 0, 'B', 2, 232, 480},         {34, 320, 0, 'B', 3, 168, 208, Quelle::Gauche, true},
+    {34, 0, 0, 'B', 3, 56, 208, Quelle::Gauche},          {34, 640, 0, 'B', 3, 136, 80, Quelle::Gauche},
     {35, 0, 0, 'B', 9, 632, 1400},        {36, 0, 0, 'B', 10, 392, 624},
     {37, 0, 0, 'B', 6, 1496, 512},        {38, 0, 0, 'B', 8, 344, 336},
-    {39, 0, 0, 'B', 5, 376, 1136},        {41, 0, 240, 'B', 5, 1448, 208},
+    {39, 0, 0, 'B', 5, 376, 1136},        {41, 0, 240, 'B', 5, 1448, 208, Quelle::Haut},
     {42, 0, 0, 'B', 14, 1512, 560},       {43, 0, 0, 'B', 14, 264, 896},
     {44, 0, 0, 'B', 1, 664, 200},         {45, 0, 0, 'B', 2, 920, 616},
     {45, 0, 0, 'T', 27, 472, 2120},       {46, 0, 0, 'B', 3, 1064, 424},
-    {47, 0, 0, 'B', 3, 760, 328},         {48, 0, 0, 'B', 3, 520, 360},
-    {48, 320, 0, 'B', 3, 616, 360},       {49, 0, 0, 'B', 3, 296, 712},
-    {49, 320, 0, 'B', 3, 392, 712},       {50, 0, 0, 'B', 3, 728, 696},
+    {47, 0, 0, 'B', 3, 760, 328},         {48, 0, 0, 'B', 3, 520, 360, Quelle::DemiX},
+    {48, 320, 0, 'B', 3, 616, 360, Quelle::DemiX},       {49, 0, 0, 'B', 3, 296, 712, Quelle::DemiX},
+    {49, 320, 0, 'B', 3, 392, 712, Quelle::DemiX},       {50, 0, 0, 'B', 3, 728, 696},
     {51, 0, 0, 'B', 3, 888, 696},         {52, 0, 0, 'B', 3, 1048, 696},
-    {53, 0, 240, 'B', 7, 312, 408},       {53, 0, 0, 'T', 7, 312, 264},
-    {54, 0, 0, 'B', 7, 552, 360},         {55, 0, 0, 'B', 7, 616, 120},
-    {55, 320, 0, 'B', 7, 712, 120},       {56, 0, 0, 'B', 7, 920, 120},
+    {53, 0, 0, 'T', 7, 312, 264},        {53, 0, 240, 'B', 7, 312, 408},
+    {54, 0, 0, 'B', 7, 552, 360},         {55, 0, 0, 'B', 7, 616, 120, Quelle::DemiX},
+    {55, 320, 0, 'B', 7, 712, 120, Quelle::DemiX},       {56, 0, 0, 'B', 7, 920, 120},
     {57, 0, 0, 'B', 7, 1032, 360},        {58, 0, 0, 'B', 7, 792, 552},
     {59, 0, 0, 'B', 7, 792, 360},         {60, 0, 0, 'B', 7, 1032, 552},
     {61, 0, 0, 'B', 10, 728, 840},        {62, 0, 0, 'B', 11, 648, 296},
@@ -124,6 +124,105 @@ const std::vector<Sortie> kSorties = {
     {65, 0, 0, 'B', 11, 1048, 360},       {66, 0, 0, 'B', 11, 216, 360},
     {67, 0, 0, 'B', 13, 424, 392},        {68, 0, 0, 'B', 13, 616, 472},
     {69, 0, 0, 'B', 13, 888, 440},        {70, 0, 0, 'B', 13, 776, 552},
+};
+
+const int X = INT_MAX;
+
+const std::vector<Bord> kBords = {
+    {1, N, 6, 0, X, 2, -2, -4},        {1, W, 6, 0, X, 6, -6, 0},
+    {2, N, 6, INT_MIN, 960, 4, -2, -4}, {2, N, 6, 960, X, 3, 2, -4},
+    {2, S, 932, INT_MIN, 960, 6, -4, 4}, {2, S, 932, 960, X, 1, 2, 4},
+    {2, W, 6, INT_MIN, X, 7, -4, 0},   {3, N, 6, INT_MIN, X, 5, -6, -6},
+    {3, S, 932, INT_MIN, X, 2, -2, 4}, {3, W, 6, INT_MIN, X, 4, -4, 0},
+    {4, S, 932, INT_MIN, X, 2, 2, 4},  {4, E, 1256, INT_MIN, X, 3, 4, 0},
+    {4, W, 6, INT_MIN, X, 8, -2, 0},   {5, S, 1412, INT_MIN, X, 3, 6, 6},
+    {6, N, 6, INT_MIN, 1280, 7, 0, -4}, {6, N, 6, 1280, X, 2, 4, -4},
+    {6, W, 6, INT_MIN, X, 10, -4, 0},  {6, E, 1896, INT_MIN, X, 1, 6, 0},
+    {7, N, 6, INT_MIN, X, 8, 0, -4},   {7, S, 932, INT_MIN, X, 6, 0, 4},
+    {7, W, 6, INT_MIN, X, 9, -4, -4},  {7, E, 1256, INT_MIN, X, 2, 4, 0},
+    {8, S, 932, INT_MIN, X, 7, 0, 4},  {8, W, 6, INT_MIN, X, 9, -4, 0},
+    {8, E, 616, INT_MIN, X, 4, 2, 0},  {9, N, 6, INT_MIN, X, 14, -4, -6},
+    {9, S, 1892, INT_MIN, X, 10, 0, 8}, {9, W, 6, INT_MIN, 960, 13, -4, 0},
+    {9, W, 6, 960, X, 12, -4, 4},      {9, E, 1256, INT_MIN, 960, 8, 4, 0},
+    {9, E, 1256, 960, X, 7, 4, 4},     {10, N, 6, INT_MIN, X, 9, 0, -8},
+    {10, W, 6, INT_MIN, X, 11, -4, 0}, {10, E, 1256, INT_MIN, X, 6, 4, 0},
+    {11, N, 6, INT_MIN, X, 12, 0, -4}, {11, E, 1256, INT_MIN, X, 10, 4, 0},
+    {12, S, 932, INT_MIN, X, 11, 0, 4}, {12, E, 1256, INT_MIN, X, 9, 4, -4},
+    {13, N, 6, INT_MIN, X, 14, 0, -6}, {13, E, 1256, INT_MIN, X, 9, 4, 0},
+    {14, S, 1412, INT_MIN, 1280, 13, 0, 6}, {14, S, 1412, 1280, X, 9, 4, 6},
+};
+
+Plage un(int v) {
+    return Plage{v, v + 1};
+}
+Plage avant(int v) {
+    return Plage{INT_MIN, v};
+}
+Plage depuis(int v) {
+    return Plage{v, INT_MAX};
+}
+
+Marche monte(int zone, int tuile, int ox, int oy, Plage gauche = kToute, Plage x = kToute,
+             int tuile2 = 0) {
+    return Marche{zone, true, tuile, tuile2, gauche, x, kToute, ox, oy, 0};
+}
+Marche descend(int zone, int tuile, int ox, int oy, Plage gauche = kToute, Plage x = kToute,
+               Plage y = kToute) {
+    return Marche{zone, false, tuile, 0, gauche, x, y, ox, oy, 0};
+}
+Marche sortAvec(int zone, int tuile, int cible, int x, int y, Plage gauche = kToute) {
+    return Marche{zone, true, tuile, 0, gauche, kToute, kToute, x, y, cible};
+}
+// A pair whose floors lie d pixels apart.
+#define PAIRE(z, haut, bas, d) monte(z, haut, -(d), -16), descend(z, bas, d, 16)
+
+const std::vector<Marche> kMarches = {
+    PAIRE(15, 1270, 1276, 1600),
+    PAIRE(16, 1470, 1476, 1600),
+    monte(17, 1637, -960, -16, avant(1920)),
+    monte(17, 1637, -1920, -16),
+    descend(17, 1643, 960, 16, un(0)),
+    descend(17, 1643, 1920, 16),
+    monte(18, 1864, -960, -16, avant(1920)),
+    monte(18, 1864, -1280, -16, avant(3520)),
+    monte(18, 1864, -1600, -16),
+    descend(18, 1870, 960, 16, avant(960)),
+    descend(18, 1870, 1280, 16, avant(1920)),
+    descend(18, 1870, 1600, 16),
+    PAIRE(19, 2229, 2235, 1600),
+    monte(20, 1470, -1280, -16, avant(2560)),
+    monte(20, 1470, -1920, -16),
+    descend(20, 1476, 1280, 16, avant(320)),
+    descend(20, 1476, 1920, 16),
+    PAIRE(21, 2510, 2516, 1600),
+    monte(22, 2624, -1280, -16, kToute, kToute, 2720),
+    descend(22, 2630, 1280, 16),
+    monte(23, 2902, -1280, -256, avant(2560)),
+    monte(23, 2902, -1600, -16),
+    descend(23, 2908, 1280, 256, avant(960)),
+    descend(23, 2908, 1600, 16),
+    PAIRE(24, 3081, 3087, 1600),
+    monte(25, 3303, 1280, -976, kToute, avant(1280)),
+    monte(25, 3303, -1280, -16),
+    descend(25, 3309, -1280, 976, kToute, depuis(1281), avant(944)),
+    descend(25, 3309, 1280, 16),
+    PAIRE(26, 3608, 3614, 2240),
+    monte(28, 2624, 1600, -1216, kToute, avant(1600)),
+    monte(28, 2624, -1600, -16),
+    descend(28, 2630, -1600, 1216, kToute, depuis(1601)),
+    descend(28, 2630, 1600, 16),
+    // The caves: stairs up to the outdoors, or floors a screen apart.
+    sortAvec(33, 1470, 2, 232, 400),
+    PAIRE(34, 1470, 1476, -320),
+    sortAvec(37, 1470, 6, 1432, 416),
+    sortAvec(38, 1470, 8, 424, 272),
+    sortAvec(40, 1470, 5, 680, 1168, un(0)),
+    monte(40, 1470, 320, -16, un(320)),
+    sortAvec(40, 1470, 5, 856, 1152, un(640)),
+    descend(40, 1476, -320, 16),
+    PAIRE(41, 1470, 1476, 320),
+    sortAvec(43, 1470, 14, 216, 816),
+    PAIRE(45, 1470, 1476, 320),
 };
 
 // One pair of stairs by zone, its up tile at cell (5, 6) of a screen of the
@@ -173,6 +272,14 @@ std::vector<Porte> avecArrivees(std::vector<Porte> v) {
 
 const std::vector<Salle>& salles() {
     return kSalles;
+}
+
+const std::vector<Bord>& bords() {
+    return kBords;
+}
+
+const std::vector<Marche>& marches() {
+    return kMarches;
 }
 
 const std::vector<Porte>& portes() {

@@ -4,6 +4,8 @@
 #include "Lieux.h"
 #include "Table.h"
 
+#include <vector>
+
 // The world's tables: rooms and their tunes, floors, backgrounds and weather,
 // tile animations, the maze of zone 26 and the ways out of the villages.
 
@@ -88,5 +90,12 @@ struct SortieDeVillage {
     int porteDe; // 0: (x, y)
 };
 Table<SortieDeVillage> sortiesDeVillages();
+
+// The colour blocks of every zone as a fresh map shows them: both colours
+// lowered, so that the first colour switch raises set A.
+struct BlocDeZone {
+    int zone, c, r, tuile;
+};
+std::vector<BlocDeZone> blocsCouleurInitiaux();
 
 #endif

@@ -1,10 +1,12 @@
 // brenmoor's table of places drawn over its generated maps: the rooms of
 // several screens opened up into one floor, the outdoor doors and the stairs
-// at the cells the position trigger tests, and the room exits' doorways.
+// at the cells the position trigger tests, the colour blocks lowered, and the
+// room exits' doorways.
 #include "BrenmoorData.h"
 
 #include "Lieux.h"
 #include "MapLayers.h"
+#include "MondeTables.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         }
     for (const Montee& m : montees())
         if (m.zone == z.zone) setGround(l, m.x, m.y, m.tuile, 0);
+    for (const BlocDeZone& b : blocsCouleurInitiaux())
+        if (b.zone == z.zone) setGround(l, b.c, b.r, b.tuile, 0);
     for (const Sortie& s : sorties()) {
         if (s.zone != z.zone) continue;
         const Box b = exitDoorway(s);

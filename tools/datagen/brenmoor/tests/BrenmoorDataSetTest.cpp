@@ -5,6 +5,7 @@
 #include "BinaryFile.h"
 #include "Connected.h"
 #include "Lieux.h"
+#include "MondeTables.h"
 #include "TirTables.h"
 
 #include <SDL.h>
@@ -271,6 +272,21 @@ TEST(BrenmoorMaps, StairsOutOfTheCavesLandOutdoors) {
         if (m.zone == 40) {
             EXPECT_EQ(m.x / 20 == 0 ? 680 : 856, m.versX);
         }
+}
+
+// The colour blocks lie at their cells, lowered, on free ground; the cell that
+// tells the raised colour is among them.
+TEST(BrenmoorMaps, ColourBlocksLieLoweredAtTheirCells) {
+    int n = 0;
+    for (const BlocDeZone& b : blocsCouleurInitiaux()) {
+        const Carte& c = carteDe(b.zone);
+        EXPECT_EQ(c.motif(b.c, b.r), b.tuile) << b.zone << " " << b.c << "," << b.r;
+        EXPECT_TRUE(c.libre(b.c, b.r)) << b.zone << " " << b.c << "," << b.r;
+        n++;
+    }
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(carteDe(7).motif(7, 42), 1346);
+    EXPECT_EQ(carteDe(19).motif(42, 65), 1346);
 }
 
 // On every map each walkable cell is reached from every other.
