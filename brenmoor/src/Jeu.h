@@ -19,6 +19,8 @@ class Keyboard;
 class Menu;
 class Monde;
 class Projectile;
+struct RegleSalle;
+struct SalleBoss;
 class Snipe;
 class Objet;
 class Pnj;
@@ -118,6 +120,14 @@ class Jeu {
     // What the hero's new position sets off: pickups, water, holes, the
     // zone's exits and story gates, the room edges.
     void testFin();
+    // What the current room has earned: doors opened or shut, tunes, texts.
+    void testAnim();
+    // A floor switch under world point (x, y) pressed for good.
+    void testInterrupteur(int x, int y);
+    // A blast at (x, y): 1 when it opened a cracked wall or floor.
+    int exploseMur(int x, int y);
+    // A locked door in the box whose top-left is (x, y), opened by its key.
+    void ouvrePorteDonjon(int x, int y);
 
     // Zone classes, and the village areas by the hero's position.
     bool isDehors() const;
@@ -192,11 +202,8 @@ class Jeu {
     // Living enemies overlapping the current room.
     int nbEnnemis();
 
-    // Stand-ins until the room rules land: the room events, the bombable
-    // walls and the switched blocks.
-    void testAnim() {}
-    int exploseMur(int, int) { return 0; }
-    void permuteBloc(int) {}
+    // The colour blocks' enemies follow the switched state.
+    void permuteBloc(int etat);
 
   private:
     // The position trigger's parts: outdoor edges and doors, and the exits
@@ -207,6 +214,9 @@ class Jeu {
     // Text id, and the hero pushed 4 pixels back from edge bord.
     void refoule(int id, Direction bord);
 
+    bool testSalleBoss(const SalleBoss& b);
+    bool regleTient(const RegleSalle& r);
+    void deuxTorches();
     // Chains emptied while one of their actors may still be running: freed
     // once the frame is drawn.
     void jette(Listable* l);

@@ -78,6 +78,10 @@ bool Jeu::isArlen(int x, int y, int w, int h) {
     return chevauche(x, y, w, h, joueur->getX() + b->x, joueur->getY() + b->y, b->w, b->h);
 }
 
+void Jeu::permuteBloc(int etat) {
+    if (ennemis) ennemis->permute(etat);
+}
+
 int Jeu::nbEnnemis() {
     const int x1 = monde->regionValue(0), y1 = monde->regionValue(1);
     const int x2 = monde->regionValue(2), y2 = monde->regionValue(3);
@@ -93,6 +97,8 @@ int Jeu::nbEnnemis() {
 
 int Jeu::verifZoneJoueur(int x, int y, int w, int h, int walk) {
     ouvrePorteMaison(x + 8, y);
+    ouvrePorteDonjon(x, y);
+    testInterrupteur(x + 8, y + 4);
     testInterrupteurEtoile(x + 8, y + 8);
     testTeleporteur(x + 8, y + 8);
     if (isDangereux(x, y)) return 0;

@@ -102,7 +102,6 @@ void Monde::changeZone(int zone) {
 
 // The population and the corrections by progress come with the zone content.
 void Monde::initMatrice(int) {}
-void Monde::corrigeMap(int) {}
 
 int Monde::decalageTrous() {
     return jeu->getZone() == 25 ? 438 : 0;

@@ -303,3 +303,9 @@ std::vector<BlocDeZone> blocsCouleurInitiaux() {
     }
     return v;
 }
+
+bool celluleRemise(int zone, int i, int j) {
+    for (const Remise& r : kRemises)
+        if (r.zone == zone && i >= r.c.c0 && i <= r.c.c1 && j >= r.c.r0 && j <= r.c.r1) return true;
+    return false;
+}

@@ -9,6 +9,9 @@
 // The world's tables: rooms and their tunes, floors, backgrounds and weather,
 // tile animations, the maze of zone 26 and the ways out of the villages.
 
+// Cell (i, j) of the zone is one that a room change puts back.
+bool celluleRemise(int zone, int i, int j);
+
 // Zones that are one room wherever the hero stands (their row of salles()).
 const Salle* salleFixe(int zone);
 

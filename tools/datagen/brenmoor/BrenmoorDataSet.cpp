@@ -86,6 +86,8 @@ const TileRole kTileRoles[] = {
     {2450, 2462, TileKind::Pond},     {540, 540, TileKind::Pond},
     {543, 543, TileKind::Pond},       {27, 27, TileKind::Ice},
     {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
+    {1000, 1000, TileKind::Torch},    {1001, 1001, TileKind::TorchLit},
+    {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
 };
 
 TileKind brenmoorTileKind(int v) {

@@ -59,4 +59,5 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
                 setGround(l, x, y, t.floor, 0);
     }
     openToTheSky(l, z, t);
+    drawBrenmoorEvents(l, z.zone);
 }

@@ -4,6 +4,8 @@
 #include "BrenmoorTables.h"
 #include "BinaryFile.h"
 #include "Connected.h"
+#include "JeuEvents.h"
+#include "MondeCorrections.h"
 #include "Lieux.h"
 #include "MondeTables.h"
 #include "TirTables.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -300,6 +303,43 @@ TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
         ASSERT_GT(open, 0) << zone;
         EXPECT_EQ(reached, open) << zone;
     }
+}
+
+// Every switch, chest, event door and torch the program's rows name lies on
+// the map where the rule reads it; the cells outside a map are counted, not
+// drawn.
+TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
+    int dehors = 0;
+    auto attend = [&dehors](int zone, int x, int y, int tuile, const char* quoi) {
+        const Carte& c = carteDe(zone);
+        if (!c.inside(x / 16, y / 16)) {
+            dehors++;
+            return;
+        }
+        EXPECT_EQ(c.motif(x / 16, y / 16), tuile)
+            << quoi << " zone " << zone << " at " << x << ", " << y;
+    };
+    for (const RegleInterrupteur& r : reglesInterrupteurs()) {
+        int i, j;
+        celluleInterrupteur(r, i, j);
+        attend(r.zone, i * 16, j * 16, kInterrupteur, "switch");
+    }
+    for (int zone = 1; zone <= 71; zone++)
+        for (const Coffre& c : coffresDe(zone))
+            attend(zone, c.x, c.y, c.seulFerme ? 304 : 303, "chest");
+    for (const RegleSalle& r : reglesSalles()) {
+        attend(r.zone, r.x, r.y, r.tuile, "room door");
+        for (int k = 0; k < r.nbTorches; k++)
+            attend(r.zone, r.torches[k].x, r.torches[k].y, kTorcheEteinte, "torch");
+    }
+    for (const SalleBoss& b : sallesBoss())
+        attend(b.zone, b.porteX, b.porteY, b.ouverte, "boss door");
+    for (int zone = 15; zone <= 28; zone++)
+        for (const Cellule& c : cellulesVerrouillees(zone))
+            attend(zone, c.i * 16, c.j * 16, c.tuile, "locked door or cracked wall");
+    // Some rows name rooms past the edges of their zone's map.
+    EXPECT_LT(dehors, 20);
+    std::cout << dehors << " cells outside their maps\n";
 }
 
 // Each role's tile looks like its role on the tile sheets.
