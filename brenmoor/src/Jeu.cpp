@@ -1,29 +1,26 @@
 #include "Jeu.h"
 
 #include "Audio.h"
-#include "Ennemi.h"
 #include "Caisse.h"
+#include "Ennemi.h"
 #include "JeuTables.h"
 #include "Joueur.h"
+#include "Menu.h"
 #include "Monde.h"
 #include "Objet.h"
 #include "Picture.h"
+#include "Pnj.h"
 #include "Projectile.h"
 #include "Snipe.h"
-#include "Pnj.h"
-#include "Texte.h"
-
-// The pause menu and the status bar are drawn once their classes exist.
-#include "Menu.h"
 #include "Statut.h"
-
+#include "Texte.h"
 
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(1), stop(false), transition(false),
       menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0), newX(0), newY(0),
-      monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr), statut(nullptr),
-      imageObjets(nullptr), projectiles(nullptr), snipes(nullptr), ennemis(nullptr),
-      pieges(nullptr), objets(nullptr), caisses(nullptr), pnjs(nullptr) {
+      repousse(false), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr),
+      statut(nullptr), imageObjets(nullptr), projectiles(nullptr), snipes(nullptr),
+      ennemis(nullptr), pieges(nullptr), objets(nullptr), caisses(nullptr), pnjs(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
     texte = new Texte(this);
     videListes();

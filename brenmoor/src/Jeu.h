@@ -85,6 +85,38 @@ class Jeu {
     void ajouteSnipe(int type, double x, double y, double dx, double dy);
     // The sword sends back the first aimed shot whose box holds (x, y) and that accepts it.
     int renvoieProj(int x, int y, Direction d);
+
+    // Walkability of a point and of boxes (JeuTerrain.cpp, JeuSol.cpp).
+    bool isMarchable(int x, int y, int vide, int eau, int partout);
+    bool isNotFull(int x, int y, int w, int h);
+    // For walkers that may fall, swim or fly.
+    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
+    bool isGlace(int x, int y, int w, int h);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isArlen(int x, int y, int w, int h);
+    // The hero's checked move of his hit box to (x, y): 1 when he may go.
+    int verifZoneJoueur(int x, int y, int w, int h, int walk);
+    int testVillage(int x, int y);
+    int isDangereux(int x, int y);
+    void ouvrePorteMaison(int x, int y);
+    void testInterrupteurEtoile(int x, int y);
+    void testTeleporteur(int x, int y);
+    // What the hero reads, opens and lifts in front of him.
+    void lire();
+    int isRamassable(int x, int y, int force);
+    void ramasse();
+    int enleve();
+    void testTapis();
+    // The map's answers to weapons.
+    int allumeTorche(int x, int y);
+    int etteintTorche(int x, int y);
+    int applatitBloc(int x, int y);
+    int casseBarriere(int x, int y, int type);
+    // A weapon's box on the map and the enemies: 1 when it hit something.
+    int testEpee(int x, int y, int w, int h, int type, int force, Direction dir);
+    // Cuts the plant at the point: 1 when there was one.
+    int coupeBuisson(int x, int y, int type);
     // What the hero's new position sets off: pickups, water, holes, the
     // zone's exits and story gates, the room edges.
     void testFin();
@@ -167,16 +199,11 @@ class Jeu {
     int objetDonne(Ennemi* e);
     void poule();
 
-    // Stand-ins until the terrain and combat queries come with the hero's moves.
-    int nbEnnemis() const { return 0; }
-    int testEpee(int, int, int, int, int, int, Direction) { return 0; }
-    // Stand-ins until the terrain queries land (JeuAttente.cpp).
-    bool isMarchable(int x, int y, int vide, int eau, int partout);
-    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
-    bool isVide(int x, int y, int w, int h);
-    bool isWater(int x, int y, int w, int h);
-    bool isArlen(int x, int y, int w, int h);
-    void permuteBloc(int) {}
+    // Living enemies overlapping the current room.
+    int nbEnnemis();
+
+    // The colour blocks' enemies follow the switched state.
+    void permuteBloc(int etat);
 
   private:
     // The position trigger's parts: outdoor edges and doors, and the exits
@@ -206,6 +233,7 @@ class Jeu {
     int vueHorz, vueVert;
     int phg[2];
     int newZone, newX, newY;
+    bool repousse; // the harmful ground is pushing the hero back
     Monde* monde;
     Joueur* joueur;
     Texte* texte;
@@ -228,10 +256,6 @@ class Jeu {
         else
             tete = nouveau;
     }
-
-  public:
-    // Stand-ins until the terrain queries land.
-    void allumeTorche(int, int) {}
 };
 
 #endif

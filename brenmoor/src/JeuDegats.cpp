@@ -10,6 +10,7 @@
 #include "Statut.h"
 #include "Table.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -64,7 +65,98 @@ bool utile(Joueur* j, int d) {
     }
 }
 
+// Plants a weapon cuts: the ground, what it becomes, the leaves' projectile
+// and the range of the drop draw.
+struct Plante {
+    int sol, coupe, feuilles, portee;
+};
+const Plante PLANTES[] = {{26, 29, 9, 15}, {385, 386, 10, 30}, {48, 49, 11, 45}};
+const int kSolTrouBuisson = 25;
+const int ARMES_COUPENT[] = {0, 1, 4, 5, 7};
+// What a plant's draw 1 to 5 gives.
+const int OBJETS_PLANTE[] = {1, 4, 5, 6, 7};
+
+// The weapon kinds with a way of their own over the box.
+const int ARME_CROCHET = 17, ARME_CAPTURE = 18;
+const int kSolCrochet = 160;
+const int kZoneCapture = 26, kCaptureX = 4800, kCaptureY = 480;
+
 } // namespace
+
+int Jeu::testEpee(int x, int y, int w, int h, int type, int force, Direction direction) {
+    if (!monde) return 0; // a hero drawn alone strikes nothing
+    if (type == ARME_CROCHET) {
+        for (int i = x; i < x + w; i += 16)
+            for (int j = y; j < y + h; j += 16) {
+                int colonne = -1;
+                if (monde->motifValue(i, j) == kSolCrochet)
+                    colonne = i;
+                else if (monde->motifValue(i, j) == kSolCrochet + 1)
+                    colonne = i - 1;
+                if (colonne < 0) continue;
+                monde->passage(colonne / 16, j / 16, 4);
+                son(9);
+                joueur->setCoffre(14, 10, 1);
+                return 1;
+            }
+        return 0;
+    }
+    if (type == ARME_CAPTURE) {
+        Ennemi* premier = ennemis ? ennemis->getSuivant() : nullptr;
+        if (zone != kZoneCapture || joueur->hasObjet(14) != 1 || x != kCaptureX || y != kCaptureY ||
+            !premier)
+            return 0;
+        premier->capture();
+        if (audio) audio->playSpecial(3);
+        return 1;
+    }
+    for (int i = std::max(x, 0); i < x + w; i++)
+        for (int j = std::max(y, 0); j < y + h; j++) {
+            if (coupeBuisson(i, j, type)) return 1;
+            int fait = 0;
+            switch (type) {
+            case 8:
+                fait = applatitBloc(i, j);
+                break;
+            case 4:
+                fait = allumeTorche(i, j);
+                break;
+            case 5:
+                fait = etteintTorche(i, j);
+                break;
+            case 7:
+                fait = exploseMur(i, j);
+                break;
+            case 0:
+            case 1:
+                fait = casseBarriere(i, j, type) || renvoieProj(i, j, direction);
+                break;
+            }
+            if (fait || tueEnnemi(i, j, type, force, direction)) return 1;
+        }
+    return 0;
+}
+
+int Jeu::coupeBuisson(int x, int y, int type) {
+    if (std::find(std::begin(ARMES_COUPENT), std::end(ARMES_COUPENT), type) ==
+        std::end(ARMES_COUPENT))
+        return 0;
+    const int cx = x - x % 16, cy = y - y % 16;
+    const int sol = monde->motifValue(x, y);
+    const Plante* p = nullptr;
+    for (const Plante& q : PLANTES)
+        if (q.sol == sol) p = &q;
+    if (!p) return 0;
+    if (p == &PLANTES[0] && monde->contenuValue(x, y) == -1)
+        monde->setValeur(cx, cy, kSolTrouBuisson, -1, -1, -1);
+    else
+        monde->setValeur(cx, cy, p->coupe, -1, 0, 0);
+    ajouteProjectile(p->feuilles, N, cx - 5, cy - 13, 0);
+    const int r = randomScaled(p->portee);
+    if (r >= 1 && r <= 5 && utile(joueur, OBJETS_PLANTE[r - 1]))
+        ajouteObjet(OBJETS_PLANTE[r - 1], cx, cy, 0, 0);
+    return 1;
+}
 
 int Jeu::testDegat(int x, int y, int w, int h, int type, int force, Direction direction,
                    int recul) {
@@ -102,8 +194,7 @@ int Jeu::testDegat(int x, int y, int w, int h, int type, int force, Direction di
     } else {
         joueur->setTypeAnim(20);
         if (type == 13) joueur->setLapin();
-        if (type == 19 && joueur->getVaelarlen())
-            joueur->setVaeljauge(joueur->getVaeljauge() + 5);
+        if (type == 19 && joueur->getVaelarlen()) joueur->setVaeljauge(joueur->getVaeljauge() + 5);
         if (type == 7) {
             const int dx = (x + w / 2 - 8) - joueur->getX(), dy = (y + h / 2 - 16) - joueur->getY();
             if (std::abs(dy) < std::abs(dx))
@@ -177,8 +268,7 @@ void Jeu::frappe(Ennemi* e, int type, int force, Direction direction) {
 
 void Jeu::donneObjet(Ennemi* e) {
     const int d = objetDonne(e);
-    if (d > 0)
-        ajouteObjet(d, e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() / 2 - 8, 0, 0);
+    if (d > 0) ajouteObjet(d, e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() / 2 - 8, 0, 0);
 }
 
 int Jeu::objetDonne(Ennemi* e) {

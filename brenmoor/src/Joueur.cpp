@@ -5,6 +5,7 @@
 #include "Bouclier.h"
 #include "Clock.h"
 #include "Jeu.h"
+#include "JoueurTables.h"
 #include "Picture.h"
 #include "SlotFile.h"
 #include "ZoneRect.h"
@@ -61,12 +62,13 @@ Joueur::Joueur(Jeu* j, int n)
     : slot(n), temps(0), xSemi(0), ySemi(0), dirSemi(S), magie(32), magieMax(32), typeAnim(0),
       fleche(0), bombe(0), rubis(0), objet(0), bouclierObj(nullptr), bouclier(0), tunique(1),
       epee(0), jeu(j), charge(0), flecheMax(30), bombeMax(10), rubisMax(999), lapin(false),
-      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), porte(0),
-      boostVie(0), boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0),
-      cache(false), immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0),
-      defense(0), coeur{}, cristal{}, objets{}, bouteille{}, melodie{}, ennemi{}, cle{}, coffre{},
-      explore{}, imageScene(nullptr), imageEpee(nullptr), imageSpin(nullptr), imageObjets(nullptr),
-      ticksDebut(0) {
+      vaelarlen(true), vael(false), vaeljauge(0), vaelmax(5), plouf(0), mort(0), boostVie(0),
+      boostMagie(0), boostRubis(0), trouve(0), avancement(0), tutoriel(0), cache(false),
+      immo(false), loader(false), rubisPayes(0), raplaplat(0), asile(0), gel(0), defense(0),
+      animDebut(0), porte(0), pousse(0), glisseDir(0), glisseAncien(0), glisseElan(0),
+      glisseReste(0), pas(0), xPrec(0), yPrec(0), coeur{}, cristal{}, objets{}, bouteille{},
+      melodie{}, ennemi{}, cle{}, coffre{}, explore{}, imageScene(nullptr), imageEpee(nullptr),
+      imageSpin(nullptr), imageObjets(nullptr), ticksDebut(0) {
     imageSpin = loadPicture(chemin("spin").c_str());
     imageObjets = loadPicture(chemin("objets").c_str());
     w = 16;
@@ -286,6 +288,12 @@ void Joueur::setExplore(int d, int xx, int yy) {
 
 // ----------------------------------------------------------------- amounts
 
+void Joueur::restoreSemiEmpl() {
+    x = xSemi;
+    y = ySemi;
+    direction = dirSemi;
+}
+
 void Joueur::setVie(int n) {
     if (vaelarlen && !vael && n < vie) {
         vaeljauge = sature(static_cast<long long>(vaeljauge) + vie - n);
@@ -423,6 +431,12 @@ void Joueur::setVael(bool on) {
     setTunique(tunique);
     if (epee > 0) setEpee(epee);
     if (bouclier > 0) setBouclier(bouclier);
+    fumee(kTirFumeeVael);
+    if (!on || !jeu) return;
+    if (jeu->isVillage(x, y))
+        jeu->ecrit(kTexteVaelVillage);
+    else if (tutoriel <= 1)
+        jeu->ecrit(kTexteVaelExplique);
 }
 
 void Joueur::setVaeljauge(int n) {
@@ -586,23 +600,23 @@ void Joueur::drawBouclier(SDL_Surface* screen, int colonne, int xe, int ye, int 
 
 void Joueur::draw(SDL_Surface* screen) {
     scene(screen);
-    // The ice slide runs here, before the hidden test, with the hero's movement.
+    glisser();
     if (cache) return;
     const int sx = x - (jeu ? jeu->getPhg(0) : 0), sy = y - (jeu ? jeu->getPhg(1) : 0);
     if (typeAnim == 22) drawPousse(screen, sx, sy);
     if (typeAnim == 0 || typeAnim == 1) {
-        // A charging hero takes the sword's charge pose.
-        if (!(charge > 0 && !lapin)) {
-            if (trouve > 0 && porte == 0 && !lapin)
-                drawTrouve(screen, sx, sy);
-            else
-                drawImmoMarche(screen, sx, sy);
-        }
+        if (charge > 0 && !lapin)
+            drawCharge(screen);
+        else if (trouve > 0 && porte == 0 && !lapin)
+            drawTrouve(screen, sx, sy);
+        else
+            drawImmoMarche(screen, sx, sy);
     }
+    // Each pose is tested on the type as the one before may have left it.
+    if (typeAnim == 23) drawChute(screen, sx, sy);
+    if (typeAnim == 2) drawEpee(screen);
+    if (typeAnim == 3) drawSpin(screen);
     switch (typeAnim) {
-    case 23:
-        drawChute(screen, sx, sy);
-        break;
     case 5:
         drawArc(screen, sx, sy);
         break;
@@ -634,13 +648,14 @@ void Joueur::draw(SDL_Surface* screen) {
         drawTouche(screen, sx, sy);
         break;
     case 24:
-        if (!jeu || (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)))
+        if (!jeu || !jeu->getMonde() ||
+            (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)))
             drawMort(screen, sx, sy);
         break;
-    default: // the sword and the spin draw themselves; a drowning hero is his splash
+    default: // a drowning hero is his splash
         break;
     }
-    // The update step follows, with the hero's movement.
+    anime();
 }
 
 void Joueur::draw2(int xe, int ye, SDL_Surface* screen) {
@@ -817,5 +832,5 @@ void Joueur::drawBoire(SDL_Surface* screen, int sx, int sy) {
     } else {
         blitSheet(imageObjets, 104, 1, 8, 4, screen, sx + 4, yb);
     }
-    // The songs are played from here, with the hero's movement.
+    if (typeAnim == 12) joueChanson();
 }

@@ -130,7 +130,6 @@ class Joueur : public Personnage {
     bool isDauphin() const;
     void chargeSpin();
     void dechargeSpin() { charge = 0; }
-    void setTypeAnim(int t) { typeAnim = t; }
 
     // Equipment; each change loads the matching picture.
     void setTunique(int n);
@@ -154,16 +153,73 @@ class Joueur : public Personnage {
     bool isCache() const { return cache; }
     void antiPlouf() { plouf = 0; }
     void degeler();
+    void restoreSemiEmpl();
 
-    // The frame of the hero: the story scene, his pose and what he holds.
+    // Animation, the update step and moves (JoueurActions.cpp).
+    void setTypeAnim(int type);
+    int getAnim() const { return anim; }
+    int getAnimDebut() const { return animDebut; }
+    int getPorte() const { return porte; }
+    int getPousse() const { return pousse; }
+    int getXPrec() const { return xPrec; }
+    int getYPrec() const { return yPrec; }
+    // The hero's frame: the ice, the pose, then the update step.
     void draw(SDL_Surface* screen);
+    // The update step when it is due (40 ms, or every frame of the spin);
+    // then the place of an idle or walking hero is kept for the ice.
+    void anime();
+    // Tested moves (mode: the arrows held, 2 for pushes, belts and ice) and
+    // plain ones.
+    void moveX(int dx, int mode);
+    void moveY(int dy, int mode);
+    void moveX(int dx);
+    void moveY(int dy);
+    bool verifZone();
+    void glisser();
+    void testTapis();
+    void restoreEmpl();
+    void revie();
+
+    // Shots, items, water and spells.
+    void lance(int vitesse);
+    void tireFleche();
+    void tireMagie();
+    void tireLanterne();
+    void tireGrappin();
+    void poseBombe();
+    void geler();
+    void setLapin();
+    void bigPlouf();
+    void boit();
+    // The instrument's songs, every frame of type 12.
+    void joueChanson();
+
+    // Sword, charge and spin (JoueurEpee.cpp).
+    void drawEpee(SDL_Surface* screen);
+    void collisionEpee();
+    void drawCharge(SDL_Surface* screen);
+    void drawSpin(SDL_Surface* screen);
+    // The blade class: long above level 1 or in demon form.
+    bool grandeLame() const;
+
     // The hero facing down at (x, y), with his shield: the pause menu's portrait.
     void draw2(int x, int y, SDL_Surface* screen);
-    int getPorte() const { return porte; }
 
   private:
     friend struct JoueurDessinTest;
     void son(int id);
+    // One update step; false while the hero is still frozen.
+    bool etape();
+    void noyade();
+    void chute();
+    void jaugeOff();
+    bool jaugeVisible();
+    // The zone again from where the hero stands, as a restart leaves it.
+    void recommenceZone();
+    void deplace(bool horizontal, int d, int mode);
+    // A shot of the hero; the smoke of his changes of form.
+    void tir(int kind, Direction d, int px, int py, int vitesse);
+    void fumee(int kind);
 
     void scene(SDL_Surface* screen);
     // One pose each; (sx, sy) is the hero on the screen.
@@ -182,9 +238,7 @@ class Joueur : public Personnage {
     void corps(SDL_Surface* screen, int sx, int sy, int w, int h, int x, int y);
     // The shield in the box (x, y, w, h) from its sheet's column.
     void drawBouclier(SDL_Surface* screen, int colonne, int x, int y, int w, int h, int cote);
-
-    // The animation, carrying, pushing, ice and scene state comes with the
-    // hero's movement and drawing.
+    void bouclierLame(SDL_Surface* screen, int colonne, int x, int y, int vue);
 
     int slot;
     int temps;
@@ -208,7 +262,6 @@ class Joueur : public Personnage {
     int vaelmax;
     int plouf;
     int mort;
-    int porte;
     int boostVie, boostMagie, boostRubis;
     int trouve;
     int avancement;
@@ -221,6 +274,11 @@ class Joueur : public Personnage {
     int asile;
     int gel;
     int defense;
+    int animDebut;
+    int porte;
+    int pousse;
+    int glisseDir, glisseAncien, glisseElan, glisseReste, pas;
+    int xPrec, yPrec;
     int coeur[NB_COEURS];
     int cristal[NB_CRISTAUX];
     int objets[NB_OBJETS];
@@ -236,17 +294,6 @@ class Joueur : public Personnage {
     SDL_Surface* imageSpin;
     SDL_Surface* imageObjets;
     Uint32 ticksDebut;
-
-  public:
-    // Stand-ins until the hero's moves land: every place fits.
-    bool verifZone() { return true; }
-    int moveX(int, int) { return 0; }
-    int moveY(int, int) { return 0; }
-    void geler() {}
-    void setLapin() {}
-    void moveX(int dx) { setX(getX() + dx); }
-    void moveY(int dy) { setY(getY() + dy); }
-    void bigPlouf() {}
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "Generique.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "JoueurTables.h"
 #include "KeyboardEngine.h"
 #include "ModeTables.h"
 #include "Programme.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+const int kSonOuvre = 1;
+const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
 
@@ -26,6 +29,8 @@ const int kVolumeMax = 64;
 
 // A warp waits this long inside the frame.
 const Uint32 kAttenteWarp = 2500;
+// The demon form's way back to a dungeon's entrance waits this long.
+const Uint32 kAttenteRetourEntree = 1000;
 const int kNbCibles = 9;
 
 } // namespace
@@ -73,10 +78,9 @@ const Keyboard::Action Keyboard::kActions[] = {
 
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     : jeu(j), carte(c), encyclopedie(e), mode(m), screen(s), keyLatch(0), itemLatch(0),
-      liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0),
-      vaelLatch(0), teleportLatch(0), ligne(0), colonne(0), save{0, 0, 0}, ligneOption(2),
-      ligneRecord(3), colonneRecord(0), temps(0), rang{}, ligneVal(0), intro(0),
-      telep(0) {
+      liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
+      teleportLatch(0), ligne(0), colonne(0), save{0, 0, 0}, ligneOption(2), ligneRecord(3),
+      colonneRecord(0), temps(0), rang{}, ligneVal(0), intro(0), telep(0) {
     loadP();
     loadOldP();
     std::memset(keyState, 0, sizeof keyState);
@@ -131,14 +135,238 @@ void Keyboard::pollJeu(const Uint8* keys) {
     const bool enter = held(keys, SDLK_RETURN);
     const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
     const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
+    const bool arrow = up || down || left || right;
     Texte* texte = jeu->getTexte();
+    Joueur* joueur = jeu->getJoueur();
     if (enter && !keyLatch) {
-        if (jeu->getText()) jeu->setText(texte->suite());
+        if (joueur && joueur->getTypeAnim() == ANIM_MORT)
+            joueur->revie();
+        else if (!jeu->getStop() && !jeu->getMenu())
+            jeu->setMenu(true);
+        else if (jeu->getMenu())
+            jeu->setMenu(false);
+        else if (jeu->getText())
+            jeu->setText(texte->suite());
         keyLatch = 1;
     }
-    if (!enter) keyLatch = 0;
+    if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
 
     choixDialogue(enter, up, down, left, right);
+
+    if (!joueur) return;
+    marche(keys);
+    epee(keys);
+    pollMenuGrille(keys);
+    pollObjet(keys);
+    pollSoulever(keys);
+    const int type = joueur->getTypeAnim();
+    if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
+        (type == ANIM_IMMO || type == ANIM_MARCHE) && !joueur->getImmo())
+        jeu->lire();
+    pollForme(keys);
+    pollRetourEntree(keys);
+}
+
+namespace {
+
+// What play allows: not stopped, the hero free and alive.
+bool jouable(Jeu* jeu, Joueur* joueur) {
+    return !jeu->getStop() && !joueur->getImmo() && joueur->getVie() > 0;
+}
+
+bool marcheLibre(int type) {
+    static const int types[] = {ANIM_IMMO,   ANIM_MARCHE, ANIM_NAGE,
+                                ANIM_FLOTTE, ANIM_PORTE,  ANIM_PORTE_MARCHE};
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+// The standing and the moving form of each pose.
+const int kFormes[][2] = {
+    {ANIM_IMMO, ANIM_MARCHE}, {ANIM_FLOTTE, ANIM_NAGE}, {ANIM_PORTE, ANIM_PORTE_MARCHE}};
+
+const int kPasMarche = 2, kPasCourse = 4;
+
+} // namespace
+
+void Keyboard::marche(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
+    const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
+    const int vitesse = (held(keys, SDLK_CAPSLOCK) || held(keys, SDLK_LSHIFT)) && !jeu->getStop() &&
+                                joueur->hasObjet(kObjetBottes)
+                            ? kPasCourse
+                            : kPasMarche;
+    bool pas = false;
+    if (!held(keys, SDLK_LCTRL) && marcheLibre(joueur->getTypeAnim()) && !jeu->getStop() &&
+        !jeu->getTransition() && !joueur->getImmo()) {
+        joueur->savePrec();
+        const int n = up + down + left + right;
+        const bool charge = joueur->getCharge() > 0;
+        auto face = [joueur](Direction d) { return joueur->getDirection() == d; };
+        // A running hero off the 4-pixel grid steps 2 to come back onto it.
+        if (left) {
+            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(W);
+            joueur->moveX(joueur->getX() % 4 == 2 ? -kPasMarche : -vitesse, n);
+            pas = true;
+        }
+        if (right) {
+            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(E);
+            joueur->moveX(joueur->getX() % 4 == 2 ? kPasMarche : vitesse, n);
+            pas = true;
+        }
+        if (up) {
+            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(N);
+            joueur->moveY(joueur->getY() % 4 != 0 ? -kPasMarche : -vitesse, n);
+            pas = true;
+        }
+        if (down) {
+            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(S);
+            joueur->moveY(joueur->getY() % 4 != 0 ? kPasMarche : vitesse, n);
+            pas = true;
+        }
+        rappelleVue();
+    }
+    regard(keys);
+    const int type = joueur->getTypeAnim();
+    for (const auto& f : kFormes) {
+        if (pas && type == f[0]) joueur->setTypeAnim(f[1]);
+        if (!pas && !jeu->getStop() && type == f[1]) joueur->setTypeAnim(f[0]);
+    }
+    if (pas) jeu->testFin();
+}
+
+void Keyboard::pollMenuGrille(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const int type = joueur->getTypeAnim();
+    if (!jeu->getMenu() || joueur->getVael() || (type >= ANIM_NAGE && type <= ANIM_TOUCHE) ||
+        keyLatch)
+        return;
+    // Three columns by four rows, round at every edge.
+    struct Fleche {
+        SDLKey key;
+        int (*suivant)(int);
+    };
+    static const Fleche fleches[] = {
+        {SDLK_LEFT, [](int o) { return o % 3 == 0 ? o + 2 : o - 1; }},
+        {SDLK_RIGHT, [](int o) { return o % 3 == 2 ? o - 2 : o + 1; }},
+        {SDLK_UP, [](int o) { return o < 3 ? o + 9 : o - 3; }},
+        {SDLK_DOWN, [](int o) { return o > 8 ? o - 9 : o + 3; }},
+    };
+    for (const Fleche& f : fleches) {
+        if (!held(keys, f.key)) continue;
+        joueur->setObjet(f.suivant(joueur->getObjet()));
+        jeu->getAudio()->playSound(kSonCurseur);
+        keyLatch = 1;
+    }
+}
+
+void Keyboard::basculeForme() {
+    Joueur* joueur = jeu->getJoueur();
+    if (jeu->isVillage(joueur->getX(), joueur->getY())) {
+        jeu->ecrit(kTexteRefusForme);
+        return;
+    }
+    const bool on = !joueur->getVael();
+    joueur->setVael(on);
+    jeu->getAudio()->playSound(on ? kSonOuvre : kSonFerme);
+}
+
+void Keyboard::pollObjet(const Uint8* keys) {
+    if (!held(keys, SDLK_x)) {
+        itemLatch = 0;
+        return;
+    }
+    if (itemLatch) return;
+    Joueur* joueur = jeu->getJoueur();
+    const int type = joueur->getTypeAnim();
+    const int slot = joueur->getObjet();
+    const bool pose = type == ANIM_IMMO || type == ANIM_MARCHE ||
+                      ((type == ANIM_PORTE || type == ANIM_PORTE_MARCHE) && slot == kSlotMasque);
+    if (!pose || !jouable(jeu, joueur) || joueur->getCharge() != 0 || joueur->isLapin()) return;
+    // In demon form the other slots do nothing, yet the press is spent.
+    itemLatch = 1;
+    if (joueur->getVael() && slot != kSlotMasque) return;
+    const SlotObjet* s = slotObjet(slot);
+    if (!s) return;
+    bool ok = false;
+    switch (s->besoin) {
+    case Besoin::OBJET:
+        ok = joueur->hasObjet(s->objet) != 0;
+        break;
+    case Besoin::BOMBES:
+        ok = joueur->hasObjet(s->objet) != 0 && joueur->getBombe() > 0;
+        break;
+    case Besoin::MAGIE:
+        ok = joueur->hasObjet(s->objet) != 0 && joueur->getMagie() > 0;
+        break;
+    case Besoin::BOUTEILLE:
+        ok = joueur->hasBouteille(s->objet) != 0;
+        break;
+    case Besoin::MASQUE:
+        ok = joueur->hasObjet(s->objet) >= kMasqueDompte;
+        break;
+    }
+    if (!ok) return;
+    switch (s->effet) {
+    case Effet::ANIMATION:
+        joueur->setTypeAnim(s->anim);
+        break;
+    case Effet::INSTRUMENT:
+        joueur->setTypeAnim(s->anim);
+        jeu->ecrit(kTexteMelodies);
+        break;
+    case Effet::FORME:
+        basculeForme();
+        break;
+    }
+}
+
+void Keyboard::pollSoulever(const Uint8* keys) {
+    if (!held(keys, SDLK_c)) {
+        liftLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (joueur->getCharge() != 0 || !jouable(jeu, joueur) || joueur->isLapin()) return;
+    const int type = joueur->getTypeAnim();
+    if (type == ANIM_IMMO || type == ANIM_MARCHE)
+        jeu->ramasse();
+    else if (type == ANIM_PORTE || type == ANIM_PORTE_MARCHE)
+        joueur->setTypeAnim(ANIM_LANCE);
+}
+
+void Keyboard::pollForme(const Uint8* keys) {
+    if (!held(keys, SDLK_o)) {
+        vaelLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (vaelLatch || joueur->hasObjet(kObjetMasque) != kMasqueDompte || joueur->isLapin() ||
+        !jouable(jeu, joueur))
+        return;
+    vaelLatch = 1;
+    if (jeu->isVillage(joueur->getX(), joueur->getY())) {
+        jeu->ecrit(kTexteRefusForme);
+        return;
+    }
+    joueur->setObjet(kSlotMasque);
+    basculeForme();
+}
+
+void Keyboard::pollRetourEntree(const Uint8* keys) {
+    if (!held(keys, SDLK_t)) {
+        teleportLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (teleportLatch || !joueur->getVael() || joueur->isLapin() || !jeu->isDonjon() ||
+        !jouable(jeu, joueur))
+        return;
+    jeu->getAudio()->playSound(kSonWarp);
+    clockDelay(kAttenteRetourEntree);
+    jeu->getAudio()->stopSpecial();
+    joueur->restoreEmpl();
+    teleportLatch = 1;
 }
 
 // ---- the screen modes

@@ -72,8 +72,19 @@ class Keyboard {
     void choixDialogue(bool enter, bool up, bool down, bool left, bool right);
     // Whether the group is held, and its direction or digit.
     static bool tenue(const Uint8* keys, Touche t, int& sens);
-    // Play: the dialogue box's keys; the hero's come with play itself.
+    // Play: Return, the dialogue's choices, then the hero's keys.
     void pollJeu(const Uint8* keys);
+    void marche(const Uint8* keys);
+    void epee(const Uint8* keys);
+    void regard(const Uint8* keys);
+    void rappelleVue();
+    void pollMenuGrille(const Uint8* keys);
+    void pollObjet(const Uint8* keys);
+    void pollSoulever(const Uint8* keys);
+    void pollForme(const Uint8* keys);
+    void pollRetourEntree(const Uint8* keys);
+    // The mask's key and slot: the demon form on or off, refused in a village.
+    void basculeForme();
 
     bool suite(int);
     bool choixSelection(int);

@@ -83,4 +83,7 @@ constexpr int kTexteDebut = 408;
 // The results' trees are laid over black (tidemere: over the screen before).
 constexpr bool kScoreSurNoir = true;
 
+// The first conveyor belt tile (carrying up; then down, left, right every fourth).
+constexpr int kTapisPremier = 3400;
+
 #endif

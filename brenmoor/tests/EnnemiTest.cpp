@@ -321,7 +321,9 @@ TEST(JeuDegats, BossesGiveTheHeartVesselTheRelicOrNothingByZone) {
                        {28, 40, 0, true},   {29, 43, 0, false},  {25, 45, 16, false}};
     for (const Cas& c : cas) {
         Arene a(c.zone);
-        Ennemi* e = a.ajoute(c.kind);
+        // Out of the hero's room: there a living boss would still count as
+        // an enemy left, and zone 25 gives nothing while one is.
+        Ennemi* e = a.ajoute(c.kind, 600, 600);
         EXPECT_EQ(a.jeu.objetDonne(e), c.objet) << "zone " << c.zone << " kind " << c.kind;
         EXPECT_EQ(a.heros()->getCoffre(13, 10) != 0, c.flag1310);
     }
@@ -371,6 +373,30 @@ TEST(JeuDegats, WeaponPointsHurtPushOrMissByReaction) {
     e->setInvincible(1);
     EXPECT_EQ(a.jeu.tueEnnemi(45, 45, 0, 3, E), 1);
     EXPECT_EQ(e->getVie(), 12);
+}
+
+TEST(JeuDegats, AWeaponBoxCutsPlantsBeforeItStrikesEnemiesAndStopsAtItsFirstHit) {
+    // A bush at (64, 64), an enemy of kind 1 at (120, 40).
+    struct Cas {
+        int x, y, w, h, arme;
+        int resultat, sol, vie;
+    };
+    const Cas cas[] = {
+        {64, 64, 16, 16, 0, 1, 29, 3},   // the sword cuts the bush
+        {64, 64, 16, 16, 12, 0, 26, 3},  // a weapon that does not cut leaves it
+        {-8, -8, 4, 4, 0, 0, 26, 3},     // nothing at the box's place, negative pixels skipped
+        {60, 40, 80, 40, 0, 1, 29, 3},   // the bush comes first: the enemy is spared
+        {118, 38, 20, 20, 0, 1, 26, 2},  // the enemy alone: hurt once, not once per pixel
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " weapon " << c.arme);
+        Arene a;
+        a.monde()->setValeur(64, 64, 26, -1, 1, 0);
+        Ennemi* e = a.ajoute(1, 120, 40);
+        EXPECT_EQ(a.jeu.testEpee(c.x, c.y, c.w, c.h, c.arme, 1, E), c.resultat);
+        EXPECT_EQ(a.monde()->motifValue(64, 64), c.sol);
+        EXPECT_EQ(e->getVie(), c.vie);
+    }
 }
 
 TEST(EnnemiBoss, LifeRulesThroughThePhases) {
@@ -476,7 +502,8 @@ TEST(Ennemi, AFreezeOfLengthZeroEndsAtTheNextStep) {
 }
 
 TEST(Ennemi, ClosingWallsEndWhenTheHeroCannotBePushed) {
-    Arene a;
+    // A cave with no door nor stairs where the walls push the hero.
+    Arene a(30);
     // The hero stands inside the left wall; pushes are refused by the ground.
     a.jeu.ajouteEnnemi(70, a.heros()->getX() - 20, 0, false);
     Ennemi* murs = static_cast<Ennemi*>(a.jeu.getEnnemi()->getLast());
@@ -558,6 +585,8 @@ TEST(EnnemiBoss, ScriptsThroughTheirAnimationSteps) {
          [](Arene& a, Ennemi* e) {
              e->setSpecial(1, 5);
              a.heros()->setVie(0);
+             // The fall fills the demon gauge; its explaining text is closed.
+             a.jeu.setText(false);
          },
          1,
          [](Arene&, Ennemi* e) {

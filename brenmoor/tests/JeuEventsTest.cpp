@@ -389,6 +389,7 @@ TEST(JeuSalles, EveryRoomToClearOpensWhenNoEnemyIsLeft) {
         w.en(r.gauche + 160, r.haut + 120);
         ASSERT_EQ(w.monde()->regionValue(0), r.gauche) << r.zone;
         ASSERT_EQ(w.monde()->regionValue(1), r.haut) << r.zone;
+        w.jeu.videListes(); // every enemy of the room beaten
         w.monde()->setValeur(r.x, r.y, r.tuile, 1);
         const int n = w.sons();
         w.jeu.testAnim();
@@ -462,6 +463,7 @@ TEST(JeuSalles, TheTextRulesOfZonesNineAndTwentySix) {
         w.jeu.testAnim();
         EXPECT_NE(w.texte(), 392);
         w.heros()->setAvancement(67);
+        w.jeu.videListes(); // the zone's enemies beaten
         w.jeu.getStatut()->setJauge(true);
         w.jeu.testAnim();
         EXPECT_EQ(w.texte(), 392);

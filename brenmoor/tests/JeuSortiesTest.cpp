@@ -258,10 +258,11 @@ TEST(JeuSorties, TheTriggerWaitsForTransitionsAndEndsSwimming) {
     w.jeu.testFin();
     EXPECT_EQ(w.heros()->getTypeAnim(), 15);
     EXPECT_EQ(w.jeu.getNewZone(), 3);
-    for (int type : {15, 4, 7}) {
+    // The bow's pose stands for the others (a bomb's would end at once).
+    for (int type : {15, 4, 5}) {
         w.pose(3, 400, 400);
         w.heros()->setTypeAnim(type);
         w.jeu.testFin();
-        EXPECT_EQ(w.heros()->getTypeAnim(), type == 7 ? 7 : 0) << type;
+        EXPECT_EQ(w.heros()->getTypeAnim(), type == 5 ? 5 : 0) << type;
     }
 }

@@ -146,10 +146,11 @@ TEST_F(ModeMachine, EscapeInPlayOpensItsMenuOnlyWhenTheHeroIsFree) {
     } cas[] = {{false, false, 6, true}, {true, false, 6, false}, {false, true, 6, false},
                {false, false, 0, false}};
     for (const auto& c : cas) {
+        // A hurt that fills the demon gauge opens the form's own text first.
+        h.setVie(c.vie);
         world.jeu.setText(false);
         world.jeu.setStop(c.stop);
         h.setImmo(c.immo);
-        h.setVie(c.vie);
         EXPECT_EQ(clavier().pollKey(echap), 0);
         EXPECT_EQ(world.jeu.getText(), c.ouvre) << c.stop << c.immo << c.vie;
         if (c.ouvre) {

@@ -137,6 +137,7 @@ TEST(MondeTransitions, AWipeInTheSameZoneShowsTheFloorAndOnlyTakesTheRoom) {
     Scroll w;
     w.va(15, 100, 100);
     w.jeu.setText(false);
+    // Clear of the room's edges: there the room exit would scroll on.
     w.monde()->transitFull(15, 2900, 600);
     EXPECT_EQ(w.monde()->getNiveau(), 100);
     EXPECT_EQ(w.jusquaFin(100), 64);

@@ -210,6 +210,8 @@ TEST_F(TirsTest, ABombBurnsThirtyFramesThenBlastsTwiceItsSizeAroundItself) {
 
 TEST_F(TirsTest, AFireBoltOnAWallStaysAsAFlameForSixFrames) {
     codes(200, 0, 8, 240, 1);
+    // The lantern's pose with no magic left: it lights no flame of its own.
+    w.heros()->setMagie(0);
     w.heros()->setTypeAnim(10);
     Projectile* p = lance(5, E, 100, 100, 8);
     for (int i = 0; i < 20 && p->getId() == 5; i++)

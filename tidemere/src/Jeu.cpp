@@ -3,7 +3,9 @@
 #include "Audio.h"
 #include "Caisse.h"
 #include "Ennemi.h"
+#include "HerosKit.h"
 #include "JeuDegats.h"
+#include "JeuSol.h"
 #include "JeuTerrain.h"
 #include "Joueur.h"
 #include "Menu.h"
@@ -419,14 +421,6 @@ long long quartSuivant(long long p) {
     return p >= 0 ? (p / 8 + 1) * 8 : p + 1;
 }
 
-// True when every pixel of the box passes.
-template <class Test> bool partout(int x, int y, int w, int h, Test test) {
-    for (int i = x; i < x + w; i++)
-        for (int j = y; j < y + h; j++)
-            if (!test(i, j)) return false;
-    return true;
-}
-
 bool chevauche(int x, int y, int w, int h, int bx, int by, int bw, int bh) {
     return x < bx + bw && bx < x + w && y < by + bh && by < y + h;
 }
@@ -468,31 +462,10 @@ bool Jeu::isNotFull(int x, int y, int w, int h, int pits, int water, int through
     return true;
 }
 
-bool Jeu::isGlace(int x, int y, int w, int h) {
-    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
-    return !partout(x, y, w, h, [this, right, bottom](int i, int j) {
-        return !(i > 0 && i < right && j > 0 && j < bottom && monde->murValue(i, j) == 13);
-    });
-}
-
 bool Jeu::hasVide(int x, int y, int w, int h) {
     const int right = monde->regionValue(2), bottom = monde->regionValue(3);
     return !partout(x, y, w, h, [this, right, bottom](int i, int j) {
         return !(i > 0 && i < right && j > 0 && j < bottom && monde->murValue(i, j) == -1);
-    });
-}
-
-bool Jeu::isVide(int x, int y, int w, int h) {
-    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
-    return partout(x, y, w, h, [this, right, bottom](int i, int j) {
-        return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == -1;
-    });
-}
-
-bool Jeu::isWater(int x, int y, int w, int h) {
-    const int right = monde->getLargeur(), bottom = monde->getHauteur();
-    return partout(x, y, w, h, [this, right, bottom](int i, int j) {
-        return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == 12;
     });
 }
 
@@ -581,30 +554,6 @@ bool Jeu::isDangereux(int x, int y) {
     return true;
 }
 
-namespace {
-
-// Corner sliding: a blocked straight move whose group of probes is free moves
-// the hero 2 pixels round the corner. Probe (ax, bx, ay, by) is the pixel
-// (x + ax * w + bx, y + ay * h + by) of the attempted box.
-struct Glissade {
-    Direction move;
-    int sonde[4][4];
-    int dx, dy;
-};
-
-const Glissade GLISSADES[] = {
-    {N, {{0, -2, 0, 0}, {0, -2, 1, -1}, {0, 0, 0, 0}, {0, 7, 0, 0}}, -2, 0},
-    {N, {{0, 8, 0, 0}, {1, -1, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, -1}}, 2, 0},
-    {S, {{0, -2, 0, 0}, {0, -2, 1, -1}, {0, 0, 1, -1}, {0, 7, 1, -1}}, -2, 0},
-    {S, {{0, 8, 1, -1}, {1, -1, 1, -1}, {1, 1, 0, 0}, {1, 1, 1, -1}}, 2, 0},
-    {W, {{0, 0, 0, -2}, {1, -1, 0, -2}, {0, 0, 0, 0}, {0, 0, 0, 7}}, 0, -2},
-    {W, {{0, 0, 0, 8}, {0, 0, 1, -1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2},
-    {E, {{0, 0, 0, -2}, {1, -1, 0, -2}, {1, -1, 0, 0}, {1, -1, 0, 7}}, 0, -2},
-    {E, {{1, -1, 0, 8}, {1, -1, 1, -1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2},
-};
-
-} // namespace
-
 int Jeu::verifZoneJoueur(int x, int y, int w, int h, int mode) {
     monteBarque(x, y);
     descendBarque(x, y);
@@ -618,29 +567,13 @@ int Jeu::verifZoneJoueur(int x, int y, int w, int h, int mode) {
     if (isNotFull(x, y, w, h)) return 1;
 
     const SDL_Rect* b = joueur->getZoneBase()->getZone();
-    const int hx = joueur->getX() + b->x, hy = joueur->getY() + b->y;
-    if ((x != hx && y != hy) || mode != 1) return 0;
-    Direction move;
-    if (y < hy)
-        move = N;
-    else if (y > hy)
-        move = S;
-    else if (x < hx)
-        move = W;
-    else if (x > hx)
-        move = E;
-    else
-        return 0;
-    if (joueur->getDirection() != move) return 0;
-    for (const Glissade& g : GLISSADES) {
-        if (g.move != move) continue;
-        bool libre = true;
-        for (const auto& p : g.sonde)
-            libre = libre && isMarchable(x + p[0] * w + p[1], y + p[2] * h + p[3], 1, 1, 0, 0);
-        if (!libre) continue;
-        if (g.dx) joueur->moveX(g.dx);
-        if (g.dy) joueur->moveY(g.dy);
-    }
+    glisseCoin(
+        x, y, w, h, joueur->getX() + b->x, joueur->getY() + b->y, mode, joueur->getDirection(),
+        [this](int px, int py) { return isMarchable(px, py, 1, 1, 0, 0); },
+        [this](int dx, int dy) {
+            if (dx) joueur->moveX(dx);
+            if (dy) joueur->moveY(dy);
+        });
     return 0;
 }
 

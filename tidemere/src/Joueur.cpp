@@ -6,6 +6,7 @@
 #include "Carte.h"
 #include "Clock.h"
 #include "Generique.h"
+#include "HerosKit.h"
 #include "Jeu.h"
 #include "JoueurTables.h"
 #include "Keyboard.h"
@@ -845,7 +846,7 @@ void Joueur::draw(SDL_Surface* screen) {
     glisser();
     if (invisible) return;
     dessinePose(screen);
-    if (!jeu->getStop() && (clockTicks() > ticks + 40 || typeAnim == 3)) {
+    if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == 3)) {
         if (!etape()) return;
     }
     if (zone == 58 && boostMorkan != 0 && jeu->nbEnnemis() > 0 && monde->regionValue(0) == 960 &&
@@ -909,10 +910,7 @@ bool Joueur::etape() {
     if (typeAnim == 3 && anim == 10) jouerSon(24);
     if (typeAnim == 17 && anim == 4) objetPorte = jeu->enleve();
     if (typeAnim == 13 && anim == 6) boit();
-    if (pousse > 0) {
-        pousse++;
-        if (pousse == 10) setTypeAnim(22);
-    }
+    if (comptePousse(pousse)) setTypeAnim(22);
     if (typeAnim == 22 && anim == 14) {
         // The point just in front of the hero, by facing.
         static const int devant[4][2] = {{8, 0}, {8, 32}, {-8, 16}, {24, 16}};
@@ -1103,64 +1101,15 @@ void Joueur::glisser() {
         glisseElan = 0;
         return;
     }
-    // Direction codes by the signs of the movement: [dy + 1][dx + 1].
-    static const int codes[3][3] = {{1, 2, 3}, {4, 0, 5}, {6, 7, 8}};
-    auto signe = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-    const int precedent = glisseDir;
-    glisseDir = codes[signe(y - yDernier) + 1][signe(x - xDernier) + 1];
-    if (glisseElan == 0) {
-        if (glisseDir == precedent) {
-            glisseVitesse = std::min(glisseVitesse + 4, 64);
-            return;
-        }
-        glisseDirOld = precedent;
-        glisseElan = glisseVitesse;
-    }
-    if (glisseElan > 3) {
-        glisseElan -= 4;
+    int sx, sy;
+    if (pasGlisse(glisseDir, glisseDirOld, glisseVitesse, glisseElan, x - xDernier, y - yDernier,
+                  sx, sy)) {
+        // The step length is read once: the first move sets it again.
         const int p = pas;
-        const int c = glisseDirOld;
-        if (c == 1 || c == 4 || c == 6) moveX(-p, 2);
-        if (c == 3 || c == 5 || c == 8) moveX(p, 2);
-        if (c == 1 || c == 2 || c == 3) moveY(-p, 2);
-        if (c == 6 || c == 7 || c == 8) moveY(p, 2);
+        if (sx) moveX(sx * p, 2);
+        if (sy) moveY(sy * p, 2);
         jeu->testFin();
     }
-}
-
-void Joueur::testTapis() {
-    if (typeAnim == 17 || typeAnim == 23) return;
-    Monde* monde = jeu ? jeu->getMonde() : nullptr;
-    if (!monde) return;
-    struct Tapis {
-        int tuile;
-        bool horizontal;
-        int d;
-    };
-    static const Tapis tapis[] = {
-        {5230, false, -2}, {5234, false, 2}, {5238, true, -2}, {5242, true, 2}};
-    static const int points[6][2] = {{0, 8}, {8, 8}, {15, 8}, {0, 22}, {8, 22}, {15, 22}};
-    const int ox = x, oy = y;
-    auto avance = [this](const Tapis& t) {
-        if (t.horizontal)
-            moveX(t.d, 2);
-        else
-            moveY(t.d, 2);
-    };
-    const int sous = monde->motifValue(x + 8, y + 20);
-    if (sous >= 5230 && sous <= 5245) {
-        // Only the belts themselves move; the tiles between are their animation.
-        for (const Tapis& t : tapis)
-            if (t.tuile == sous) avance(t);
-    } else {
-        for (const Tapis& t : tapis)
-            for (const auto& pt : points)
-                if (monde->motifValue(x + pt[0], y + pt[1]) == t.tuile) {
-                    avance(t);
-                    break;
-                }
-    }
-    if (x != ox || y != oy) jeu->testFin();
 }
 
 void Joueur::restoreEmpl() {

@@ -551,16 +551,9 @@ void Keyboard::marche(const Uint8* keys) {
             joueur->moveY(joueur->getY() % 4 != 0 ? 2 : vitesse, n);
             pas = true;
         }
-        auto revient = [](int v) { return v > 0 ? std::max(0, v - 4) : std::min(0, v + 4); };
-        jeu->setVueHorz(revient(jeu->getVueHorz()));
-        jeu->setVueVert(revient(jeu->getVueVert()));
+        rappelleVue();
     }
-    if (ctrl && !joueur->getImmo()) {
-        if (left && jeu->getVueHorz() > -64) jeu->setVueHorz(jeu->getVueHorz() - 2);
-        if (right && jeu->getVueHorz() < 64) jeu->setVueHorz(jeu->getVueHorz() + 2);
-        if (up && jeu->getVueVert() > -64) jeu->setVueVert(jeu->getVueVert() - 2);
-        if (down && jeu->getVueVert() < 64) jeu->setVueVert(jeu->getVueVert() + 2);
-    }
+    regard(keys);
     // The moving and the standing form of each pose.
     static const int formes[][2] = {{0, 1}, {15, 4}, {18, 19}, {27, 26}};
     const int type = joueur->getTypeAnim();
@@ -569,26 +562,6 @@ void Keyboard::marche(const Uint8* keys) {
         if (!pas && !jeu->getStop() && type == f[1]) joueur->setTypeAnim(f[0]);
     }
     if (pas) jeu->testFin();
-}
-
-void Keyboard::epee(const Uint8* keys) {
-    Joueur* joueur = jeu->getJoueur();
-    const bool z = held(keys, SDLK_z) || held(keys, SDLK_w);
-    const int type = joueur->getTypeAnim();
-    const bool possible = (type == 0 || type == 1) && joueur->getCharge() == 0 &&
-                          joueur->getEpee() != 0 && !jeu->getStop() && !joueur->isLapin() &&
-                          !joueur->getImmo();
-    if (possible && z && !swordLatch) {
-        joueur->setTypeAnim(2);
-        joueur->chargeSpin();
-        swordLatch = 1;
-    }
-    if (z) return;
-    if (possible) swordLatch = 0;
-    if (joueur->getCharge() != 0 && !jeu->getStop() && !joueur->isLapin()) {
-        if (joueur->getCharge() > 19) joueur->setTypeAnim(3);
-        joueur->dechargeSpin();
-    }
 }
 
 // ---- shell

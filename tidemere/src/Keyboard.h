@@ -74,6 +74,8 @@ class Keyboard {
     // Play: walking, looking ahead and the walking pose; the sword and the spin.
     void marche(const Uint8* keys);
     void epee(const Uint8* keys);
+    void regard(const Uint8* keys);
+    void rappelleVue();
     // The poses the hero can walk, swim, carry or row from.
     static bool marcheLibre(int type);
     // Clears keyLatch once RETURN and every listed key are up; true while it is set.

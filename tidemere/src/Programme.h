@@ -86,4 +86,7 @@ constexpr int kTexteDebut = 1367;
 // The results' trees are laid over the screen before (brenmoor: over black).
 constexpr bool kScoreSurNoir = false;
 
+// The first conveyor belt tile (carrying up; then down, left, right every fourth).
+constexpr int kTapisPremier = 5230;
+
 #endif

@@ -1,0 +1,443 @@
+#include "Joueur.h"
+
+#include "Audio.h"
+#include "Clock.h"
+#include "HerosKit.h"
+#include "Jeu.h"
+#include "JoueurTables.h"
+#include "Keyboard.h"
+#include "Monde.h"
+#include "Picture.h"
+#include "Statut.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+int sature(long long v) {
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(v, INT_MAX)));
+}
+
+// Songs: the sound, how long it plays, the strike it ends with (0: the warp map).
+struct Chanson {
+    int son;
+    Uint32 duree;
+    int arme;
+};
+const Chanson CHANSONS[3] = {{40, 3500, 0}, {41, 6500, 17}, {42, 12000, 18}};
+const Uint32 ATTENTE_CHANSON = 500;
+const int CHANSON_CHOISIE = 2, CHANSON_JOUEE = 3, CHANSON_APPRISE = 1;
+const int MODE_TELEPORT = 22;
+
+const int ZONE_MORTE = 26, COFFRE_MORT = 24, GROUPE_MORT = 11;
+const int DEPART_MORT_X = 1112, DEPART_MORT_Y = 1640;
+const int CHUTE_MORT_X = 4952, CHUTE_MORT_Y = 824, TEXTE_MONDE_MORT = 191;
+const int ZONE_REVIE_SPECIALE = 9, AVANCEMENT_REVIE_SPECIALE = 67;
+
+} // namespace
+
+void Joueur::tir(int kind, Direction d, int px, int py, int vitesse) {
+    if (jeu) jeu->ajouteProjectile(kind, d, px, py, vitesse);
+}
+
+void Joueur::fumee(int kind) {
+    tir(kind, direction, x - 6, y - 1, 0);
+}
+
+void Joueur::jaugeOff() {
+    if (jeu && jeu->getStatut()) jeu->getStatut()->setJauge(false);
+}
+
+bool Joueur::jaugeVisible() {
+    return jeu && jeu->getStatut() && jeu->getStatut()->getJauge();
+}
+
+// ---------------------------------------------------------- animation types
+
+void Joueur::setTypeAnim(int type) {
+    if (type == ANIM_BOIRE) {
+        const int c = hasBouteille(objet - 9);
+        const bool viePleine = vie == vieMax, magiePleine = magie == magieMax;
+        if ((c == 2 && viePleine) || (c == 3 && magiePleine) ||
+            (c == 4 && viePleine && magiePleine)) {
+            if (jeu) jeu->ecrit(kTexteInutile);
+            return;
+        }
+    }
+    typeAnim = type;
+    const TypeAnimation* t = typeAnimation(type);
+    if (!t) return;
+    if (t->epee && epee == 0) return;
+    animMax = (type == ANIM_MARCHE && charge > 0) ? kDernierMarcheCharge : t->dernier;
+    animDebut = t->retour;
+    if (type == ANIM_MARCHE) porte = 0;
+    if (!t->garde) pousse = 0;
+    if (t->sansCharge) charge = 0;
+    if (t->invincible) invincible = 1;
+    if (type == ANIM_TOUCHE && lapin) {
+        fumee(kTirFumeeLapin);
+        lapin = false;
+    }
+    if (t->lache) lance(0);
+    if (type == ANIM_LANCE) {
+        lance(kVitesseLance);
+        son(kSonLance);
+    }
+    if (type == ANIM_GRAPPIN) tireGrappin();
+    if (type == ANIM_BOMBE) poseBombe();
+    if (type == ANIM_LANTERNE) tireLanterne();
+    anim = animDebut < 0 ? 0 : animDebut;
+}
+
+// ------------------------------------------------------------- update step
+
+void Joueur::anime() {
+    // A hero drawn outside a world (a picture of him alone) does not move.
+    if (!jeu || !jeu->getMonde()) return;
+    if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == ANIM_SPIN) && !etape()) return;
+    if (typeAnim == ANIM_IMMO || typeAnim == ANIM_MARCHE) {
+        xPrec = x;
+        yPrec = y;
+    }
+}
+
+bool Joueur::etape() {
+    ticks = clockTicks();
+    if (gel > 1) {
+        gel--;
+        if (gel > 1) return false;
+        degeler();
+    }
+    anim++;
+    if (anim > animMax) anim = animDebut;
+    const bool fin = anim == animDebut; // just wrapped
+    if (typeAnim == ANIM_ARC && fin && fleche > 0) tireFleche();
+    if ((typeAnim == ANIM_FEU || typeAnim == ANIM_GLACE) && fin) tireMagie();
+    if (typeAnim == ANIM_MARTEAU && anim == kFrameSonMarteau) son(kSonMarteau);
+    if (typeAnim == ANIM_NOYADE && fin) noyade();
+    if (typeAnim == ANIM_CHUTE && fin) chute();
+    if (typeAnim == ANIM_SOULEVE && fin) setTypeAnim(ANIM_PORTE);
+    if (anim < 0) {
+        setTypeAnim(ANIM_IMMO);
+        if (jeu->isWater(x, y + 8, 16, 16)) {
+            plouf = 0;
+            bigPlouf();
+        }
+        if (vie < 1) setTypeAnim(ANIM_MORT);
+    }
+    if (typeAnim == ANIM_EPEE && anim == kFrameSonEpee) son(kSonEpee);
+    if (charge >= 1 && charge <= kChargePleine && typeAnim != ANIM_EPEE) {
+        charge++;
+        if (charge == kChargePleine) son(kSonChargePleine);
+    }
+    if (typeAnim == ANIM_SPIN && anim == kFrameSonSpin) son(kSonSpin);
+    if (typeAnim == ANIM_SOULEVE && anim == kFrameEnleve) porte = jeu->enleve();
+    if (typeAnim == ANIM_BOIRE && anim == kFrameBoit) boit();
+    if (comptePousse(pousse)) setTypeAnim(ANIM_POUSSE);
+    if (typeAnim == ANIM_POUSSE && anim == kFramePousse) {
+        const Decalage p = pointPousse(direction);
+        jeu->pousse(x + p.dx, y + p.dy, direction);
+        pousse = 0;
+        setTypeAnim(ANIM_IMMO);
+    }
+    if (invincible > 0 && ++invincible > kInvincibleFin) invincible = 0;
+    if (boostVie > 0 && vie > 0) {
+        boostVie--;
+        if (vie % 2 == 1 && vie < vieMax) son(kSonCoeur);
+        setVie(sature(vie + 1LL));
+    }
+    if (boostMagie > 0 && vie > 0) {
+        setMagie(sature(magie + 1LL));
+        boostMagie--;
+    }
+    if (boostRubis > 0) {
+        setRubis(sature(rubis + 1LL));
+        boostRubis--;
+    } else if (boostRubis < 0) {
+        setRubis(sature(rubis - 1LL));
+        boostRubis++;
+    }
+    return true;
+}
+
+void Joueur::noyade() {
+    setVie(sature(vie - 1LL));
+    if (vie == 0) {
+        setTypeAnim(ANIM_MORT);
+        return;
+    }
+    // Back where the hero stood eight places ago, unless that place is shut.
+    x = histX[NB_HIST - 1];
+    y = histY[NB_HIST - 1];
+    plouf = 0;
+    invincible = 1;
+    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+}
+
+void Joueur::chute() {
+    Monde* monde = jeu->getMonde();
+    const int zone = jeu->getZone();
+    const int gauche = monde->regionValue(0), haut = monde->regionValue(1);
+    for (const Chute& c : chutes()) {
+        if (c.zone != zone || gauche < c.salleMin || gauche >= c.salleMax || haut < c.hautMin ||
+            haut >= c.hautMax || x < c.xMin || x >= c.xMax)
+            continue;
+        int cx = x + c.dx, cy = y + c.dy;
+        if (c.arrivee == Arrivee::FIXE) {
+            cx = c.dx;
+            cy = c.dy;
+        } else if (c.arrivee == Arrivee::ENTREE) {
+            cx = xSemi;
+            cy = ySemi;
+        }
+        Audio* audio = jeu->getAudio();
+        if ((zone == 23 || zone == 24) && ((audio && audio->isSpecial()) || jaugeVisible())) {
+            if (audio) audio->stopSpecial();
+            jaugeOff();
+        }
+        if (zone == 25 && cx > 2560 && y < 960) {
+            cx = x - 1280;
+            cy = y + 960;
+        }
+        if (zone == ZONE_MORTE) {
+            xDep = CHUTE_MORT_X;
+            yDep = CHUTE_MORT_Y;
+            dirDep = S;
+            jeu->ecrit(TEXTE_MONDE_MORT);
+        }
+        cache = true;
+        monde->transitFull(c.cible ? c.cible : zone, cx, cy);
+        return;
+    }
+    setVie(sature(vie - static_cast<long long>(defense == 0
+                                                   ? kDegatsChute
+                                                   : std::max(1, kDegatsChuteDefense / defense))));
+    if (vie == 0) {
+        setTypeAnim(ANIM_MORT);
+        return;
+    }
+    invincible = 1;
+    restoreSemiEmpl();
+}
+
+// --------------------------------------------------------------- movement
+
+void Joueur::moveX(int dx) {
+    x += dx;
+    pas = std::abs(dx);
+}
+
+void Joueur::moveY(int dy) {
+    y += dy;
+    pas = std::abs(dy);
+}
+
+void Joueur::moveX(int dx, int mode) {
+    deplace(true, dx, mode);
+}
+
+void Joueur::moveY(int dy, int mode) {
+    deplace(false, dy, mode);
+}
+
+void Joueur::deplace(bool horizontal, int d, int mode) {
+    Monde* monde = jeu ? jeu->getMonde() : nullptr;
+    if (!monde) return;
+    const int p = (horizontal ? x : y) + d;
+    if (p <= monde->regionValue(horizontal ? 0 : 1) ||
+        p + 16 >= monde->regionValue(horizontal ? 2 : 3))
+        return;
+    const SDL_Rect* b = zoneBase->getZone();
+    const int bx = x + b->x + (horizontal ? d : 0), by = y + b->y + (horizontal ? 0 : d);
+    if (jeu->isPnj(bx, by, b->w, b->h, 0)) return;
+    if (jeu->verifZoneJoueur(bx, by, b->w, b->h, mode)) {
+        if (horizontal)
+            moveX(d);
+        else
+            moveY(d);
+        pousse = 0;
+        return;
+    }
+    if (!jeu->isGlace(x, y + 8, 16, 16) && !jeu->isWater(x, y + 8, 16, 16) && pousse == 0 &&
+        charge == 0 && porte == 0 && !lapin && mode == 1 && typeAnim != ANIM_TOUCHE)
+        pousse = 1;
+}
+
+bool Joueur::verifZone() {
+    if (!jeu || !jeu->getMonde()) return false;
+    const SDL_Rect* b = zoneBase->getZone();
+    return jeu->isNotFull(x + b->x, y + b->y, b->w, b->h);
+}
+
+void Joueur::glisser() {
+    if (!jeu || !jeu->getMonde() || jeu->getStop()) return;
+    if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
+        glisseElan = 0;
+        glisseReste = 0;
+        return;
+    }
+    int sx, sy;
+    if (pasGlisse(glisseDir, glisseAncien, glisseElan, glisseReste, x - xPrec, y - yPrec, sx, sy)) {
+        const int p = pas;
+        if (sx) moveX(sx * p, 2);
+        if (sy) moveY(sy * p, 2);
+        jeu->testFin();
+    }
+}
+
+void Joueur::restoreEmpl() {
+    if (jeu && jeu->getZone() == ZONE_MORTE && getCoffre(GROUPE_MORT, COFFRE_MORT)) {
+        xDep = DEPART_MORT_X;
+        yDep = DEPART_MORT_Y;
+        dirDep = N;
+    }
+    x = xDep;
+    y = yDep;
+    direction = dirDep;
+    invincible = 1;
+    plouf = 0;
+    recommenceZone();
+}
+
+void Joueur::recommenceZone() {
+    jaugeOff();
+    setTypeAnim(ANIM_IMMO);
+    if (!jeu || !jeu->getMonde()) return;
+    jeu->videListes();
+    jeu->getMonde()->changeZone(jeu->getZone());
+    jeu->testFin();
+}
+
+void Joueur::revie() {
+    Audio* audio = jeu ? jeu->getAudio() : nullptr;
+    if (audio) audio->stopSpecial();
+    visible();
+    if (audio && avancement == AVANCEMENT_REVIE_SPECIALE && jeu->getZone() == ZONE_REVIE_SPECIALE)
+        audio->playSpecial(1);
+    x = xDep;
+    y = yDep;
+    direction = dirDep;
+    vie = vieMax;
+    mort = sature(mort + 1LL);
+    invincible = 1;
+    plouf = 0;
+    boostVie = 0;
+    boostMagie = 0;
+    lapin = false;
+    recommenceZone();
+}
+
+// ------------------------------------------------------------------ shots
+
+void Joueur::lance(int vitesse) {
+    if (porte <= 0) return;
+    tir(porte + kTirPorte, direction, x, y, vitesse);
+    porte = 0;
+}
+
+void Joueur::tireFleche() {
+    if (fleche <= 0) return;
+    const Decalage d = departFleche(direction);
+    tir(objets[0] == kNiveauArc ? kTirFlecheArc : kTirFlecheFort, direction, x + d.dx, y + d.dy,
+        kVitesseTir);
+    setFleche(sature(fleche - 1LL));
+    son(kSonFleche);
+}
+
+void Joueur::tireMagie() {
+    if (magie < kCoutMagie) return;
+    tir(typeAnim == ANIM_FEU ? kTirFeu : kTirGlace, direction, x, y + 8, kVitesseTir);
+    setMagie(magie - kCoutMagie);
+    son(kSonMagie);
+}
+
+void Joueur::tireLanterne() {
+    if (magie < kCoutLanterne) return;
+    const Decalage d = departLanterne(direction);
+    tir(kTirLanterne, direction, x + d.dx, y + d.dy, 0);
+    setMagie(magie - kCoutLanterne);
+    son(kSonLanterne);
+}
+
+void Joueur::tireGrappin() {
+    tir(kTirGrappin, direction, x + 2, y + (direction == N ? 14 : 10), kVitesseTir);
+    son(kSonGrappin);
+}
+
+void Joueur::poseBombe() {
+    tir(kTirBombe, direction, x, y + 8, 0);
+    setBombe(sature(bombe - 1LL));
+    son(kSonBombe);
+    setTypeAnim(ANIM_IMMO);
+}
+
+void Joueur::geler() {
+    if (gel == 0) tir(kTirGlacon, N, x - 13, y - 6, 0);
+    invincible = 0;
+    gel = kGel;
+    immo = true;
+}
+
+void Joueur::setLapin() {
+    if (!lapin) {
+        setTypeAnim(ANIM_IMMO);
+        fumee(kTirFumeeLapin);
+        invincible = 0;
+    }
+    lapin = true;
+}
+
+void Joueur::bigPlouf() {
+    if (typeAnim == ANIM_NAGE || typeAnim == ANIM_NOYADE || typeAnim == ANIM_FLOTTE ||
+        typeAnim == ANIM_TOUCHE)
+        return;
+    if (plouf == 0) tir(kTirPlouf, direction, x, y, 0);
+    plouf = 1;
+    if (vie > 0) setTypeAnim(isDauphin() ? ANIM_FLOTTE : ANIM_NOYADE);
+}
+
+void Joueur::boit() {
+    const int b = objet - 9;
+    const int c = hasBouteille(b);
+    if (c <= 1) return;
+    if (c == 2 || c == 4) boostVie = vieMax - vie;
+    if (c == 3 || c == 4) {
+        boostMagie = magieMax - magie;
+        if (boostMagie > 0) son(kSonPotion);
+    }
+    setBouteille(b, 1);
+}
+
+void Joueur::joueChanson() {
+    if (!jeu) return;
+    Audio* audio = jeu->getAudio();
+    for (int i = 0; i < NB_MELODIES; i++) {
+        if (melodie[i] != CHANSON_JOUEE) continue;
+        const Chanson& c = CHANSONS[i];
+        if (audio) audio->stopMusic();
+        clockDelay(ATTENTE_CHANSON);
+        son(c.son);
+        clockDelay(c.duree);
+        if (c.arme == 0) {
+            if (jeu->isDehors() && jeu->getKeyboard()) {
+                son(1);
+                jeu->getKeyboard()->setMode(MODE_TELEPORT);
+            }
+        } else {
+            jeu->testEpee(jeu->getPhg(0), jeu->getPhg(1), 320, 240, c.arme, 999, N);
+        }
+        if (audio) audio->replayMusic();
+        melodie[i] = CHANSON_APPRISE;
+        setTypeAnim(ANIM_IMMO);
+        if (!jeu->getText()) jeu->setStop(false);
+        break;
+    }
+    for (int i = 0; i < NB_MELODIES; i++)
+        if (melodie[i] == CHANSON_CHOISIE) {
+            jeu->setText(false);
+            jeu->setStop(true);
+            melodie[i] = CHANSON_JOUEE;
+            break;
+        }
+}
