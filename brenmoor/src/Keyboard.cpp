@@ -23,6 +23,7 @@ const int kSonOuvre = 1;
 const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
+const int kModeEncyclopedie = 13;
 
 const int kPasVolume = 8;
 const int kVolumeMax = 64;
@@ -159,6 +160,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     pollMenuGrille(keys);
     pollObjet(keys);
     pollSoulever(keys);
+    pollEncyclopedie(keys);
     const int type = joueur->getTypeAnim();
     if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
         (type == ANIM_IMMO || type == ANIM_MARCHE) && !joueur->getImmo())
@@ -333,6 +335,22 @@ void Keyboard::pollSoulever(const Uint8* keys) {
         jeu->ramasse();
     else if (type == ANIM_PORTE || type == ANIM_PORTE_MARCHE)
         joueur->setTypeAnim(ANIM_LANCE);
+}
+
+void Keyboard::pollEncyclopedie(const Uint8* keys) {
+    if (!held(keys, SDLK_m) && !held(keys, SDLK_SEMICOLON)) {
+        encyclopediaLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (encyclopediaLatch || !encyclopedie || !joueur->hasObjet(kObjetEncyclopedie) ||
+        jeu->getStop() || joueur->getVie() <= 0)
+        return;
+    mode = kModeEncyclopedie;
+    jeu->getAudio()->playSound(kSonOuvre);
+    encyclopedie->setPage(0);
+    encyclopedie->init();
+    encyclopediaLatch = 1;
 }
 
 void Keyboard::pollForme(const Uint8* keys) {

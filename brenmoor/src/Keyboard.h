@@ -81,6 +81,7 @@ class Keyboard {
     void pollMenuGrille(const Uint8* keys);
     void pollObjet(const Uint8* keys);
     void pollSoulever(const Uint8* keys);
+    void pollEncyclopedie(const Uint8* keys);
     void pollForme(const Uint8* keys);
     void pollRetourEntree(const Uint8* keys);
     // The mask's key and slot: the demon form on or off, refused in a village.

@@ -1,5 +1,8 @@
 // The play keys: Return on a dead hero and the pause menu, the item key by
-// slot, the lift key held, and the demon form's way back to the entrance.
+// slot, the lift key held, the encyclopedia key, and the demon form's way
+// back to the entrance.
+#include "Encyclopedie.h"
+#include "EncyclopedieTables.h"
 #include "HerosFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,52 @@ TEST(KeyboardJeu, HoldingTheLiftKeyThrowsAsSoonAsTheHeroCarries) {
     EXPECT_EQ(j->getTypeAnim(), 21);
     EXPECT_EQ(j->getPorte(), 0);
     EXPECT_EQ(w.dernierSon(), 35);
+}
+
+TEST(KeyboardJeu, TheEncyclopediaKeyOpensTheBookOnItsFirstPageWithKinds) {
+    struct Cas {
+        const char* quoi;
+        int touche;
+        bool livre, arret;
+        int vie;
+        int mode; // after the press
+    };
+    const Cas cas[] = {
+        {"m", SDLK_m, true, false, 12, 13},       {"semicolon", SDLK_SEMICOLON, true, false, 12, 13},
+        {"no book", SDLK_m, false, false, 12, 0}, {"stopped", SDLK_m, true, true, 12, 0},
+        {"dead", SDLK_m, true, false, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Heros w;
+        Joueur* j = w.heros();
+        Encyclopedie livre(&w.jeu);
+        w.keyboard.reset(new Keyboard(&w.jeu, nullptr, &livre, nullptr, 0));
+        w.jeu.setKeyboard(w.keyboard.get());
+        if (c.livre) j->trouveObjet(12, 1);
+        // One kind beaten on page 1 and one on page 2; the book was left on page 2.
+        for (int page : {1, 2})
+            for (const CadreEncyclo& k : tablesEncyclopedie().cadres)
+                if (k.page == page) {
+                    j->setEnnemi(k.kind);
+                    break;
+                }
+        livre.setPage(2);
+        w.jeu.setStop(c.arret);
+        j->setVie(c.vie);
+        w.frame({c.touche});
+        EXPECT_EQ(w.keyboard->getMode(), c.mode);
+        if (c.mode != 13) continue;
+        EXPECT_EQ(livre.getPage(), 1) << "opens on the first page with a kind";
+        EXPECT_EQ(w.dernierSon(), 1);
+        w.frame({SDLK_RETURN});
+        ASSERT_EQ(w.keyboard->getMode(), 0);
+        w.frame({c.touche});
+        EXPECT_EQ(w.keyboard->getMode(), 0) << "a key still held from the opening waits for release";
+        w.frame();
+        w.frame({c.touche});
+        EXPECT_EQ(w.keyboard->getMode(), 13);
+    }
 }
 
 TEST(KeyboardJeu, TheDemonFormsWayBackToTheEntranceInADungeon) {
