@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "BrenmoorTables.h"
+#include "Carte.h"
 #include "Clock.h"
 #include "Encyclopedie.h"
 #include "Generique.h"
@@ -23,6 +24,7 @@ const int kSonOuvre = 1;
 const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
+const int kModeCarte = 12;
 const int kModeEncyclopedie = 13;
 
 const int kPasVolume = 8;
@@ -55,8 +57,8 @@ const Keyboard::Action Keyboard::kActions[] = {
     {9, HAUT_BAS, &Keyboard::basculeChoix},
     {10, RETOUR, &Keyboard::debutJeu},
     {11, RETOUR, &Keyboard::avanceTexte},
-    // The map's levels come with its screen.
     {12, RETOUR, &Keyboard::retourJeu},
+    {12, HAUT_BAS, &Keyboard::etageCarte},
     {13, RETOUR, &Keyboard::retourJeu},
     {13, GAUCHE_DROITE, &Keyboard::pageEncyclopedie},
     {14, RETOUR, &Keyboard::retourLogo},
@@ -165,6 +167,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
         (type == ANIM_IMMO || type == ANIM_MARCHE) && !joueur->getImmo())
         jeu->lire();
+    pollCarte(keys);
     pollForme(keys);
     pollRetourEntree(keys);
 }
@@ -337,6 +340,22 @@ void Keyboard::pollSoulever(const Uint8* keys) {
         joueur->setTypeAnim(ANIM_LANCE);
 }
 
+// Outdoors with the world map, and in every dungeon; never in caves or houses.
+void Keyboard::pollCarte(const Uint8* keys) {
+    if (!held(keys, SDLK_p)) {
+        mapLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (mapLatch || !carte || !(joueur->hasObjet(kObjetCarte) || jeu->isDonjon()) ||
+        !(jeu->isDehors() || jeu->isDonjon()) || jeu->getStop() || joueur->getVie() <= 0)
+        return;
+    mode = kModeCarte;
+    jeu->getAudio()->playSound(kSonOuvre);
+    carte->init();
+    mapLatch = 1;
+}
+
 void Keyboard::pollEncyclopedie(const Uint8* keys) {
     if (!held(keys, SDLK_m) && !held(keys, SDLK_SEMICOLON)) {
         encyclopediaLatch = 0;
@@ -434,6 +453,11 @@ bool Keyboard::cibleTeleport(int sens) {
     return true;
 }
 
+bool Keyboard::etageCarte(int sens) {
+    if (carte) carte->moveLevel(sens < 0 ? N : S);
+    return true;
+}
+
 bool Keyboard::pageEncyclopedie(int sens) {
     jeu->getAudio()->playSound(kSonCurseur);
     if (!encyclopedie) return true;
@@ -458,11 +482,14 @@ int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
 }
 
 void createOwnObjects(GameObjects& g, bool) {
+    g.carte = new Carte(g.jeu);
     g.encyclopedie = new Encyclopedie(g.jeu);
-    g.keyboard = new Keyboard(g.jeu, nullptr, g.encyclopedie, g.screen, kModeDepart);
+    g.keyboard = new Keyboard(g.jeu, g.carte, g.encyclopedie, g.screen, kModeDepart);
 }
 
 void deleteOwnObjects(GameObjects& g) {
     delete g.encyclopedie;
     g.encyclopedie = nullptr;
+    delete g.carte;
+    g.carte = nullptr;
 }

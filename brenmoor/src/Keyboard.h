@@ -81,6 +81,7 @@ class Keyboard {
     void pollMenuGrille(const Uint8* keys);
     void pollObjet(const Uint8* keys);
     void pollSoulever(const Uint8* keys);
+    void pollCarte(const Uint8* keys);
     void pollEncyclopedie(const Uint8* keys);
     void pollForme(const Uint8* keys);
     void pollRetourEntree(const Uint8* keys);
@@ -112,6 +113,7 @@ class Keyboard {
     bool retourRecords(int);
     bool teleport(int);
     bool cibleTeleport(int sens);
+    bool etageCarte(int sens);
     bool pageEncyclopedie(int sens);
     bool chiffreTeleport(int chiffre);
 
@@ -147,6 +149,7 @@ struct GameObjects {
     Keyboard* keyboard;
     Generique* generique;
     Encyclopedie* encyclopedie = nullptr;
+    Carte* carte = nullptr;
 };
 
 #endif

@@ -106,19 +106,7 @@ int Monde::decalageTrous() {
 }
 
 int Monde::etage() {
-    const int zone = jeu->getZone(), x1 = region[0], y1 = region[1];
-    for (const EtageBlocs& b : etagesBlocs())
-        if (b.zone == zone) return 2 - x1 / b.largeurBloc - 2 * (y1 / b.hauteurBloc);
-    for (const EtageBandes& b : etagesBandes()) {
-        if (b.zone != zone) continue;
-        if (zone == 23 && x1 < b.bornes[0]) {
-            if (y1 < 960) return 1;
-            return (x1 == 0 && y1 == 960) ? 2 : 0;
-        }
-        for (int k = 0; k < 4; k++)
-            if (x1 < b.bornes[k]) return b.etages[k];
-    }
-    return 0;
+    return etageSalle(jeu->getZone(), region[0], region[1]);
 }
 
 // ---- Rooms ----

@@ -15,7 +15,8 @@ struct JeuWorld : BrenmoorWorld {
     SDL_Surface* ecran =
         SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
 
-    JeuWorld() : BrenmoorWorld(false) {}
+    // avantJeu writes the pictures the game loads when it is built.
+    explicit JeuWorld(void (*avantJeu)(TempDataDir&) = nullptr) : BrenmoorWorld(false, avantJeu) {}
     ~JeuWorld() { SDL_FreeSurface(ecran); }
 
     // A map of w by h pixels whose every cell holds ground `tuile`.

@@ -18,8 +18,9 @@
 // choice's digits. The places, dungeons, plans and marks are the program's
 // tables (tablesCarte); each program's Carte has the members used here (jeu,
 // etage, image) and its hooks: imageMonde (tidemere: the era's picture by the
-// story; brenmoor: one picture), marqueMonde (tidemere's rabbit form) and
-// encoreLa (what each compass mark asks of the hero).
+// story; brenmoor: one picture), marqueMonde (tidemere's rabbit form),
+// encoreLa (what each compass mark asks of the hero) and planSuivi (brenmoor's
+// maze floors, shown whole).
 
 namespace {
 
@@ -187,6 +188,7 @@ void Carte::initCarte() {
     const Joueur* joueur = jeu->getJoueur();
     const int px = 128 + 16 * p->ox, py = 48 + 16 * p->oy;
     collePicture(fichierPlan("d", dj->numero, etage).c_str(), px, py);
+    if (!planSuivi()) return;
     SDL_Surface* nd = loadPictureOpaque(fichierPlan("nd", dj->numero, etage).c_str());
     for (int j = 0; nd && j < nd->h / 16; j++)
         for (int i = 0; i < nd->w / 16; i++)

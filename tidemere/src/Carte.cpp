@@ -89,3 +89,7 @@ bool Carte::encoreLa(const MarqueCarte& m, int d) {
     }
     return false;
 }
+
+bool Carte::planSuivi() {
+    return true;
+}

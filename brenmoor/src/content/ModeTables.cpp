@@ -1,5 +1,6 @@
 #include "ModeTables.h"
 
+#include "Carte.h"
 #include "Encyclopedie.h"
 #include "Generique.h"
 #include "Jeu.h"
@@ -23,8 +24,11 @@ Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
 namespace {
 
-// The map comes with its screen.
 const Dessinateur kDessinateursPropres[] = {
+    {D_CARTE,
+     [](const GameObjects& g) {
+         if (g.carte) g.carte->draw(g.screen);
+     }},
     {D_ENCYCLOPEDIE,
      [](const GameObjects& g) {
          if (g.encyclopedie) g.encyclopedie->draw(g.screen);

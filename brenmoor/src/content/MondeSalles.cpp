@@ -43,6 +43,21 @@ const Salle* salleFixe(int zone) {
 Table<EcranMusique> ecransMusique() {
     return tableOf(kEcransMusique);
 }
+int etageSalle(int zone, int x1, int y1) {
+    for (const EtageBlocs& b : etagesBlocs())
+        if (b.zone == zone) return 2 - x1 / b.largeurBloc - 2 * (y1 / b.hauteurBloc);
+    for (const EtageBandes& b : etagesBandes()) {
+        if (b.zone != zone) continue;
+        if (zone == 23 && x1 < b.bornes[0]) {
+            if (y1 < 960) return 1;
+            return (x1 == 0 && y1 == 960) ? 2 : 0;
+        }
+        for (int k = 0; k < 4; k++)
+            if (x1 < b.bornes[k]) return b.etages[k];
+    }
+    return 0;
+}
+
 Table<EtageBandes> etagesBandes() {
     return tableOf(kEtagesBandes);
 }

@@ -35,6 +35,8 @@ struct EtageBlocs {
     int largeurBloc, hauteurBloc; // floor 2 - x1 / largeur - 2 (y1 / hauteur)
 };
 Table<EtageBlocs> etagesBlocs();
+// The floor of the room whose top-left corner is (x1, y1); 0 outside the dungeons.
+int etageSalle(int zone, int x1, int y1);
 
 // Full-screen backgrounds under the ground: where, and which.
 enum Fond { F_CIEL, F_ORAGE };

@@ -34,6 +34,21 @@ void drawBrenmoorStorm(Raster& r);
 void drawBrenmoorSkySprites(Raster& r);
 void drawBrenmoorLightning(Raster& r);
 
+struct PlanCarte;
+
+// The map screen's pictures (BrenmoorCarte.cpp); taille gives a zone's size in
+// screens of 320 by 240.
+void addBrenmoorCarte(std::vector<Picture>& v, void (*taille)(int zone, int& cols, int& rows));
+void drawBrenmoorWorldMap(Raster& r, const Picture& p, const Program& prog);
+void drawBrenmoorMapMark(Raster& r);
+// A dungeon floor's plan: its size in 16-pixel cells, one cell per screen of
+// the zone's cols by rows, and a box per room on that floor.
+struct PlanEtage {
+    int w = 0, h = 0;
+    std::vector<Cell> salles;
+};
+PlanEtage planEtage(const PlanCarte& p, int cols, int rows);
+
 class MapLayers;
 struct MapTiles;
 struct ZoneMap;

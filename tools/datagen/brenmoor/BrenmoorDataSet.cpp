@@ -125,7 +125,14 @@ const Drawn kDrawn[] = {
     {"images/motifs/fond3.png", drawBrenmoorStorm},
     {"images/motifs/ciel.png", drawBrenmoorSkySprites},
     {"images/motifs/eclair.png", drawBrenmoorLightning},
+    {"images/carte/arlen.png", drawBrenmoorMapMark},
 };
+
+void tailleZone(int zone, int& cols, int& rows) {
+    cols = rows = 0;
+    for (const ZoneSize& s : kZoneSizes)
+        if (zone >= s.first && zone <= s.last) cols = s.cols, rows = s.rows;
+}
 
 // A character's sheet: a column per facing (layout 0), one column (1) or two
 // (2), a row per animation frame; kind 46 also has its standing row 2.
@@ -199,6 +206,7 @@ std::vector<Picture> brenmoorPictures() {
     v.push_back(grid(pic("images/motifs/eclair.png", 96, 128), 32, 64));
     v.push_back(pic("images/motifs/ciel.png", 80, 24));
     v.push_back(labels("images/menu/level.png"));
+    addBrenmoorCarte(v, tailleZone);
     for (Picture& p : v)
         for (const Drawn& d : kDrawn)
             if (p.path == d.path) p.draw = d.draw;
@@ -286,5 +294,5 @@ const Program kBrenmoor = {
     brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
     brenmoorTileKind, brenmoorItems,
     kLayout,        drawGrailIcon,
-    nullptr,
+    drawBrenmoorWorldMap,
 };

@@ -9,8 +9,9 @@ class Jeu;
 struct LieuCarte;
 struct MarqueCarte;
 
-// The map screen: the world map of the era with the hero's place, the plan of
-// a dungeon floor by floor, and the choice of a teleport destination.
+// The map screen: the world map with the hero's place, the plan of a dungeon
+// floor by floor, and the choice of a teleport destination. The mechanics are
+// the engine's (CarteKit.cpp); each program defines the hooks below.
 class Carte {
   public:
     explicit Carte(Jeu* jeu);
@@ -46,11 +47,14 @@ class Carte {
     int modeCourant();
     int indexDonjon() const;
 
-    // This program's own: the world map's picture (nullptr: none), the hero's
-    // mark on it, and whether what a compass mark shows is still there.
+    // The program's own: the world map's picture (nullptr: none), the hero's
+    // mark on it, whether what a compass mark shows is still there, and
+    // whether the shown floor's plan follows the hero (covers, compass marks
+    // and his mark) or is shown whole.
     const char* imageMonde();
     const MarqueHeros& marqueMonde(const MarqueHeros& usuelle);
     bool encoreLa(const MarqueCarte& m, int donjon);
+    bool planSuivi();
 
     Jeu* jeu;
     int etage;
