@@ -128,3 +128,14 @@ void drawBrenmoorMapMark(Raster& r) {
     r.disc(7, 6, 4, Rgb{230, 40, 40});
     r.fill(6, 3, 2, 2, Rgb{255, 240, 240});
 }
+
+// The shown floor stands out from the strip: gold, the label in ink.
+void drawBrenmoorShownFloor(Raster& r) {
+    const char* const etages[] = {"+2", "+1", "0", "-1", "-2"};
+    for (int k = 0; k < 5; k++) {
+        r.fill(1, 16 * k + 1, 30, 14, kOr);
+        r.outline(1, 16 * k + 1, 30, 14, Rgb{255, 250, 230});
+        const std::string e = etages[k];
+        r.text((32 - Raster::textWidth(e)) / 2, 16 * k + 4, e, kEntree);
+    }
+}

@@ -41,6 +41,7 @@ struct PlanCarte;
 void addBrenmoorCarte(std::vector<Picture>& v, void (*taille)(int zone, int& cols, int& rows));
 void drawBrenmoorWorldMap(Raster& r, const Picture& p, const Program& prog);
 void drawBrenmoorMapMark(Raster& r);
+void drawBrenmoorShownFloor(Raster& r);
 // A dungeon floor's plan: its size in 16-pixel cells, one cell per screen of
 // the zone's cols by rows, and a box per room on that floor.
 struct PlanEtage {

@@ -126,6 +126,7 @@ const Drawn kDrawn[] = {
     {"images/motifs/ciel.png", drawBrenmoorSkySprites},
     {"images/motifs/eclair.png", drawBrenmoorLightning},
     {"images/carte/arlen.png", drawBrenmoorMapMark},
+    {"images/carte/level2.png", drawBrenmoorShownFloor},
 };
 
 void tailleZone(int zone, int& cols, int& rows) {

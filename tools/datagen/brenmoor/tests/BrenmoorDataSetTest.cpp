@@ -3,6 +3,7 @@
 #include "BrenmoorData.h"
 #include "BrenmoorTables.h"
 #include "BinaryFile.h"
+#include "CarteTables.h"
 #include "Connected.h"
 #include "JeuEvents.h"
 #include "MondeCorrections.h"
@@ -502,4 +503,58 @@ TEST(BrenmoorDataSet, EveryProjectileAndShotKindHasASheetOfItsOwnFigures) {
         EXPECT_GT(figure, 0) << f;
         SDL_FreeSurface(s);
     }
+}
+
+// Each dungeon floor's plan and cover: one cell per screen from the floor's
+// first explored room, a room wherever a screen of the map lies on that floor,
+// inside the screen where the map screen puts it.
+TEST(BrenmoorDataSet, EveryDungeonFloorHasAPlanOfItsRoomsAndACover) {
+    const Rgb salle{208, 196, 150}, fond{36, 36, 44};
+    auto couleur = [](SDL_Surface* s, int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    std::map<int, std::pair<int, int>> ecrans;
+    for (const ZoneMap& z : kBrenmoor.maps())
+        ecrans[z.zone] = {z.w / 320, z.h / 240};
+    int salles = 0;
+    const TablesCarte& t = tablesCarte();
+    for (const PlanCarte& p : t.plans) {
+        const DonjonCarte* d = nullptr;
+        for (const DonjonCarte& k : t.donjons)
+            if (k.zone == p.zone) d = &k;
+        ASSERT_NE(d, nullptr) << p.zone;
+        const std::string nom = std::to_string(d->numero) + "e" + std::to_string(p.etage) + ".png";
+        SCOPED_TRACE(nom);
+        SDL_Surface* plan = IMG_Load(runPath("data/images/carte/d" + nom).c_str());
+        SDL_Surface* couvert = IMG_Load(runPath("data/images/carte/nd" + nom).c_str());
+        ASSERT_NE(plan, nullptr);
+        ASSERT_NE(couvert, nullptr);
+        ASSERT_EQ(plan->format->BytesPerPixel, 3);
+        EXPECT_EQ(couvert->w, plan->w);
+        EXPECT_EQ(couvert->h, plan->h);
+        EXPECT_LE(128 + 16 * p.ox + plan->w, 320);
+        EXPECT_LE(48 + 16 * p.oy + plan->h, 240);
+        const PlanEtage attendu = planEtage(p, ecrans[p.zone].first, ecrans[p.zone].second);
+        EXPECT_EQ(plan->w, 16 * attendu.w);
+        EXPECT_EQ(plan->h, 16 * attendu.h);
+        // The zone 26 maze is shown whole, from its floor's own first room.
+        if (p.zone != 26 || p.etage == 0)
+            for (int i = 0; i < plan->w / 16; i++)
+                for (int j = 0; j < plan->h / 16; j++) {
+                    const int c = i + p.gx, r = j + p.gy;
+                    const Salle* s = salleEn(p.zone, c, r);
+                    const bool sur = c < ecrans[p.zone].first && r < ecrans[p.zone].second &&
+                                     etageSalle(p.zone, s ? s->gauche() : 320 * c,
+                                                s ? s->haut() : 240 * r) == p.etage;
+                    salles += sur;
+                    EXPECT_EQ(couleur(plan, 16 * i + 8, 16 * j + 8), sur ? salle : fond)
+                        << i << "," << j;
+                    EXPECT_EQ(couleur(couvert, 16 * i + 8, 16 * j + 8) == fond, !sur)
+                        << i << "," << j;
+                }
+        SDL_FreeSurface(plan);
+        SDL_FreeSurface(couvert);
+    }
+    EXPECT_GT(salles, 300);
 }
