@@ -1,8 +1,8 @@
 // The map screen: its tables, the world map with the hero's mark zone by zone,
 // the dungeon plans with their covers, floor strip and compass marks, the
 // teleport choice, the map key from play, and a missing picture.
-#include "BrenmoorJeu.h"
 #include "Carte.h"
+#include "BrenmoorJeu.h"
 #include "CarteTables.h"
 #include "FeuillesCodees.h"
 
@@ -48,7 +48,8 @@ void images(TempDataDir& dir) {
     code("boussole.png", 16, 8, BOUSSOLE);
     const struct {
         int numero, bas, haut;
-    } plans[] = {{1, -1, 0}, {2, -2, 0}, {4, -1, 2}, {12, -2, 2}, {13, -2, 0}, {14, 0, 0}, {15, 0, 2}};
+    } plans[] = {{1, -1, 0},  {2, -2, 0}, {4, -1, 2}, {12, -2, 2},
+                 {13, -2, 0}, {14, 0, 0}, {15, 0, 2}};
     for (const auto& p : plans)
         for (int f = p.bas; f <= p.haut; f++) {
             const std::string nom = std::to_string(p.numero) + "e" + std::to_string(f) + ".png";
@@ -60,7 +61,7 @@ void images(TempDataDir& dir) {
 
 // Zone sizes in screens, as the program's maps have them.
 const std::map<int, std::pair<int, int>> kEcrans = {
-    {15, {10, 4}}, {16, {14, 7}}, {18, {16, 5}}, {25, {12, 8}},
+    {15, {10, 4}}, {16, {14, 7}}, {18, {16, 5}},  {25, {12, 8}},
     {26, {16, 7}}, {27, {16, 9}}, {28, {15, 10}},
 };
 
@@ -136,13 +137,13 @@ TEST(CarteTables, TheDungeonsTheirFloorsAndPlans) {
         const char* nom;
         int numero, bas, haut, rangBoss;
     } attendus[] = {
-        {15, "Greave Temple", 1, -1, 0, 100},       {16, "Maelis Mine", 2, -2, 0, 132},
-        {17, "Pellam Temple", 3, -1, 1, 84},        {18, "Haunted Mansion", 4, -1, 2, 116},
-        {19, "Cindra Temple", 5, -1, 0, 100},       {20, "Monsters' Colosseum", 6, -1, 1, 84},
-        {21, "Marrowind Temple", 7, -2, 0, 132},    {22, "Seliane Temple", 8, -1, 1, 100},
-        {23, "Aska Temple", 10, -2, 2, 116},        {24, "Solenn Temple", 11, -1, 1, 84},
-        {25, "Vireth Temple", 12, -2, 2, 100},      {26, "Dulvath Temple", 13, -2, 0, 132},
-        {27, "Secret Temple", 14, 0, 0, 100},       {28, "Destiny Tower", 15, 0, 2, 100},
+        {15, "Greave Temple", 1, -1, 0, 100},    {16, "Maelis Mine", 2, -2, 0, 132},
+        {17, "Pellam Temple", 3, -1, 1, 84},     {18, "Haunted Mansion", 4, -1, 2, 116},
+        {19, "Cindra Temple", 5, -1, 0, 100},    {20, "Monsters' Colosseum", 6, -1, 1, 84},
+        {21, "Marrowind Temple", 7, -2, 0, 132}, {22, "Seliane Temple", 8, -1, 1, 100},
+        {23, "Aska Temple", 10, -2, 2, 116},     {24, "Solenn Temple", 11, -1, 1, 84},
+        {25, "Vireth Temple", 12, -2, 2, 100},   {26, "Dulvath Temple", 13, -2, 0, 132},
+        {27, "Secret Temple", 14, 0, 0, 100},    {28, "Destiny Tower", 15, 0, 2, 100},
     };
     const TablesCarte& t = tablesCarte();
     ASSERT_EQ(t.donjons.count, 14);
@@ -192,7 +193,7 @@ TEST(CarteTables, CompassMarksByFloorLieOnThePlanArea) {
 }
 
 TEST(CarteTables, TheTeleportDigitsAndTheirMarks) {
-    const int places[9][2] = {{45, 32},   {159, 20}, {161, 64}, {62, 109}, {172, 155},
+    const int places[9][2] = {{45, 32},   {159, 20}, {161, 64},  {62, 109}, {172, 155},
                               {259, 119}, {72, 201}, {102, 201}, {264, 179}};
     const Table<TeleportCarte>& t = tablesCarte().teleports;
     ASSERT_EQ(t.count, 9);
@@ -210,11 +211,13 @@ TEST(Carte, TheWorldMarkOfEveryOutdoorZone) {
     const struct {
         int zone, a, b, c, e, g, h;
     } lieux[] = {
-        {1, 64, 80, 235, 48, 60, 176},   {2, 92, 120, 204, 45, 60, 131}, {3, 60, 80, 231, 48, 60, 83},
-        {4, 57, 80, 176, 45, 60, 87},    {5, 140, 200, 148, 68, 90, 17}, {6, 89, 120, 147, 46, 60, 176},
-        {7, 58, 80, 147, 48, 60, 130},   {8, 31, 40, 146, 45, 60, 86},   {9, 55, 80, 92, 91, 120, 85},
-        {10, 61, 80, 86, 46, 60, 176},   {11, 59, 80, 26, 47, 60, 176},  {12, 58, 80, 31, 45, 60, 131},
-        {13, 56, 80, 35, 43, 60, 87},    {14, 107, 160, 40, 67, 90, 17},
+        {1, 64, 80, 235, 48, 60, 176},  {2, 92, 120, 204, 45, 60, 131},
+        {3, 60, 80, 231, 48, 60, 83},   {4, 57, 80, 176, 45, 60, 87},
+        {5, 140, 200, 148, 68, 90, 17}, {6, 89, 120, 147, 46, 60, 176},
+        {7, 58, 80, 147, 48, 60, 130},  {8, 31, 40, 146, 45, 60, 86},
+        {9, 55, 80, 92, 91, 120, 85},   {10, 61, 80, 86, 46, 60, 176},
+        {11, 59, 80, 26, 47, 60, 176},  {12, 58, 80, 31, 45, 60, 131},
+        {13, 56, 80, 35, 43, 60, 87},   {14, 107, 160, 40, 67, 90, 17},
     };
     CarteWorld w;
     for (const auto& l : lieux) {
@@ -338,7 +341,7 @@ TEST(Carte, CompassMarksShowWhileTheThingIsStillThere) {
         const char* quoi;
         int zone, x, y, etage;
         bool boss;
-        void (*reste)(Joueur*); // what the hero gets that keeps the mark
+        void (*reste)(Joueur*);  // what the hero gets that keeps the mark
         void (*trouve)(Joueur*); // what takes it away (none: it stays)
     } cas[] = {
         {"boss", 15, 228, 116, 0, true, [](Joueur* j) { j->setCoeur(1); },

@@ -86,11 +86,12 @@ void addBrenmoorCarte(std::vector<Picture>& v, void (*taille)(int zone, int& col
             int cols = 0, rows = 0;
             taille(p.zone, cols, rows);
             const PlanEtage plan = planEtage(p, cols, rows);
-            const std::string nom = std::to_string(d.numero) + "e" + std::to_string(p.etage) + ".png";
+            const std::string nom =
+                std::to_string(d.numero) + "e" + std::to_string(p.etage) + ".png";
             for (bool couvert : {false, true}) {
-                Picture q = pic((couvert ? "images/carte/nd" : "images/carte/d") + nom,
-                                kCellule * plan.w, kCellule * plan.h,
-                                couvert ? Look::Cover : Look::Plan, false);
+                Picture q =
+                    pic((couvert ? "images/carte/nd" : "images/carte/d") + nom, kCellule * plan.w,
+                        kCellule * plan.h, couvert ? Look::Cover : Look::Plan, false);
                 // A floor without rooms keeps one empty cell.
                 q.cells = plan.salles.empty() ? std::vector<Cell>{Cell{0, 0, 0, 0}} : plan.salles;
                 v.push_back(q);
