@@ -1,80 +1,13 @@
 #include "Snipe.h"
 
-#include "Clock.h"
 #include "Jeu.h"
-#include "Monde.h"
 #include "Picture.h"
-#include "TirTables.h"
+#include "SnipeTables.h"
 
 #include <cmath>
-#include <string>
 
-// The flight, the list walk and the return by the sword are the engine's
-// (SnipeVol.cpp); here are the kinds, their ends, hits and pictures.
-
-Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
-    : jeu(j), id(type), x(a), y(b), dx(c), dy(d), anim(0), animMax(0), vanim(120), vie(1),
-      niveau(0), image(nullptr), w(0), h(0), renvoye(false), force(0), renvoyable(false), degat(4),
-      ticks(0) {
-    for (auto& p : trainee) {
-        p[0] = x;
-        p[1] = y;
-    }
-    if (const GenreSnipe* g = genreSnipe(id)) {
-        image = loadPicture(
-            ("data/images/objet/projectiles" + std::to_string(g->image) + ".png").c_str());
-        force = g->force;
-        degat = g->degat;
-        renvoyable = g->renvoyable;
-        animMax = g->animMax;
-        if (id == 6) dx = dy = 0;
-        taille();
-    }
-    ticks = clockTicks();
-}
-
-void Snipe::taille() {
-    const GenreSnipe* g = genreSnipe(id);
-    if (!g) return;
-    if (!g->parAxe) {
-        w = g->wV;
-        h = g->hV;
-        return;
-    }
-    w = h = 0;
-    if (dy != 0) {
-        w = g->wV;
-        h = g->hV;
-    }
-    if (dx != 0) {
-        w = g->wH;
-        h = g->hH;
-    }
-}
-
-void Snipe::fin() {
-    if (id != 7) {
-        vie = 0;
-        return;
-    }
-    Monde* m = jeu->getMonde();
-    const bool a = mur(x + dx, y), b = mur(x, y + dy);
-    const double nx = x + dx, ny = y + dy;
-    if (a && b) {
-        dx = -dx;
-        dy = -dy;
-    } else if (nx <= m->regionValue(0) || nx >= m->regionValue(2) || a) {
-        dx = -dx;
-    } else if (ny <= m->regionValue(1) || ny >= m->regionValue(3) || b) {
-        dy = -dy;
-    } else {
-        // A convex corner, or a ledge that would leave it below its level:
-        // neither side is to blame; left as it was it would hang there for
-        // good, so it goes back the way it came.
-        dx = -dx;
-        dy = -dy;
-    }
-}
+// Setting up a kind, the flight, its end, the list walk and the return by the
+// sword are the engine's (SnipeVol.cpp); here are the hits and the pictures.
 
 void Snipe::attaque() {
     if (niveau != 0) return;
@@ -156,7 +89,7 @@ void Snipe::dessin(SDL_Surface* screen) {
         break;
     case DessinSnipe::Rangee:
         sx = w * anim;
-        sy = 16 * (id - 10);
+        sy = g->rangee;
         break;
     }
     pose(sx, sy, w, h, static_cast<int>(x) - w / 2, static_cast<int>(y) - h / 2);

@@ -5,15 +5,85 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Programme.h"
+#include "SnipeTables.h"
 #include "VolKit.h"
 
 #include <cmath>
+#include <string>
 
-// The flight of an aimed shot, its list walk and its return by the sword, the
-// same in every program. The program's Snipe holds the members jeu, id, x, y,
-// dx, dy, anim, animMax, vanim, vie, niveau, image, renvoye, renvoyable,
-// trainee[TRAINEE][2] and ticks, and its own fin(), dessin(SDL_Surface*),
-// attaque() and taille() (the box by the axis of flight).
+// The setting up of an aimed shot from the program's kinds (SnipeTables.h),
+// its box, flight, end, list walk and return by the sword, the same in every
+// program. The program's Snipe holds the members jeu, id, x, y, dx, dy, anim,
+// animMax, vanim, vie, niveau, image, w, h, renvoye, force, renvoyable, degat,
+// trainee[TRAINEE][2] and ticks, and its own dessin(SDL_Surface*) and
+// attaque().
+
+Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
+    : jeu(j), id(type), x(a), y(b), dx(c), dy(d), anim(0), animMax(0), vanim(120), vie(1),
+      niveau(0), image(nullptr), w(0), h(0), renvoye(false), force(0), renvoyable(false), degat(4),
+      ticks(0) {
+    for (auto& p : trainee) {
+        p[0] = x;
+        p[1] = y;
+    }
+    if (const GenreSnipe* g = genreSnipe(id)) {
+        image = loadPicture(
+            ("data/images/objet/projectiles" + std::to_string(g->image) + ".png").c_str());
+        force = g->force;
+        degat = g->degat;
+        renvoyable = g->renvoyable;
+        animMax = g->animMax;
+        if (g->vitesseFixe) {
+            dx = g->fixeDx;
+            dy = g->fixeDy;
+        }
+        taille();
+    }
+    ticks = clockTicks();
+}
+
+void Snipe::taille() {
+    const GenreSnipe* g = genreSnipe(id);
+    if (!g) return;
+    w = g->wV;
+    h = g->hV;
+    if (!g->parAxe) return;
+    if (kSnipeArreteSansBoite) w = h = 0;
+    if (dy != 0) {
+        w = g->wV;
+        h = g->hV;
+    }
+    if (dx != 0) {
+        w = g->wH;
+        h = g->hH;
+    }
+}
+
+void Snipe::fin() {
+    const GenreSnipe* g = genreSnipe(id);
+    if (!g || !g->rebondit) {
+        vie = 0;
+        return;
+    }
+    Monde* m = jeu->getMonde();
+    const bool a = mur(x + dx, y), b = mur(x, y + dy);
+    const double nx = x + dx, ny = y + dy;
+    if (a && b) {
+        dx = -dx;
+        dy = -dy;
+    } else if (nx <= m->regionValue(0) || nx >= m->regionValue(2) || a) {
+        dx = -dx;
+    } else if (ny <= m->regionValue(1) || ny >= m->regionValue(3) || b) {
+        dy = -dy;
+    } else {
+        // A convex corner, or a ledge that would leave it below its level:
+        // neither side is to blame; left as it was it would hang there for
+        // good, so it goes back the way it came.
+        dx = -dx;
+        dy = -dy;
+    }
+}
 
 Snipe::~Snipe() {
     freePicture(image);

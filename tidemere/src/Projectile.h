@@ -55,6 +55,10 @@ class Projectile : public Listable {
     void casse();
     void jouerSon(int son);
     bool tire(bool vertical, int depart, int pas);
+    // What follows the grapple's pull of the hero to its grip.
+    void apresAgrippe();
+    // The pixels flown, under this program's name.
+    int& vol() { return parcouru; }
 
     Jeu* jeu;
     int id;
