@@ -90,4 +90,8 @@ constexpr int kTapisPremier = 3400;
 // (tidemere: the vertical one).
 constexpr bool kSnipeArreteSansBoite = true;
 
+// A shot's box and picture start half their size before its centre truncated
+// (tidemere: before its centre, then truncated).
+constexpr bool kSnipeBordDuCentreEntier = true;
+
 #endif

@@ -12,7 +12,6 @@
 
 namespace {
 
-const int kSonExplosion = 16;
 const int kAnimBlessure = 20, kAnimChute = 23, kAnimLanterne = 10;
 
 void pasUnite(Direction d, int& dx, int& dy) {
@@ -68,19 +67,7 @@ void Projectile::dessine(SDL_Surface* screen) {
                 if (id == 7 && j && j->getTypeAnim() == kAnimLanterne) j->setTypeAnim(0);
             }
         }
-        if (id == 4 && anim == 30) {
-            zoneX = zoneY = 0;
-            zoneW = zoneH = w = h = 32;
-            x -= 8;
-            y -= 8;
-            jouerSon(kSonExplosion);
-        }
-        if (estLance(id) && (anim == 2 || anim == 3)) {
-            zoneX = zoneY = 0;
-            zoneW = zoneH = w = h = anim == 2 ? 24 : 32;
-            x -= 4;
-            y -= 4;
-        }
+        grandit();
     }
 }
 

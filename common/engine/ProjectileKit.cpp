@@ -13,18 +13,20 @@
 // What every program's projectiles hold the same: the setting up of a kind
 // from the program's table (ProjectileTables.h), the one-pixel step with its
 // ledges and walls, the end of a flight, the grapple's grip and pull, the
-// hits, the list walk, and the ice bolt's trail and the grapple's chain. Each
+// hits, the bomb's blast and the breaking object's growth, the list walk, and
+// the ice bolt's trail and the grapple's chain. Each
 // program's Projectile has the members used here (jeu, id, direction, x, y,
 // anim, animMax, vanim, vie, niveau, vitesse, image, sens, portee, w, h,
 // zoneX, zoneY, zoneW, zoneH, ticks; the pixels flown through vol()), and its
-// own per-frame step (dessine), pictures (dessineSprite) and what follows a
-// grip (apresAgrippe).
+// own per-frame step (dessine, which calls grandit after a frame step),
+// pictures (dessineSprite) and what follows a grip (apresAgrippe).
 
 namespace {
 
 const int kSonCasse = 36;
 const int kSonFeu = 29;
 const int kSonTrou = 6;
+const int kSonExplosion = 16;
 
 Direction sensDuPas(int dx, int dy) {
     if (dy < 0) return N;
@@ -95,6 +97,22 @@ void Projectile::casse() {
     animMax = 4;
     jouerSon(kSonCasse);
     ticks = clockTicks();
+}
+
+void Projectile::grandit() {
+    if (id == 4 && anim == 30) {
+        zoneX = zoneY = 0;
+        zoneW = zoneH = w = h = 32;
+        x -= 8;
+        y -= 8;
+        jouerSon(kSonExplosion);
+    }
+    if (estLance(id) && (anim == 2 || anim == 3)) {
+        zoneX = zoneY = 0;
+        zoneW = zoneH = w = h = anim == 2 ? 24 : 32;
+        x -= 4;
+        y -= 4;
+    }
 }
 
 void Projectile::move(int dx, int dy) {

@@ -93,4 +93,8 @@ constexpr int kTapisPremier = 5230;
 // vertical box (brenmoor: none).
 constexpr bool kSnipeArreteSansBoite = false;
 
+// A shot's box and picture start half their size before its centre, then
+// truncated (brenmoor: before its centre truncated).
+constexpr bool kSnipeBordDuCentreEntier = false;
+
 #endif

@@ -80,19 +80,7 @@ void Projectile::dessine(SDL_Surface* screen) {
                 vanim = 480;
             }
         }
-        if (id == 4 && anim == 30) {
-            zoneX = zoneY = 0;
-            zoneW = zoneH = w = h = 32;
-            x -= 8;
-            y -= 8;
-            jouerSon(16);
-        }
-        if (estLance(id) && (anim == 2 || anim == 3)) {
-            zoneX = zoneY = 0;
-            zoneW = zoneH = w = h = anim == 2 ? 24 : 32;
-            x -= 4;
-            y -= 4;
-        }
+        grandit();
     }
 }
 
