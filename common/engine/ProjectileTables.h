@@ -36,6 +36,16 @@ struct GenreProjectile {
 // The row of a kind, or null for the kinds that have none.
 const GenreProjectile* genreProjectile(int kind);
 
+// The boxes that the programs' kinds share.
+constexpr Boite kBoite16 = {0, 0, 16, 16};
+constexpr Boite kBoite17 = {0, 0, 17, 17};
+constexpr Boite kBoite28 = {0, 0, 28, 28};
+constexpr Boite kBoite32 = {0, 0, 32, 32};
+constexpr Boite kFlecheVerticale = {4, 0, 7, 16};
+constexpr Boite kFlecheHorizontale = {0, 4, 16, 7};
+constexpr Boite kBoiteBuisson = {0, 0, 27, 43};
+constexpr Boite kBoiteGel = {0, 0, 42, 36};
+
 // The arrows, which stick where their flight ends.
 bool estFleche(int kind);
 // The objects thrown or put down, which break where they lie when put down

@@ -6,46 +6,40 @@
 
 namespace {
 
-const Boite B16 = {0, 0, 16, 16};
-const Boite B17 = {0, 0, 17, 17};
-const Boite B28 = {0, 0, 28, 28};
-const Boite B32 = {0, 0, 32, 32};
-const Boite FLECHE_V = {4, 0, 7, 16};
-const Boite FLECHE_H = {0, 4, 16, 7};
-
 const GenreProjectile GENRES[] = {
     // clang-format off
-    //  kinds     picture                       w   h   up/down        left/right   frames  ms  range up  sound hit           weapon force  hero kind force push  on a hit
-    {1,   1,   "objet/projectiles.png",      16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe,  2,  2,  -1, 0, 0,  Suite::Retire},
-    {2,   2,   "objet/projectilesarg.png",   16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe,  2,  5,  -1, 0, 0,  Suite::Retire},
-    {3,   3,   "objet/grappin.png",          12, 12, {0, 0, 12, 8}, {0, 0, 8, 12},  0, 120, 208,  0,  0, Coup::Pointe,  3,  1,  -1, 0, 0,  Suite::Retour},
-    {4,   4,   "objet/bombe.png",            16, 16, B16,           B16,           30, 120,   0,  0,  0, Coup::Boite,   7,  5,   7, 5, 16, Suite::Rien},
-    {5,   5,   "objet/magie.png",            17, 17, B17,           B17,            0, 120,   0,  0,  0, Coup::Boite,   4,  3,  -1, 0, 0,  Suite::Feu},
-    {6,   6,   "objet/magie.png",            17, 17, B17,           B17,            0, 120,   0,  0,  0, Coup::Boite,   5,  3,  -1, 0, 0,  Suite::Retire},
-    {7,   7,   "objet/feu.png",              16, 16, B16,           B16,            5, 120,   0,  0,  0, Coup::Boite,   4,  1,  -1, 0, 0,  Suite::Rien},
-    {8,   8,   "objet/plouf.png",            16, 16, B16,           B16,            3,  40,   0,  0, 31, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {9,   12,  "objet/buisson.png",          27, 43, {0, 0, 27, 43}, {0, 0, 27, 43}, 6, 120,  0,  0, 38, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {15,  15,  "ennemi/explo.png",           28, 28, B28,           B28,            6,  60,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {16,  16,  "arlen/exploLapin.png",       28, 28, B28,           B28,            3,  60,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {17,  17,  "arlen/exploVael.png",        28, 28, B28,           B28,            3,  60,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {19,  19,  "arlen/gel.png",              42, 36, {0, 0, 42, 36}, {0, 0, 42, 36}, 0, 120,  0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {20,  20,  "arlen/splash.png",           32, 32, B32,           B32,            4, 120,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {21,  22,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  1,  -1, 0, 0,  Suite::Casse},
-    {23,  23,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  2,  -1, 0, 0,  Suite::Casse},
-    {24,  24,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  1,  -1, 0, 0,  Suite::Casse},
-    {25,  25,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  2,  -1, 0, 0,  Suite::Casse},
-    {26,  27,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  4,  -1, 0, 0,  Suite::Casse},
-    {28,  28,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  2,  -1, 0, 0,  Suite::Casse},
-    {29,  29,  "arlen/objets.png",           16, 16, B16,           B16,            0, 120, 128,  0,  0, Coup::Boite,  -1,  0,   9, 2, 16, Suite::Casse},
-    {30,  30,  "objet/projectilesfeu.png",   16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe,  4, 10,  -1, 0, 0,  Suite::Retire},
-    {31,  31,  "objet/projectilesglace.png", 16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe,  5,  7,  -1, 0, 0,  Suite::Retire},
-    {32,  32,  "objet/projectileslum.png",   16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe, 11, 20,  -1, 0, 0,  Suite::Retire},
-    {33,  33,  "objet/projectilesor.png",    16, 16, FLECHE_V,      FLECHE_H,       0, 120,   0,  0,  0, Coup::Pointe, 21,  1,  -1, 0, 0,  Suite::Retire},
-    {40,  40,  "objet/Zzzz.png",              8, 16, {0, 0, 8, 16}, {0, 0, 8, 16},  3, 240,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {41,  41,  "objet/naufrage.png",         32, 32, B32,           B32,            3,  60,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {42,  42,  "objet/Wagon.png",             2, 26, {0, 0, 2, 26}, {0, 0, 2, 26},  0,   0,   0,  0,  0, Coup::Aucun,  -1,  0,  -1, 0, 0,  Suite::Rien},
-    {130, 130, "arlen/objets.png",           16, 16, B16,           B16,            0, 120,  64, 56,  0, Coup::Boite,   9,  4,  -1, 0, 0,  Suite::Casse},
-    {140, 140, "objet/bombe.png",            32, 32, B32,           B32,            0, 120,   0,  0, 16, Coup::Boite,   7,  5,   7, 5, 16, Suite::Rien},
+    // kinds, picture, frame w h, box up/down and left/right, frames, ms, range, range up,
+    // sound, hit, weapon kind and force, damage kind, force and push on the hero, on a hit
+    {1,   1,   "objet/projectiles.png",      16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 2,  2,  -1, 0, 0,  Suite::Retire},
+    {2,   2,   "objet/projectilesarg.png",   16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 2,  5,  -1, 0, 0,  Suite::Retire},
+    {3,   3,   "objet/grappin.png",          12, 12, {0, 0, 12, 8},    {0, 0, 8, 12},      0,  120, 208, 0,  0,  Coup::Pointe, 3,  1,  -1, 0, 0,  Suite::Retour},
+    {4,   4,   "objet/bombe.png",            16, 16, kBoite16,         kBoite16,           30, 120, 0,   0,  0,  Coup::Boite,  7,  5,  7,  5, 16, Suite::Rien},
+    {5,   5,   "objet/magie.png",            17, 17, kBoite17,         kBoite17,           0,  120, 0,   0,  0,  Coup::Boite,  4,  3,  -1, 0, 0,  Suite::Feu},
+    {6,   6,   "objet/magie.png",            17, 17, kBoite17,         kBoite17,           0,  120, 0,   0,  0,  Coup::Boite,  5,  3,  -1, 0, 0,  Suite::Retire},
+    {7,   7,   "objet/feu.png",              16, 16, kBoite16,         kBoite16,           5,  120, 0,   0,  0,  Coup::Boite,  4,  1,  -1, 0, 0,  Suite::Rien},
+    {8,   8,   "objet/plouf.png",            16, 16, kBoite16,         kBoite16,           3,  40,  0,   0,  31, Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {9,   12,  "objet/buisson.png",          27, 43, kBoiteBuisson,    kBoiteBuisson,      6,  120, 0,   0,  38, Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {15,  15,  "ennemi/explo.png",           28, 28, kBoite28,         kBoite28,           6,  60,  0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {16,  16,  "arlen/exploLapin.png",       28, 28, kBoite28,         kBoite28,           3,  60,  0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {17,  17,  "arlen/exploVael.png",        28, 28, kBoite28,         kBoite28,           3,  60,  0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {19,  19,  "arlen/gel.png",              42, 36, kBoiteGel,        kBoiteGel,          0,  120, 0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {20,  20,  "arlen/splash.png",           32, 32, kBoite32,         kBoite32,           4,  120, 0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {21,  22,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  1,  -1, 0, 0,  Suite::Casse},
+    {23,  23,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  2,  -1, 0, 0,  Suite::Casse},
+    {24,  24,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  1,  -1, 0, 0,  Suite::Casse},
+    {25,  25,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  2,  -1, 0, 0,  Suite::Casse},
+    {26,  27,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  4,  -1, 0, 0,  Suite::Casse},
+    {28,  28,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  2,  -1, 0, 0,  Suite::Casse},
+    {29,  29,  "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 128, 0,  0,  Coup::Boite,  -1, 0,  9,  2, 16, Suite::Casse},
+    {30,  30,  "objet/projectilesfeu.png",   16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 4,  10, -1, 0, 0,  Suite::Retire},
+    {31,  31,  "objet/projectilesglace.png", 16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 5,  7,  -1, 0, 0,  Suite::Retire},
+    {32,  32,  "objet/projectileslum.png",   16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 11, 20, -1, 0, 0,  Suite::Retire},
+    {33,  33,  "objet/projectilesor.png",    16, 16, kFlecheVerticale, kFlecheHorizontale, 0,  120, 0,   0,  0,  Coup::Pointe, 21, 1,  -1, 0, 0,  Suite::Retire},
+    {40,  40,  "objet/Zzzz.png",             8,  16, {0, 0, 8, 16},    {0, 0, 8, 16},      3,  240, 0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {41,  41,  "objet/naufrage.png",         32, 32, kBoite32,         kBoite32,           3,  60,  0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {42,  42,  "objet/Wagon.png",            2,  26, {0, 0, 2, 26},    {0, 0, 2, 26},      0,  0,   0,   0,  0,  Coup::Aucun,  -1, 0,  -1, 0, 0,  Suite::Rien},
+    {130, 130, "arlen/objets.png",           16, 16, kBoite16,         kBoite16,           0,  120, 64,  56, 0,  Coup::Boite,  9,  4,  -1, 0, 0,  Suite::Casse},
+    {140, 140, "objet/bombe.png",            32, 32, kBoite32,         kBoite32,           0,  120, 0,   0,  16, Coup::Boite,  7,  5,  7,  5, 16, Suite::Rien},
     // clang-format on
 };
 
