@@ -86,4 +86,12 @@ constexpr bool kScoreSurNoir = true;
 // The first conveyor belt tile (carrying up; then down, left, right every fourth).
 constexpr int kTapisPremier = 3400;
 
+// A standing shot of a kind whose box turns with the axis of flight has no box
+// (tidemere: the vertical one).
+constexpr bool kSnipeArreteSansBoite = true;
+
+// A shot's box and picture start half their size before its centre truncated
+// (tidemere: before its centre, then truncated).
+constexpr bool kSnipeBordDuCentreEntier = true;
+
 #endif

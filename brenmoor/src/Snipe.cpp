@@ -1,80 +1,11 @@
 #include "Snipe.h"
 
-#include "Clock.h"
 #include "Jeu.h"
-#include "Monde.h"
-#include "Picture.h"
-#include "TirTables.h"
 
 #include <cmath>
-#include <string>
 
-// The flight, the list walk and the return by the sword are the engine's
-// (SnipeVol.cpp); here are the kinds, their ends, hits and pictures.
-
-Snipe::Snipe(Jeu* j, int type, double a, double b, double c, double d)
-    : jeu(j), id(type), x(a), y(b), dx(c), dy(d), anim(0), animMax(0), vanim(120), vie(1),
-      niveau(0), image(nullptr), w(0), h(0), renvoye(false), force(0), renvoyable(false), degat(4),
-      ticks(0) {
-    for (auto& p : trainee) {
-        p[0] = x;
-        p[1] = y;
-    }
-    if (const GenreSnipe* g = genreSnipe(id)) {
-        image = loadPicture(
-            ("data/images/objet/projectiles" + std::to_string(g->image) + ".png").c_str());
-        force = g->force;
-        degat = g->degat;
-        renvoyable = g->renvoyable;
-        animMax = g->animMax;
-        if (id == 6) dx = dy = 0;
-        taille();
-    }
-    ticks = clockTicks();
-}
-
-void Snipe::taille() {
-    const GenreSnipe* g = genreSnipe(id);
-    if (!g) return;
-    if (!g->parAxe) {
-        w = g->wV;
-        h = g->hV;
-        return;
-    }
-    w = h = 0;
-    if (dy != 0) {
-        w = g->wV;
-        h = g->hV;
-    }
-    if (dx != 0) {
-        w = g->wH;
-        h = g->hH;
-    }
-}
-
-void Snipe::fin() {
-    if (id != 7) {
-        vie = 0;
-        return;
-    }
-    Monde* m = jeu->getMonde();
-    const bool a = mur(x + dx, y), b = mur(x, y + dy);
-    const double nx = x + dx, ny = y + dy;
-    if (a && b) {
-        dx = -dx;
-        dy = -dy;
-    } else if (nx <= m->regionValue(0) || nx >= m->regionValue(2) || a) {
-        dx = -dx;
-    } else if (ny <= m->regionValue(1) || ny >= m->regionValue(3) || b) {
-        dy = -dy;
-    } else {
-        // A convex corner, or a ledge that would leave it below its level:
-        // neither side is to blame; left as it was it would hang there for
-        // good, so it goes back the way it came.
-        dx = -dx;
-        dy = -dy;
-    }
-}
+// Setting up a kind, the flight, its end, the list walk, the return by the
+// sword and the pictures are the engine's (SnipeVol.cpp); here are the hits.
 
 void Snipe::attaque() {
     if (niveau != 0) return;
@@ -83,7 +14,7 @@ void Snipe::attaque() {
         d = dx < 0 ? W : E;
     else
         d = dy < 0 ? N : S;
-    const int bx = static_cast<int>(x) - w / 2, by = static_cast<int>(y) - h / 2;
+    const int bx = bord(x, w), by = bord(y, h);
     if (id == 6) {
         // Its box hangs down from the centre.
         jeu->testDegat(bx, static_cast<int>(y), w, h, degat, force, d, 16);
@@ -94,70 +25,4 @@ void Snipe::attaque() {
         return;
     }
     if (renvoye && jeu->testEpee(bx, by, w, h, degat, force, d)) vie = 0;
-}
-
-void Snipe::dessin(SDL_Surface* screen) {
-    const GenreSnipe* g = genreSnipe(id);
-    if (!g || !image) return;
-    const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
-    // A picture of pw by ph from (sx, sy) with its top-left corner at world (px, py).
-    auto pose = [&](int sx, int sy, int pw, int ph, int px, int py) {
-        blitInside(image, sx, sy, pw, ph, screen, px - cx, py - cy);
-    };
-    // The same, centred on world point (px, py).
-    auto centre = [&](int sx, int sy, int pw, int ph, double px, double py) {
-        pose(sx, sy, pw, ph, static_cast<int>(px - pw / 2.0), static_cast<int>(py - ph / 2.0));
-    };
-    int sx = 0, sy = 0;
-    switch (g->dessin) {
-    case DessinSnipe::Bille:
-        centre(11, 0, 3, 3, trainee[4][0], trainee[4][1]);
-        centre(7, 0, 4, 4, trainee[2][0], trainee[2][1]);
-        break;
-    case DessinSnipe::Fleche:
-        if (dy < 0) sx = w * anim;
-        if (dy > 0) sx = w * (anim + 2);
-        if (dx < 0) {
-            sx = 28;
-            sy = h * anim;
-        }
-        if (dx > 0) {
-            sx = 44;
-            sy = h * anim;
-        }
-        break;
-    case DessinSnipe::Carreau:
-        if (dy < 0) sy = h * anim;
-        if (dy > 0) {
-            sx = w;
-            sy = h * anim;
-        }
-        if (dx < 0) {
-            sx = w * anim + 32;
-            sy = 0;
-        }
-        if (dx > 0) {
-            sx = w * anim + 48;
-            sy = 0;
-        }
-        break;
-    case DessinSnipe::Fixe:
-        break;
-    case DessinSnipe::Boule:
-        centre(28, 16 * anim, 8, 8, trainee[6][0], trainee[6][1]);
-        centre(16, 16 * anim, 12, 12, trainee[3][0], trainee[3][1]);
-        sy = 16 * anim;
-        break;
-    case DessinSnipe::Pendu:
-        pose(w * anim, 0, w, h, static_cast<int>(x) - w / 2, static_cast<int>(y));
-        return;
-    case DessinSnipe::Colonne:
-        sy = h * anim;
-        break;
-    case DessinSnipe::Rangee:
-        sx = w * anim;
-        sy = 16 * (id - 10);
-        break;
-    }
-    pose(sx, sy, w, h, static_cast<int>(x) - w / 2, static_cast<int>(y) - h / 2);
 }

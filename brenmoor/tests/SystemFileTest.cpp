@@ -1,4 +1,5 @@
 #include "BrenmoorWorld.h"
+#include "Generique.h"
 
 #include <gtest/gtest.h>
 
@@ -81,5 +82,17 @@ TEST(SystemFile, ShortOrOutOfRangeFiles) {
         EXPECT_EQ(w.audio.getVolson(), c.volson);
         EXPECT_EQ(w.keyboard->getTemps(), c.temps);
         EXPECT_EQ(w.keyboard->getRang(5), c.rang5);
+    }
+}
+
+TEST(SystemFile, ABestTimePastThePlayClocksCapIsKeptAsReadAndShownAsItsLargest) {
+    for (int temps : {359999, 360000, 2000000000}) {
+        BrenmoorWorld w(false);
+        w.dir.write(kPropre, int32Image({32, 32, temps, 0, 0, 0}));
+        w.build();
+        EXPECT_EQ(w.keyboard->getTemps(), temps);
+        EXPECT_EQ(Generique::meilleurTemps(w.keyboard->getTemps()), "99:59:59") << temps;
+        w.keyboard->saveP();
+        EXPECT_EQ(w.dir.read(kPropre), int32Image({32, 32, temps, 0, 0, 0}));
     }
 }

@@ -89,4 +89,12 @@ constexpr bool kScoreSurNoir = false;
 // The first conveyor belt tile (carrying up; then down, left, right every fourth).
 constexpr int kTapisPremier = 5230;
 
+// A standing shot of a kind whose box turns with the axis of flight keeps the
+// vertical box (brenmoor: none).
+constexpr bool kSnipeArreteSansBoite = false;
+
+// A shot's box and picture start half their size before its centre, then
+// truncated (brenmoor: before its centre truncated).
+constexpr bool kSnipeBordDuCentreEntier = false;
+
 #endif

@@ -53,8 +53,14 @@ class Projectile : public Listable {
     void dessine(SDL_Surface* screen);
     void dessineSprite(SDL_Surface* screen);
     void casse();
+    // The bomb's blast and the breaking object's growth, after a frame step.
+    void grandit();
     void jouerSon(int son);
     bool tire(bool vertical, int depart, int pas);
+    // What follows the grapple's pull of the hero to its grip.
+    void apresAgrippe();
+    // The pixels flown, under this program's name.
+    int& vol() { return parcouru; }
 
     Jeu* jeu;
     int id;

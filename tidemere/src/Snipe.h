@@ -49,6 +49,8 @@ class Snipe : public Listable {
     void taille();
     void etape(SDL_Surface* screen);
     bool mur(double px, double py);
+    // Where a box or picture of size n starts around the centre c, on one axis.
+    static int bord(double c, int n);
 
     Jeu* jeu;
     int id;

@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "FakeClock.h"
 #include "MondeTestSupport.h"
+#include "ProjectileTables.h"
 
 #include <algorithm>
 
@@ -156,6 +157,30 @@ TEST_F(ProjectileTest, ThrownObjectBreaksAtTheEndOfItsRange) {
         EXPECT_EQ(p->getY(), y - 8);
         EXPECT_EQ(framesAvantDepart(p, 121), 3); // frame 4, the wrap, the drop
     }
+}
+
+TEST_F(ProjectileTest, RangeByKindAndFacing) {
+    struct Cas {
+        int kind;
+        Direction d;
+        int portee;
+    };
+    const Cas cas[] = {
+        {21, E, 64},  {21, N, 56},  {28, S, 64}, {28, N, 56}, {130, N, 56},
+        {29, N, 128}, {29, W, 128}, {3, N, 208}, {1, N, 0},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(lance(c.kind, c.d, 100, 100, 8)->getPortee(), c.portee)
+            << "kind " << c.kind << " facing " << c.d;
+}
+
+TEST_F(ProjectileTest, GoldArrowDealsWeaponKind12OnlyInZone60) {
+    EXPECT_EQ(armeProjectile(*jeu, 33, 21), 21);
+    carte(60, carteUnie(320, 240, 2));
+    va(60, 150, 150);
+    ASSERT_EQ(jeu->getZone(), 60);
+    EXPECT_EQ(armeProjectile(*jeu, 33, 21), 12);
+    EXPECT_EQ(armeProjectile(*jeu, 32, 11), 11);
 }
 
 TEST_F(ProjectileTest, ThrownObjectOverDeepWaterAtTheEndOfItsRangeSplashes) {

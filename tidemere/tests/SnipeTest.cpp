@@ -44,6 +44,7 @@ TEST_F(SnipeTest, KindTableGivesSizesByAxisAndForcedSpeeds) {
         {3, -4, 0, 8, 16, 6, 12, true, -4, 0},   {6, 3, 3, 83, 148, 15, 12, false, 0, 0},
         {15, 3, -1, 64, 16, 0, 12, false, 0, 2}, {19, 1, 0, 31, 31, 80, 4, false, 1, 0},
         {21, 1, 0, 7, 7, 2, 4, true, 1, 0},      {20, 1, 0, 16, 16, 8, 12, true, 1, 0},
+        {2, 0, 0, 7, 16, 4, 4, false, 0, 0}, // standing still: the vertical box
     };
     for (const Cas& c : cas) {
         Snipe s(jeu.get(), c.kind, 100, 100, c.dx, c.dy);

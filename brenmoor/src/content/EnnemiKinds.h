@@ -1,14 +1,12 @@
 #ifndef ENNEMIKINDS_H
 #define ENNEMIKINDS_H
 
+#include "Boite.h"
 #include "Personnage.h"
 #include "Table.h"
 
 // brenmoor's enemy kinds 1 to 76: what each is set up with.
 
-struct Boite {
-    int x, y, w, h;
-};
 // A chain of up to three boxes. n = CORPS_N: one box, the whole picture;
 // n = MEMES_N (vulnerable boxes only): the same boxes as the attack chain.
 struct Boites {

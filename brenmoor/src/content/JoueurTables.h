@@ -1,6 +1,7 @@
 #ifndef JOUEUR_TABLES_H
 #define JOUEUR_TABLES_H
 
+#include "Boite.h"
 #include "Personnage.h"
 #include "Table.h"
 
@@ -75,11 +76,6 @@ struct Decalage {
 Decalage pointPousse(Direction d);
 
 // ------------------------------------------------------------------ sword
-
-// A box relative to the hero (or a source on a sheet).
-struct Boite {
-    int x, y, w, h;
-};
 
 // One stroke frame: the body's sideways shift, the blade's place from the
 // screen place (the shift included) and the tested box from the world place.

@@ -1,6 +1,7 @@
 #ifndef JOUEURTABLES_H
 #define JOUEURTABLES_H
 
+#include "Boite.h"
 #include "Personnage.h"
 
 #include <SDL.h>
@@ -8,11 +9,6 @@
 // The hero's drawing and weapon tables, as pure look-ups: every answer is
 // relative to the hero's place (or to a sheet), so the drawers and the tests
 // read the same numbers.
-
-// A rectangle: a box relative to the hero, or a source on a sheet.
-struct Boite {
-    int x, y, w, h;
-};
 
 // Sword stroke, frames 0 to 4; the large blade is the one of a sword above
 // level 1 or of the demon form.
