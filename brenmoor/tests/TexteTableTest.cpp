@@ -1,6 +1,6 @@
+#include "TexteTable.h"
 #include "BrenmoorJeu.h"
 #include "TexteMontants.h"
-#include "TexteTable.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,7 +74,11 @@ TEST_F(Textes, GivenTextsReadAsWritten) {
         {313, [](Joueur& h) { h.setVie(2); },
          "One heart for 5 rubies, ok?**              YES ?            no  "},
         {314, rien, "One heart for 5 rubies, ok?**              yes              NO ?"},
-        {291, [](Joueur& h) { h.setEnnemi(3); h.setEnnemi(4); },
+        {291,
+         [](Joueur& h) {
+             h.setEnnemi(3);
+             h.setEnnemi(4);
+         },
          "I owe you 60 rubies."},
         {406, rien, "Game saved."},
     };
@@ -97,12 +101,9 @@ TEST_F(Textes, HeartPieceCountsWhatIsLeft) {
         int pieces;
         std::string suite;
     } cas[] = {
-        {0, "Your heart count just increases!!!"},
-        {1, "Again 3 before having a new heart!!!"},
-        {4, "Your heart count just increases!!!"},
-        {5, "Again 3 before having a new heart!!!"},
-        {6, "Again 2 before having a new heart!!!"},
-        {7, "Again 1 before having a new heart!!!"},
+        {0, "Your heart count just increases!!!"},   {1, "Again 3 before having a new heart!!!"},
+        {4, "Your heart count just increases!!!"},   {5, "Again 3 before having a new heart!!!"},
+        {6, "Again 2 before having a new heart!!!"}, {7, "Again 1 before having a new heart!!!"},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -143,8 +144,12 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"shield owned", [](Joueur& h) { h.setBouclier(2); }, 76, 75, "Sorry", 0},
         {"villager early", progres(3), 49, 49, "Leave me", 0},
         {"villager", progres(4), 49, 49, "You want to break", 0},
-        {"villager, bag", [](Joueur& h) { h.setAvancement(4); h.trouveObjet(2, 1); }, 49, 49,
-         "Leave me", 0},
+        {"villager, bag",
+         [](Joueur& h) {
+             h.setAvancement(4);
+             h.trouveObjet(2, 1);
+         },
+         49, 49, "Leave me", 0},
         {"guard 5", progres(5), 50, 50, "The mine is closed", 0},
         {"guard 7", progres(7), 50, 50, "Only the mayor", 0},
         {"guard 9", progres(9), 50, 50, "The mayor let you", 0},
@@ -162,20 +167,34 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"sword 3", [](Joueur& h) { h.setEpee(3); }, 177, 177, "Your sword is stronger", 0},
         {"Morkan, demon", [](Joueur& h) { h.setVael(true); }, 190, 190, "Oh, if it isn't", 184},
         {"Morkan", rien, 190, 184, "Welcome to the world of the dead", 185},
-        {"mansion first", [](Joueur& h) { h.setEpee(1); }, 204, 204, "                   Level 4 :", 0},
-        {"mansion again", [](Joueur& h) { h.setEpee(2); }, 204, 204, "                   Level 9 :", 0},
+        {"mansion first", [](Joueur& h) { h.setEpee(1); }, 204, 204,
+         "                   Level 4 :", 0},
+        {"mansion again", [](Joueur& h) { h.setEpee(2); }, 204, 204,
+         "                   Level 9 :", 0},
         {"magic fairy", rien, 227, 227, "I am the fairy", 0},
         {"magic fairy, done", [](Joueur& h) { h.setMagieMax(64); }, 227, 227, "...", 0},
         {"desert fairy, poor", rubis(99, 0), 233, 233, "Give me 100", 236},
         {"desert fairy, both full",
-         [](Joueur& h) { h.setRubis(100); h.setFlecheMax(70); h.setBombeMax(30); }, 233, 233,
-         "Give me", 239},
+         [](Joueur& h) {
+             h.setRubis(100);
+             h.setFlecheMax(70);
+             h.setBombeMax(30);
+         },
+         233, 233, "Give me", 239},
         {"desert fairy, arrows full",
-         [](Joueur& h) { h.setRubis(100); h.setFlecheMax(70); h.setBombeMax(20); }, 233, 233,
-         "Give me", 237},
+         [](Joueur& h) {
+             h.setRubis(100);
+             h.setFlecheMax(70);
+             h.setBombeMax(20);
+         },
+         233, 233, "Give me", 237},
         {"desert fairy, bombs full",
-         [](Joueur& h) { h.setRubis(100); h.setFlecheMax(50); h.setBombeMax(30); }, 233, 233,
-         "Give me", 238},
+         [](Joueur& h) {
+             h.setRubis(100);
+             h.setFlecheMax(50);
+             h.setBombeMax(30);
+         },
+         233, 233, "Give me", 238},
         {"desert fairy, no", rien, 234, 234, "Give me", 235},
         {"evil gate, demon", [](Joueur& h) { h.setVael(true); }, 241, 241, "Only creatures", 243},
         {"evil gate", rien, 241, 241, "Only creatures", 0},
@@ -191,8 +210,12 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"Corwen 64, sword", [](Joueur& h) { h.setEpee(2); }, 272, 272, "With Thornbrand", 0},
         {"revelation", progres(68), 276, 276, "Arlen, I have", 277},
         {"revelation done", progres(69), 276, 282, "Farewell", 0},
-        {"keeper owes", [](Joueur& h) { h.trouveObjet(12, 1); h.setEnnemi(5); }, 283, 283,
-         "Hello", 291},
+        {"keeper owes",
+         [](Joueur& h) {
+             h.trouveObjet(12, 1);
+             h.setEnnemi(5);
+         },
+         283, 283, "Hello", 291},
         {"keeper, nothing", [](Joueur& h) { h.trouveObjet(12, 1); }, 283, 283, "Hello", 0},
         {"keeper, demon", [](Joueur& h) { h.setVael(true); }, 283, 283, "Hello", 290},
         {"balance", [](Joueur& h) { h.setEnnemi(5); }, 291, 291, "I owe you 30 rubies.", 292},
@@ -205,21 +228,52 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"mine deal, poor", rubis(9, 0), 310, 310, "Give me 10", 44},
         {"mine deal", rubis(10, 0), 310, 310, "Give me 10", 312},
         {"heart, full life", rien, 313, 315, "You don't need", 0},
-        {"heart, poor", [](Joueur& h) { h.setVie(1); h.setRubis(4); }, 313, 313, "One heart", 44},
-        {"heart", [](Joueur& h) { h.setVie(1); h.setRubis(5); }, 313, 313, "One heart", 0},
+        {"heart, poor",
+         [](Joueur& h) {
+             h.setVie(1);
+             h.setRubis(4);
+         },
+         313, 313, "One heart", 44},
+        {"heart",
+         [](Joueur& h) {
+             h.setVie(1);
+             h.setRubis(5);
+         },
+         313, 313, "One heart", 0},
         {"small magic, full", rien, 316, 315, "You don't need", 0},
-        {"big magic", [](Joueur& h) { h.setMagie(0); h.setRubis(25); }, 318, 318, "A big", 0},
+        {"big magic",
+         [](Joueur& h) {
+             h.setMagie(0);
+             h.setRubis(25);
+         },
+         318, 318, "A big", 0},
         {"arrows, no bow", [](Joueur& h) { h.setFleche(0); }, 321, 315, "You don't need", 0},
         {"arrows",
-         [](Joueur& h) { h.trouveObjet(0, 2); h.setFleche(0); h.setRubis(20); }, 321, 321,
-         "10 arrows for 20", 0},
-        {"arrows full", [](Joueur& h) { h.trouveObjet(0, 2); h.setFleche(h.getFlecheMax()); },
+         [](Joueur& h) {
+             h.trouveObjet(0, 2);
+             h.setFleche(0);
+             h.setRubis(20);
+         },
+         321, 321, "10 arrows for 20", 0},
+        {"arrows full",
+         [](Joueur& h) {
+             h.trouveObjet(0, 2);
+             h.setFleche(h.getFlecheMax());
+         },
          321, 315, "You don't need", 0},
         {"bombs, no bag", rien, 323, 325, "You need a bomb bag", 0},
-        {"bombs full", [](Joueur& h) { h.trouveObjet(2, 1); h.setBombe(h.getBombeMax()); }, 323,
-         315, "You don't need", 0},
-        {"bombs, poor", [](Joueur& h) { h.trouveObjet(2, 1); h.setBombe(0); }, 323, 323,
-         "5 bombs for 30", 44},
+        {"bombs full",
+         [](Joueur& h) {
+             h.trouveObjet(2, 1);
+             h.setBombe(h.getBombeMax());
+         },
+         323, 315, "You don't need", 0},
+        {"bombs, poor",
+         [](Joueur& h) {
+             h.trouveObjet(2, 1);
+             h.setBombe(0);
+         },
+         323, 323, "5 bombs for 30", 44},
         {"potions, no bottle", rien, 327, 326, "You need an empty", 0},
         {"potions, full bottles", [](Joueur& h) { h.setBouteille(1, 2); }, 327, 326,
          "You need an empty", 0},
@@ -237,7 +291,11 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"gossip 11", progres(11), 343, 344, "Did you hear", 345},
         {"gossip, sanctuary 3", [](Joueur& h) { h.setAsile(3); }, 343, 347, "So the hens", 0},
         {"gossip, sanctuary 3, mountain",
-         [](Joueur& h) { h.setAsile(3); h.setRaplaplat(); }, 343, 347, "So the hens", 348},
+         [](Joueur& h) {
+             h.setAsile(3);
+             h.setRaplaplat();
+         },
+         343, 347, "So the hens", 348},
         {"gossip, mountain", [](Joueur& h) { h.setRaplaplat(); }, 343, 348, "You climbed", 0},
         {"gossip", rien, 343, 343, "Nothing ever", 0},
         {"gossip 344 not at 11", progres(12), 344, 343, "Nothing ever", 0},
@@ -247,25 +305,45 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"mayor's song learnt", [](Joueur& h) { h.setMelodie(1, 1); }, 355, 358, "Welcome, hero",
          0},
         {"blue, no bottle", rubis(200, 0), 360, 326, "You need an empty", 0},
-        {"blue, poor", [](Joueur& h) { h.setBouteille(0, 1); h.setRubis(159); }, 360, 360,
-         "A blue potion for 160", 44},
-        {"blue", [](Joueur& h) { h.setBouteille(0, 1); h.setRubis(160); }, 360, 360,
-         "A blue potion for 160", 0},
+        {"blue, poor",
+         [](Joueur& h) {
+             h.setBouteille(0, 1);
+             h.setRubis(159);
+         },
+         360, 360, "A blue potion for 160", 44},
+        {"blue",
+         [](Joueur& h) {
+             h.setBouteille(0, 1);
+             h.setRubis(160);
+         },
+         360, 360, "A blue potion for 160", 0},
         {"lake", rien, 362, 362, "A monster lives", 363},
         {"lake, grapple", [](Joueur& h) { h.trouveObjet(1, 1); }, 362, 364, "You have a grapple",
          0},
         {"story, poor", rubis(9, 0), 369, 369, "A story for 10", 44},
         {"masks", rien, 374, 374, "I study", 375},
         {"masks, mask", [](Joueur& h) { h.trouveObjet(14, 1); }, 374, 376, "This mask", 377},
-        {"masks, song 2", [](Joueur& h) { h.trouveObjet(14, 1); h.setMelodie(2, 1); }, 374, 379,
-         "Play the Mask", 0},
+        {"masks, song 2",
+         [](Joueur& h) {
+             h.trouveObjet(14, 1);
+             h.setMelodie(2, 1);
+         },
+         374, 379, "Play the Mask", 0},
         {"masks, demon", [](Joueur& h) { h.trouveObjet(14, 2); }, 374, 380, "The demon", 0},
         {"old man", progres(65), 382, 382, "A treasure lies", 383},
         {"old man 66", progres(66), 382, 385, "Ah, it's you again", 0},
-        {"old man, fire rod", [](Joueur& h) { h.setAvancement(66); h.trouveObjet(3, 1); }, 382,
-         386, "You found the fire rod", 387},
-        {"old man, song 0", [](Joueur& h) { h.trouveObjet(3, 1); h.setMelodie(0, 1); }, 382, 389,
-         "Play the Skyward", 0},
+        {"old man, fire rod",
+         [](Joueur& h) {
+             h.setAvancement(66);
+             h.trouveObjet(3, 1);
+         },
+         382, 386, "You found the fire rod", 387},
+        {"old man, song 0",
+         [](Joueur& h) {
+             h.trouveObjet(3, 1);
+             h.setMelodie(0, 1);
+         },
+         382, 389, "Play the Skyward", 0},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -367,8 +445,8 @@ TEST_F(Textes, SongMenusListTheSongsLearnt) {
         std::vector<int> appris;
         std::vector<int> ids;
     } cas[] = {
-        {{0}, {17, 18}},          {{0, 1}, {19, 20, 21}}, {{0, 1, 2}, {22, 23, 24, 25}},
-        {{1}, {26, 27}},          {{1, 2}, {33, 34, 35}}, {{2}, {28, 29}},
+        {{0}, {17, 18}},        {{0, 1}, {19, 20, 21}}, {{0, 1, 2}, {22, 23, 24, 25}},
+        {{1}, {26, 27}},        {{1, 2}, {33, 34, 35}}, {{2}, {28, 29}},
         {{0, 2}, {30, 31, 32}},
     };
     for (const Cas& c : cas) {
@@ -530,19 +608,36 @@ TEST_F(Textes, EveryIdHasAPageThatFitsItsBox) {
 // Every price a text names is the one its outcome takes.
 TEST_F(Textes, ShopsNameThePricesTheyTake) {
     struct Offre {
-        int ouvert;  // the id opened
-        int idOui;   // whose price it names
+        int ouvert; // the id opened
+        int idOui;  // whose price it names
         Etat etat;
     } offres[] = {
-        {41, 41, rien}, {42, 41, rien}, {54, 54, rien}, {76, 76, rien}, {77, 76, rien},
-        {233, 233, rien}, {236, 233, rien}, {300, 300, rien}, {310, 310, rien},
+        {41, 41, rien},
+        {42, 41, rien},
+        {54, 54, rien},
+        {76, 76, rien},
+        {77, 76, rien},
+        {233, 233, rien},
+        {236, 233, rien},
+        {300, 300, rien},
+        {310, 310, rien},
         {313, 313, [](Joueur& h) { h.setVie(1); }},
         {316, 316, [](Joueur& h) { h.setMagie(0); }},
         {318, 318, [](Joueur& h) { h.setMagie(0); }},
-        {321, 321, [](Joueur& h) { h.trouveObjet(0, 2); h.setFleche(0); }},
-        {323, 323, [](Joueur& h) { h.trouveObjet(2, 1); h.setBombe(0); }},
-        {328, 331, rien}, {329, 333, rien},
-        {331, 331, rien}, {333, 333, rien},
+        {321, 321,
+         [](Joueur& h) {
+             h.trouveObjet(0, 2);
+             h.setFleche(0);
+         }},
+        {323, 323,
+         [](Joueur& h) {
+             h.trouveObjet(2, 1);
+             h.setBombe(0);
+         }},
+        {328, 331, rien},
+        {329, 333, rien},
+        {331, 331, rien},
+        {333, 333, rien},
         {360, 360, [](Joueur& h) { h.setBouteille(1, 1); }},
         {369, 369, rien},
     };

@@ -25,51 +25,41 @@ bool compare(int v, Op op, int seuil);
 std::string compose(const char* s, const std::string& n1, const std::string& n2,
                     const char* monnaie);
 
-template <class V>
-struct TermeDe {
+template <class V> struct TermeDe {
     V v;
     int arg;
 };
 
-template <class V>
-struct ConditionDe {
+template <class V> struct ConditionDe {
     TermeDe<V> t;
     Op op;
     int seuil;
 };
 
-template <class V>
-constexpr ConditionDe<V> operator<(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator<(TermeDe<V> t, int n) {
     return {t, Op::Lt, n};
 }
-template <class V>
-constexpr ConditionDe<V> operator<=(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator<=(TermeDe<V> t, int n) {
     return {t, Op::Le, n};
 }
-template <class V>
-constexpr ConditionDe<V> operator==(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator==(TermeDe<V> t, int n) {
     return {t, Op::Eq, n};
 }
-template <class V>
-constexpr ConditionDe<V> operator!=(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator!=(TermeDe<V> t, int n) {
     return {t, Op::Ne, n};
 }
-template <class V>
-constexpr ConditionDe<V> operator>=(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator>=(TermeDe<V> t, int n) {
     return {t, Op::Ge, n};
 }
-template <class V>
-constexpr ConditionDe<V> operator>(TermeDe<V> t, int n) {
+template <class V> constexpr ConditionDe<V> operator>(TermeDe<V> t, int n) {
     return {t, Op::Gt, n};
 }
 
-template <class V>
-constexpr TermeDe<V> terme(V v, int arg = 0) {
+template <class V> constexpr TermeDe<V> terme(V v, int arg = 0) {
     return {v, arg};
 }
 
-template <class V, class O, class E>
-struct LigneTexteDe {
+template <class V, class O, class E> struct LigneTexteDe {
     using Terme = TermeDe<V>;
     using Condition = ConditionDe<V>;
 
@@ -150,24 +140,20 @@ struct LigneTexteDe {
 // value; a program passes its own reader.
 
 // The rows of id, as [debut, fin).
-template <class L>
-void lignesDe(Table<L> t, int id, const L*& debut, const L*& fin) {
-    debut = std::lower_bound(t.begin(), t.end(), id,
-                             [](const L& l, int i) { return l.id < i; });
+template <class L> void lignesDe(Table<L> t, int id, const L*& debut, const L*& fin) {
+    debut = std::lower_bound(t.begin(), t.end(), id, [](const L& l, int i) { return l.id < i; });
     fin = debut;
     while (fin < t.end() && fin->id == id)
         fin++;
 }
 
-template <class L, class Lire>
-bool tient(const typename L::Condition& c, Lire& lire) {
+template <class L, class Lire> bool tient(const typename L::Condition& c, Lire& lire) {
     if (c.t.v == decltype(c.t.v)::Aucune) return true;
     return compare(lire(c.t), c.op, c.seuil);
 }
 
 // The first row of id whose conditions hold, or nullptr.
-template <class L, class Lire>
-const L* ligneTenue(Table<L> t, int id, Lire& lire) {
+template <class L, class Lire> const L* ligneTenue(Table<L> t, int id, Lire& lire) {
     const L *debut, *fin;
     lignesDe(t, id, debut, fin);
     for (const L* l = debut; l < fin; l++)
@@ -197,8 +183,8 @@ const char* pageDe(Table<L> t, const L* l, EstQuestion estQuestion) {
 // the page on screen stays. A redirecting row's next id goes to idSuiv, where
 // the row shown may replace it. At most chaineMax ids are walked.
 template <class L, class Lire>
-const L* suitRedirections(Table<L> t, int& id, int premier, int dernier, int chaineMax,
-                          int& idSuiv, Lire& lire) {
+const L* suitRedirections(Table<L> t, int& id, int premier, int dernier, int chaineMax, int& idSuiv,
+                          Lire& lire) {
     for (int pas = 0; pas < chaineMax; pas++) {
         if (id < premier || id > dernier) return nullptr;
         const L* l = ligneTenue(t, id, lire);

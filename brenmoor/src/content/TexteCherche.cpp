@@ -131,8 +131,8 @@ const int kChaineMax = 8;
 
 void Texte::chercheText() {
     auto lire = [this](Terme t) { return valeurEtat(jeu, t); };
-    const LigneTexte* l = suitRedirections(lignesTexte(), id, kPremierTexte, kDernierTexte,
-                                           kChaineMax, idSuiv, lire);
+    const LigneTexte* l =
+        suitRedirections(lignesTexte(), id, kPremierTexte, kDernierTexte, kChaineMax, idSuiv, lire);
     if (!l) return;
     const int tiree = effet(jeu, *l);
     const std::string n1 = nombre(jeu, l->nombres[0]), n2 = nombre(jeu, l->nombres[1]);

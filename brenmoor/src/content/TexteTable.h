@@ -91,9 +91,9 @@ constexpr Terme manque(int idOui) {
 // The rows, in id order: the table's parts merged.
 Table<LigneTexte> lignesTexte();
 // The parts, by role.
-Table<LigneTexte> lignesObjets();  // finds, signs, menus, title cards, credits
-Table<LigneTexte> lignesGens();    // villagers, shops and games
-Table<LigneTexte> lignesRecit();   // the story's scenes
+Table<LigneTexte> lignesObjets(); // finds, signs, menus, title cards, credits
+Table<LigneTexte> lignesGens();   // villagers, shops and games
+Table<LigneTexte> lignesRecit();  // the story's scenes
 
 // The ids the table leaves without a page of their own: the box keeps the
 // page it showed.

@@ -32,8 +32,7 @@ const LigneTexte kLignes[] = {
     T(50, "The mine is closed since a miner got lost inside. Nobody goes in!")
         .quand(avancement() >= 5)
         .quand(avancement() <= 6),
-    T(50, "Only the mayor can let you into the mine. Go and ask him.")
-        .quand(avancement() == 7),
+    T(50, "Only the mayor can let you into the mine. Go and ask him.").quand(avancement() == 7),
     T(50, "The mayor let you in? Then go, and take care down there.")
         .quand(avancement() >= 8)
         .quand(avancement() <= 9),
@@ -58,9 +57,10 @@ const LigneTexte kLignes[] = {
     T(79, "Welcome to Bremel City, the greatest city of Murnheim!"),
     T(80, "A curse lies on our city... Monsters walk our streets at night."),
     T(81, "I used to sell fruit on the square. Now nobody goes out."),
-    T(82, "A magical instrument is hidden somewhere in Murnheim, they say. If only someone found it..."),
+    T(82, "A magical instrument is hidden somewhere in Murnheim, they say. If only someone found "
+          "it..."),
     T(83, "That flute! It is the magical instrument! Play it, and the land will answer you."),
-    T(84, "The guards keep the east gate shut. Nobody may go there."),
+    T(84, "The guards keep the gate of the forbidden area shut. Nobody goes there."),
     T(85, "My husband went to the colosseum to fight. He came back a hero... and a bit bruised."),
     // Hints.
     T(94, "The stone birds of the desert all look the same way... Follow their eyes."),
@@ -100,8 +100,7 @@ const LigneTexte kLignes[] = {
     T(142, "Take this, it will help you go further down."),
     T(143).quand(objet(2) != 0).vers(50),
     T(143, "I'm the chief of the miners. You freed my men!").suivant(144),
-    T(144, "We use these to break the rocks. I think you will need it more than me.")
-        .suivant(145),
+    T(144, "We use these to break the rocks. I think you will need it more than me.").suivant(145),
     T(145, "Here, take my bomb bag!"),
     // The mayor's man and the mayor's daughter.
     T(148).quand(objet(0) != 0).vers(50),
@@ -323,7 +322,7 @@ const LigneTexte kLignes[] = {
     T(349).quand(avancement() == 13).vers(50),
     T(349, "Hero! I need your help!").suivant(350),
     T(350, "My daughter is gone. She went out yesterday and never came back.").suivant(351),
-    T(351, "I'm sure she went to the forbidden area, past the east gate.").suivant(352),
+    T(351, "I'm sure she went to the forbidden area, past the guarded gate.").suivant(352),
     T(352, "The monsters there are terrible... Please, bring her back to me!").suivant(353),
     T(353, "I gave orders to the guard of the gate.").suivant(354),
     T(354, "Go and see him, he will let you through."),
@@ -386,8 +385,7 @@ const LigneTexte kLignes[] = {
     T(385, "Ah, it's you again... The wind smells of war, young man. Be ready."),
     T(386).quand(melodie(0) != 0).vers(389),
     T(386, "You found the fire rod, the treasure of the pyramid!").suivant(387),
-    T(387, "As I promised, here is my song. It carries you away like the wind.")
-        .suivant(388),
+    T(387, "As I promised, here is my song. It carries you away like the wind.").suivant(388),
     T(388, "Listen well..."),
     T(389, "Play the Skyward Air, and the wind will carry you."),
     T(390, "You learn the Skyward Air!!!*Play it outdoors with the flute to fly far away."),

@@ -9,10 +9,10 @@ namespace {
 const char* const kPageCoeur = "You find a piece of heart!!!";
 
 const LigneTexte kLignes[] = {
-    T(3, kPageCoeur).quand(v(Valeur::QuartsRestants) == 4).puis("Your heart count just increases!!!"),
     T(3, kPageCoeur)
-        .puis("Again # before having a new heart!!!")
-        .nombre(v(Valeur::QuartsRestants)),
+        .quand(v(Valeur::QuartsRestants) == 4)
+        .puis("Your heart count just increases!!!"),
+    T(3, kPageCoeur).puis("Again # before having a new heart!!!").nombre(v(Valeur::QuartsRestants)),
     T(5, "This cave holds a sealed portal.**No entry!"),
     T(6, "Greave Temple**Courage opens every door."),
     T(7, "You find the running boots!!!*Hold Shift to run."),
@@ -128,24 +128,54 @@ const LigneTexte kLignes[] = {
     T(194, "You find the great bow!!!*Its arrows fly with a holy power."),
     T(195, "You find the Aethercrown!!!"),
     // Title cards of the dungeons, opened as zone + 186.
-    T(201, "                   Level 1 :                   " "                                               " "                 Greave Temple"),
-    T(202, "                   Level 2 :                   " "                                               " "                  Maelis Mine"),
-    T(203, "                   Level 3 :                   " "                                               " "                 Pellam Temple"),
-    T(204, "                   Level 4 :                   " "                                               " "                Haunted Mansion")
+    T(201, "                   Level 1 :                   "
+           "                                               "
+           "                 Greave Temple"),
+    T(202, "                   Level 2 :                   "
+           "                                               "
+           "                  Maelis Mine"),
+    T(203, "                   Level 3 :                   "
+           "                                               "
+           "                 Pellam Temple"),
+    T(204, "                   Level 4 :                   "
+           "                                               "
+           "                Haunted Mansion")
         .quand(v(Valeur::Epee) < 2),
-    T(204, "                   Level 9 :                   " "                                               " "                Haunted Mansion"),
-    T(205, "                   Level 5 :                   " "                                               " "                 Cindra Temple"),
-    T(206, "                   Level 6 :                   " "                                               " "              Monsters' Colosseum"),
-    T(207, "                   Level 7 :                   " "                                               " "               Marrowind Temple"),
-    T(208, "                  Level 12 :                   " "                                               " "                Seliane Temple"),
-    T(209, "                   Level 8 :                   " "                                               " "                  Aska Temple"),
-    T(210, "                  Level 10 :                   " "                                               " "                 Solenn Temple"),
-    T(211, "                  Level 11 :                   " "                                               " "                 Vireth Temple"),
-    T(212, "                  Level 13 :                   " "                                               " "                Dulvath Temple")
+    T(204, "                   Level 9 :                   "
+           "                                               "
+           "                Haunted Mansion"),
+    T(205, "                   Level 5 :                   "
+           "                                               "
+           "                 Cindra Temple"),
+    T(206, "                   Level 6 :                   "
+           "                                               "
+           "              Monsters' Colosseum"),
+    T(207, "                   Level 7 :                   "
+           "                                               "
+           "               Marrowind Temple"),
+    T(208, "                  Level 12 :                   "
+           "                                               "
+           "                Seliane Temple"),
+    T(209, "                   Level 8 :                   "
+           "                                               "
+           "                  Aska Temple"),
+    T(210, "                  Level 10 :                   "
+           "                                               "
+           "                 Solenn Temple"),
+    T(211, "                  Level 11 :                   "
+           "                                               "
+           "                 Vireth Temple"),
+    T(212, "                  Level 13 :                   "
+           "                                               "
+           "                Dulvath Temple")
         .quand(v(Valeur::X) < 4481),
     T(212).vers(191),
-    T(213, "                Secret level :                 " "                                               " "                 Secret Temple"),
-    T(214, "                 Last level :                  " "                                               " "                 Destiny Tower"),
+    T(213, "                Secret level :                 "
+           "                                               "
+           "                 Secret Temple"),
+    T(214, "                 Last level :                  "
+           "                                               "
+           "                 Destiny Tower"),
     // The save question and the menu of Escape.
     T(199, "        Do you want to save your game?         "
            "                                               "
@@ -197,11 +227,21 @@ const LigneTexte kLignes[] = {
     T(336, "You get a green potion!!!*Drink it to fill your magic."),
     T(337, "You get a blue potion!!!*Drink it to fill your life and your magic."),
     // The credits: a role, and under it a name.
-    T(396, "                  Programming                  " "                                               " "                Aur\xe8le Vantier"),
-    T(397, "                   Pictures                    " "                                               " "                 Ma\xeblle Drouin"),
-    T(398, "               Maps and puzzles                " "                                               " "                J\xe9r\xf4me Castaing"),
-    T(399, "               Music and sounds                " "                                               " "                 No\xe9 Berthelin"),
-    T(400, "                Special thanks                 " "                                               " "                  In\xe8s Royal"),
+    T(396, "                  Programming                  "
+           "                                               "
+           "                Aur\xe8le Vantier"),
+    T(397, "                   Pictures                    "
+           "                                               "
+           "                 Ma\xeblle Drouin"),
+    T(398, "               Maps and puzzles                "
+           "                                               "
+           "                J\xe9r\xf4me Castaing"),
+    T(399, "               Music and sounds                "
+           "                                               "
+           "                 No\xe9 Berthelin"),
+    T(400, "                Special thanks                 "
+           "                                               "
+           "                  In\xe8s Royal"),
     T(401, "You get the map of Murnheim!!!*Press P outdoors to see it."),
     T(406, "Game saved."),
 };

@@ -20,7 +20,8 @@ const LigneTexte kLignes[] = {
     T(171, "Arlen... It's Corwen. Come back to my house at once, the others are waiting "
            "for you!"),
     T(172, "Hey, you there! Wait!").suivant(173),
-    T(173, "I'm Corwen. I felt you coming through the portal. Welcome to Murnheim, Arlen!"),
+    T(173, "I'm Corwen. I felt you coming through the portal. Welcome to Murnheim, Arlen! "
+           "Follow me to my house."),
     T(174, "Arlen... It's Seliane... Can you hear me? I'm a prisoner of Morkan... Please, "
            "hurry..."),
     T(181, "Arlen, it's Corwen. Don't go this way yet, it's too dangerous for you!"),
@@ -78,8 +79,7 @@ const LigneTexte kLignes[] = {
     T(253, "The people there have troubles of their own. Help them, and they'll help you.")
         .suivant(254),
     T(254, "Some ways are closed by rocks. Bombs could open them.").suivant(255),
-    T(255, "Others lie past deep water, or high cliffs. Keep looking for new tools.")
-        .suivant(256),
+    T(255, "Others lie past deep water, or high cliffs. Keep looking for new tools.").suivant(256),
     T(256, "You won't get lost, at least. I have something for you.").suivant(257),
     T(257, "Here is my map of Murnheim. Take good care of it!").suivant(258),
     T(258, "Now go, Arlen!"),
@@ -88,11 +88,9 @@ const LigneTexte kLignes[] = {
         .quand(v(Valeur::Epee) < 2),
     T(259).vers(271),
     T(261, "Thornbrand! The legendary sword!").suivant(262),
-    T(262, "Listen, Arlen. Vael-Arlen grows stronger every day in the dead temple.")
-        .suivant(263),
+    T(262, "Listen, Arlen. Vael-Arlen grows stronger every day in the dead temple.").suivant(263),
     T(263, "He is your dark half. Only you can beat him.").suivant(264),
-    T(264, "Thornbrand cuts through the dark. With it, his magic can't stop you.")
-        .suivant(265),
+    T(264, "Thornbrand cuts through the dark. With it, his magic can't stop you.").suivant(265),
     T(265, "But Vael-Arlen was born from the mask's demon. Beat him, and its power is yours.")
         .suivant(266),
     T(266, "Then you can take the demon's form whenever you want.").suivant(267),
@@ -120,8 +118,7 @@ const LigneTexte kLignes[] = {
     // The demon form.
     T(393, "TUTORIAL : Press O to take the demon's form, and O again to take your own.")
         .suivant(394),
-    T(394, "In demon form you are stronger, and monsters take you for one of them.")
-        .suivant(395),
+    T(394, "In demon form you are stronger, and monsters take you for one of them.").suivant(395),
     T(395, "The gauge on the left is the demon's anger. When it is empty, you take back "
            "your own form."),
     T(402, "Then Morkan, master of the dark arts, opened a portal to the land of Murnheim.")
