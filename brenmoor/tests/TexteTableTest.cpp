@@ -127,6 +127,14 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
             h.setBoostRubis(boost);
         };
     };
+    // The desert fairy paid, with these maxima of arrows and bombs.
+    auto maxima = [](int fleches, int bombes) {
+        return [fleches, bombes](Joueur& h) {
+            h.setRubis(100);
+            h.setFlecheMax(fleches);
+            h.setBombeMax(bombes);
+        };
+    };
     struct Cas {
         const char* quoi;
         Etat etat;
@@ -174,27 +182,9 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
         {"magic fairy", rien, 227, 227, "I am the fairy", 0},
         {"magic fairy, done", [](Joueur& h) { h.setMagieMax(64); }, 227, 227, "...", 0},
         {"desert fairy, poor", rubis(99, 0), 233, 233, "Give me 100", 236},
-        {"desert fairy, both full",
-         [](Joueur& h) {
-             h.setRubis(100);
-             h.setFlecheMax(70);
-             h.setBombeMax(30);
-         },
-         233, 233, "Give me", 239},
-        {"desert fairy, arrows full",
-         [](Joueur& h) {
-             h.setRubis(100);
-             h.setFlecheMax(70);
-             h.setBombeMax(20);
-         },
-         233, 233, "Give me", 237},
-        {"desert fairy, bombs full",
-         [](Joueur& h) {
-             h.setRubis(100);
-             h.setFlecheMax(50);
-             h.setBombeMax(30);
-         },
-         233, 233, "Give me", 238},
+        {"desert fairy, both full", maxima(70, 30), 233, 233, "Give me", 239},
+        {"desert fairy, arrows full", maxima(70, 20), 233, 233, "Give me", 237},
+        {"desert fairy, bombs full", maxima(50, 30), 233, 233, "Give me", 238},
         {"desert fairy, no", rien, 234, 234, "Give me", 235},
         {"evil gate, demon", [](Joueur& h) { h.setVael(true); }, 241, 241, "Only creatures", 243},
         {"evil gate", rien, 241, 241, "Only creatures", 0},
