@@ -474,7 +474,8 @@ TEST(JeuSalles, TheTextRulesOfZonesNineAndTwentySix) {
         w.heros()->setCoffre(11, 24, drapeau);
         w.en(4900, 300);
         w.jeu.testAnim();
-        EXPECT_EQ(w.texte() == 190, !drapeau);
+        // Text 190 greets the demon form only; the hero as he is hears 184.
+        EXPECT_EQ(w.texte() == 184, !drapeau);
         EXPECT_EQ(w.audio.getIdSpecial() == 4, !drapeau);
     }
 }

@@ -9,7 +9,6 @@
 #include "TexteMontants.h"
 #include "TexteTable.h"
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -180,73 +179,12 @@ int valeurEtat(Jeu* jeu, Terme t) {
     }
 }
 
-bool tient(Jeu* jeu, const Condition& c) {
-    if (c.t.v == Valeur::Aucune) return true;
-    int v = valeurEtat(jeu, c.t);
-    switch (c.op) {
-    case Op::Lt:
-        return v < c.seuil;
-    case Op::Le:
-        return v <= c.seuil;
-    case Op::Eq:
-        return v == c.seuil;
-    case Op::Ne:
-        return v != c.seuil;
-    case Op::Ge:
-        return v >= c.seuil;
-    case Op::Gt:
-        return v > c.seuil;
-    }
-    return false;
+Table<LigneTexte> table() {
+    return {lignesTexte(), nbLignesTexte()};
 }
 
-// The rows of id, as [debut, fin).
-void lignesDe(int id, const LigneTexte*& debut, const LigneTexte*& fin) {
-    const LigneTexte* tout = lignesTexte();
-    const LigneTexte* bout = tout + nbLignesTexte();
-    debut = std::lower_bound(tout, bout, id, [](const LigneTexte& l, int i) { return l.id < i; });
-    fin = debut;
-    while (fin < bout && fin->id == id)
-        fin++;
-}
-
-// The first row of id whose conditions hold.
-const LigneTexte* ligneTenue(Jeu* jeu, int id) {
-    const LigneTexte *debut, *fin;
-    lignesDe(id, debut, fin);
-    for (const LigneTexte* l = debut; l < fin; l++)
-        if (std::all_of(l->si, l->si + 4, [&](const Condition& c) { return tient(jeu, c); }))
-            return l;
-    return nullptr;
-}
-
-const char* pageDe(const LigneTexte* l) {
-    if (l->page) return l->page;
-    const LigneTexte *debut, *fin;
-    lignesDe(l->id, debut, fin);
-    for (const LigneTexte* k = debut; k < fin; k++)
-        if (k->page) return k->page;
-    // The NO option of a pair asks the question of its YES option.
-    lignesDe(l->id - 1, debut, fin);
-    for (const LigneTexte* k = debut; k < fin; k++)
-        if (k->page && (k->options == Options::Oui || k->options == Options::Ouais)) return k->page;
-    return "";
-}
-
-std::string compose(const char* s, const std::string& n1, const std::string& n2,
-                    const char* monnaie) {
-    std::string r;
-    for (; *s; s++) {
-        if (*s == '#')
-            r += n1;
-        else if (*s == '&')
-            r += n2;
-        else if (*s == '$')
-            r += monnaie;
-        else
-            r += *s;
-    }
-    return r;
+bool estQuestion(const LigneTexte& l) {
+    return l.options == Options::Oui || l.options == Options::Ouais;
 }
 
 // The write a row makes to the game; the text of the question it drew, if any.
@@ -275,36 +213,27 @@ const int kChaineMax = 8;
 
 void Texte::chercheText() {
     std::ostringstream nombre1, nombre2;
-    for (int pas = 0; pas < kChaineMax; pas++) {
-        if (id < 1 || id > kDernierId) return;
-        const LigneTexte* l = ligneTenue(jeu, id);
-        // An id that has no row yet keeps the page on screen.
-        if (!l) return;
-        if (l->redirige) {
-            id = l->redirige + valeurEtat(jeu, l->nombres[0]);
-            continue;
-        }
-        Joueur* joueur = jeu ? jeu->getJoueur() : nullptr;
-        const int tiree = effet(jeu, *l);
-        nombre1.str("");
-        nombre2.str("");
-        if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(jeu, l->nombres[0]);
-        if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(jeu, l->nombres[1]);
-        const char* monnaie = joueur ? nomMonnaie(monnaieEpoque(jeu->getEpoque())) : "";
-        texteAffiche = compose(pageDe(l), nombre1.str(), nombre2.str(), monnaie) +
-                       kLignesOptions[(int)l->options];
-        if (l->suite) suiteTexte = compose(l->suite, nombre1.str(), nombre2.str(), monnaie);
-        if (l->suiv) idSuiv = l->suiv;
-        if (tiree) idSuiv = tiree;
-        // A YES the hero cannot pay leads to the seller's refusal, one he could not
-        // carry to "You can't carry more...".
-        const Prix* p = prix(id);
-        if (p && joueur && (l->options == Options::Oui || l->options == Options::Ouais)) {
-            if (!peutPayer(*joueur, *p))
-                idSuiv = p->refus;
-            else if (plein(*joueur, *p))
-                idSuiv = 95;
-        }
-        return;
+    auto lire = [this](Terme t) { return valeurEtat(jeu, t); };
+    const LigneTexte* l = suitRedirections(table(), id, 1, kDernierId, kChaineMax, idSuiv, lire);
+    // An id that has no row yet keeps the page on screen.
+    if (!l) return;
+    Joueur* joueur = jeu ? jeu->getJoueur() : nullptr;
+    const int tiree = effet(jeu, *l);
+    if (l->nombres[0].v != Valeur::Aucune) nombre1 << valeurEtat(jeu, l->nombres[0]);
+    if (l->nombres[1].v != Valeur::Aucune) nombre2 << valeurEtat(jeu, l->nombres[1]);
+    const char* monnaie = joueur ? nomMonnaie(monnaieEpoque(jeu->getEpoque())) : "";
+    texteAffiche = compose(pageDe(table(), l, estQuestion), nombre1.str(), nombre2.str(), monnaie) +
+                   kLignesOptions[(int)l->options];
+    if (l->suite) suiteTexte = compose(l->suite, nombre1.str(), nombre2.str(), monnaie);
+    if (l->suiv) idSuiv = l->suiv;
+    if (tiree) idSuiv = tiree;
+    // A YES the hero cannot pay leads to the seller's refusal, one he could not
+    // carry to "You can't carry more...".
+    const Prix* p = prix(id);
+    if (p && joueur && estQuestion(*l)) {
+        if (!peutPayer(*joueur, *p))
+            idSuiv = p->refus;
+        else if (plein(*joueur, *p))
+            idSuiv = 95;
     }
 }

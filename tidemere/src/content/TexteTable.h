@@ -1,12 +1,9 @@
 #ifndef TEXTETABLE_H
 #define TEXTETABLE_H
 
-// The rows of the text table. An id has one row or several; the first row of the
-// id whose conditions hold is the one shown. A row either redirects to another id
-// or gives a page, with its options line, second page and next id.
-//
-// In a page or second page, '#' stands for the first number, '&' for the second and
-// '$' for the name of the era's currency (the font has none of these signs).
+#include "LignesTexte.h"
+
+// tidemere's text table rows ('$' in a page: the era's currency).
 
 // A value of the game state, read by a condition or written as a number.
 enum class Valeur {
@@ -76,41 +73,8 @@ enum class Valeur {
     Rangs,        // rank flags won, of 9
 };
 
-enum class Op { Lt, Le, Eq, Ne, Ge, Gt };
-
-struct Terme {
-    Valeur v;
-    int arg;
-};
-
-struct Condition {
-    Terme t;
-    Op op;
-    int seuil;
-};
-
-constexpr Condition operator<(Terme t, int n) {
-    return {t, Op::Lt, n};
-}
-constexpr Condition operator<=(Terme t, int n) {
-    return {t, Op::Le, n};
-}
-constexpr Condition operator==(Terme t, int n) {
-    return {t, Op::Eq, n};
-}
-constexpr Condition operator!=(Terme t, int n) {
-    return {t, Op::Ne, n};
-}
-constexpr Condition operator>=(Terme t, int n) {
-    return {t, Op::Ge, n};
-}
-constexpr Condition operator>(Terme t, int n) {
-    return {t, Op::Gt, n};
-}
-
-constexpr Terme terme(Valeur v, int arg = 0) {
-    return {v, arg};
-}
+using Terme = TermeDe<Valeur>;
+using Condition = ConditionDe<Valeur>;
 
 // The options line of a choice, written after the question.
 enum class Options { Aucune, Oui, Non, Ouais, OuaisNon, Un, Six };
@@ -124,78 +88,10 @@ enum class Effet {
     QuizSuivant, // draws a question not yet asked
 };
 
-struct LigneTexte {
-    int id;
-    Condition si[4];  // all must hold; Valeur::Aucune always holds
-    const char* page; // nullptr: the page of the id's first row that has one or, for a
-                      // NO row, the question of the YES id before it
-    Options options;
-    const char* suite; // fixed second page
-    int suiv;          // next id, 0 none
-    int redirige;      // another id shown instead, 0 none; the first number is added
-    Terme nombres[2];
-    Effet effet;
-    int effetArg;
-
-    constexpr LigneTexte quand(Condition c) const {
-        LigneTexte l = *this;
-        int i = 0;
-        while (i < 3 && l.si[i].t.v != Valeur::Aucune)
-            i++;
-        l.si[i] = c;
-        return l;
-    }
-    constexpr LigneTexte oui() const { return avec(Options::Oui); }
-    constexpr LigneTexte non() const { return avec(Options::Non); }
-    constexpr LigneTexte avec(Options o) const {
-        LigneTexte l = *this;
-        l.options = o;
-        return l;
-    }
-    constexpr LigneTexte puis(const char* s) const {
-        LigneTexte l = *this;
-        l.suite = s;
-        return l;
-    }
-    constexpr LigneTexte suivant(int n) const {
-        LigneTexte l = *this;
-        l.suiv = n;
-        return l;
-    }
-    constexpr LigneTexte vers(int n) const {
-        LigneTexte l = *this;
-        l.redirige = n;
-        return l;
-    }
-    constexpr LigneTexte nombre(Terme a, Terme b = {Valeur::Aucune, 0}) const {
-        LigneTexte l = *this;
-        l.nombres[0] = a;
-        l.nombres[1] = b;
-        return l;
-    }
-    constexpr LigneTexte avance(int n) const { return fait(Effet::Avance, n); }
-    constexpr LigneTexte fait(Effet e, int n = 0) const {
-        LigneTexte l = *this;
-        l.effet = e;
-        l.effetArg = n;
-        return l;
-    }
-};
+using LigneTexte = LigneTexteDe<Valeur, Options, Effet>;
 
 constexpr LigneTexte T(int id, const char* page = nullptr) {
-    return {id,
-            {{{Valeur::Aucune, 0}, Op::Eq, 0},
-             {{Valeur::Aucune, 0}, Op::Eq, 0},
-             {{Valeur::Aucune, 0}, Op::Eq, 0},
-             {{Valeur::Aucune, 0}, Op::Eq, 0}},
-            page,
-            Options::Aucune,
-            nullptr,
-            0,
-            0,
-            {{Valeur::Aucune, 0}, {Valeur::Aucune, 0}},
-            Effet::Aucun,
-            0};
+    return LigneTexte::de(id, page);
 }
 
 // The rows, in id order.
