@@ -81,6 +81,22 @@ bool don(Jeu&, Joueur& h, int id, Suite& s) {
     return true;
 }
 
+// The empty bottles: which of the three each zone's finder fills.
+struct BouteilleVide {
+    int zone;
+    int bouteille;
+};
+const BouteilleVide kBouteillesVides[] = {{3, 0}, {53, 1}, {41, 2}};
+const int kTexteBouteille = 46, kVide = 1;
+
+bool bouteille(Jeu& j, Joueur& h, int id, Suite& s) {
+    if (id != kTexteBouteille) return false;
+    for (const BouteilleVide& b : kBouteillesVides)
+        if (b.zone == j.getZone()) h.setBouteille(b.bouteille, kVide);
+    s = DEFAUT;
+    return true;
+}
+
 // ---- sword and shield
 
 enum class Piece { Epee, Bouclier };
@@ -596,8 +612,8 @@ bool unique(Jeu& j, Joueur& h, int id, Suite& s) {
     return true;
 }
 
-const Forme kFormes[] = {don,     equipement, cotte,  sage,   etape,        cle,
-                         chanson, lecon,      renvoi, unique, issueBoutique};
+const Forme kFormes[] = {don, bouteille, equipement, cotte,  sage,   etape,
+                         cle, chanson,   lecon,      renvoi, unique, issueBoutique};
 
 } // namespace
 
