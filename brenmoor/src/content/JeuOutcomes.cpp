@@ -623,20 +623,5 @@ int Jeu::finTexte(int id) {
     if (joueur)
         for (Forme f : kFormes)
             if (f(*this, *joueur, id, s)) break;
-    switch (s.fin) {
-    case Fin::Ouvre:
-        ecrit(s.texte);
-        return 1;
-    case Fin::Trouve:
-        trouve(s.texte);
-        return 1;
-    case Fin::Reste:
-        return 1;
-    case Fin::Ferme:
-        return 0;
-    case Fin::Defaut:
-        break;
-    }
-    testAnim();
-    return 0;
+    return termineIssue(*this, s);
 }

@@ -1,20 +1,12 @@
 #ifndef BRENMOOR_JEUOUTCOMES_H
 #define BRENMOOR_JEUOUTCOMES_H
 
+#include "IssueTexte.h"
+
 class Jeu;
 class Joueur;
 
 // What closing a dialogue does, shared by the files of Jeu::finTexte.
-
-// How an outcome ends. Defaut: the room events, and the box closes; Ouvre: a
-// further text; Trouve: a further text with the item held up; Reste: the box
-// stays open without a new text; Ferme: it closes without the room events.
-enum class Fin { Defaut, Ouvre, Trouve, Reste, Ferme };
-
-struct Suite {
-    Fin fin;
-    int texte;
-};
 
 constexpr Suite DEFAUT = {Fin::Defaut, 0};
 constexpr Suite RESTE = {Fin::Reste, 0};
