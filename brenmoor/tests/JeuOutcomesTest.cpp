@@ -41,7 +41,7 @@ bool verifieSalle(Issues& w, int id) {
 }
 
 TEST(JeuOutcomes, AnUnknownIdChecksTheRoomAndCloses) {
-    for (int id : {0, 3, 6, 36, 412, 9999, -5}) {
+    for (int id : {0, 3, 6, 36, 412, 9999, -5, 45, 46}) { // 45, 46: nothing in zone 9 either
         SCOPED_TRACE(id);
         Issues w;
         EXPECT_TRUE(verifieSalle(w, id));
@@ -51,7 +51,7 @@ TEST(JeuOutcomes, AnUnknownIdChecksTheRoomAndCloses) {
         EXPECT_FALSE(v.jeu.getText());
     }
     // Those that close or keep the box without the room events.
-    for (int id : {217, 222, 405, 17, 20, 24}) {
+    for (int id : {216, 217, 222, 405, 17, 20, 24}) {
         Issues w;
         EXPECT_FALSE(verifieSalle(w, id)) << id;
     }
@@ -649,6 +649,24 @@ TEST(JeuOutcomes, TheLastPageShowsTheResultsAndSavesTheSlot) {
     for (const Generique::Ecrit& e : w.generique->lignesScore(w.h()))
         temps = temps || e.texte == "Game time: 03:01:01";
     EXPECT_TRUE(temps);
+}
+
+TEST(JeuOutcomes, ReturnOnTheEndingsLastPageReachesTheResults) {
+    Issues w;
+    w.ferme(195);
+    w.jeu.setText(false); // as the play handler stores the result
+    w.jeu.ecrit(224, false, true, 0, 0, 322, 240);
+    Uint8 touches[Keyboard::NB_KEYS] = {};
+    for (int n = 0; n < 4 && w.keyboard->getMode() == 11; n++) {
+        touches[SDLK_RETURN] = 1;
+        w.keyboard->pollKeys(touches);
+        touches[SDLK_RETURN] = 0;
+        w.keyboard->pollKeys(touches);
+    }
+    EXPECT_EQ(w.keyboard->getMode(), 14);
+    EXPECT_FALSE(w.jeu.getText());
+    EXPECT_TRUE(w.dir.exists(w.propre("data/save/brm1.dat")));
+    EXPECT_TRUE(w.dir.exists(w.propre("data/save/system.dat")));
 }
 
 TEST(JeuOutcomes, AnOldBetterTimeStaysAndASlowGameWinsNoSpeedRank) {
