@@ -26,9 +26,6 @@ const int DEGATS_BARRIERE = 8, DEGATS_BARRIERE_DEFENSE = 4;
 const int DEGATS_SOL = 4, DEGATS_SOL_DEFENSE = 2;
 const int PAS_REPOUSSE = 8;
 
-// The chest game's nine chests.
-const int COFFRES_JEU[] = {96, 128, 160};
-
 bool chevauche(int x, int y, int w, int h, int bx, int by, int bw, int bh) {
     return x < bx + bw && bx < x + w && y < by + bh && by < y + h;
 }
@@ -240,8 +237,8 @@ void Jeu::lire() {
         if (c == TEXTE_COFFRE_VIDE) {
             ecrit(TEXTE_COFFRE_VIDE);
         } else if (c == CONTENU_JEU_PERDU || c == CONTENU_JEU_GAGNE) {
-            for (int cx : COFFRES_JEU)
-                for (int cy : COFFRES_JEU)
+            for (int cx : kCoffresJeu)
+                for (int cy : kCoffresJeu)
                     monde->setValeur(cx, cy, kCoffreOuvert, -1, 1, 0);
             Pnj* tenancier = pnjs ? pnjs->getSuivant() : nullptr;
             if (c == CONTENU_JEU_PERDU) {

@@ -3,8 +3,11 @@
 // "../Seliane Bastovel".
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Generique.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "Keyboard.h"
+#include "TestEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +41,41 @@ TEST(RunFolder, TheThirdProgramsRanksAreReadThroughItsLink) {
     }
     fs::current_path(avant);
     fs::remove(fichier);
+}
+
+// The ending's results land in the system file that the first program reads
+// through "../Seliane Bastovel".
+TEST(RunFolder, TheEndingsRanksAreWhereTheFirstProgramLooks) {
+    const fs::path run = fs::path(BRENMOOR_RUN_DIR).parent_path();
+    const fs::path save = fs::path(BRENMOOR_RUN_DIR) / "data" / "save";
+    for (const char* f : {"system.dat", "brm1.dat"})
+        if (fs::exists(save / f)) GTEST_SKIP() << f << " is there: left alone";
+    const fs::path avant = fs::current_path();
+    fs::current_path(BRENMOOR_RUN_DIR);
+    int volume = 0, volson = 0;
+    {
+        Audio audio;
+        Jeu jeu(&audio);
+        Keyboard kb(&jeu, nullptr, nullptr, nullptr, 2);
+        Generique g(&jeu);
+        jeu.setKeyboard(&kb);
+        jeu.setGenerique(&g);
+        jeu.init(1);
+        kb.setMode(11);
+        jeu.finTexte(224);
+        EXPECT_EQ(kb.getMode(), 14);
+        volume = audio.getVolume();
+        volson = audio.getVolson();
+        jeu.setKeyboard(nullptr);
+        jeu.setGenerique(nullptr);
+    }
+    fs::current_path(avant);
+    // A new game of no time at all: the best time 0 is replaced, and the speed rank won.
+    std::vector<uint8_t> lu;
+    EXPECT_TRUE(
+        readWholeFile((run / "Seliane Bastovel" / "data" / "save" / "system.dat").string(), lu));
+    EXPECT_EQ(lu, int32Image({volume, volson, 0, 0, 0, 1}));
+    EXPECT_TRUE(fs::exists(save / "brm1.dat"));
+    for (const char* f : {"system.dat", "brm1.dat"})
+        fs::remove(save / f);
 }

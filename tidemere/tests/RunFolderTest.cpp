@@ -3,8 +3,11 @@
 // "../Seliane Bastovel" (brenmoor).
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "Picture.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,29 @@ TEST(RunFolder, TheSiblingsRanksAreReadThroughTheirLinks) {
         const int attendus[] = {1, 0, 1, 0, 1, 1};
         for (int i = 0; i < 6; i++)
             EXPECT_EQ(kb.getRang(i), attendus[i]) << i;
+
+        // The records screen shows brenmoor's column by what its file says.
+        jeu.setKeyboard(&kb);
+        Generique g(&jeu);
+        g.initRecord();
+        SurfacePtr ecran = makeScreen();
+        g.draw(ecran.get());
+        SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+        auto marque = [&](int r, int sx) {
+            for (int i = 0; i < 17; i++)
+                for (int j = 0; j < 16; j++)
+                    if (!(pixelAt(ecran.get(), 232 + i, 56 + 48 * r + j) ==
+                          pixelAt(objets, sx + i, 16 + j)))
+                        return false;
+            return true;
+        };
+        const int gagne = 128, perdu = 145;
+        for (int r = 0; r < 3; r++) {
+            EXPECT_TRUE(marque(r, attendus[3 + r] ? gagne : perdu)) << r;
+            EXPECT_FALSE(marque(r, attendus[3 + r] ? perdu : gagne)) << r;
+        }
+        freePicture(objets);
+        jeu.setKeyboard(nullptr);
     }
     fs::current_path(avant);
     for (const auto& s : soeurs)

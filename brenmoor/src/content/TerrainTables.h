@@ -74,6 +74,8 @@ bool isSolDangereux(int tuile);
 
 // The chest game's nine chests and their cells.
 constexpr int kCoffreFerme = 303, kCoffreOuvert = 304;
+// Each chest's x and y among these, in pixels.
+constexpr int kCoffresJeu[] = {96, 128, 160};
 
 // Torches.
 constexpr int kTorcheEteinte = 1000, kTorcheAllumee = 1001;

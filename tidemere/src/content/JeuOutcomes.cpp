@@ -7,6 +7,7 @@
 #include "EcransFront.h"
 #include "Ennemi.h"
 #include "Generique.h"
+#include "IssueTexte.h"
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Monde.h"
@@ -19,16 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// How an outcome ends. Table: the ending its row gives; Defaut: room events and
-// close; Ouvre, Trouve: a further text (found item held up); Reste: keep the box
-// open without a text; Ferme: close without the room events.
-enum class Fin { Table, Defaut, Ouvre, Trouve, Reste, Ferme };
-
-struct Suite {
-    Fin fin;
-    int texte;
-};
 
 const Suite TABLE = {Fin::Table, 0};
 const Suite DEFAUT = {Fin::Defaut, 0};
@@ -1442,21 +1433,5 @@ int Jeu::finTexte(int id) {
     if (joueur) joueur->setTrouve(0);
     Suite s = TABLE;
     if (joueur && id >= 9 && id <= 1366) s = issue(*this, *joueur, id);
-    switch (s.fin) {
-    case Fin::Ouvre:
-        ecrit(s.texte);
-        return 1;
-    case Fin::Trouve:
-        trouve(s.texte);
-        return 1;
-    case Fin::Reste:
-        return 1;
-    case Fin::Ferme:
-        return 0;
-    case Fin::Table:
-    case Fin::Defaut:
-        break;
-    }
-    testAnim();
-    return 0;
+    return termineIssue(*this, s);
 }
