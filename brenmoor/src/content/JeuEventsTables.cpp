@@ -525,6 +525,30 @@ Table<PorteCleV> portesClesV() {
 Table<SalleBoss> sallesBoss() {
     return tableOf(SALLES_BOSS);
 }
+// Zone 16's room that holds the screen (2240, 480) starts at (1920, 480); it
+// uses a flag of its own dungeon and sets it when the key drops, so the key
+// comes once.
+const SalleCle SALLES_CLE[] = {
+    {16, 1920, 240, 1, 28, Cle::KIND_8, false},
+    {16, 4480, 960, 1, 29, Cle::KIND_8, false},
+    {16, 1920, 480, 1, 30, Cle::TOUJOURS, true},
+    {20, 960, 720, 5, 4, Cle::AUCUN_RESTANT, false},
+    {20, 960, 960, 5, 5, Cle::AUCUN_RESTANT, false},
+    {20, 1280, 720, 5, 6, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 720, 5, 7, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 960, 5, 8, Cle::AUCUN_RESTANT, false},
+    {20, 2560, 0, 5, 11, Cle::QUATRE_RESTANTS, false},
+    {20, 2560, 960, 5, 12, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 0, 5, 13, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 960, 5, 14, Cle::QUATRE_RESTANTS, false},
+    {23, 2240, 0, 8, 16, Cle::AUCUN_RESTANT, false},
+    {28, 2240, 240, 13, 8, Cle::AUCUN_RESTANT, false},
+};
+
+Table<SalleCle> sallesCle() {
+    return tableOf(SALLES_CLE);
+}
+
 Table<RegleSalle> reglesSalles() {
     return tableOf(REGLES);
 }
