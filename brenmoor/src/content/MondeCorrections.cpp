@@ -307,11 +307,13 @@ std::vector<PorteFermee> portesFermees(int zone) {
 }
 
 Bloc blocDe(const Ouvre& p) {
-    return p.kind == 1 ? Bloc{p.i - 2, p.j, p.i + 1, p.j + 2} : Bloc{p.i, p.j - 2, p.i + 1, p.j + 1};
+    return p.kind == 1 ? Bloc{p.i - 2, p.j, p.i + 1, p.j + 2}
+                       : Bloc{p.i, p.j - 2, p.i + 1, p.j + 1};
 }
 
 bool quartFerme(const Ouvre& p, int qx, int qy) {
-    if (p.kind == 1) return qx >= 2 * p.i - 3 && qx <= 2 * p.i + 2 && qy >= 2 * p.j && qy <= 2 * p.j + 5;
+    if (p.kind == 1)
+        return qx >= 2 * p.i - 3 && qx <= 2 * p.i + 2 && qy >= 2 * p.j && qy <= 2 * p.j + 5;
     return qx >= 2 * p.i && qx <= 2 * p.i + 3 && qy >= 2 * p.j - 3 && qy <= 2 * p.j + 2;
 }
 
