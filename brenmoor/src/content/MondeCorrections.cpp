@@ -129,8 +129,9 @@ bool entreDeuxSalles(int zone, const Ouvre& p) {
 }
 
 // The door of zone 23 that the corrections open on every load.
+constexpr Ouvre kOuverte23{169, 15, 0};
 bool ouverteAuChargement(int zone, const Ouvre& p) {
-    return zone == 23 && p.i == 169 && p.j == 15 && p.kind == 0;
+    return zone == 23 && p.i == kOuverte23.i && p.j == kOuverte23.j && p.kind == kOuverte23.kind;
 }
 
 } // namespace
@@ -329,7 +330,7 @@ std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j) {
                     if (p.kind >= 0) v.push_back(p);
             }
             // This door of zone 23 stands open on every load.
-            if (zone == 23 && n == 14) v.push_back({169, 15, 0});
+            if (zone == 23 && n == 14) v.push_back(kOuverte23);
         }
     }
     if (zone == 45 && j.getEnnemi(19) && j.getEnnemi(24) && j.getEnnemi(35))

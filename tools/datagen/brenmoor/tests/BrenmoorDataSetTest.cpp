@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -454,8 +453,8 @@ TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
 }
 
 // Every switch, chest, event door and torch the program's rows name lies on
-// the map where the rule reads it; the cells outside a map are counted, not
-// drawn.
+// the map where the rule reads it, none outside its map (zone 16 is wide
+// enough for its switch rooms in the fifteenth column of screens).
 TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
     int dehors = 0;
     auto attend = [&dehors](int zone, int x, int y, int tuile, const char* quoi) {
@@ -485,9 +484,7 @@ TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
     for (int zone = 15; zone <= 28; zone++)
         for (const Cellule& c : cellulesVerrouillees(zone))
             attend(zone, c.i * 16, c.j * 16, c.tuile, "locked door or cracked wall");
-    // Some rows name rooms past the edges of their zone's map.
-    EXPECT_LT(dehors, 20);
-    std::cout << dehors << " cells outside their maps\n";
+    EXPECT_EQ(dehors, 0);
 }
 
 // Each role's tile looks like its role on the tile sheets.
