@@ -105,26 +105,58 @@ TEST(RunFolder, DungeonDoorsAreShutUntilTheirFlagOpensThemAtTheLoad) {
     EXPECT_GT(portes, 150);
 }
 
-// Zone 15's small-key door at (336, 352), met from the room on its right.
+// Every small-key door of zone 15 met from each of its two sides: the hero
+// walking at it is held back without a key; with one he goes through, the
+// key spent and the door open again on its flag after a reload. Among them
+// the door at (336, 352), which a one-cell door once let him walk past.
 TEST(RunFolder, TheHeroIsStoppedByAShutKeyDoorAndPassesWithAKey) {
+    int cas = 0;
+    for (const PorteFermee& f : portesFermees(15)) {
+        if (f.par != O_CLE) continue;
+        const Ouvre& a = f.p;
+        for (int cote = 0; cote < 2; cote++) {
+            const bool v = a.kind == 1;
+            const int x = v ? 16 * (cote == 0 ? a.i + 4 : a.i - 6) : 16 * a.i + 6;
+            const int y = v ? 16 * (a.j + 1) - 8 : 16 * (cote == 0 ? a.j + 3 : a.j - 7);
+            const int touche =
+                v ? (cote == 0 ? SDLK_LEFT : SDLK_RIGHT) : (cote == 0 ? SDLK_UP : SDLK_DOWN);
+            CartesDuJeu w;
+            Joueur* j = w.heros();
+            j->setCle(0, 3, 0);
+            w.en(15, x, y);
+            auto passe = [&]() {
+                if (v)
+                    return cote == 0 ? j->getX() < 16 * (a.i - 2) - 8 : j->getX() > 16 * (a.i + 2);
+                return cote == 0 ? j->getY() < 16 * (a.j - 3) : j->getY() > 16 * (a.j + 1);
+            };
+            const std::string ou = "door " + std::to_string(a.i) + "," + std::to_string(a.j) +
+                                   " side " + std::to_string(cote);
+            for (int n = 0; n < 60; n++)
+                w.frame({touche});
+            EXPECT_FALSE(passe()) << ou << ": held back by the shut door";
+            EXPECT_NE(v ? j->getX() : j->getY(), v ? x : y) << ou << ": walked up to it";
+            int drapeaux = 0;
+            for (int n = 0; n < 64; n++)
+                drapeaux += j->getCoffre(0, n);
+            j->setCle(0, 3, 1);
+            for (int n = 0; n < 100 && !passe(); n++)
+                w.frame({touche});
+            EXPECT_TRUE(passe()) << ou << ": through the opened door";
+            EXPECT_EQ(j->getCle(0, 3), 0) << ou;
+            int apres = 0;
+            for (int n = 0; n < 64; n++)
+                apres += j->getCoffre(0, n);
+            EXPECT_EQ(apres, drapeaux + 1) << ou;
+            // Loaded again, the door stands open on its flag.
+            w.monde()->changeZone(15);
+            EXPECT_TRUE(w.passage(a)) << ou;
+            cas++;
+        }
+    }
+    EXPECT_EQ(cas, 8);
     CartesDuJeu w;
-    Joueur* j = w.heros();
-    j->setCle(0, 3, 0);
     w.en(15, 400, 344);
-    ASSERT_EQ(w.monde()->motifValue(336, 352), portesClesV()[0].gauche);
-    for (int f = 0; f < 60; f++)
-        w.frame({SDLK_LEFT});
-    EXPECT_GE(j->getX(), 340) << "held back by the shut door";
-    EXPECT_EQ(j->getCoffre(0, 3), 0);
-    j->setCle(0, 3, 1);
-    for (int f = 0; f < 80; f++)
-        w.frame({SDLK_LEFT});
-    EXPECT_LT(j->getX(), 300) << "through the opened door";
-    EXPECT_EQ(j->getCle(0, 3), 0);
-    EXPECT_EQ(j->getCoffre(0, 3), 1);
-    // Loaded again, the door stands open on its flag.
-    w.monde()->changeZone(15);
-    EXPECT_TRUE(w.passage({20, 21, 1}));
+    EXPECT_EQ(w.monde()->motifValue(336, 352), portesClesV()[0].gauche);
 }
 
 namespace {

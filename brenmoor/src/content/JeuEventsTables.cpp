@@ -37,6 +37,12 @@ constexpr Test gaucheSous(int v) {
 constexpr Test gaucheSur(int v) {
     return {M_GAUCHE, '>', v};
 }
+// The upper side of a split by the room's left edge: the door between the
+// rooms at 1600 and 1920 of zone 15 is met from both, and sets its flag
+// from either.
+constexpr Test gaucheDes(int v) {
+    return {M_GAUCHE, '>', v - 1};
+}
 constexpr Test hautSur(int v) {
     return {M_HAUT, '>', v};
 }
@@ -218,7 +224,7 @@ const DrapeauOuverture MURS[] = {
 
     M(16, W_HORIZONTAL, partout(), 2),
     M(16, W_VERTICAL, si(gaucheSous(3200)), 3),
-    M(16, W_VERTICAL, si(gaucheSur(3200)), 1),
+    M(16, W_VERTICAL, si(gaucheDes(3200)), 1),
     M(17, W_HORIZONTAL, salle(640, 240), 1),
     M(17, W_HORIZONTAL, salle(640, 1200), 3),
     M(17, W_HORIZONTAL, gauche(2880), 6),
@@ -260,7 +266,7 @@ const DrapeauOuverture PORTES[] = {
     M(15, W_PORTE_H, partout(), 2, P(49, 15, 0)),
     M(15, W_PORTE_V, si(basEst(960)), 1),
     M(15, W_PORTE_V, haut(240, gaucheSous(1600)), 3),
-    M(15, W_PORTE_V, haut(240, gaucheSur(1600)), 4),
+    M(15, W_PORTE_V, haut(240, gaucheDes(1600)), 4, P(120, 21, 1)),
     M(16, W_PORTE_H, gauche(1600), 4),
     M(16, W_PORTE_H, haut(1200), 6),
     M(16, W_PORTE_H, haut(960), 7),
