@@ -4,6 +4,7 @@
 #include "Audio.h"
 #include "Ennemi.h"
 #include "EnnemiKit.h"
+#include "JeuEvents.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "Random.h"
@@ -17,32 +18,6 @@ namespace {
 
 // Which drop code each of the twelve draws takes; -1 gives nothing.
 const int TIRAGE_OBJETS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
-
-// Rooms where the drop becomes a small key while the room's chest flag is
-// unset and the condition holds. Zone 16's room at (2240, 480) uses a flag of
-// its own dungeon and sets it when the key drops, so the key comes once.
-enum class Cle { KIND_8, AUCUN_RESTANT, QUATRE_RESTANTS, TOUJOURS };
-struct SalleCle {
-    int zone, x1, y1, fi, fj;
-    Cle condition;
-    bool poseFlag;
-};
-const SalleCle SALLES_CLE[] = {
-    {16, 1920, 240, 1, 28, Cle::KIND_8, false},
-    {16, 4480, 960, 1, 29, Cle::KIND_8, false},
-    {16, 2240, 480, 1, 30, Cle::TOUJOURS, true},
-    {20, 960, 720, 5, 4, Cle::AUCUN_RESTANT, false},
-    {20, 960, 960, 5, 5, Cle::AUCUN_RESTANT, false},
-    {20, 1280, 720, 5, 6, Cle::AUCUN_RESTANT, false},
-    {20, 1600, 720, 5, 7, Cle::AUCUN_RESTANT, false},
-    {20, 1600, 960, 5, 8, Cle::AUCUN_RESTANT, false},
-    {20, 2560, 0, 5, 11, Cle::QUATRE_RESTANTS, false},
-    {20, 2560, 960, 5, 12, Cle::QUATRE_RESTANTS, false},
-    {20, 3520, 0, 5, 13, Cle::QUATRE_RESTANTS, false},
-    {20, 3520, 960, 5, 14, Cle::QUATRE_RESTANTS, false},
-    {23, 2240, 0, 8, 16, Cle::AUCUN_RESTANT, false},
-    {28, 2240, 240, 13, 8, Cle::AUCUN_RESTANT, false},
-};
 
 // Whether a drop is of any use to the hero now.
 bool utile(Joueur* j, int d) {
@@ -293,7 +268,7 @@ int Jeu::objetDonne(Ennemi* e) {
         d = slot >= 0 ? e->getObjets(slot) : 0;
         if (!utile(joueur, d)) d = 0;
         const int x1 = monde->regionValue(0), y1 = monde->regionValue(1);
-        for (const SalleCle& s : SALLES_CLE) {
+        for (const SalleCle& s : sallesCle()) {
             if (s.zone != zone || s.x1 != x1 || s.y1 != y1 || joueur->getCoffre(s.fi, s.fj))
                 continue;
             const bool vaut = s.condition == Cle::TOUJOURS ||

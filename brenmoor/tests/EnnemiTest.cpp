@@ -333,7 +333,8 @@ TEST(JeuDegats, SmallKeysOfZone16ComeOncePerRoom) {
     struct Cas {
         int x, y, kind, fi, fj;
     };
-    const Cas cas[] = {{1920, 240, 8, 1, 28}, {4480, 960, 8, 1, 29}};
+    // The room at (1920, 480) holds the screen (2240, 480): any drop there.
+    const Cas cas[] = {{1920, 240, 8, 1, 28}, {4480, 960, 8, 1, 29}, {1920, 480, 1, 1, 30}};
     for (const Cas& c : cas) {
         Arene a(16, 20, 10);
         // The room whose top-left corner is (x, y), by a point inside it.

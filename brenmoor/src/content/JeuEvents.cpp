@@ -40,13 +40,15 @@ bool tient(const Condition& c, const Mesures& m) {
     return true;
 }
 
-bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur) {
+bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur,
+                const Salle* seule) {
     for (int r = 0; r < Monde::EXPLORE_LIGNES; r++)
         for (int col = 0; col < Monde::EXPLORE_COLONNES; col++) {
             const Salle* s = salleEn(zone, col, r);
             const int g = s ? s->gauche() : col * 320, h = s ? s->haut() : r * 240;
             const int d = s ? s->droite() : g + 320, b = s ? s->bas() : h + 240;
             if (g != col * 320 || h != r * 240) continue; // seen from its first screen
+            if (seule && (g != seule->gauche() || h != seule->haut())) continue;
             if ((mur == 'T' && h == 0) || (mur == 'L' && g == 0)) continue;
             int px = g + dx;
             for (const Test& t : c.t)
@@ -63,7 +65,14 @@ bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, ch
 
 void celluleInterrupteur(const RegleInterrupteur& r, int& i, int& j) {
     int x = 160, y = 112;
-    placeSelon(r.zone, r.si, 160, 112, x, y);
+    // In the room below or right of the door it opens when that room fits:
+    // in the room behind it the switch could be shut in.
+    const Ouvre& p = r.p1;
+    const bool porte = (p.kind == 0 && p.j % 15 == 0) || (p.kind == 1 && p.i % 20 == 0);
+    const Salle* s = salleEn(r.zone, p.i / 20, p.j / 15);
+    const Salle devant = s ? *s : Salle{r.zone, p.i / 20, p.j / 15, p.i / 20, p.j / 15};
+    if (!porte || !placeSelon(r.zone, r.si, 160, 112, x, y, 0, &devant))
+        placeSelon(r.zone, r.si, 160, 112, x, y);
     i = x / 16;
     j = y / 16;
 }

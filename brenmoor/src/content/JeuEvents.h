@@ -53,7 +53,10 @@ void celluleInterrupteur(const RegleInterrupteur& r, int& i, int& j);
 // x; false when no room of a dungeon's screens fits. A door's wall lies
 // inside the map: mur 'T' skips the rooms at the top edge, 'L' those at the
 // left edge.
-bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur = 0);
+// seule: that room alone is tried.
+struct Salle;
+bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, char mur = 0,
+                const Salle* seule = nullptr);
 
 // Ground tiles of the switches and of the cells they lay.
 constexpr int kInterrupteur = 1004, kInterrupteurBas = 1005, kContenuCache = 51;
@@ -163,6 +166,16 @@ struct RegleSalle {
     Ouvre p;
 };
 Table<RegleSalle> reglesSalles();
+
+// Rooms (x1, y1) where an enemy's drop becomes a small key while flag
+// (fi, fj) is unset and the condition holds; poseFlag: the drop sets it.
+enum class Cle { KIND_8, AUCUN_RESTANT, QUATRE_RESTANTS, TOUJOURS };
+struct SalleCle {
+    int zone, x1, y1, fi, fj;
+    Cle condition;
+    bool poseFlag;
+};
+Table<SalleCle> sallesCle();
 
 // Ground tiles of the torches.
 constexpr int kTorcheAllumee = 1001, kTorcheEteinte = 1000;

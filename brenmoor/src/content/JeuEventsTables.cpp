@@ -37,6 +37,12 @@ constexpr Test gaucheSous(int v) {
 constexpr Test gaucheSur(int v) {
     return {M_GAUCHE, '>', v};
 }
+// The upper side of a split by the room's left edge: the door between the
+// rooms at 1600 and 1920 of zone 15 is met from both, and sets its flag
+// from either.
+constexpr Test gaucheDes(int v) {
+    return {M_GAUCHE, '>', v - 1};
+}
 constexpr Test hautSur(int v) {
     return {M_HAUT, '>', v};
 }
@@ -218,7 +224,7 @@ const DrapeauOuverture MURS[] = {
 
     M(16, W_HORIZONTAL, partout(), 2),
     M(16, W_VERTICAL, si(gaucheSous(3200)), 3),
-    M(16, W_VERTICAL, si(gaucheSur(3200)), 1),
+    M(16, W_VERTICAL, si(gaucheDes(3200)), 1),
     M(17, W_HORIZONTAL, salle(640, 240), 1),
     M(17, W_HORIZONTAL, salle(640, 1200), 3),
     M(17, W_HORIZONTAL, gauche(2880), 6),
@@ -260,7 +266,7 @@ const DrapeauOuverture PORTES[] = {
     M(15, W_PORTE_H, partout(), 2, P(49, 15, 0)),
     M(15, W_PORTE_V, si(basEst(960)), 1),
     M(15, W_PORTE_V, haut(240, gaucheSous(1600)), 3),
-    M(15, W_PORTE_V, haut(240, gaucheSur(1600)), 4),
+    M(15, W_PORTE_V, haut(240, gaucheDes(1600)), 4, P(120, 21, 1)),
     M(16, W_PORTE_H, gauche(1600), 4),
     M(16, W_PORTE_H, haut(1200), 6),
     M(16, W_PORTE_H, haut(960), 7),
@@ -525,6 +531,30 @@ Table<PorteCleV> portesClesV() {
 Table<SalleBoss> sallesBoss() {
     return tableOf(SALLES_BOSS);
 }
+// Zone 16's room that holds the screen (2240, 480) starts at (1920, 480); it
+// uses a flag of its own dungeon and sets it when the key drops, so the key
+// comes once.
+const SalleCle SALLES_CLE[] = {
+    {16, 1920, 240, 1, 28, Cle::KIND_8, false},
+    {16, 4480, 960, 1, 29, Cle::KIND_8, false},
+    {16, 1920, 480, 1, 30, Cle::TOUJOURS, true},
+    {20, 960, 720, 5, 4, Cle::AUCUN_RESTANT, false},
+    {20, 960, 960, 5, 5, Cle::AUCUN_RESTANT, false},
+    {20, 1280, 720, 5, 6, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 720, 5, 7, Cle::AUCUN_RESTANT, false},
+    {20, 1600, 960, 5, 8, Cle::AUCUN_RESTANT, false},
+    {20, 2560, 0, 5, 11, Cle::QUATRE_RESTANTS, false},
+    {20, 2560, 960, 5, 12, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 0, 5, 13, Cle::QUATRE_RESTANTS, false},
+    {20, 3520, 960, 5, 14, Cle::QUATRE_RESTANTS, false},
+    {23, 2240, 0, 8, 16, Cle::AUCUN_RESTANT, false},
+    {28, 2240, 240, 13, 8, Cle::AUCUN_RESTANT, false},
+};
+
+Table<SalleCle> sallesCle() {
+    return tableOf(SALLES_CLE);
+}
+
 Table<RegleSalle> reglesSalles() {
     return tableOf(REGLES);
 }

@@ -117,6 +117,23 @@ const CleAuSol CLES_AU_SOL[] = {{256, 864, 1}, {368, 48, 3}, {2112, 624, 9}, {21
 
 constexpr Ouvre RIEN{-1, -1, -1};
 
+// A door of kind 0 or 1 on the wall line between two rooms; the places made
+// up for a door split by the hero's x lie inside a room instead.
+bool entreDeuxSalles(int zone, const Ouvre& p) {
+    if (p.kind != 0 && p.kind != 1) return false;
+    const bool v = p.kind == 1;
+    if (v ? p.i % 20 != 0 : p.j % 15 != 0) return false;
+    const int i = v ? p.i - 1 : p.i, j = v ? p.j : p.j - 1;
+    const Salle* a = salleEn(zone, i / 20, j / 15);
+    return !a || a != salleEn(zone, p.i / 20, p.j / 15);
+}
+
+// The door of zone 23 that the corrections open on every load.
+constexpr Ouvre kOuverte23{169, 15, 0};
+bool ouverteAuChargement(int zone, const Ouvre& p) {
+    return zone == 23 && p.i == kOuverte23.i && p.j == kOuverte23.j && p.kind == kOuverte23.kind;
+}
+
 } // namespace
 
 Table<MurDehors> mursDehors() {
@@ -228,9 +245,16 @@ std::vector<Cellule> cellulesVerrouillees(int zone) {
             case W_PORTE_H:
                 v.push_back({a.i, a.j + 1, h.hg});
                 v.push_back({a.i + 1, a.j + 1, h.hd});
+                // From the room above; zone 23's always open door has the
+                // final boss door there.
+                if (!ouverteAuChargement(zone, a)) {
+                    v.push_back({a.i, a.j - 2, h.bg});
+                    v.push_back({a.i + 1, a.j - 2, h.bd});
+                }
                 break;
             case W_PORTE_V:
                 v.push_back({a.i + 1, a.j + 1, pv.gauche});
+                v.push_back({a.i - 2, a.j + 1, pv.droite});
                 break;
             case W_HORIZONTAL:
                 v.push_back({a.i, a.j + 1, 1488});
@@ -248,6 +272,52 @@ std::vector<Cellule> cellulesVerrouillees(int zone) {
     return v;
 }
 
+std::vector<PorteFermee> portesFermees(int zone) {
+    std::vector<PorteFermee> v;
+    if (zone < 15 || zone > 28) return v;
+    auto ajoute = [&v, zone](const Ouvre& p, Ouvreur par, int x, int y) {
+        if (!entreDeuxSalles(zone, p) || ouverteAuChargement(zone, p)) return;
+        for (const PorteFermee& f : v)
+            if (f.p.i == p.i && f.p.j == p.j && f.p.kind == p.kind) return;
+        v.push_back({p, par, x, y});
+    };
+    ajoute(ouvertureDuDrapeau(zone, 0).p[0], O_CLE_BOSS, 0, 0);
+    for (const DrapeauOuverture& o : drapeauxPortes())
+        if (o.zone == zone) ajoute(ancre(o), O_CLE, 0, 0);
+    for (const RegleInterrupteur& r : reglesInterrupteurs())
+        if (r.zone == zone) {
+            int i, j;
+            celluleInterrupteur(r, i, j);
+            ajoute(r.p1, O_INTERRUPTEUR, i, j);
+            ajoute(r.p2, O_INTERRUPTEUR, i, j);
+        }
+    for (const RegleSalle& r : reglesSalles())
+        if (r.zone == zone && r.effet == E_PASSAGE) {
+            const bool torches = r.gauche < 0 && r.nbTorches > 0;
+            ajoute(r.p, O_SALLE, torches ? r.torches[0].x : r.gauche,
+                   torches ? r.torches[0].y : r.haut);
+        }
+    if (const SalleBoss* b = salleBoss(zone)) {
+        ajoute(b->apres, O_SALLE, b->gauche, b->haut);
+        ajoute(b->apres2, O_SALLE, b->gauche, b->haut);
+    }
+    // The door above zone 16's boss room, and door A of zone 24's two torches.
+    if (zone == 16) ajoute({249, 75, 0}, O_SALLE, 3840, 960);
+    if (zone == 24) ajoute({249, 30, 0}, O_SALLE, 3952, 512);
+    return v;
+}
+
+Bloc blocDe(const Ouvre& p) {
+    return p.kind == 1 ? Bloc{p.i - 2, p.j, p.i + 1, p.j + 2}
+                       : Bloc{p.i, p.j - 2, p.i + 1, p.j + 1};
+}
+
+bool quartFerme(const Ouvre& p, int qx, int qy) {
+    if (p.kind == 1)
+        return qx >= 2 * p.i - 3 && qx <= 2 * p.i + 2 && qy >= 2 * p.j && qy <= 2 * p.j + 5;
+    return qx >= 2 * p.i && qx <= 2 * p.i + 3 && qy >= 2 * p.j - 3 && qy <= 2 * p.j + 2;
+}
+
 std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j) {
     std::vector<Ouvre> v;
     for (const MurDehors& m : MURS_DEHORS)
@@ -260,7 +330,7 @@ std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j) {
                     if (p.kind >= 0) v.push_back(p);
             }
             // This door of zone 23 stands open on every load.
-            if (zone == 23 && n == 14) v.push_back({169, 15, 0});
+            if (zone == 23 && n == 14) v.push_back(kOuverte23);
         }
     }
     if (zone == 45 && j.getEnnemi(19) && j.getEnnemi(24) && j.getEnnemi(35))

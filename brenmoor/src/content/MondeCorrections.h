@@ -80,6 +80,30 @@ struct Cellule {
 };
 std::vector<Cellule> cellulesVerrouillees(int zone);
 
+// A shut door of a dungeon, in a wall between two rooms: the passage (kind 0
+// or 1) that opens it and what opens it. The maps hold it solid across the
+// whole doorway until then; only the outer quarter row (kind 0) or column
+// (kind 1) on each side stays free, so the hero's step reaches its lock tile.
+enum Ouvreur {
+    O_CLE,          // a small key of the dungeon
+    O_CLE_BOSS,     // its boss key
+    O_INTERRUPTEUR, // the floor switch at cell (x, y)
+    O_SALLE,        // an event of the room that holds pixel (x, y)
+};
+struct PorteFermee {
+    Ouvre p;
+    Ouvreur par;
+    int x, y;
+};
+std::vector<PorteFermee> portesFermees(int zone);
+// The cells a passage of kind 0 or 1 covers: columns i0..i1, rows j0..j1.
+struct Bloc {
+    int i0, j0, i1, j1;
+};
+Bloc blocDe(const Ouvre& p);
+// Whether the door keeps the quarter (qx, qy) of its block solid.
+bool quartFerme(const Ouvre& p, int qx, int qy);
+
 // The passages the corrections open for the hero's flags, in their order.
 std::vector<Ouvre> ouverturesCorrigees(int zone, const Joueur& j);
 

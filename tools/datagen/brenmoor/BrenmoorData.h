@@ -65,7 +65,7 @@ Box roomOf(const ZoneMap& z, int x, int y);
 // Draws the zone's rooms and doors of the table of places over its map.
 void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // Draws the zone's switches, chests, event doors and torches (BrenmoorEvents.cpp).
-void drawBrenmoorEvents(MapLayers& l, int zone);
+void drawBrenmoorEvents(MapLayers& l, int zone, const MapTiles& t);
 
 // The ground tile of open air, wholly transparent: the solid cells of the
 // rooms where the program draws a sky under the ground (BrenmoorSky.cpp).

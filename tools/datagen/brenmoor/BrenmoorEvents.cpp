@@ -1,7 +1,7 @@
 // brenmoor's scripted cells drawn over its generated maps: the floor
 // switches, the chests, the doors the room events and the boss rooms test,
 // the torches and the locked doors, at the cells the program's rows name.
-// Walk codes stay as the rooms have them, so the floor stays connected.
+// Every door an event, a switch or a key opens is shut across its doorway.
 #include "BrenmoorData.h"
 
 #include "JeuEvents.h"
@@ -20,9 +20,25 @@ void coffre(MapLayers& l, int x, int y, int ground, int content) {
     l.setContenu(x / 16, y / 16, content);
 }
 
+// A shut door walls up its doorway; its lock tiles are drawn over it after.
+void ferme(MapLayers& l, const Ouvre& p, const MapTiles& t) {
+    const Bloc b = blocDe(p);
+    for (int i = b.i0; i <= b.i1; i++)
+        for (int j = b.j0; j <= b.j1; j++) {
+            bool mur = false;
+            for (int q = 0; q < 4; q++) {
+                const int qx = 2 * i + q % 2, qy = 2 * j + q / 2;
+                if (quartFerme(p, qx, qy)) l.setMur(qx, qy, 1), mur = true;
+            }
+            if (mur && l.motif(i, j) == t.floor) l.setMotif(i, j, t.wall);
+        }
+}
+
 } // namespace
 
-void drawBrenmoorEvents(MapLayers& l, int zone) {
+void drawBrenmoorEvents(MapLayers& l, int zone, const MapTiles& t) {
+    for (const PorteFermee& f : portesFermees(zone))
+        ferme(l, f.p, t);
     for (const RegleInterrupteur& r : reglesInterrupteurs())
         if (r.zone == zone) {
             int i, j;

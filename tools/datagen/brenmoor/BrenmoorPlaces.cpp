@@ -60,7 +60,7 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
                 setGround(l, x, y, t.floor, 0);
     }
     openToTheSky(l, z, t);
-    drawBrenmoorEvents(l, z.zone);
+    drawBrenmoorEvents(l, z.zone, t);
     openActorFloor(l, z, t, [&z](int x, int y) { return roomOf(z, x, y); });
 }
 

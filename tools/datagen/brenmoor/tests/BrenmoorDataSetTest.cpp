@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -293,22 +292,170 @@ TEST(BrenmoorMaps, ColourBlocksLieLoweredAtTheirCells) {
     EXPECT_EQ(carteDe(19).motif(42, 65), 1346);
 }
 
-// On every map each walkable cell is reached from every other.
+// A dungeon walked from its ways in, its shut doors opening as the hero
+// earns them: a small-key door once a key is reached that no door has spent
+// yet (a key chest or a room whose drop is a key), the boss door once the
+// boss key's chest is, a switch's door once its switch is and a room's door
+// once the room is.
+struct MarcheDonjon {
+    int zone;
+    const Carte& c;
+    std::vector<PorteFermee> portes;
+    std::vector<char> ouverte, vu;
+    std::vector<int> porteDe; // the door whose doorway holds the cell, -1
+    int cles = 0, depensees = 0;
+
+    MarcheDonjon(int z, const Carte& carte)
+        : zone(z), c(carte), portes(portesFermees(z)), ouverte(portes.size(), 0),
+          vu(size_t(c.cols()) * c.rows(), 0), porteDe(vu.size(), -1) {
+        for (size_t k = 0; k < portes.size(); k++) {
+            const Bloc b = blocDe(portes[k].p);
+            for (int i = b.i0; i <= b.i1; i++)
+                for (int j = b.j0; j <= b.j1; j++)
+                    if (c.inside(i, j)) porteDe[size_t(i) * c.rows() + j] = int(k);
+        }
+    }
+    bool passe(int x, int y) const {
+        if (!c.inside(x, y)) return false;
+        const int k = porteDe[size_t(x) * c.rows() + y];
+        return c.libre(x, y) || (k >= 0 && ouverte[size_t(k)]);
+    }
+    bool atteint(int x, int y) const { return c.inside(x, y) && vu[size_t(x) * c.rows() + y]; }
+    // A solid cell (a chest) is reached from beside it.
+    bool abord(int x, int y) const {
+        return atteint(x, y) || atteint(x - 1, y) || atteint(x + 1, y) || atteint(x, y - 1) ||
+               atteint(x, y + 1);
+    }
+    void part(int x, int y) {
+        std::vector<std::pair<int, int>> todo{{x, y}};
+        while (!todo.empty()) {
+            const auto [i, j] = todo.back();
+            todo.pop_back();
+            if (!passe(i, j) || atteint(i, j)) continue;
+            vu[size_t(i) * c.rows() + j] = 1;
+            todo.insert(todo.end(), {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}});
+        }
+    }
+    // Whether any cell of the room holding pixel (x, y) is reached.
+    bool salleAtteinte(int x, int y) const {
+        const Salle* s = salleEn(zone, x / 320, y / 240);
+        const int g = s ? s->gauche() : x / 320 * 320, h = s ? s->haut() : y / 240 * 240;
+        const int d = s ? s->droite() : g + 320, b = s ? s->bas() : h + 240;
+        for (int i = g / 16; i < d / 16; i++)
+            for (int j = h / 16; j < b / 16; j++)
+                if (atteint(i, j)) return true;
+        return false;
+    }
+    int clesAtteintes() const {
+        int n = 0;
+        for (const Coffre& k : coffresDe(zone))
+            n += k.quand == Q_DRAPEAU && k.contenu == 135 && abord(k.x / 16, k.y / 16);
+        if (zone == 20)
+            for (const CleAuSol& k : clesAuSol())
+                n += abord(k.x / 16, k.y / 16);
+        for (const SalleCle& s : sallesCle())
+            n += s.zone == zone && salleAtteinte(s.x1, s.y1);
+        return n;
+    }
+    bool cleBossAtteinte() const {
+        for (const Coffre& k : coffresDe(zone))
+            if (k.quand == Q_CLE && k.quoi == 2 && abord(k.x / 16, k.y / 16)) return true;
+        return false;
+    }
+    // Opens every door the hero can earn, in turn, until none is left.
+    void marche(const std::vector<Point>& entrees) {
+        for (const Point& e : entrees)
+            part((e.x + 8) / 16, (e.y + 16) / 16);
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (size_t k = 0; k < portes.size(); k++) {
+                if (ouverte[k]) continue;
+                const PorteFermee& f = portes[k];
+                const Bloc b = blocDe(f.p);
+                bool touche = false;
+                for (int i = b.i0; i <= b.i1; i++)
+                    for (int j = b.j0; j <= b.j1; j++)
+                        touche = touche || abord(i, j);
+                if (!touche) continue;
+                bool peut = false;
+                switch (f.par) {
+                case O_CLE:
+                    peut = clesAtteintes() > depensees;
+                    break;
+                case O_CLE_BOSS:
+                    peut = cleBossAtteinte();
+                    break;
+                case O_INTERRUPTEUR:
+                    peut = abord(f.x, f.y);
+                    break;
+                case O_SALLE:
+                    peut = salleAtteinte(f.x, f.y);
+                    break;
+                }
+                if (!peut) continue;
+                ouverte[k] = 1;
+                depensees += f.par == O_CLE;
+                for (int i = b.i0; i <= b.i1; i++)
+                    for (int j = b.j0; j <= b.j1; j++)
+                        if (abord(i, j)) part(i, j);
+                encore = true;
+            }
+        }
+    }
+};
+
+// The points where the hero comes into a zone from another.
+std::vector<Point> entreesDe(int zone) {
+    std::vector<Point> v;
+    for (const Porte& p : portes())
+        if (p.cible == zone) v.push_back({p.versX, p.versY});
+    for (const Sortie& s : sorties())
+        if (s.cible == zone) v.push_back({s.versX, s.versY});
+    return v;
+}
+
+// On every map each walkable cell is reached from every other; in the
+// dungeons, from the ways in, through the shut doors as the hero earns them.
 TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
     for (int zone = 1; zone <= 71; zone++) {
         const Carte& c = carteDe(zone);
         const int rows = c.rows();
         const auto counts = openAndReached(int(c.walk.size()) / rows, rows,
                                            [&](int x, int y) { return c.libre(x, y); });
-        const int open = counts.first, reached = counts.second;
+        const int open = counts.first;
         ASSERT_GT(open, 0) << zone;
-        EXPECT_EQ(reached, open) << zone;
+        if (zone < 15 || zone > 28) {
+            EXPECT_EQ(counts.second, open) << zone;
+            continue;
+        }
+        MarcheDonjon m(zone, c);
+        const std::vector<Point> entrees = entreesDe(zone);
+        ASSERT_FALSE(entrees.empty()) << zone;
+        m.marche(entrees);
+        int libres = 0;
+        for (int x = 0; x < c.cols(); x++)
+            for (int y = 0; y < rows; y++)
+                libres += c.libre(x, y) && !m.atteint(x, y);
+        EXPECT_EQ(libres, 0) << "zone " << zone << ": free cells out of reach";
+        // A door left shut (zone 16 has more small-key doors than keys)
+        // has the hero on both its sides by other ways.
+        int fermees = 0;
+        for (size_t k = 0; k < m.portes.size(); k++) {
+            if (m.ouverte[k]) continue;
+            const Ouvre& p = m.portes[k].p;
+            const bool deux = p.kind == 1 ? m.atteint(p.i - 3, p.j + 1) && m.atteint(p.i + 2, p.j + 1)
+                                          : m.atteint(p.i, p.j - 3) && m.atteint(p.i, p.j + 2);
+            EXPECT_TRUE(deux) << "zone " << zone << " door " << p.i << "," << p.j << " kind "
+                              << p.kind << " by " << m.portes[k].par;
+            fermees++;
+        }
+        EXPECT_EQ(fermees, zone == 16 ? 2 : 0) << zone;
     }
 }
 
 // Every switch, chest, event door and torch the program's rows name lies on
-// the map where the rule reads it; the cells outside a map are counted, not
-// drawn.
+// the map where the rule reads it, none outside its map (zone 16 is wide
+// enough for its switch rooms in the fifteenth column of screens).
 TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
     int dehors = 0;
     auto attend = [&dehors](int zone, int x, int y, int tuile, const char* quoi) {
@@ -338,9 +485,7 @@ TEST(BrenmoorMaps, EveryScriptedCellIsWhereItsRuleLooks) {
     for (int zone = 15; zone <= 28; zone++)
         for (const Cellule& c : cellulesVerrouillees(zone))
             attend(zone, c.i * 16, c.j * 16, c.tuile, "locked door or cracked wall");
-    // Some rows name rooms past the edges of their zone's map.
-    EXPECT_LT(dehors, 20);
-    std::cout << dehors << " cells outside their maps\n";
+    EXPECT_EQ(dehors, 0);
 }
 
 // Each role's tile looks like its role on the tile sheets.
