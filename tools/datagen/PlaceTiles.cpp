@@ -36,6 +36,12 @@ bool placeBase(TileKind kind, Rgb& base) {
     case TileKind::BlockRaised:
         base = Rgb{70, 60, 56};
         return true;
+    case TileKind::Counter:
+        base = kWood;
+        return true;
+    case TileKind::CounterTop:
+        base = Rgb{206, 150, 86};
+        return true;
     default:
         return false;
     }
@@ -104,6 +110,17 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         break;
     case TileKind::BlockLowered: // a flat outline in the floor
         r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});
+        break;
+    case TileKind::Counter: // upright boards under a lit edge, shadowed at the foot
+        r.fill(x, y, 16, 3, Rgb{206, 150, 86});
+        for (int i = 3; i < 16; i += 4)
+            r.fill(x + i, y + 3, 1, 11, Rgb{110, 70, 30});
+        r.fill(x, y + 14, 16, 2, kDark);
+        break;
+    case TileKind::CounterTop: // a smooth board, its grain running along
+        r.fill(x, y, 16, 1, Rgb{110, 70, 30});
+        r.fill(x + 2, y + 5, 9, 1, Rgb{180, 124, 66});
+        r.fill(x + 6, y + 10, 8, 1, Rgb{180, 124, 66});
         break;
     default:
         break;

@@ -89,6 +89,8 @@ const TileRole kTileRoles[] = {
     {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
     {1000, 1000, TileKind::Torch},    {1001, 1001, TileKind::TorchLit},
     {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
+    {kCounterFront, kCounterFront, TileKind::Counter},
+    {kCounterTop, kCounterTop, TileKind::CounterTop},
 };
 
 TileKind brenmoorTileKind(int v) {

@@ -168,6 +168,11 @@ void expectFreeLanding(int zone, int x, int y) {
 
 // Every room of several screens is one floor: all of it but its outer wall
 // ring is walkable, across the screens' boundaries.
+// A cell of a house's counter (their places are tested on their own below).
+bool surComptoir(const Carte& c, int x, int y) {
+    return c.motif(x, y) == kCounterFront || c.motif(x, y) == kCounterTop;
+}
+
 TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
     ASSERT_EQ(salles().size(), 134u);
     for (const Salle& s : salles()) {
@@ -177,7 +182,7 @@ TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
         int blocked = 0;
         for (int x = s.gauche() / 16 + 2; x < s.droite() / 16 - 2; x++)
             for (int y = s.haut() / 16 + 2; y < s.bas() / 16 - 2; y++)
-                blocked += !c.libre(x, y);
+                blocked += !c.libre(x, y) && !surComptoir(c, x, y);
         EXPECT_EQ(blocked, 0) << "zone " << s.zone << " room " << s.c0 << "," << s.r0;
         if (s.zone <= 28) {
             // The explored marks of a dungeon cover 20 by 10 screens.
@@ -193,6 +198,45 @@ TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
     EXPECT_EQ(salleEn(15, 2, 2)->gauche(), 320);
     EXPECT_EQ(salleEn(15, 2, 2)->bas(), 720);
     EXPECT_EQ(salleEn(15, 4, 0), nullptr);
+}
+
+// Every text the houses write for a counter lies on a solid counter front,
+// with free floor before it for the hero to read it from. A shop's counter
+// runs wall to wall with its wares on its top and nothing but wall behind; a
+// bar's is three cells wide. Counters stand nowhere else.
+TEST(BrenmoorMaps, CountersStandWhereTheirTextsAreReadAcrossThem) {
+    EXPECT_EQ(kBrenmoor.tileKind(kCounterFront), TileKind::Counter);
+    EXPECT_EQ(kBrenmoor.tileKind(kCounterTop), TileKind::CounterTop);
+    std::map<int, int> attendus;         // counter cells by zone
+    std::set<std::pair<int, int>> rangs; // (zone, row) of the shops' counters
+    for (const Counter& k : brenmoorCounters()) {
+        SCOPED_TRACE(testing::Message() << "zone " << k.zone << " at " << k.x << "," << k.y);
+        const Carte& c = carteDe(k.zone);
+        const int cx = k.x / 16, cy = k.y / 16;
+        EXPECT_EQ(c.motif(cx, cy), kCounterFront);
+        EXPECT_FALSE(c.libre(cx, cy));
+        EXPECT_TRUE(c.libre(cx, cy + 1));
+        if (!k.shop) {
+            attendus[k.zone] += 3;
+            continue;
+        }
+        if (rangs.insert({k.zone, cy}).second) attendus[k.zone] += 2 * 16;
+        for (int x = 2; x < 18; x++) {
+            EXPECT_EQ(c.motif(x, cy), kCounterFront) << x;
+            EXPECT_EQ(c.motif(x, cy - 1), kCounterTop) << x;
+            for (int y = 0; y < cy; y++)
+                EXPECT_FALSE(c.libre(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(attendus.size(), 8u); // six shops and two bars
+    for (int zone = 1; zone <= 71; zone++) {
+        const Carte& c = carteDe(zone);
+        int n = 0;
+        for (int x = 0; x < c.cols(); x++)
+            for (int y = 0; y < c.rows(); y++)
+                n += surComptoir(c, x, y);
+        EXPECT_EQ(n, attendus[zone]) << zone;
+    }
 }
 
 // Every outdoor door lies at its cell with the door tile, on free ground the
