@@ -151,6 +151,10 @@ enum class TileKind {
     // A shop's or a bar's counter: its front and its top (PlaceTiles.cpp).
     Counter,
     CounterTop,
+    // Colour blocks of a second colour, beside the first's BlockRaised and
+    // BlockLowered (PlaceTiles.cpp).
+    BlockRaisedB,
+    BlockLoweredB,
 };
 
 struct EdgeWall {

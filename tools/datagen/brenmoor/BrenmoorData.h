@@ -56,6 +56,9 @@ struct Counter {
 std::vector<Counter> brenmoorCounters();
 // The room, in pixels, that holds a pixel of the zone.
 Box roomOf(const ZoneMap& z, int x, int y);
+// The colour switch's sheet: its state 0 (the first colour raised) and its
+// state 1 (the second), each an orb of the colour of the blocks raised.
+void drawBrenmoorColourSwitch(Raster& r);
 // Draws the zone's rooms and doors of the table of places over its map.
 void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // Draws the zone's switches, chests, event doors and torches (BrenmoorEvents.cpp).

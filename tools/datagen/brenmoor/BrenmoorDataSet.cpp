@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "Monde.h"
 #include "MondePopulation.h"
 #include "Pnj.h"
 
@@ -91,6 +92,10 @@ const TileRole kTileRoles[] = {
     {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
     {kCounterFront, kCounterFront, TileKind::Counter},
     {kCounterTop, kCounterTop, TileKind::CounterTop},
+    {Monde::kBlocABas, Monde::kBlocABas, TileKind::BlockLowered},
+    {Monde::kBlocAHaut, Monde::kBlocAHaut, TileKind::BlockRaised},
+    {Monde::kBlocBBas, Monde::kBlocBBas, TileKind::BlockLoweredB},
+    {Monde::kBlocBHaut, Monde::kBlocBHaut, TileKind::BlockRaisedB},
 };
 
 TileKind brenmoorTileKind(int v) {
@@ -127,6 +132,7 @@ const Drawn kDrawn[] = {
     {"images/motifs/fond3.png", drawBrenmoorStorm},
     {"images/motifs/ciel.png", drawBrenmoorSkySprites},
     {"images/motifs/eclair.png", drawBrenmoorLightning},
+    {"images/ennemi/ennemi20.png", drawBrenmoorColourSwitch},
 };
 
 // A character's sheet: a column per facing (layout 0), one column (1) or two

@@ -9,6 +9,7 @@
 #include "MapLayers.h"
 #include "MondePopulation.h"
 #include "MondeTables.h"
+#include "Raster.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ std::vector<Counter> brenmoorCounters() {
     for (const CaseComptoir& c : casesComptoirs())
         v.push_back(Counter{c.zone, c.x, c.y, c.etal});
     return v;
+}
+
+void drawBrenmoorColourSwitch(Raster& r) {
+    // The tops of the raised blocks of each colour, as the tile sheets draw them.
+    const Rgb kOrb[2] = {{210, 80, 80}, {80, 120, 220}}, kRim{40, 32, 28};
+    for (int state = 0; state < 2; state++) {
+        const int x = 16 * state;
+        r.fill(x + 1, 11, 14, 4, Rgb{120, 112, 108}); // the stone it stands on
+        r.disc(x + 8, 7, 6, kRim);
+        r.disc(x + 8, 7, 5, kOrb[state]);
+        r.fill(x + 5, 4, 3, 2, Rgb{250, 240, 230});
+    }
 }
 
 Box exitDoorway(const Sortie& s) {

@@ -7,6 +7,7 @@
 #include "JeuEvents.h"
 #include "MondeCorrections.h"
 #include "Lieux.h"
+#include "Monde.h"
 #include "MondeTables.h"
 #include "TirTables.h"
 
@@ -334,6 +335,35 @@ TEST(BrenmoorMaps, ColourBlocksLieLoweredAtTheirCells) {
     EXPECT_GT(n, 0);
     EXPECT_EQ(carteDe(7).motif(7, 42), 1346);
     EXPECT_EQ(carteDe(19).motif(42, 65), 1346);
+}
+
+// The colour switch shows the colour of the blocks its state raises: the
+// first set's in state 0, the second's in state 1; each set has a colour of
+// its own, raised and lowered.
+TEST(BrenmoorDataSet, TheColourSwitchShowsTheColourOfTheRaisedBlocks) {
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocABas), TileKind::BlockLowered);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocAHaut), TileKind::BlockRaised);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocBBas), TileKind::BlockLoweredB);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocBHaut), TileKind::BlockRaisedB);
+    SDL_Surface* bouton = IMG_Load(runPath("data/images/ennemi/ennemi20.png").c_str());
+    SDL_Surface* tuiles = IMG_Load(runPath("data/images/motifs/image2.png").c_str());
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_NE(tuiles, nullptr);
+    auto couleur = [](SDL_Surface* s, int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 3 * x;
+        Uint8 r, g, b;
+        SDL_GetRGB(p[0] | p[1] << 8 | p[2] << 16, s->format, &r, &g, &b);
+        return r << 16 | g << 8 | b;
+    };
+    auto dessus = [&](int tuile) { // the top of a raised block
+        const int v = tuile % 1000;
+        return couleur(tuiles, v % 40 * 16 + 8, v / 40 * 16 + 5);
+    };
+    EXPECT_EQ(couleur(bouton, 8, 8), dessus(Monde::kBlocAHaut));
+    EXPECT_EQ(couleur(bouton, 24, 8), dessus(Monde::kBlocBHaut));
+    EXPECT_NE(dessus(Monde::kBlocAHaut), dessus(Monde::kBlocBHaut));
+    SDL_FreeSurface(bouton);
+    SDL_FreeSurface(tuiles);
 }
 
 // On every map each walkable cell is reached from every other.
