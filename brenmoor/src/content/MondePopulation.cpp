@@ -467,6 +467,26 @@ std::vector<PlaceFixe> placesFixes() {
     return v;
 }
 
+std::vector<CaseComptoir> casesComptoirs() {
+    const Table<Ligne> t = lignesDehors();
+    // A text written on a cell whose ground a row also sets is a chest's.
+    auto coffre = [&t](int zone, int x, int y) {
+        bool sur = false;
+        for (const Ligne& l : t)
+            if (l.acteur == CASE && l.zone == zone)
+                parCopie(l, [&](int cx, int cy) { sur = sur || (cx == x && cy == y); });
+        return sur;
+    };
+    std::vector<CaseComptoir> v;
+    for (const Ligne& l : t)
+        parCopie(l, [&](int x, int y) {
+            if (l.acteur == ETAL) v.push_back(CaseComptoir{l.zone, x, y + kSousEtal, true});
+            if (l.acteur == CONTENU && !coffre(l.zone, x, y))
+                v.push_back(CaseComptoir{l.zone, x, y, false});
+        });
+    return v;
+}
+
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
@@ -495,7 +515,7 @@ void Monde::initMatrice(int zone) {
             case COEUR: jeu->ajouteObjet(l.kind, x, y, l.n, garde); break;
             case ETAL:
                 jeu->ajouteObjet(l.kind, x, y, 0, 1);
-                setContenu(x / CELLULE, y / CELLULE + 1, l.n);
+                setContenu(x / CELLULE, (y + kSousEtal) / CELLULE, l.n);
                 break;
             case SOL:
                 jeu->ajouteEnnemi(l.kind, x, y, true);

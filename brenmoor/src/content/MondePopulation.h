@@ -88,6 +88,17 @@ Ligne objet(int z, int type, int x, int y, std::vector<Test> t = {});
 Ligne objets(int z, int type, int nb);
 } // namespace pop
 
+// The cells of the houses' counters that hold a text the hero reads across
+// the counter: the offer under each of a shop's wares (etal), and a bar's
+// counter cell. Pixels of the cell's top-left corner.
+struct CaseComptoir {
+    int zone, x, y;
+    bool etal;
+};
+std::vector<CaseComptoir> casesComptoirs();
+// A ware lies on the counter's top, its offer in the cell below.
+constexpr int kSousEtal = 16;
+
 // A place of its own: the generator keeps its floor free.
 struct PlaceFixe {
     int zone;

@@ -9,6 +9,7 @@
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
 #include "Lieux.h"
+#include "Monde.h"
 #include "MondePopulation.h"
 #include "Pnj.h"
 
@@ -89,6 +90,12 @@ const TileRole kTileRoles[] = {
     {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
     {1000, 1000, TileKind::Torch},    {1001, 1001, TileKind::TorchLit},
     {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
+    {kCounterFront, kCounterFront, TileKind::Counter},
+    {kCounterTop, kCounterTop, TileKind::CounterTop},
+    {Monde::kBlocABas, Monde::kBlocABas, TileKind::BlockLowered},
+    {Monde::kBlocAHaut, Monde::kBlocAHaut, TileKind::BlockRaised},
+    {Monde::kBlocBBas, Monde::kBlocBBas, TileKind::BlockLoweredB},
+    {Monde::kBlocBHaut, Monde::kBlocBHaut, TileKind::BlockRaisedB},
 };
 
 TileKind brenmoorTileKind(int v) {
@@ -127,6 +134,7 @@ const Drawn kDrawn[] = {
     {"images/motifs/eclair.png", drawBrenmoorLightning},
     {"images/carte/arlen.png", drawBrenmoorMapMark},
     {"images/carte/level2.png", drawBrenmoorShownFloor},
+    {"images/ennemi/ennemi20.png", drawBrenmoorColourSwitch},
 };
 
 void tailleZone(int zone, int& cols, int& rows) {
