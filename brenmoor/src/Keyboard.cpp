@@ -313,14 +313,14 @@ void Keyboard::pollObjet(const Uint8* keys) {
     }
     if (!ok) return;
     switch (s->effet) {
-    case Effet::ANIMATION:
+    case EffetUsage::ANIMATION:
         joueur->setTypeAnim(s->anim);
         break;
-    case Effet::INSTRUMENT:
+    case EffetUsage::INSTRUMENT:
         joueur->setTypeAnim(s->anim);
         jeu->ecrit(kTexteMelodies);
         break;
-    case Effet::FORME:
+    case EffetUsage::FORME:
         basculeForme();
         break;
     }

@@ -8,6 +8,7 @@
 
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
+#include "JeuEvents.h"
 #include "Lieux.h"
 #include "Monde.h"
 #include "MondePopulation.h"
@@ -103,6 +104,16 @@ TileKind brenmoorTileKind(int v) {
         if (v >= r.first && v <= r.last) return r.kind;
     for (const Escalier& e : escaliers())
         if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
+    // The dungeons' doors and cracks, by the tiles their rows name, so that a
+    // shut door reads as one and not as a patch of wall.
+    for (const PorteCleH& h : portesClesH())
+        if (v == h.hg || v == h.hd || v == h.bg || v == h.bd) return TileKind::Lock;
+    for (const PorteCleV& pv : portesClesV())
+        if (v == pv.gauche || v == pv.droite) return TileKind::Lock;
+    for (const PorteBoss& b : portesBoss())
+        if (v == b.gauche || v == b.droite) return TileKind::DoorShut;
+    for (const TuileFissure& f : tuilesFissures())
+        if (v == f.tuile) return TileKind::Cracked;
     return TileKind::Plain;
 }
 
