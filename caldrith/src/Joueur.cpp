@@ -1,0 +1,3 @@
+#include "Joueur.h"
+
+Joueur::Joueur(Jeu* j) : jeu(j) {}

@@ -1,0 +1,3 @@
+#include "Monde.h"
+
+Monde::Monde(Jeu* j) : jeu(j) {}
