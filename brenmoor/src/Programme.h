@@ -19,6 +19,10 @@ constexpr bool kNumeroteDepuisDernier = true;
 // The video mode is set after the window's title, icon and cursor (tidemere: before).
 constexpr bool kModeAvantTitre = false;
 
+// Select (joystick button 9) opens the key overlay (caldrith: a modifier
+// that turns the D-pad into four shortcut keys).
+constexpr bool kComboSelect = false;
+
 // Sound effects.
 constexpr int kNbSons = 44;
 
@@ -85,5 +89,9 @@ constexpr bool kScoreSurNoir = true;
 
 // The first conveyor belt tile (carrying up; then down, left, right every fourth).
 constexpr int kTapisPremier = 3400;
+
+// Player select: where a slot's first heart stands; the records' best time line.
+constexpr int kCoeursSelectionX = 64;
+constexpr const char* kMeilleurTemps = "BEST TIME : ";
 
 #endif
