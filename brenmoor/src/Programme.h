@@ -94,4 +94,15 @@ constexpr int kTapisPremier = 3400;
 constexpr int kCoeursSelectionX = 64;
 constexpr const char* kMeilleurTemps = "BEST TIME : ";
 
+// The hero's animation types that the transitions read: walking while
+// carrying becomes walking on a room or edge scroll; hurt and dead are kept
+// through a wipe. After a wipe the exits are checked again; a scroll's end
+// lets a text keep the game stopped.
+constexpr int kAnimPorteMarche = 19, kAnimMarche = 1, kAnimTouche = 20, kAnimMort = 24;
+constexpr bool kTestFinApresCercle = true;
+constexpr bool kDefilLibereTexte = false;
+
+// Tile index 999 of a sheet is drawn like any other.
+constexpr bool k999Cache = false;
+
 #endif
