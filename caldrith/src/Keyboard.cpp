@@ -1,10 +1,48 @@
 #include "Keyboard.h"
 
+#include "Audio.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "KeyboardEngine.h"
 #include "Texte.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+const int kSonCurseur = 3;
+
+// The hero's animation types the play keys read and start (walking and
+// walking with a load: Programme.h).
+const int kAnimImmo = 0, kAnimNage = 4, kAnimFlotte = 14, kAnimPorte = 17, kAnimLance = 20;
+
+// The pause menu's item slots: what each needs and the animation it starts.
+enum class Besoin { OBJET, BOMBES, MAGIE, BOUTEILLE, RIEN };
+const struct SlotObjet {
+    int slot;
+    Besoin besoin;
+    int objet; // the item, or the bottle
+    int anim;  // 0: none
+} kSlots[] = {
+    {0, Besoin::OBJET, 0, 5},     {1, Besoin::OBJET, 1, 6},     {2, Besoin::BOMBES, 2, 7},
+    {3, Besoin::OBJET, 3, 8},     {4, Besoin::OBJET, 4, 9},     {5, Besoin::MAGIE, 5, 10},
+    {6, Besoin::OBJET, 6, 11},    {7, Besoin::RIEN, 0, 0},      {8, Besoin::OBJET, 8, 0},
+    {9, Besoin::BOUTEILLE, 0, 12}, {10, Besoin::BOUTEILLE, 1, 12}, {11, Besoin::BOUTEILLE, 2, 12},
+};
+// The gloves' slot: it lifts and throws.
+const int kSlotGants = 8;
+
+bool porte(int type) {
+    return type == kAnimPorte || type == kAnimPorteMarche;
+}
+
+// What play allows: not stopped, the hero free and alive.
+bool jouable(Jeu* jeu, Joueur* joueur) {
+    return !jeu->getStop() && !joueur->getImmo() && joueur->getVie() > 0;
+}
+
+} // namespace
 
 // In each mode the rows are tried in this order; the first that acts sets the latch.
 const Keyboard::Action Keyboard::kActions[] = {
@@ -72,6 +110,104 @@ void Keyboard::pollJeu(const Uint8* keys) {
     }
     if (!enter && (!jeu->getMenu() || !arrow)) keyLatch = 0;
     choixDialogue(enter, up, down, left, right);
+
+    Joueur* joueur = jeu->getJoueur();
+    if (!joueur) return;
+    marche(keys);
+    epee(keys);
+    pollMenuGrille(keys);
+    pollObjet(keys);
+    pollSoulever(keys);
+    const int type = joueur->getTypeAnim();
+    if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
+        (type == kAnimImmo || type == kAnimMarche) && !joueur->getImmo())
+        jeu->lire();
+}
+
+// The hero's steps come with his moves; until then walking only brings the
+// view back, and Left Ctrl looks around.
+void Keyboard::marche(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    static const int libres[] = {kAnimImmo,   kAnimMarche, kAnimNage,
+                                 kAnimFlotte, kAnimPorte,  kAnimPorteMarche};
+    const bool libre = std::find(std::begin(libres), std::end(libres), joueur->getTypeAnim()) !=
+                       std::end(libres);
+    if (!held(keys, SDLK_LCTRL) && libre && !jeu->getStop() && !jeu->getTransition() &&
+        !joueur->getImmo())
+        rappelleVue();
+    regard(keys);
+}
+
+void Keyboard::pollMenuGrille(const Uint8* keys) {
+    Joueur* joueur = jeu->getJoueur();
+    const int type = joueur->getTypeAnim();
+    if (!jeu->getMenu() || (type >= 4 && type <= 20) || keyLatch) return;
+    // Three columns by four rows, round at every edge.
+    const struct {
+        SDLKey key;
+        int dColonne, dLigne;
+    } fleches[] = {{SDLK_LEFT, -1, 0}, {SDLK_RIGHT, 1, 0}, {SDLK_UP, 0, -1}, {SDLK_DOWN, 0, 1}};
+    for (const auto& f : fleches) {
+        if (!held(keys, f.key)) continue;
+        const int o = joueur->getObjet();
+        joueur->setObjet(3 * tourne(o / 3, f.dLigne, 4) + tourne(o % 3, f.dColonne, 3));
+        jeu->getAudio()->playSound(kSonCurseur);
+        keyLatch = 1;
+    }
+}
+
+void Keyboard::pollObjet(const Uint8* keys) {
+    if (!held(keys, SDLK_x)) {
+        itemLatch = 0;
+        return;
+    }
+    if (itemLatch) return;
+    Joueur* joueur = jeu->getJoueur();
+    const int type = joueur->getTypeAnim();
+    const int slot = joueur->getObjet();
+    const bool pose = type == kAnimImmo || type == kAnimMarche || (porte(type) && slot == kSlotGants);
+    if (!pose || !jouable(jeu, joueur) || joueur->getCharge() != 0 || joueur->isLapin()) return;
+    itemLatch = 1;
+    const SlotObjet* s = nullptr;
+    for (const SlotObjet& r : kSlots)
+        if (r.slot == slot) s = &r;
+    if (!s) return;
+    bool ok = false;
+    switch (s->besoin) {
+    case Besoin::OBJET:
+        ok = joueur->hasObjet(s->objet) != 0;
+        break;
+    case Besoin::BOMBES:
+        ok = joueur->hasObjet(s->objet) != 0 && joueur->getBombe() > 0;
+        break;
+    case Besoin::MAGIE:
+        ok = joueur->hasObjet(s->objet) != 0 && joueur->getMagie() > 0;
+        break;
+    case Besoin::BOUTEILLE:
+        ok = joueur->hasBouteille(s->objet) != 0;
+        break;
+    case Besoin::RIEN:
+        break;
+    }
+    if (!ok) return;
+    // The gloves throw what they carry; their lift comes with the lifting.
+    if (slot == kSlotGants) {
+        if (porte(type)) joueur->setTypeAnim(kAnimLance);
+        return;
+    }
+    joueur->setTypeAnim(s->anim);
+}
+
+// The lift itself comes with the lifting; a carried object is thrown.
+void Keyboard::pollSoulever(const Uint8* keys) {
+    if (!held(keys, SDLK_c)) {
+        liftLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (liftLatch || joueur->getCharge() != 0 || !jouable(jeu, joueur) || joueur->isLapin()) return;
+    liftLatch = 1;
+    if (porte(joueur->getTypeAnim())) joueur->setTypeAnim(kAnimLance);
 }
 
 // ---- shell

@@ -69,8 +69,15 @@ class Keyboard {
     // Play: the arrows on a dialogue's choices, once per press.
     void choixDialogue(bool enter, bool up, bool down, bool left, bool right);
     static bool tenue(const Uint8* keys, Touche t, int& sens);
-    // Play: Return, then the dialogue's choices.
+    // Play: Return, the dialogue's choices, then the hero's keys.
     void pollJeu(const Uint8* keys);
+    void marche(const Uint8* keys);
+    void epee(const Uint8* keys);
+    void regard(const Uint8* keys);
+    void rappelleVue();
+    void pollMenuGrille(const Uint8* keys);
+    void pollObjet(const Uint8* keys);
+    void pollSoulever(const Uint8* keys);
 
     bool suite(int);
     bool choixSelection(int);
