@@ -200,10 +200,6 @@ void Jeu::son(int id) {
 
 // The outcomes of the texts come with the text table; until then a text
 // closes with nothing after it.
-int Jeu::finTexte(int) {
-    return 0;
-}
-
 void Jeu::testFin() {}
 
 void Jeu::testAnim() {}
