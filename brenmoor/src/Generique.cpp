@@ -49,25 +49,6 @@ const struct TitreMorts {
 
 } // namespace
 
-Generique::Generique(Jeu* j)
-    : jeu(j), imageFin(nullptr), image(blankSurface(320, 240)),
-      imageCurseur(loadPicture("data/images/logos/curseur.png")),
-      imageNiveau(loadPicture("data/images/logos/niveau.png")),
-      imageFee(loadPicture("data/images/logos/fee.png")),
-      imageCadres(loadPictureOpaque("data/images/logos/cadres.png")), imageFond1(nullptr),
-      imageFond2(nullptr), imageIntro{}, imageArbre(nullptr), anim(0), lastAnimTime(0) {
-    // The work surface is opaque: everything composed on it shows.
-    if (image) SDL_SetColorKey(image, 0, 0);
-}
-
-Generique::~Generique() {
-    for (SDL_Surface* s : {imageFin, image, imageCurseur, imageNiveau, imageFee, imageCadres,
-                           imageFond1, imageFond2, imageArbre})
-        freePicture(s);
-    for (SDL_Surface* s : imageIntro)
-        freePicture(s);
-}
-
 void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     const int y = 56 + 48 * s;
     for (int k = 0; k < Joueur::NB_CRISTAUX; k++)

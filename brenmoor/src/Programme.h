@@ -105,4 +105,7 @@ constexpr bool kDefilLibereTexte = false;
 // Tile index 999 of a sheet is drawn like any other.
 constexpr bool k999Cache = false;
 
+// The confirmation boxes' small cursor: keyed on blue.
+constexpr bool kFeeAvecCle = true;
+
 #endif

@@ -92,4 +92,7 @@ constexpr int kAnimPorteMarche = 18, kAnimMarche = 1, kAnimTouche = 19, kAnimMor
 constexpr bool kTestFinApresCercle = false;
 constexpr bool kDefilLibereTexte = true;
 
+// The confirmation boxes' small cursor: opaque.
+constexpr bool kFeeAvecCle = false;
+
 #endif

@@ -20,7 +20,26 @@ const int kSonCurseur = 3;
 const int kPasVolume = 8;
 const int kVolumeMax = 64;
 
+std::vector<int> avecRetour(std::vector<int> keys) {
+    keys.push_back(SDLK_RETURN);
+    return keys;
+}
+
 } // namespace
+
+const std::vector<int>& touchesDuMode(int mode) {
+    static const std::vector<int> groupes[] = {
+        {SDLK_RETURN},
+        avecRetour({SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}),
+        avecRetour({SDLK_UP, SDLK_DOWN}),
+        avecRetour({SDLK_LEFT, SDLK_RIGHT}),
+        avecRetour({SDLK_RIGHT}),
+        avecRetour({SDLK_LEFT}),
+        withDigitKeys(avecRetour({SDLK_LEFT, SDLK_RIGHT})),
+    };
+    const Table<GroupeTouches> parMode = groupesParMode();
+    return (mode >= 0 && mode < parMode.count) ? groupes[parMode[mode]] : groupes[G_RETOUR];
+}
 
 bool Keyboard::tenue(const Uint8* keys, Touche t, int& sens) {
     const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);

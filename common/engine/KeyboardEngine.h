@@ -21,8 +21,19 @@ extern const bool kEchapQuitte[kNbModes];
 bool echapQuitte(int mode);
 
 // The keys a screen mode reads, Return included: its latch clears once all are
-// up. Each program's table, in content/ModeTables.cpp.
+// up. tidemere's in its content/ModeTables.cpp; the other two's from their
+// table of key groups by mode (KeyboardEcrans.cpp).
 const std::vector<int>& touchesDuMode(int mode);
+enum GroupeTouches {
+    G_RETOUR,
+    G_FLECHES,
+    G_HAUT_BAS,
+    G_GAUCHE_DROITE,
+    G_DROITE,
+    G_GAUCHE,
+    G_TELEPORT, // Left, Right and the digits
+};
+Table<GroupeTouches> groupesParMode();
 
 // Whether key k is held in the key table.
 bool held(const Uint8* keys, int k);
