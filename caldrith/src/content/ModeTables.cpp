@@ -1,7 +1,6 @@
 #include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 
-
 namespace {
 
 // The map and the encyclopedia are drawn by their screens, once they come.
