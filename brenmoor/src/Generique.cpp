@@ -93,19 +93,11 @@ bool ultime(const Joueur& j) {
 
 std::vector<Generique::Ecrit> Generique::lignesScore(Joueur& j) {
     Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    // A rank won is written at once: the system file holds it whatever happens next.
-    auto gagne = [k](int rang) {
-        if (!k) return;
-        k->setRang(rang);
-        k->saveP();
-    };
+    auto gagne = [this](int rang) { gagneRang(rang); };
     auto drapeau = [k](int rang) { return k && k->getRang(rang); };
 
     const int t = j.getTemps(0) + 60 * j.getTemps(1) + 3600 * j.getTemps(2);
-    if (k && (t < k->getTemps() || k->getTemps() == 0)) {
-        k->setTemps(t);
-        k->saveP();
-    }
+    noteTemps(t);
     const int q = j.nbQuarts(), n = compteObjets(j), e = j.nbEnnemis();
     const int p = (n + q + e) * 100 / kTotalScore;
     std::vector<Ecrit> l = {

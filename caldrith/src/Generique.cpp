@@ -2,8 +2,6 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
-#include "Keyboard.h"
-#include "Picture.h"
 
 #include <climits>
 
@@ -84,18 +82,9 @@ Generique::Bilan Generique::bilan(const Joueur& j) {
 }
 
 std::vector<Generique::Ecrit> Generique::lignesScore(const Bilan& b) {
-    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    // A rank won is written at once: the system file holds it whatever happens next.
-    auto gagne = [k](int rang) {
-        if (!k) return;
-        k->setRang(rang);
-        k->saveP();
-    };
+    auto gagne = [this](int rang) { gagneRang(rang); };
     const int t = b.heures * 3600 + b.minutes * 60 + b.secondes;
-    if (k && (t < k->getTemps() || k->getTemps() == 0)) {
-        k->setTemps(t);
-        k->saveP();
-    }
+    noteTemps(t);
     const int p = (b.objets + b.quarts + b.ennemis) * 100 / kTotalScore;
     auto sur = [](int n, int total) { return std::to_string(n) + " / " + std::to_string(total); };
     std::vector<Ecrit> l = {

@@ -223,4 +223,19 @@ TEST(ModeMachine, TheDialogueChoicesAsATable) {
     }
 }
 
+// Up and Down held together on a menu: one step up, then one down from there.
+TEST(ModeMachine, UpAndDownTogetherOnAMenuGoUpThenDown) {
+    const struct {
+        int id, apres;
+    } cas[] = {{215, 216}, {216, 216}, {217, 217}, {225, 226}, {226, 226}};
+    for (const auto& c : cas) {
+        CaldrithWorld w;
+        w.jeu.init(1);
+        w.clavier().setMode(0);
+        w.jeu.ecrit(c.id, true, false);
+        w.tenir({SDLK_UP, SDLK_DOWN});
+        EXPECT_EQ(w.jeu.getTexte()->getId(), c.apres) << c.id;
+    }
+}
+
 } // namespace

@@ -3,12 +3,13 @@
 #include "GeneriqueTables.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "Picture.h"
 #include "Programme.h"
 
 // What the front ends of brenmoor and caldrith hold the same besides the kit:
-// the construction of Generique, with the pictures it keeps, and the two help
-// pages: each page's footer first, then its lines, some only for a hero who
+// the construction of Generique, with the pictures it keeps; the results'
+// records; and the two help pages: each page's footer first, then its lines, some only for a hero who
 // has what they speak of (the program's table, lignesAideTable).
 
 namespace {
@@ -35,6 +36,20 @@ Generique::~Generique() {
         freePicture(s);
     for (SDL_Surface* s : imageIntro)
         freePicture(s);
+}
+
+void Generique::noteTemps(int t) {
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    if (!k || (t >= k->getTemps() && k->getTemps() != 0)) return;
+    k->setTemps(t);
+    k->saveP();
+}
+
+void Generique::gagneRang(int rang) {
+    Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
+    if (!k) return;
+    k->setRang(rang);
+    k->saveP();
 }
 
 std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
