@@ -19,6 +19,10 @@ constexpr bool kNumeroteDepuisDernier = true;
 // The video mode is set after the window's title, icon and cursor (tidemere: before).
 constexpr bool kModeAvantTitre = false;
 
+// Select (joystick button 9) opens the key overlay (caldrith: a modifier
+// that turns the D-pad into four shortcut keys).
+constexpr bool kComboSelect = false;
+
 // Sound effects.
 constexpr int kNbSons = 44;
 
@@ -96,5 +100,9 @@ constexpr bool kDefilLibereTexte = false;
 
 // Tile index 999 of a sheet is drawn like any other.
 constexpr bool k999Cache = false;
+
+// Player select: where a slot's first heart stands; the records' best time line.
+constexpr int kCoeursSelectionX = 64;
+constexpr const char* kMeilleurTemps = "BEST TIME : ";
 
 #endif

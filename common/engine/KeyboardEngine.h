@@ -11,9 +11,9 @@
 // The parts of Keyboard that every program holds the same: the input pump
 // (Keyboard::gererClavier), the keys acting at once (Keyboard::pollKey), the
 // screen modes' shared latch (Keyboard::latch) and the system file
-// (Keyboard::saveP, loadP, loadOldP). Each program's Keyboard has the members
-// they use: jeu, mode, keyLatch, temps, rang[kNbRangs], keyState, and its own
-// pollKeys.
+// (Keyboard::saveP, loadP; the siblings' files are read by loadOldP, in
+// KeyboardVoisins.cpp). Each program's Keyboard has the members they use:
+// jeu, mode, keyLatch, temps, rang[kNbRangs], keyState, and its own pollKeys.
 
 // Escape ends the program in these modes; in a mode past the last one, when
 // kEchapHorsModes says so (tidemere).

@@ -15,6 +15,10 @@ constexpr const char* kTitreFenetre = "Aurelin";
 constexpr const char* kIconeFenetre = "data/images/logos/flute.ico";
 constexpr bool kModeAvantTitre = true;
 
+// Select (joystick button 9) opens the key overlay (caldrith: a modifier
+// that turns the D-pad into four shortcut keys).
+constexpr bool kComboSelect = false;
+
 // The rank flags: 0 to 2 caldrith's, 3 to 5 brenmoor's (both read from their
 // system files), 6 to 8 this program's own (brenmoor: 0 to 2 caldrith's, 3 to 5
 // its own; caldrith: only its own, 0 to 2).
@@ -99,5 +103,9 @@ constexpr bool kDefilLibereTexte = false;
 
 // Tile index 999 of a sheet is drawn like any other.
 constexpr bool k999Cache = false;
+
+// Player select: where a slot's first heart stands; the records' best time line.
+constexpr int kCoeursSelectionX = 64;
+constexpr const char* kMeilleurTemps = "BEST TIME : ";
 
 #endif

@@ -1,29 +1,14 @@
 #include "Texte.h"
 
-#include "Table.h"
+#include "TextePages.h"
 
-namespace {
-
-struct PageTexte {
-    int id;
-    const char* page;
-};
-
-// The texts this far: the first hint of a new game. The others come with the
-// text table.
-const PageTexte kPages[] = {
-    {236, "HELP: Press SELECT and UP to consult help."},
-};
-
-} // namespace
-
-// The dialogue box's page from caldrith's text table; an id without a page
+// The dialogue box's page from caldrith's texts so far; an id without a page
 // leaves the page as it was.
 void Texte::chercheText() {
-    for (const PageTexte& p : tableOf(kPages))
+    for (const PageTexte& p : pagesTexte())
         if (p.id == id) {
             texteAffiche = p.page;
-            idSuiv = 0;
+            idSuiv = p.suivant;
             return;
         }
 }
