@@ -281,22 +281,6 @@ void Joueur::saveSemiEmpl() {
     dirSemi = direction;
 }
 
-void Joueur::restoreSemiEmpl() {
-    x = xSemi;
-    y = ySemi;
-    direction = dirSemi;
-}
-
-void Joueur::setVieMax(int n) {
-    vieMax = borne(n, VIEMAX_MIN, VIEMAX_MAX);
-}
-void Joueur::setMagie(int n) {
-    magie = std::max(0, std::min(n, magieMax));
-}
-void Joueur::setMagieMax(int n) {
-    magieMax = borne(n, MAGIEMAX_MIN, MAGIEMAX_MAX);
-    setMagie(magieMax);
-}
 void Joueur::setRubis(int n) {
     rubis = borne(n, 0, rubisMax);
 }
@@ -314,12 +298,6 @@ void Joueur::setFlecheMax(int n) {
 }
 void Joueur::setBombeMax(int n) {
     bombeMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBoostVie(int n) {
-    boostVie = sature(static_cast<long long>(boostVie) + n);
-}
-void Joueur::setBoostMagie(int n) {
-    boostMagie = sature(static_cast<long long>(boostMagie) + n);
 }
 void Joueur::setBoostRubis(int n) {
     boostRubis = sature(static_cast<long long>(boostRubis) + n);

@@ -289,19 +289,6 @@ void Joueur::mortel() {
     setVie(0);
 }
 
-void Joueur::setVieMax(int v) {
-    vieMax = clampInt(v, 6, 40);
-}
-
-void Joueur::setMagie(int v) {
-    magie = clampInt(v, 0, magieMax);
-}
-
-void Joueur::setMagieMax(int v) {
-    magieMax = clampInt(v, 32, 64);
-    setMagie(magieMax);
-}
-
 void Joueur::calculDef() {
     long long d = std::min(bouclier, 3) + (tunique <= 3 ? tunique - 1LL : 2LL) + objets[34];
     if (vael) d += 3;
@@ -345,13 +332,6 @@ void Joueur::setPieceMax(int v) {
 }
 void Joueur::setMorkanMax(int v) {
     morkanMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-
-void Joueur::setBoostVie(int n) {
-    boostVie = sature(static_cast<long long>(boostVie) + n);
-}
-void Joueur::setBoostMagie(int n) {
-    boostMagie = sature(static_cast<long long>(boostMagie) + n);
 }
 
 void Joueur::boostMonnaie(int& pending, int current, int max, int n) {
@@ -656,12 +636,6 @@ void Joueur::saveSemiEmpl() {
     ySemi = y;
     dirSemi = direction;
     posBarqueOld = posBarque;
-}
-
-void Joueur::restoreSemiEmpl() {
-    x = xSemi;
-    y = ySemi;
-    direction = dirSemi;
 }
 
 void Joueur::savePrec() {
