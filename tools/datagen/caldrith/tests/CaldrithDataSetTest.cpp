@@ -262,6 +262,8 @@ TEST(CaldrithMaps, TilesOfARoleAreLegible) {
                  {33, TileKind::Sign},         {2435, TileKind::Sign},
                  {1345, TileKind::BlockLowered}, {1348, TileKind::BlockRaised},
                  {1172, TileKind::Stairs},     {1876, TileKind::Stairs},
+                 {2, TileKind::Grass},         {3, TileKind::Tree},
+                 {4, TileKind::Rock},
                  {5, TileKind::Plain}};
     for (const auto& c : cases)
         EXPECT_EQ(kCaldrith.tileKind(c.tile), c.kind) << c.tile;
