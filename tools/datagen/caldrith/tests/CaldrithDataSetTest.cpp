@@ -83,6 +83,13 @@ TEST(CaldrithDataSet, EveryPictureOfTheShellTheWorldAndTheHeroLoads) {
         EXPECT_EQ(s->format->BytesPerPixel, 3) << f; // no alpha: colour keys hold
         SDL_FreeSurface(s);
     }
+    // Every sword and shield level a slot can hold has its picture.
+    for (int n = 1; n <= 5; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/epee" + std::to_string(n) + ".png"))) << n;
+    for (int n = 1; n <= 3; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/bouclier" + std::to_string(n) + ".png"))) << n;
     // Two sheets of 40 by 40 tiles.
     SDL_Surface* s = IMG_Load(runPath("data/images/motifs/image2.png").c_str());
     ASSERT_NE(s, nullptr);
