@@ -218,3 +218,43 @@ TEST(Jeu, TheChestGameOpensEveryChestOfTheHouse) {
         EXPECT_EQ(j->getCoeur(37), prix == 3 ? 1 : 0);
     }
 }
+
+// The Escape menu's outcomes and the save question's: what is saved, and
+// where the game goes next.
+TEST(Jeu, SavingAndQuittingFromTheEscapeMenu) {
+    struct Cas {
+        int id;
+        bool sauve;
+        int resultat, mode, texte;
+    } const cas[] = {
+        {215, false, 0, 0, 0},
+        {216, true, 0, 2, 0},
+        {217, false, 0, 2, 0},
+        {225, true, 1, 0, 227},
+        {226, false, 0, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        CaldrithWorld w;
+        w.carte(21, 1, 1);
+        w.carte(13, 6, 6);
+        w.jeu.init(1);
+        w.clavier().setMode(0);
+        w.jeu.setZone(13);
+        w.jeu.getJoueur()->setXDep(1112);
+        w.jeu.getJoueur()->setYDep(1400);
+        w.jeu.ajouteEnnemi(3, 10, 10, false);
+        w.jeu.setText(false);
+        EXPECT_EQ(w.jeu.finTexte(c.id), c.resultat) << c.id;
+        EXPECT_EQ(w.dir.exists("data/save/cdr1.dat"), c.sauve) << c.id;
+        EXPECT_EQ(w.clavier().getMode(), c.mode) << c.id;
+        EXPECT_EQ(w.jeu.getEnnemi()->getSuivant() == nullptr, c.mode == 2) << c.id;
+        EXPECT_EQ(w.jeu.getText() ? w.jeu.getTexte()->getId() : 0, c.texte) << c.id;
+        if (!c.sauve) continue;
+        // The next start of the slot resumes in the dungeon where it was saved.
+        w.jeu.init(1);
+        EXPECT_TRUE(w.jeu.getJoueur()->getLoader()) << c.id;
+        EXPECT_EQ(w.jeu.getZone(), 13) << c.id;
+        EXPECT_EQ(w.jeu.getJoueur()->getX(), 1112) << c.id;
+        EXPECT_EQ(w.jeu.getJoueur()->getY(), 1400) << c.id;
+    }
+}
