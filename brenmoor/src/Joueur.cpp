@@ -305,24 +305,6 @@ void Joueur::setVie(int n) {
     }
 }
 
-void Joueur::setRubis(int n) {
-    rubis = borne(n, 0, rubisMax);
-}
-void Joueur::setFleche(int n) {
-    fleche = borne(n, 0, flecheMax);
-}
-void Joueur::setBombe(int n) {
-    bombe = borne(n, 0, bombeMax);
-}
-void Joueur::setRubisMax(int n) {
-    rubisMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setFlecheMax(int n) {
-    flecheMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBombeMax(int n) {
-    bombeMax = borne(n, 0, LIMITE_MAX);
-}
 void Joueur::setBoostRubis(int n) {
     boostRubis = sature(static_cast<long long>(boostRubis) + n);
 }

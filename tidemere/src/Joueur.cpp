@@ -303,29 +303,11 @@ int Joueur::getForce() const {
 
 // ------------------------------------------------- ammunition and currencies
 
-void Joueur::setFleche(int v) {
-    fleche = std::min(std::max(v, 0), flecheMax);
-}
-void Joueur::setBombe(int v) {
-    bombe = std::min(std::max(v, 0), bombeMax);
-}
-void Joueur::setRubis(int v) {
-    rubis = std::min(std::max(v, 0), rubisMax);
-}
 void Joueur::setPiece(int v) {
     piece = std::min(std::max(v, 0), pieceMax);
 }
 void Joueur::setMorkan(int v) {
     morkan = std::min(std::max(v, 0), morkanMax);
-}
-void Joueur::setFlecheMax(int v) {
-    flecheMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-void Joueur::setBombeMax(int v) {
-    bombeMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-void Joueur::setRubisMax(int v) {
-    rubisMax = clampInt(v, 0, MAX_MUNITIONS);
 }
 void Joueur::setPieceMax(int v) {
     pieceMax = clampInt(v, 0, MAX_MUNITIONS);
