@@ -3,7 +3,9 @@
 #include "Audio.h"
 #include "Caisse.h"
 #include "Ennemi.h"
+#include "Generique.h"
 #include "JeuTables.h"
+#include "Keyboard.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "Objet.h"
@@ -198,8 +200,26 @@ void Jeu::son(int id) {
     if (audio) audio->playSound(id);
 }
 
-// The outcomes of the texts come with the text table; until then a text
-// closes with nothing after it.
+int Jeu::finTexte(int id) {
+    for (const IssueTexte& i : issuesTextes()) {
+        if (i.id != id) continue;
+        if (i.sauve && joueur) joueur->save();
+        if (i.logo) {
+            if (keyboard) keyboard->setMode(kModeLogo);
+            if (generique) generique->initLogo();
+            if (audio) {
+                audio->stopSpecial();
+                audio->stopMusic();
+            }
+            videListes();
+        }
+        if (i.texteSuivant == 0) return 0;
+        ecrit(i.texteSuivant);
+        return 1;
+    }
+    return 0;
+}
+
 void Jeu::testFin() {}
 
 void Jeu::testAnim() {}

@@ -41,7 +41,6 @@ template <size_t N> int somme(const int (&t)[N], size_t debut = 0) {
 const int ZONE_MIN = 1, ZONE_MAX = 44;
 const int VIEMAX_MIN = 6, VIEMAX_MAX = 40;
 const int MAGIEMAX_MIN = 32, MAGIEMAX_MAX = 64;
-const int LIMITE_MAX = 999;
 const int BOUCLIER_MAX = 3, EPEE_MAX = 5;
 const int BOUTEILLE_MAX = 4;
 const int PREMIER_DONJON = 12;
@@ -281,46 +280,6 @@ void Joueur::saveSemiEmpl() {
     dirSemi = direction;
 }
 
-void Joueur::restoreSemiEmpl() {
-    x = xSemi;
-    y = ySemi;
-    direction = dirSemi;
-}
-
-void Joueur::setVieMax(int n) {
-    vieMax = borne(n, VIEMAX_MIN, VIEMAX_MAX);
-}
-void Joueur::setMagie(int n) {
-    magie = std::max(0, std::min(n, magieMax));
-}
-void Joueur::setMagieMax(int n) {
-    magieMax = borne(n, MAGIEMAX_MIN, MAGIEMAX_MAX);
-    setMagie(magieMax);
-}
-void Joueur::setRubis(int n) {
-    rubis = borne(n, 0, rubisMax);
-}
-void Joueur::setFleche(int n) {
-    fleche = borne(n, 0, flecheMax);
-}
-void Joueur::setBombe(int n) {
-    bombe = borne(n, 0, bombeMax);
-}
-void Joueur::setRubisMax(int n) {
-    rubisMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setFlecheMax(int n) {
-    flecheMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBombeMax(int n) {
-    bombeMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBoostVie(int n) {
-    boostVie = sature(static_cast<long long>(boostVie) + n);
-}
-void Joueur::setBoostMagie(int n) {
-    boostMagie = sature(static_cast<long long>(boostMagie) + n);
-}
 void Joueur::setBoostRubis(int n) {
     boostRubis = sature(static_cast<long long>(boostRubis) + n);
 }

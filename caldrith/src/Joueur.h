@@ -29,7 +29,7 @@ class Joueur : public Personnage {
     static const int EXPLORE_W = 16;
     static const int EXPLORE_H = 10;
     static const int NB_HIST = 8;
-    static const size_t TAILLE_SAUVEGARDE = 7072;
+    static constexpr size_t TAILLE_SAUVEGARDE = 7072;
 
     Joueur(Jeu* jeu, int slot);
     ~Joueur() override;

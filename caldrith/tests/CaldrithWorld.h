@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 // The objects caldrith's main owns, in a temporary run folder of its own
 // whose font draws every letter as a white block.
@@ -65,6 +66,34 @@ struct CaldrithWorld {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
         SDL_SaveBMP(s, chemin.c_str());
         SDL_FreeSurface(s);
+    }
+
+    // A zone's map of cols by rows screens, ground `sol` and walk code 0 in
+    // every cell but the cells given (ground, walk code, upper tile, content).
+    struct Cellule {
+        int i, j, sol, mur, air, contenu;
+    };
+    void carte(int zone, int cols, int rows, int sol = 0,
+               std::initializer_list<Cellule> cellules = {}) {
+        const int w = cols * 20, h = rows * 15;
+        std::string t = std::to_string(w * 16) + " " + std::to_string(h * 16) + "\n";
+        for (int i = 0; i < w; i++)
+            for (int j = 0; j < h; j++) {
+                int g = sol, m = 0;
+                for (const Cellule& c : cellules)
+                    if (c.i == i && c.j == j) g = c.sol, m = c.mur;
+                const std::string q = " " + std::to_string(m);
+                t += std::to_string(g) + q + q + q + q + "\n";
+            }
+        std::string air, contenu;
+        int na = 0, nc = 0;
+        for (const Cellule& c : cellules) {
+            const std::string ij = std::to_string(c.i) + " " + std::to_string(c.j) + " ";
+            if (c.air) air += ij + std::to_string(c.air) + "\n", na++;
+            if (c.contenu) contenu += ij + std::to_string(c.contenu) + "\n", nc++;
+        }
+        t += std::to_string(na) + "\n" + air + std::to_string(nc) + "\n" + contenu;
+        dir.write("data/map/carte" + std::to_string(zone) + ".map", t);
     }
 
   private:

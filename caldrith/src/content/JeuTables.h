@@ -21,6 +21,9 @@ constexpr int kBanniereDonjon = 194;
 constexpr int kZoneDepart = 21;
 constexpr int kTexteDepart = 236;
 
+// The logo screen's mode, where quitting a game leads.
+constexpr int kModeLogo = 2;
+
 // Ground tiles that the hero reads facing up.
 Table<int> tuilesPanneaux();
 
@@ -38,5 +41,16 @@ constexpr int kCoffreFerme = 303, kCoffreOuvert = 304;
 constexpr int kCoffreVide = 0, kCoffrePrix = 3, kCoffreMessage = 152;
 constexpr int kMessageVide = 153, kTexteVide = 157, kMessagePrix = 156, kObjetPrix = 3;
 Table<JeuCoffres> jeuxCoffres();
+
+// What closing a text leads to, by its id: a save first, then a further text
+// (the box stays open), or the return to the logo screen. The other outcomes
+// come with the text table.
+struct IssueTexte {
+    int id;
+    bool sauve;
+    int texteSuivant; // 0 none
+    bool logo;
+};
+Table<IssueTexte> issuesTextes();
 
 #endif

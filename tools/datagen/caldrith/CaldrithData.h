@@ -12,6 +12,7 @@ void drawCrownIcon(Raster& r);
 // The ground tiles that its maps are laid out from.
 struct CaldrithTiles {
     static constexpr int kSol = 0, kMur = 213, kPorte = 214, kEau = 28;
+    static constexpr int kHerbe = 2, kArbre = 3, kRocher = 4; // outdoors
 };
 
 // Draws the zone's rooms, doors, exits and stairs of the table of places over

@@ -83,6 +83,13 @@ TEST(CaldrithDataSet, EveryPictureOfTheShellTheWorldAndTheHeroLoads) {
         EXPECT_EQ(s->format->BytesPerPixel, 3) << f; // no alpha: colour keys hold
         SDL_FreeSurface(s);
     }
+    // Every sword and shield level a slot can hold has its picture.
+    for (int n = 1; n <= 5; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/epee" + std::to_string(n) + ".png"))) << n;
+    for (int n = 1; n <= 3; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/bouclier" + std::to_string(n) + ".png"))) << n;
     // Two sheets of 40 by 40 tiles.
     SDL_Surface* s = IMG_Load(runPath("data/images/motifs/image2.png").c_str());
     ASSERT_NE(s, nullptr);
@@ -262,6 +269,8 @@ TEST(CaldrithMaps, TilesOfARoleAreLegible) {
                  {33, TileKind::Sign},         {2435, TileKind::Sign},
                  {1345, TileKind::BlockLowered}, {1348, TileKind::BlockRaised},
                  {1172, TileKind::Stairs},     {1876, TileKind::Stairs},
+                 {2, TileKind::Grass},         {3, TileKind::Tree},
+                 {4, TileKind::Rock},
                  {5, TileKind::Plain}};
     for (const auto& c : cases)
         EXPECT_EQ(kCaldrith.tileKind(c.tile), c.kind) << c.tile;
