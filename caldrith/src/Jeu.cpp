@@ -184,6 +184,9 @@ void Jeu::setText(bool b) {
 void Jeu::setMenu(bool b) {
     menu = b;
     if (b) stop = true;
+    // Stand-in until the pause menu lands: with nothing to slide out, closing
+    // it gives the game back at once.
+    if (!b) stop = false;
 }
 
 void Jeu::trouve(int id) {
