@@ -18,6 +18,7 @@ void drawCaldrithTitle(Raster& r);
 void drawCaldrithNight(Raster& r);
 void drawCaldrithEnding(Raster& r);
 void drawCaldrithTree(Raster& r);
+void drawCaldrithBackdrop(Raster& r); // over the frame sheet's look
 void drawCaldrithIntro1(Raster& r);
 void drawCaldrithIntro2(Raster& r);
 void drawCaldrithIntro3(Raster& r);

@@ -35,6 +35,11 @@ const Drawn kDrawn[] = {
     {"images/logos/arbre.png", drawCaldrithTree},
 };
 
+// The pictures a program draws over their look.
+const Drawn kOver[] = {
+    {"images/logos/cadres.png", drawCaldrithBackdrop},
+};
+
 } // namespace
 
 Rgb crystalColour(int k) {
@@ -54,6 +59,9 @@ void setCaldrithDrawings(std::vector<Picture>& v) {
     for (Picture& p : v)
         for (const Drawn& d : kDrawn)
             if (p.path == d.path) p.draw = d.draw;
+    for (Picture& p : v)
+        for (const Drawn& d : kOver)
+            if (p.path == d.path) p.over = d.draw;
 }
 
 void drawCaldrithLogo(Raster& r) {
@@ -85,12 +93,12 @@ void drawCaldrithTitleBack(Raster& r) {
 void drawCaldrithTitle(Raster& r) {
     // Its middle at x 100, which the program puts in the middle of the screen;
     // the crown over a silver framed plate, the name and the seven crystals.
+    // Nothing glows over the transparent colour: a blend with it would show.
     const int cx = 100, left = 4, right = 196, top = 30, bottom = 144;
     r.fill(left, top, right - left, bottom - top, kSilverDark);
     r.fill(left + 2, top + 2, right - left - 4, bottom - top - 4, kSilver);
     art::gradient(r, left + 5, top + 5, right - left - 10, bottom - top - 10, Rgb{40, 40, 110},
                   Rgb{14, 14, 50});
-    art::glow(r, cx, top + 6, 40, Rgb{255, 236, 170}, 50);
     art::crown(r, cx, top + 14, 60, kGold, kGoldDark, kCrownStone);
     const int w = Raster::textWidth("Corrindel", 3);
     art::rimmedText(r, cx - w / 2, top + 34, "Corrindel", kGold, Rgb{30, 16, 4}, 3);
@@ -150,6 +158,15 @@ void drawCaldrithEnding(Raster& r) {
     for (int k = 0; k < 7; k++)
         art::crystal(r, 70 + k * 30, 150, 5, art::blend(kCrystals[k], Rgb{0, 0, 0}, 1, 2));
     art::hills(r, 214, 6, 1, 0, Rgb{16, 18, 30});
+}
+
+void drawCaldrithBackdrop(Raster& r) {
+    // The tile behind the menus' panels, at (16, 16) of the frame sheet: a
+    // small crystal on deep violet, whole inside the tile so the tiles join.
+    const int x = 16, y = 16;
+    r.fill(x, y, 16, 16, Rgb{26, 18, 50});
+    r.fill(x, y + 15, 16, 1, Rgb{22, 14, 42});
+    art::crystal(r, x + 8, y + 8, 4, Rgb{64, 52, 120});
 }
 
 void drawCaldrithTree(Raster& r) {
