@@ -87,6 +87,8 @@ struct Picture {
     bool demon = false;
     // A picture a program draws by its own hand, in place of its look.
     void (*draw)(Raster& r) = nullptr;
+    // What a program draws by its own hand over its look.
+    void (*over)(Raster& r) = nullptr;
 };
 
 // Cells of a regular grid appended to a picture; facing by column (columns % modulo

@@ -556,5 +556,6 @@ Raster drawPicture(const Picture& p, const Program& prog) {
     if (prog.items)
         for (const ItemCell& c : prog.items())
             if (c.sheet == p.path) drawItem(r, c, p.keyed, kOpaqueBack);
+    if (p.over) p.over(r);
     return r;
 }

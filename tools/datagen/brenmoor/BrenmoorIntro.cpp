@@ -1,7 +1,7 @@
 // The five scenes of brenmoor's opening narration, one per text: Valdoria in
 // the grail's light, Morkan's portal, the princess taken, Arlen's oath and
 // his walk to the portal. The program shows their top 320 by 111 pixels.
-#include "BrenmoorArt.h"
+#include "SceneArt.h"
 #include "BrenmoorData.h"
 
 namespace {

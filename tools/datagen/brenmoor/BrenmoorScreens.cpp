@@ -1,6 +1,6 @@
 // brenmoor's front-end screens: the logo, the title's backdrop and plate, the
 // ending and the tree of the results screen.
-#include "BrenmoorArt.h"
+#include "SceneArt.h"
 #include "BrenmoorData.h"
 
 #include <cmath>

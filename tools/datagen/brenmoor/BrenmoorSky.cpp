@@ -1,7 +1,7 @@
 // The skies brenmoor draws under its ground where its world is open to the
 // air: the clear and the darkened sky, the storm, the birds crossing them and
 // the lightning; and the cells of those places that show them.
-#include "BrenmoorArt.h"
+#include "SceneArt.h"
 #include "BrenmoorData.h"
 #include "MapLayers.h"
 #include "MondeTables.h"

@@ -9,6 +9,26 @@ extern const Program kCaldrith;
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);
 
+// The front end's pictures (CaldrithScreens.cpp, CaldrithIntro.cpp), given
+// to their pictures of the list.
+void setCaldrithDrawings(std::vector<Picture>& v);
+void drawCaldrithLogo(Raster& r);
+void drawCaldrithTitleBack(Raster& r);
+void drawCaldrithTitle(Raster& r);
+void drawCaldrithNight(Raster& r);
+void drawCaldrithEnding(Raster& r);
+void drawCaldrithTree(Raster& r);
+void drawCaldrithBackdrop(Raster& r); // over the frame sheet's look
+void drawCaldrithIntro1(Raster& r);
+void drawCaldrithIntro2(Raster& r);
+void drawCaldrithIntro3(Raster& r);
+void drawCaldrithIntro4(Raster& r);
+void drawCaldrithIntro5(Raster& r);
+// The colour of crystal k, 0 to 6.
+Rgb crystalColour(int k);
+// The seven crystals in an arch round (cx, cy), alight or dimmed (light 0).
+void drawSevenCrystals(Raster& r, int cx, int cy, int spread, int size, int light);
+
 // The ground tiles that its maps are laid out from.
 struct CaldrithTiles {
     static constexpr int kSol = 0, kMur = 213, kPorte = 214, kEau = 28;

@@ -88,6 +88,7 @@ std::vector<Picture> caldrithPictures() {
     v.push_back(grid(pic("images/objet/objets.png", 224, 85), 16, 17));
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
+    setCaldrithDrawings(v);
     return v;
 }
 

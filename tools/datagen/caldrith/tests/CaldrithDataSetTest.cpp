@@ -286,3 +286,94 @@ TEST(CaldrithMaps, WalkableGroundOfEveryMapIsConnected) {
         EXPECT_EQ(counts.second, counts.first) << zone;
     }
 }
+
+// Each front-end picture loads at least as big as the piece its screen copies
+// from it, and no bigger than the screen leaves room for where it goes.
+TEST(CaldrithDataSet, EveryFrontEndPictureLoadsAtTheSizeItsScreenReads) {
+    const struct {
+        const char* path;
+        int minW, minH, maxW, maxH;
+    } cases[] = {
+        {"data/images/logos/logo.png", 320, 240, 320, 240},
+        {"data/images/logos/fond.png", 320, 240, 320, 240},
+        {"data/images/logos/titre.png", 1, 1, 320 - 60, 240 - 24}, // copied whole at (60, 24)
+        {"data/images/logos/intro1.png", 320, 111, 320, 240},
+        {"data/images/logos/intro2.png", 320, 111, 320, 240},
+        {"data/images/logos/intro3.png", 320, 111, 320, 240},
+        {"data/images/logos/intro4.png", 320, 111, 320, 240},
+        {"data/images/logos/intro5.png", 320, 111, 320, 240},
+        {"data/images/logos/nuit.png", 320, 240, 320, 240},
+        {"data/images/logos/fin.png", 320, 240, 320, 240},
+        {"data/images/logos/arbre.png", 48, 96, 48, 96}, // tiled 48 by 96 apart
+        {"data/images/logos/cadres.png", 48, 112, 320, 240},
+        {"data/images/logos/fond1.png", 128, 64, 640, 480},
+        {"data/images/logos/fond2.png", 64, 32, 640, 480},
+        {"data/images/logos/curseur.png", 16, 21, 32, 32},
+        {"data/images/logos/niveau.png", 8, 16, 16, 16},
+        {"data/images/logos/fee.png", 16, 16, 16, 16},
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* s = IMG_Load(runPath(c.path).c_str());
+        ASSERT_NE(s, nullptr) << c.path;
+        EXPECT_EQ(s->format->BytesPerPixel, 3) << c.path; // no alpha: colour keys hold
+        EXPECT_GE(s->w, c.minW) << c.path;
+        EXPECT_GE(s->h, c.minH) << c.path;
+        EXPECT_LE(s->w, c.maxW) << c.path;
+        EXPECT_LE(s->h, c.maxH) << c.path;
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* icon = SDL_LoadBMP(runPath(kIconeFenetre).c_str());
+    ASSERT_NE(icon, nullptr) << SDL_GetError();
+    EXPECT_EQ(icon->w, 32);
+    EXPECT_EQ(icon->h, 32);
+    SDL_FreeSurface(icon);
+}
+
+// The front end shows pictures of its own, never the stand-in that writes a
+// file's name: each differs from its stand-in, from the others, and is the
+// file in the run folder. The keyed title shows its backdrop round it with no
+// blend of the transparent colour; the others cover what lies under them,
+// the results' tree too, since nothing is cleared under it.
+TEST(CaldrithDataSet, NoFrontEndPictureIsANamedStandIn) {
+    const std::set<std::string> drawn = {
+        "images/logos/logo.png",   "images/logos/fond.png",   "images/logos/titre.png",
+        "images/logos/intro1.png", "images/logos/intro2.png", "images/logos/intro3.png",
+        "images/logos/intro4.png", "images/logos/intro5.png", "images/logos/nuit.png",
+        "images/logos/fin.png",    "images/logos/arbre.png",  "images/logos/cadres.png"};
+    std::set<std::vector<uint8_t>> seen;
+    size_t found = 0;
+    for (const Picture& p : kCaldrith.pictures()) {
+        const bool logos = p.path.compare(0, 13, "images/logos/") == 0;
+        // The stand-in that writes the name is the look of full screens there.
+        if (logos && p.look == Look::Screen) {
+            EXPECT_NE(p.draw, nullptr) << p.path;
+        }
+        if (!drawn.count(p.path)) continue;
+        found++;
+        Picture standIn = p;
+        standIn.draw = nullptr;
+        standIn.over = nullptr;
+        const Raster r = drawPicture(p, kCaldrith);
+        const std::vector<uint8_t> png = r.png();
+        EXPECT_TRUE(png != drawPicture(standIn, kCaldrith).png()) << p.path;
+        EXPECT_TRUE(seen.insert(png).second) << p.path;
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(readWholeFile(runPath("data/" + p.path), file)) << p.path;
+        EXPECT_TRUE(file == png) << p.path;
+        int transparent = 0, halo = 0;
+        for (int y = 0; y < r.height(); y++)
+            for (int x = 0; x < r.width(); x++) {
+                const Rgb c = r.at(x, y);
+                transparent += c == kKey;
+                halo += !(c == kKey) && c.r < 60 && c.g < 60 && c.b > 200;
+            }
+        if (p.path == "images/logos/titre.png") {
+            EXPECT_GT(transparent, 0);
+            EXPECT_EQ(halo, 0);
+            EXPECT_FALSE(r.at(100, r.height() / 2) == kKey); // the plate's middle
+        } else if (p.path != "images/logos/cadres.png") { // its rim is keyed round the panels
+            EXPECT_EQ(transparent, 0) << p.path;
+        }
+    }
+    EXPECT_EQ(found, drawn.size());
+}

@@ -1,12 +1,12 @@
-#ifndef DATAGEN_BRENMOORART_H
-#define DATAGEN_BRENMOORART_H
+#ifndef DATAGEN_SCENEART_H
+#define DATAGEN_SCENEART_H
 
 #include "Raster.h"
 
 #include <cstdint>
 
-// The brush of brenmoor's hand-drawn scenes: skies, land, buildings and the
-// people of its story, in the few shapes a raster of flat colours allows.
+// The brush of the hand-drawn scenes: skies, land, buildings and the
+// people of their stories, in the few shapes a raster of flat colours allows.
 namespace art {
 
 Rgb blend(Rgb a, Rgb b, int t, int n); // t of n of the way from a to b
@@ -30,6 +30,18 @@ void pine(Raster& r, int cx, int baseY, int height, Rgb c);
 void grail(Raster& r, int cx, int cy, int size, Rgb gold, Rgb shade);
 // A round portal of swirling light.
 void portal(Raster& r, int cx, int cy, int rx, int ry, int brightness);
+
+// A cut gem standing on its point, centred on (cx, cy), size its half height;
+// lit from the left.
+void crystal(Raster& r, int cx, int cy, int size, Rgb c);
+// A crown whose band stands on baseY, w wide: five points, a stone on each
+// tip and three set in the band.
+void crown(Raster& r, int cx, int baseY, int w, Rgb gold, Rgb shade, Rgb stone);
+// A cottage standing on baseY: walls, a thatched roof, a door, a window (lit
+// or dark) and a chimney.
+void cottage(Raster& r, int cx, int baseY, int scale, bool lit);
+// The shadow's fog: dark blobs of a colour drifting over a band of the picture.
+void fog(Raster& r, uint32_t seed, int count, int x, int y, int w, int h, Rgb c);
 
 // People at a scale, standing with their feet on baseY: Arlen the knight in
 // his green tunic (swordUp: the blade raised over his head), the sorcerer

@@ -1,4 +1,4 @@
-#include "BrenmoorArt.h"
+#include "SceneArt.h"
 
 #include "SoundWriter.h"
 
@@ -170,6 +170,58 @@ void portal(Raster& r, int cx, int cy, int rx, int ry, int brightness) {
             r.put(x, y, blend(mid, inner, k, 60));
             r.put(x + 1, y, blend(mid, inner, k, 60));
         }
+}
+
+void crystal(Raster& r, int cx, int cy, int size, Rgb c) {
+    const int half = std::max(2, size * 3 / 5), waist = cy - size / 3;
+    const Rgb light = blend(c, Rgb{255, 255, 255}, 1, 2), dark = blend(c, Rgb{0, 0, 0}, 2, 5);
+    triangle(r, cx - half, waist, cx, cy + size, cx + half, waist, c);
+    triangle(r, cx, waist, cx, cy + size, cx + half, waist, dark);
+    triangle(r, cx - half, waist, cx, cy - size, cx + half, waist, light);
+    triangle(r, cx, cy - size, cx + half, waist, cx, waist, c);
+    r.put(cx - half / 2, waist - 1, Rgb{255, 255, 255});
+}
+
+void crown(Raster& r, int cx, int baseY, int w, Rgb gold, Rgb shade, Rgb stone) {
+    const int band = std::max(3, w / 5), h = w * 3 / 5, left = cx - w / 2;
+    for (int k = 0; k < 5; k++) { // the points, the middle one the highest
+        const int px = left + k * (w - 1) / 4, top = baseY - h + (k == 2 ? 0 : k % 2 ? h / 6 : h / 10);
+        const int foot = std::max(2, w / 9);
+        triangle(r, px - foot, baseY - band, px, top, px + foot, baseY - band, gold);
+        r.disc(px, top, std::max(1, w / 28), k == 2 ? stone : Rgb{250, 246, 230});
+    }
+    r.fill(left, baseY - band, w, band, gold);
+    r.fill(left, baseY - 1, w, 1, shade);
+    r.fill(left, baseY - band, w, 1, shade);
+    for (int k = -1; k <= 1; k++)
+        r.disc(cx + k * w / 3, baseY - band / 2 - 1, std::max(1, band / 3), k ? Rgb{200, 40, 60} : stone);
+}
+
+void cottage(Raster& r, int cx, int baseY, int s, bool lit) {
+    const Rgb wall{196, 170, 120}, beam{110, 74, 40}, roof{150, 110, 50}, roofDark{104, 74, 34};
+    const int w = 16 * s, h = 10 * s, left = cx - w / 2;
+    r.fill(left + 11 * s, baseY - h - 9 * s, 3 * s, 6 * s, Rgb{120, 100, 90}); // the chimney
+    r.fill(left, baseY - h, w, h, wall);
+    r.fill(left, baseY - h, w, std::max(1, s / 2), beam);
+    r.fill(left, baseY - std::max(1, s / 2), w, std::max(1, s / 2), beam);
+    triangle(r, left - 2 * s, baseY - h, cx, baseY - h - 8 * s, left + w + 2 * s - 1, baseY - h, roof);
+    for (int k = 1; k <= 3; k++) // the thatch's rows
+        r.line(left - 2 * s + k * s, baseY - h - k * 2 * s, left + w + 2 * s - 1 - k * s,
+               baseY - h - k * 2 * s, roofDark);
+    r.fill(cx - 2 * s, baseY - 6 * s, 4 * s, 6 * s, beam); // the door
+    const Rgb pane = lit ? Rgb{252, 214, 120} : Rgb{30, 34, 60};
+    r.fill(left + 2 * s, baseY - 7 * s, 3 * s, 3 * s, pane);
+    r.fill(left + w - 5 * s, baseY - 7 * s, 3 * s, 3 * s, pane);
+    r.fill(left + 3 * s, baseY - 7 * s, std::max(1, s / 2), 3 * s, beam);
+    r.fill(left + w - 4 * s, baseY - 7 * s, std::max(1, s / 2), 3 * s, beam);
+}
+
+void fog(Raster& r, uint32_t seed, int count, int x, int y, int w, int h, Rgb c) {
+    Sequence rnd(seed);
+    for (int k = 0; k < count; k++) {
+        const int rx = 8 + rnd.below(18), ry = 4 + rnd.below(8);
+        ellipse(r, x + rnd.below(w), y + rnd.below(h), rx, ry, blend(c, Rgb{0, 0, 0}, rnd.below(3), 6));
+    }
 }
 
 void knight(Raster& r, int cx, int baseY, int s, bool swordUp) {
