@@ -1,0 +1,258 @@
+// The story ledger: a new game played to its end, step by step, through the
+// game's own talk, read, walk and dialogue code, on the generated maps.
+#include "BrenmoorJeu.h"
+#include "Ennemi.h"
+#include "LedgerKit.h"
+#include "Objet.h"
+#include "Pnj.h"
+#include "Statut.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How the hero starts a step.
+enum Geste {
+    PARLE,   // talks to the character whose text is cible
+    LIT,     // reads or opens what lies at pixel (x, y), or with x 0 the chest
+             // whose content is cible
+    MARCHE,  // steps on (x, y)
+    ENTRE,   // walks into the room that holds (x, y); the room opens its text
+    ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
+    ATTEND,  // waits, playing frames, until someone speaks or the progress moves
+    RAMASSE, // picks up what lies at his feet
+    COMBAT,  // the last blow to every living boss of the room
+};
+
+struct Partie;
+using Action = void (*)(Partie&);
+
+struct Etape {
+    const char* nom;
+    int zone, x, y; // where the hero enters (zone 0: stays), then stands
+    Geste geste;
+    int cible;                // PARLE: the character's text; LIT: the chest's content
+    int choix;                // the option highlighted when the dialogue ends, 0 for none
+    int texte;                // the last text closed, 0 when not checked
+    int avancement;           // the progress afterwards
+    Action prepare = nullptr; // what the step needs that the story does not give on its way
+    Action verifie = nullptr; // items, money, flags and, after a reload, the map
+};
+
+bool sansTransition(Monde&) {
+    return false;
+}
+
+// The objects main owns, the generated maps, a new game in slot 1.
+struct Partie {
+    JeuWorld world;
+    LedgerKit kit;
+    Jeu& jeu = world.jeu;
+
+    Partie() : kit(world.jeu, clavier(world), world.ecran, sansTransition) {
+        fs::create_directories("data");
+        fs::create_symlink(fs::path(BRENMOOR_RUN_DIR) / "data" / "map", "data/map");
+        jeu.init(1);
+        world.keyboard->setMode(0);
+    }
+    static Keyboard& clavier(JeuWorld& w) {
+        w.build(0);
+        return *w.keyboard;
+    }
+    Joueur& h() { return kit.h(); }
+    Monde& m() { return kit.m(); }
+    int mode() { return kit.mode(); }
+    void frame() { kit.frame(); }
+
+    // A full load of the zone, as a door from elsewhere would do it.
+    void entre(int zone, int x, int y) {
+        jeu.setZone(zone == 1 ? 2 : 1);
+        jeu.setNewZone(zone);
+        jeu.setNewX(x);
+        jeu.setNewY(y);
+        jeu.finZone();
+        kit.attendArrivee();
+    }
+    Pnj* pnj(int message) {
+        for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
+            if (p->getMessage() == message && p->getVie() > 0) return p;
+        return nullptr;
+    }
+    // The hero below the point, facing up, presses the read key.
+    void litEn(int x, int y) {
+        h().setX(x - 8);
+        h().setY(y - 3);
+        h().setDirection(N);
+        kit.touche({SDLK_SPACE});
+    }
+    bool parle(int message) {
+        Pnj* p = pnj(message);
+        if (!p) return false;
+        const SDL_Rect* b = p->getZoneBase()->getZone();
+        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
+        return true;
+    }
+    // The cell whose content is c, or false.
+    bool contenu(int c, int& x, int& y) {
+        for (x = 0; x < m().getLargeur(); x += 16)
+            for (y = 0; y < m().getHauteur(); y += 16)
+                if (m().contenuValue(x, y) == c) return true;
+        return false;
+    }
+    // The fight is the ledger's shortcut: each boss of the room is left one
+    // life point, then struck with a weapon it fears, through the game's own hit.
+    int frappe(Ennemi& e) {
+        if (!e.getZonesVulnerables()) return 0;
+        int arme = 0;
+        while (arme < 32 && e.getEffet(arme) != 2)
+            arme++;
+        if (arme == 32) return 0;
+        e.setVie(1);
+        e.setInvincible(0);
+        const SDL_Rect* r = e.getZonesVulnerables()->getZone();
+        return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
+    }
+    int combat() {
+        int battus = 0;
+        for (int tour = 0; tour < 8; tour++)
+            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
+                if (e->isBoss() && e->getVie() > 0 && frappe(*e)) battus++;
+        return battus;
+    }
+    void ferme(int choix) {
+        kit.ferme([choix](const Texte& t) { return !choix || t.getId() == choix; },
+                  [] { return false; }, 11);
+    }
+};
+
+// ---- what the steps check
+
+// The hero stands still while the companion speaks, then is free once he left.
+void tenu(Partie& p) {
+    EXPECT_TRUE(p.h().getImmo());
+}
+void libre(Partie& p) {
+    for (int n = 0; n < 600 && p.h().getImmo(); n++)
+        p.frame();
+    EXPECT_FALSE(p.h().getImmo());
+}
+// The boss room shuts behind the hero, its gauge shown.
+void porteBoss(Partie& p) {
+    EXPECT_TRUE(p.jeu.getStatut()->getJauge());
+}
+// Where the first lying object of a type fell.
+void versObjet(Partie& p, int type) {
+    for (Objet* o = p.jeu.getObjets()->getSuivant(); o; o = o->getSuivant())
+        if (o->getType() == type && o->getVie() > 0) {
+            p.h().setX(o->getX());
+            p.h().setY(o->getY() - 8);
+            return;
+        }
+    ADD_FAILURE() << "no object of type " << type;
+}
+void versCoeur(Partie& p) {
+    versObjet(p, 16);
+}
+void versCristal(Partie& p) {
+    versObjet(p, 11);
+}
+template <int D> void coeur(Partie& p) {
+    EXPECT_EQ(p.h().getCoeur(D), 1);
+}
+template <int I> void cristal(Partie& p) {
+    EXPECT_TRUE(p.h().hasCristal(I));
+    EXPECT_TRUE(p.world.dir.exists(JeuWorld::propre("data/save/brm1.dat")));
+}
+void tutoriel(Partie& p) {
+    EXPECT_EQ(p.h().getTutoriel(), 1);
+}
+
+const Etape ETAPES[] = {
+    {"the tutorial's first hint", 0, 152, 300, ENTRE, 0, 0, 197, 0, nullptr, tutoriel},
+    {"out of the house, the companion's first words", 0, 152, 700, MARCHE, 0, 0, 173, 1, nullptr,
+     tenu},
+    {"the companion goes ahead", 0, 0, 0, ATTEND, 0, 0, 0, 1, nullptr, libre},
+    {"the companion's welcome to Murnheim", 44, 152, 200, PARLE, 245, 0, 250, 2},
+    {"the first dungeon's boss", 15, 1424, 440, COMBAT, 0, 0, 0, 2, porteBoss},
+    {"the first dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 2, versCoeur, coeur<0>},
+    {"the first crystal, saved", 0, 0, 0, RAMASSE, 0, 199, 406, 2, versCristal, cristal<0>},
+    {"the companion gives the map", 44, 152, 200, PARLE, 251, 0, 401, 3},
+};
+
+TEST(StoryLedger, ANewGamePlayedToTheEnd) {
+    Partie p;
+    ASSERT_EQ(p.jeu.getZone(), 29);
+    ASSERT_EQ(p.h().getAvancement(), 0);
+    int progres = 0;
+    for (const Etape& e : ETAPES) {
+        SCOPED_TRACE(e.nom);
+        const bool avant = e.geste == ARRIVE || e.geste == ENTRE;
+        if (e.prepare && avant) e.prepare(p);
+        if (e.zone) {
+            p.entre(e.zone, e.x, e.y);
+            if (e.geste != ARRIVE) p.ferme(0); // the zone's own greeting, if any
+        }
+        if (e.prepare && !avant) e.prepare(p);
+        p.kit.dernier = 0;
+        const int a0 = p.h().getAvancement();
+        switch (e.geste) {
+        case PARLE:
+            ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
+            break;
+        case LIT: {
+            int x = e.x, y = e.y;
+            if (!x) ASSERT_TRUE(p.contenu(e.cible, x, y)) << "no chest holds " << e.cible;
+            p.litEn(x + 8, y + 16 + 3);
+            break;
+        }
+        case MARCHE:
+            p.h().setX(e.x);
+            p.h().setY(e.y);
+            p.m().detRegion(p.jeu.getZone()); // the rooms on the way scrolled past
+            p.jeu.testFin();
+            p.kit.attendArrivee();
+            break;
+        case ENTRE:
+            p.h().setX(e.x);
+            p.h().setY(e.y);
+            p.m().detRegion(p.jeu.getZone());
+            break;
+        case RAMASSE:
+            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            break;
+        case ATTEND:
+            for (int n = 0; n < 1500 && !p.jeu.getText() && p.h().getAvancement() == a0; n++)
+                p.frame();
+            break;
+        case COMBAT:
+            EXPECT_GT(p.combat(), 0) << "no boss here";
+            for (int n = 0; n < 100 && !p.jeu.getText() && !p.kit.enRoute(); n++)
+                p.frame();
+            break;
+        case ARRIVE:
+            break;
+        }
+        if (e.geste == PARLE || e.geste == LIT || e.geste == ENTRE || e.geste == ARRIVE ||
+            e.geste == RAMASSE) {
+            ASSERT_TRUE(p.jeu.getText() || p.kit.enRoute()) << "nothing opens";
+        }
+        p.ferme(e.choix);
+        if (getenv("LEDGER_TRACE"))
+            printf("%s: text %d progress %d zone %d at %d,%d\n", e.nom, p.kit.dernier,
+                   p.h().getAvancement(), p.jeu.getZone(), p.h().getX(), p.h().getY());
+        if (e.texte) {
+            EXPECT_EQ(p.kit.dernier, e.texte);
+        }
+        EXPECT_EQ(p.h().getAvancement(), e.avancement);
+        ASSERT_GE(p.h().getAvancement(), progres) << "the progress dropped";
+        progres = p.h().getAvancement();
+        if (e.verifie) e.verifie(p);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+} // namespace
