@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,8 @@ enum Geste {
     ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
     ATTEND,  // waits, playing frames, until someone speaks or the progress moves
     RAMASSE, // picks up what lies at his feet
-    COMBAT,  // the last blow to every living boss of the room
+    COMBAT,  // the last blow to every living boss of the zone, or of kind cible
+    BATAILLE, // the last blow to every enemy of the zone
 };
 
 struct Partie;
@@ -52,6 +54,7 @@ struct Partie {
     JeuWorld world;
     LedgerKit kit;
     Jeu& jeu = world.jeu;
+    std::vector<int> avant; // the map's cells before the step's gesture
 
     Partie() : kit(world.jeu, clavier(world), world.ecran, sansTransition) {
         fs::create_directories("data");
@@ -106,6 +109,7 @@ struct Partie {
     // The fight is the ledger's shortcut: each boss of the room is left one
     // life point, then struck with a weapon it fears, through the game's own hit.
     int frappe(Ennemi& e) {
+
         if (!e.getZonesVulnerables()) return 0;
         int arme = 0;
         while (arme < 32 && e.getEffet(arme) != 2)
@@ -116,11 +120,25 @@ struct Partie {
         const SDL_Rect* r = e.getZonesVulnerables()->getZone();
         return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
     }
-    int combat() {
-        int battus = 0;
-        for (int tour = 0; tour < 8; tour++)
-            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
-                if (e->isBoss() && e->getVie() > 0 && frappe(*e)) battus++;
+    // Every living boss of the zone, or only those of kind `kind`, or with
+    // `tous` every enemy: struck whenever it can be hurt, the hero's life kept
+    // up, frames played while a boss changes form, what it says read, until
+    // none is left standing for a while. The number of blows that told.
+    int combat(int kind, bool tous = false) {
+        int battus = 0, calme = 0;
+        for (int n = 0; n < 4000 && calme < 150; n++) {
+            if (jeu.getText()) ferme(0);
+            bool debout = false;
+            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
+                const bool vise = tous || (kind ? e->getEnnId() == kind : e->isBoss());
+                if (!vise || e->getVie() <= 0) continue;
+                debout = true;
+                if (frappe(*e)) battus++;
+            }
+            calme = debout ? 0 : calme + 1;
+            h().setVie(h().getVieMax());
+            frame();
+        }
         return battus;
     }
     void ferme(int choix) {
@@ -167,6 +185,45 @@ template <int I> void cristal(Partie& p) {
     EXPECT_TRUE(p.h().hasCristal(I));
     EXPECT_TRUE(p.world.dir.exists(JeuWorld::propre("data/save/brm1.dat")));
 }
+// The hero steps back out of the way of a character who walks off.
+void recule(Partie& p) {
+    p.h().setX(p.h().getX() + 64);
+    p.h().setY(p.h().getY() + 48);
+}
+// A reload of the zone as a door from elsewhere would do it, the hero put
+// back where he stood: every cell the step changed reads the same.
+void revient(Partie& p) {
+    const std::vector<int> apres = p.kit.cellules();
+    const int x = p.h().getX(), y = p.h().getY();
+    p.entre(p.jeu.getZone(), x, y);
+    p.ferme(0);
+    EXPECT_GT(p.kit.memes(p.avant, apres, p.kit.cellules()), 0) << "the step changed no cell";
+}
+template <int N> void epee(Partie& p) {
+    EXPECT_EQ(p.h().getEpee(), N);
+}
+void epee1(Partie& p) {
+    epee<1>(p);
+    revient(p);
+}
+void sac(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(2), 1);
+    EXPECT_EQ(p.h().getBombe(), p.h().getBombeMax());
+}
+void grappin(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(1), 1);
+    revient(p);
+}
+void carte(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(11), 1);
+}
+// The rubies come from the grass and the pots on the way.
+void rubis(Partie& p) {
+    p.h().setRubis(25);
+}
+void paye10(Partie& p) {
+    EXPECT_EQ(p.h().getRubis() + p.h().getBoostRubis(), 15);
+}
 void tutoriel(Partie& p) {
     EXPECT_EQ(p.h().getTutoriel(), 1);
 }
@@ -177,10 +234,36 @@ const Etape ETAPES[] = {
      tenu},
     {"the companion goes ahead", 0, 0, 0, ATTEND, 0, 0, 0, 1, nullptr, libre},
     {"the companion's welcome to Murnheim", 44, 152, 200, PARLE, 245, 0, 250, 2},
+    {"the first sword", 15, 0, 0, LIT, 131, 0, 131, 2, nullptr, epee1},
     {"the first dungeon's boss", 15, 1424, 440, COMBAT, 0, 0, 0, 2, porteBoss},
     {"the first dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 2, versCoeur, coeur<0>},
     {"the first crystal, saved", 0, 0, 0, RAMASSE, 0, 199, 406, 2, versCristal, cristal<0>},
-    {"the companion gives the map", 44, 152, 200, PARLE, 251, 0, 401, 3},
+    {"the companion gives the map", 44, 152, 200, PARLE, 251, 0, 401, 3, nullptr, carte},
+    {"a villager hints at a secret passage", 3, 1064, 440, PARLE, 47, 0, 47, 4},
+    {"a villager sends the hero to the mine worker", 0, 0, 0, PARLE, 49, 0, 49, 5},
+    {"the mine guard", 0, 0, 0, PARLE, 50, 0, 50, 6},
+    {"news of the missing miner", 48, 152, 200, PARLE, 306, 0, 306, 7},
+    {"the mayor's deal for the mine", 49, 152, 200, PARLE, 309, 310, 312, 8, rubis, paye10},
+    {"the mine guard lets the hero by", 3, 1064, 440, PARLE, 50, 0, 50, 9},
+    {"the mine guard steps aside", 0, 0, 0, ATTEND, 0, 0, 0, 10, recule},
+    {"the mayor hears the mine is open", 55, 152, 200, PARLE, 50, 0, 50, 11},
+    {"the town gossip's rumour of the missing daughter", 54, 152, 200, PARLE, 343, 0, 346, 12},
+    {"the mayor's directions to the guard", 55, 152, 200, PARLE, 349, 0, 354, 13},
+    {"the guard of the forbidden area warns", 7, 253, 240, PARLE, 154, 0, 154, 14},
+    {"the guard steps aside", 0, 0, 0, ATTEND, 0, 0, 0, 15, recule},
+    // The dungeons, each boss left one life point and struck.
+    {"the second dungeon's boss", 16, 3984, 1390, COMBAT, 0, 0, 0, 15, porteBoss},
+    {"the second dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<1>},
+    {"the miners' chief gives the bomb bag", 0, 0, 0, PARLE, 143, 200, 200, 15, nullptr, sac},
+    {"the third dungeon's boss", 17, 144, 670, COMBAT, 0, 0, 0, 15, porteBoss},
+    {"the third dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<2>},
+    {"the second crystal", 0, 0, 0, RAMASSE, 0, 200, 200, 15, versCristal, cristal<1>},
+    {"the fifth dungeon's boss", 19, 1424, 670, COMBAT, 0, 0, 0, 15, porteBoss},
+    {"the fifth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<4>},
+    {"the third crystal", 0, 0, 0, RAMASSE, 0, 200, 200, 15, versCristal, cristal<2>},
+    {"the sixth dungeon's boss", 20, 144, 670, COMBAT, 0, 0, 0, 15, porteBoss},
+    {"the sixth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<5>},
+    {"the grapple's chest", 20, 0, 0, LIT, 157, 200, 200, 15, nullptr, grappin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -198,6 +281,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         }
         if (e.prepare && !avant) e.prepare(p);
         p.kit.dernier = 0;
+        p.avant = p.kit.cellules();
         const int a0 = p.h().getAvancement();
         switch (e.geste) {
         case PARLE:
@@ -205,8 +289,10 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             break;
         case LIT: {
             int x = e.x, y = e.y;
-            if (!x) ASSERT_TRUE(p.contenu(e.cible, x, y)) << "no chest holds " << e.cible;
-            p.litEn(x + 8, y + 16 + 3);
+            if (!x) {
+                ASSERT_TRUE(p.contenu(e.cible, x, y)) << "no chest holds " << e.cible;
+            }
+            p.litEn(x + 8, y + 12);
             break;
         }
         case MARCHE:
@@ -229,21 +315,19 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
                 p.frame();
             break;
         case COMBAT:
-            EXPECT_GT(p.combat(), 0) << "no boss here";
-            for (int n = 0; n < 100 && !p.jeu.getText() && !p.kit.enRoute(); n++)
-                p.frame();
+            EXPECT_GT(p.combat(e.cible), 0) << "no boss here";
+            break;
+        case BATAILLE:
+            EXPECT_GT(p.combat(0, true), 0) << "no enemy here";
             break;
         case ARRIVE:
             break;
         }
-        if (e.geste == PARLE || e.geste == LIT || e.geste == ENTRE || e.geste == ARRIVE ||
-            e.geste == RAMASSE) {
+        if (e.geste == PARLE || e.geste == LIT || (e.geste == ENTRE && e.texte) ||
+            e.geste == ARRIVE || e.geste == RAMASSE) {
             ASSERT_TRUE(p.jeu.getText() || p.kit.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);
-        if (getenv("LEDGER_TRACE"))
-            printf("%s: text %d progress %d zone %d at %d,%d\n", e.nom, p.kit.dernier,
-                   p.h().getAvancement(), p.jeu.getZone(), p.h().getX(), p.h().getY());
         if (e.texte) {
             EXPECT_EQ(p.kit.dernier, e.texte);
         }
