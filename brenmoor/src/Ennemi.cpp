@@ -172,7 +172,9 @@ void Ennemi::son(int n) {
 bool Ennemi::dansSalle() const {
     Monde* m = jeu ? jeu->getMonde() : nullptr;
     if (!m) return false;
-    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
+    // A creature still flat on the floor (kind 66 before it rises) is where it stands.
+    const int l = std::max(w, 1), t = std::max(h, 1);
+    return m->regionValue(0) < x + l && x < m->regionValue(2) && m->regionValue(1) < y + t &&
            y < m->regionValue(3);
 }
 

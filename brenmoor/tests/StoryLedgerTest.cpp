@@ -24,8 +24,10 @@ enum Geste {
     MARCHE,  // steps on (x, y)
     ENTRE,   // walks into the room that holds (x, y); the room opens its text
     ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
-    ATTEND,  // waits, playing frames, until someone speaks or the progress moves
+    ATTEND,  // waits, playing frames, until someone speaks (or the progress moves)
     RAMASSE, // picks up what lies at his feet
+    UTILISE, // uses the item of slot cible
+    FRAPPE,  // one blow to the first living enemy of kind cible
     COMBAT,  // the last blow to every living boss of the zone, or of kind cible
     BATAILLE, // the last blow to every enemy of the zone
 };
@@ -120,6 +122,11 @@ struct Partie {
         const SDL_Rect* r = e.getZonesVulnerables()->getZone();
         return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
     }
+    Ennemi* ennemi(int kind) {
+        for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            if (e->getEnnId() == kind && e->getVie() > 0) return e;
+        return nullptr;
+    }
     // Every living boss of the zone, or only those of kind `kind`, or with
     // `tous` every enemy: struck whenever it can be hurt, the hero's life kept
     // up, frames played while a boss changes form, what it says read, until
@@ -133,6 +140,8 @@ struct Partie {
                 const bool vise = tous || (kind ? e->getEnnId() == kind : e->isBoss());
                 if (!vise || e->getVie() <= 0) continue;
                 debout = true;
+                // One that comes down from above the room is fought once in it.
+                if (e->getY() < m().regionValue(1)) continue;
                 if (frappe(*e)) battus++;
             }
             calme = debout ? 0 : calme + 1;
@@ -141,9 +150,19 @@ struct Partie {
         }
         return battus;
     }
+    // A song chosen in the menu keeps the box until the flute has played it:
+    // a song known before is then neither idle nor unknown.
     void ferme(int choix) {
+        bool appris[3];
+        for (int i = 0; i < 3; i++)
+            appris[i] = h().hasMelodie(i);
         kit.ferme([choix](const Texte& t) { return !choix || t.getId() == choix; },
-                  [] { return false; }, 11);
+                  [this, appris] {
+                      for (int i = 0; i < 3; i++)
+                          if (appris[i] && !h().hasMelodie(i)) return true;
+                      return false;
+                  },
+                  11);
     }
 };
 
@@ -214,6 +233,39 @@ void grappin(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(1), 1);
     revient(p);
 }
+template <int N> void masque(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(14), N);
+}
+void flute(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(13), 1);
+}
+void chanson2(Partie& p) {
+    EXPECT_TRUE(p.h().hasMelodie(2));
+}
+void zone26(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 26);
+}
+void jauge(Partie& p) {
+    EXPECT_TRUE(p.jeu.getStatut()->getJauge());
+}
+void piege(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(11, 24), 1);
+}
+void grandArc(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(0), 5);
+}
+void gardien(Partie& p) {
+    EXPECT_EQ(p.h().getCoffre(13, 10), 1);
+}
+void versRelique(Partie& p) {
+    versObjet(p, 14);
+}
+// The ending's last page: the results, the game saved in zone 29.
+void fin(Partie& p) {
+    EXPECT_EQ(p.mode(), 14);
+    EXPECT_EQ(p.jeu.getZone(), 29);
+    EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
+}
 void carte(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(11), 1);
 }
@@ -264,6 +316,53 @@ const Etape ETAPES[] = {
     {"the sixth dungeon's boss", 20, 144, 670, COMBAT, 0, 0, 0, 15, porteBoss},
     {"the sixth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<5>},
     {"the grapple's chest", 20, 0, 0, LIT, 157, 200, 200, 15, nullptr, grappin},
+    // The boss room wakes its boss only when he is alone in it: the kind-27
+    // creature beside him is struck down first, then the hero comes back in.
+    {"the seventh dungeon's boss room, its guard", 21, 3984, 430, COMBAT, 27, 0, 0, 15},
+    {"the seventh dungeon's boss falls", 0, 0, 0, COMBAT, 0, 0, 0, 15},
+    {"the seventh dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<6>},
+    {"the fourth crystal", 0, 0, 0, RAMASSE, 0, 200, 200, 15, versCristal, cristal<3>},
+    {"the eighth dungeon's boss", 22, 1424, 430, COMBAT, 0, 0, 0, 15, porteBoss},
+    {"the eighth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<7>},
+    // The fifth crystal lifts the curse: the demon walks out of the hero.
+    {"the fifth crystal", 0, 0, 0, RAMASSE, 0, 0, 137, 16, versCristal, cristal<4>},
+    {"the demon's farewell", 0, 0, 0, ATTEND, 0, 0, 170, 63},
+    {"the save question after the scene", 0, 0, 0, ATTEND, 0, 200, 200, 63, nullptr, libre},
+    {"the princess's call", 1, 472, 300, ARRIVE, 0, 0, 171, 64},
+    {"Corwen's reward: the legendary sword", 44, 152, 200, PARLE, 259, 0, 270, 64, nullptr,
+     epee<2>},
+    {"the fourth dungeon's boss", 18, 4304, 430, COMBAT, 0, 0, 0, 64, porteBoss},
+    {"the fourth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 64, versCoeur, coeur<3>},
+    {"the mayor's daughter rescued", 0, 0, 0, PARLE, 152, 0, 152, 65},
+    {"the old man smells war", 71, 152, 200, PARLE, 382, 0, 385, 66},
+    {"the ninth dungeon's boss", 23, 3344, 670, COMBAT, 0, 0, 0, 66, porteBoss},
+    {"the ninth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 66, versCoeur, coeur<8>},
+    {"the ninth dungeon's spirit", 0, 0, 0, PARLE, 176, 200, 200, 66, nullptr, epee<3>},
+    {"the tenth dungeon's boss", 24, 784, 430, COMBAT, 0, 0, 0, 66, porteBoss},
+    {"the tenth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 66, versCoeur, coeur<9>},
+    {"the tenth dungeon's spirit", 0, 0, 0, PARLE, 176, 200, 200, 66, nullptr, epee<4>},
+    {"the eleventh dungeon's bosses", 25, 3000, 120, COMBAT, 0, 0, 0, 66},
+    {"the eleventh dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 66, versCoeur, coeur<10>},
+    {"the eleventh dungeon's spirit", 0, 0, 0, PARLE, 176, 200, 200, 66, nullptr, epee<5>},
+    {"the flute", 32, 0, 0, LIT, 229, 0, 229, 66, nullptr, flute},
+    {"the mask", 36, 0, 0, LIT, 231, 0, 231, 66, nullptr, masque<1>},
+    {"the mask expert teaches song 2", 67, 152, 200, PARLE, 374, 0, 378, 66, nullptr, chanson2},
+    {"the gate of the dead temple", 12, 624, 192, MARCHE, 0, 0, 0, 66, nullptr, zone26},
+    {"the demon's challenge", 0, 4944, 670, ENTRE, 0, 0, 182, 66, nullptr, jauge},
+    // Struck down, the demon stays on its knees until the flute plays the
+    // Mask Requiem (song 2, the only one known) that locks it in the mask.
+    {"the demon struck down", 0, 0, 0, FRAPPE, 75, 0, 0, 66},
+    {"the Mask Requiem", 0, 0, 0, UTILISE, 7, 28, 183, 66, nullptr, masque<2>},
+    {"the villain's trap", 0, 4944, 400, ENTRE, 0, 200, 200, 66, nullptr, piege},
+    {"news of the army's attack", 9, 640, 800, ARRIVE, 0, 0, 193, 67},
+    {"the battle of the plain", 0, 0, 0, BATAILLE, 0, 0, 392, 68},
+    {"the princess's revelation", 44, 152, 200, PARLE, 276, 0, 282, 69},
+    {"the twelfth dungeon's boss", 27, 464, 910, COMBAT, 0, 0, 0, 69, porteBoss},
+    {"the twelfth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 69, versCoeur, coeur<12>},
+    {"the great bow", 27, 0, 0, LIT, 194, 200, 200, 69, nullptr, grandArc},
+    {"the last dungeon's guardian", 28, 784, 2110, COMBAT, 31, 0, 0, 69, nullptr, gardien},
+    {"Morkan falls", 28, 2374, 1760, COMBAT, 50, 0, 0, 69},
+    {"the sacred relic and the ending", 0, 0, 0, RAMASSE, 0, 0, 224, 69, versRelique, fin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -311,19 +410,33 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
         case ATTEND:
-            for (int n = 0; n < 1500 && !p.jeu.getText() && p.h().getAvancement() == a0; n++)
+            // A step that ends on a text waits for it; the others for the progress.
+            for (int n = 0; n < 1500 && !p.jeu.getText() && (e.texte || p.h().getAvancement() == a0);
+                 n++)
                 p.frame();
             break;
         case COMBAT:
             EXPECT_GT(p.combat(e.cible), 0) << "no boss here";
             break;
+        case UTILISE:
+            p.h().setObjet(e.cible);
+            p.kit.touche({SDLK_x});
+            break;
+        case FRAPPE: {
+            Ennemi* en = p.ennemi(e.cible);
+            ASSERT_TRUE(en) << "no enemy of kind " << e.cible;
+            EXPECT_TRUE(p.frappe(*en));
+            for (int n = 0; n < 50; n++)
+                p.frame();
+            break;
+        }
         case BATAILLE:
             EXPECT_GT(p.combat(0, true), 0) << "no enemy here";
             break;
         case ARRIVE:
             break;
         }
-        if (e.geste == PARLE || e.geste == LIT || (e.geste == ENTRE && e.texte) ||
+        if (e.geste == PARLE || e.geste == LIT || e.geste == UTILISE || (e.geste == ENTRE && e.texte) ||
             e.geste == ARRIVE || e.geste == RAMASSE) {
             ASSERT_TRUE(p.jeu.getText() || p.kit.enRoute()) << "nothing opens";
         }

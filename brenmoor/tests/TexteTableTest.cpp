@@ -320,7 +320,8 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
          },
          374, 379, "Play the Mask", 0},
         {"masks, demon", [](Joueur& h) { h.trouveObjet(14, 2); }, 374, 380, "The demon", 0},
-        {"old man", progres(65), 382, 382, "A treasure lies", 383},
+        {"old man", progres(64), 382, 382, "A treasure lies", 383},
+        {"old man 65", progres(65), 382, 385, "Ah, it's you again", 0},
         {"old man 66", progres(66), 382, 385, "Ah, it's you again", 0},
         {"old man, fire rod",
          [](Joueur& h) {
