@@ -172,9 +172,7 @@ void Ennemi::son(int n) {
 bool Ennemi::dansSalle() const {
     Monde* m = jeu ? jeu->getMonde() : nullptr;
     if (!m) return false;
-    // A creature still flat on the floor (kind 66 before it rises) is where it stands.
-    const int l = std::max(w, 1), t = std::max(h, 1);
-    return m->regionValue(0) < x + l && x < m->regionValue(2) && m->regionValue(1) < y + t &&
+    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
            y < m->regionValue(3);
 }
 

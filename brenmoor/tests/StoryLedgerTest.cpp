@@ -316,10 +316,11 @@ const Etape ETAPES[] = {
     {"the sixth dungeon's boss", 20, 144, 670, COMBAT, 0, 0, 0, 15, porteBoss},
     {"the sixth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<5>},
     {"the grapple's chest", 20, 0, 0, LIT, 157, 200, 200, 15, nullptr, grappin},
-    // The boss room wakes its boss only when he is alone in it: the kind-27
-    // creature beside him is struck down first, then the hero comes back in.
-    {"the seventh dungeon's boss room, its guard", 21, 3984, 430, COMBAT, 27, 0, 0, 15},
-    {"the seventh dungeon's boss falls", 0, 0, 0, COMBAT, 0, 0, 0, 15},
+    // The boss wakes when it is alone in its room: the kind-27 creature beside
+    // it falls first, the door shuts, and the boss rises from the floor.
+    {"the seventh dungeon's boss's companion", 21, 3984, 430, COMBAT, 27, 0, 0, 15, nullptr,
+     porteBoss},
+    {"the seventh dungeon's boss", 0, 0, 0, COMBAT, 0, 0, 0, 15},
     {"the seventh dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<6>},
     {"the fourth crystal", 0, 0, 0, RAMASSE, 0, 200, 200, 15, versCristal, cristal<3>},
     {"the eighth dungeon's boss", 22, 1424, 430, COMBAT, 0, 0, 0, 15, porteBoss},
