@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,7 @@ namespace {
 // How the hero starts a step.
 enum Geste {
     PARLE,   // talks to the character whose text is cible
-    LIT,     // reads or opens what lies at pixel (x, y), or with x 0 the chest
-             // whose content is cible
+    LIT,     // opens the chest whose content is cible, the first from column x on
     MARCHE,  // steps on (x, y)
     ENTRE,   // walks into the room that holds (x, y); the room opens its text
     ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
@@ -87,11 +87,17 @@ struct Partie {
             if (p->getMessage() == message && p->getVie() > 0) return p;
         return nullptr;
     }
-    // The hero below the point, facing up, presses the read key.
+    // The hero below the point, facing up, presses the read key; walking
+    // there from another room made that room his.
     void litEn(int x, int y) {
         h().setX(x - 8);
         h().setY(y - 3);
         h().setDirection(N);
+        if (x < m().regionValue(0) || x >= m().regionValue(2) || y < m().regionValue(1) ||
+            y >= m().regionValue(3)) {
+            m().detRegion(jeu.getZone());
+            ferme(0);
+        }
         kit.touche({SDLK_SPACE});
     }
     bool parle(int message) {
@@ -101,9 +107,9 @@ struct Partie {
         litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
         return true;
     }
-    // The cell whose content is c, or false.
-    bool contenu(int c, int& x, int& y) {
-        for (x = 0; x < m().getLargeur(); x += 16)
+    // The cell whose content is c, in the screens from column x0 on, or false.
+    bool contenu(int c, int x0, int& x, int& y) {
+        for (x = x0; x < m().getLargeur(); x += 16)
             for (y = 0; y < m().getHauteur(); y += 16)
                 if (m().contenuValue(x, y) == c) return true;
         return false;
@@ -236,6 +242,12 @@ void grappin(Partie& p) {
 template <int N> void masque(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(14), N);
 }
+// A small key of dungeon 23, its chest's flag, the chest still open after a reload.
+template <int F, int N> void cle(Partie& p) {
+    EXPECT_EQ(p.h().getCle(8, 3), N);
+    EXPECT_EQ(p.h().getCoffre(8, F), 1);
+    revient(p);
+}
 void flute(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(13), 1);
 }
@@ -260,11 +272,34 @@ void gardien(Partie& p) {
 void versRelique(Partie& p) {
     versObjet(p, 14);
 }
-// The ending's last page: the results, the game saved in zone 29.
+// A little-endian word of a saved file.
+int mot(const std::vector<unsigned char>& octets, size_t k) {
+    if (k + 4 > octets.size()) return -1;
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; i--)
+        v = v << 8 | octets[k + i];
+    return static_cast<int>(v);
+}
+// The ending's last page: the results; the game saved in zone 29, where the
+// slot starts again; the best time in the system file.
 void fin(Partie& p) {
     EXPECT_EQ(p.mode(), 14);
     EXPECT_EQ(p.jeu.getZone(), 29);
     EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
+    const std::vector<unsigned char> slot = p.world.dir.read(JeuWorld::propre("data/save/brm1.dat"));
+    EXPECT_EQ(slot.size(), 14167u);
+    EXPECT_EQ(mot(slot, 4), 29);
+    EXPECT_EQ(mot(slot, 8), 152);
+    EXPECT_EQ(mot(slot, 12), 72);
+    EXPECT_EQ(mot(slot, 84), 69);
+    EXPECT_GT(p.world.keyboard->getTemps(), 0);
+    const std::vector<unsigned char> systeme = p.world.dir.read(JeuWorld::propre("data/save/system.dat"));
+    EXPECT_EQ(mot(systeme, 8), p.world.keyboard->getTemps());
+    p.jeu.init(1);
+    EXPECT_EQ(p.jeu.getZone(), 29);
+    EXPECT_EQ(p.h().getX(), 152);
+    EXPECT_EQ(p.h().getY(), 72);
+    EXPECT_EQ(p.h().getAvancement(), 69);
 }
 void carte(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(11), 1);
@@ -336,6 +371,10 @@ const Etape ETAPES[] = {
     {"the fourth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 64, versCoeur, coeur<3>},
     {"the mayor's daughter rescued", 0, 0, 0, PARLE, 152, 0, 152, 65},
     {"the old man smells war", 71, 152, 200, PARLE, 382, 0, 385, 66},
+    // The temple's small keys, each chest in the room whose flag it sets.
+    {"a small key in the room at 1600", 23, 1600, 0, LIT, 135, 0, 135, 66, nullptr, cle<15, 1>},
+    {"a small key in the room at 4160", 0, 4160, 0, LIT, 135, 0, 135, 66, nullptr, cle<17, 2>},
+    {"a small key in the room at 5440", 0, 5440, 0, LIT, 135, 0, 135, 66, nullptr, cle<18, 3>},
     {"the ninth dungeon's boss", 23, 3344, 670, COMBAT, 0, 0, 0, 66, porteBoss},
     {"the ninth dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 66, versCoeur, coeur<8>},
     {"the ninth dungeon's spirit", 0, 0, 0, PARLE, 176, 200, 200, 66, nullptr, epee<3>},
@@ -388,10 +427,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
             break;
         case LIT: {
-            int x = e.x, y = e.y;
-            if (!x) {
-                ASSERT_TRUE(p.contenu(e.cible, x, y)) << "no chest holds " << e.cible;
-            }
+            int x, y;
+            ASSERT_TRUE(p.contenu(e.cible, e.x, x, y)) << "no chest holds " << e.cible;
             p.litEn(x + 8, y + 12);
             break;
         }
@@ -451,6 +488,11 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         if (e.verifie) e.verifie(p);
         if (::testing::Test::HasFatalFailure()) return;
     }
+    // Every value the story sets, 15 by the guard who steps aside.
+    for (int a = 1; a <= 16; a++)
+        EXPECT_TRUE(p.kit.vus.count(a)) << "the progress never was " << a;
+    for (int a = 63; a <= 69; a++)
+        EXPECT_TRUE(p.kit.vus.count(a)) << "the progress never was " << a;
 }
 
 } // namespace

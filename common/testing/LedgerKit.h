@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <set>
 #include <vector>
 
 class LedgerKit {
@@ -40,10 +41,13 @@ class LedgerKit {
         tient({});
         suit();
     }
-    // The progress never drops, not even between two steps' checks.
+    // The progress never drops, not even between two steps' checks; every
+    // value it took is kept.
     int plusHaut = 0;
+    std::set<int> vus;
     void suit() {
         const int a = h().getAvancement();
+        vus.insert(a);
         EXPECT_GE(a, plusHaut) << "the progress dropped during play";
         plusHaut = std::max(plusHaut, a);
     }
