@@ -151,7 +151,7 @@ void addCharacterSheets(std::vector<Picture>& v) {
 
 std::vector<Picture> brenmoorPictures() {
     std::vector<Picture> v;
-    v.push_back(fontSheet());
+    v.push_back(fontSheetAccents());
     v.push_back(heartsSheet());
     v.push_back(textFrames());
     addFrontEnd(v, 224, 192);
