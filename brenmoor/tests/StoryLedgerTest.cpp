@@ -308,6 +308,20 @@ void carte(Partie& p) {
 void rubis(Partie& p) {
     p.h().setRubis(25);
 }
+// The rubies of the grass and pots of the first dungeons.
+void bourse(Partie& p) {
+    p.h().setRubis(200);
+}
+// The bottle for 100, then the red potion in it for 60: purse and bottle as
+// the texts said.
+void bouteille(Partie& p) {
+    EXPECT_EQ(p.h().getRubis() + p.h().getBoostRubis(), 100);
+    EXPECT_EQ(p.h().hasBouteille(0), 1);
+}
+void potion(Partie& p) {
+    EXPECT_EQ(p.h().getRubis() + p.h().getBoostRubis(), 40);
+    EXPECT_EQ(p.h().hasBouteille(0), 2);
+}
 void paye10(Partie& p) {
     EXPECT_EQ(p.h().getRubis() + p.h().getBoostRubis(), 15);
 }
@@ -338,6 +352,9 @@ const Etape ETAPES[] = {
     {"the mayor's directions to the guard", 55, 152, 200, PARLE, 349, 0, 354, 13},
     {"the guard of the forbidden area warns", 7, 253, 240, PARLE, 154, 0, 154, 14},
     {"the guard steps aside", 0, 0, 0, ATTEND, 0, 0, 0, 15, recule},
+    // Shopping in the village and the potion hut.
+    {"the bottle seller's bottle", 3, 1064, 440, PARLE, 41, 41, 46, 15, bourse, bouteille},
+    {"a red potion in the hut", 52, 152, 200, PARLE, 327, 0, 335, 15, nullptr, potion},
     // The dungeons, each boss left one life point and struck.
     {"the second dungeon's boss", 16, 3984, 1390, COMBAT, 0, 0, 0, 15, porteBoss},
     {"the second dungeon's heart", 0, 0, 0, RAMASSE, 0, 0, 0, 15, versCoeur, coeur<1>},
