@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing (with the MIDI patches), builds and starts a game
-# from its run folder: scripts/play.sh [tidemere|brenmoor] (tidemere when none is named)
+# from its run folder: scripts/play.sh [tidemere|brenmoor|caldrith] (tidemere when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-tidemere}"

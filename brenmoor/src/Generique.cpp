@@ -14,34 +14,6 @@ namespace {
 const int kMasque = 14;
 const int kDernierBoss = 50;
 
-// The help pages: each page's footer first, then its lines, some only for a
-// hero who has what they speak of.
-enum Besoin { TOUJOURS, EPEE, OBJET };
-const struct LigneAide {
-    int page;
-    const char* texte;
-    Besoin besoin;
-    int objet;
-} kAide[] = {
-    {0, "Return to the game: B - Next: RIGHT", TOUJOURS, 0},
-    {0, "Read / Open / Speak: X", TOUJOURS, 0},
-    {0, "Confirm / Pass text: B", TOUJOURS, 0},
-    {0, "Move Arlen: DPAD", TOUJOURS, 0},
-    {0, "Run: Hold R and DPAD", TOUJOURS, 0},
-    {0, "Use sword: A", EPEE, 0},
-    {0, "Spin attack: Hold A", EPEE, 0},
-    {0, "Item selection: B", TOUJOURS, 0},
-    {1, "Return to the game: B - Previous: LEFT", TOUJOURS, 0},
-    {1, "Use selected object: Y", TOUJOURS, 0},
-    {1, "Carry without select gloves: Hold SELECT", OBJET, 8},
-    {1, "See the map: Hold SELECT", TOUJOURS, 0},
-    {1, "See defeated monsters: Hold SELECT", OBJET, 12},
-    {1, "Look around: Hold L and DPAD", TOUJOURS, 0},
-    {1, "Save / Quit: MENU", TOUJOURS, 0},
-    {1, "Quit without saving: MENU, SELECT, R, L", TOUJOURS, 0},
-};
-const char* const kTitresAide[2] = {"HELP 1/2", "HELP 2/2"};
-
 // The results: the totals of pieces of heart, objects and enemy kinds, and the
 // sum they make for 100%.
 const int kTotalQuarts = 16, kTotalObjets = 85, kTotalEnnemis = 62;
@@ -77,25 +49,6 @@ const struct TitreMorts {
 
 } // namespace
 
-Generique::Generique(Jeu* j)
-    : jeu(j), imageFin(nullptr), image(blankSurface(320, 240)),
-      imageCurseur(loadPicture("data/images/logos/curseur.png")),
-      imageNiveau(loadPicture("data/images/logos/niveau.png")),
-      imageFee(loadPicture("data/images/logos/fee.png")),
-      imageCadres(loadPictureOpaque("data/images/logos/cadres.png")), imageFond1(nullptr),
-      imageFond2(nullptr), imageIntro{}, imageArbre(nullptr), anim(0), lastAnimTime(0) {
-    // The work surface is opaque: everything composed on it shows.
-    if (image) SDL_SetColorKey(image, 0, 0);
-}
-
-Generique::~Generique() {
-    for (SDL_Surface* s : {imageFin, image, imageCurseur, imageNiveau, imageFee, imageCadres,
-                           imageFond1, imageFond2, imageArbre})
-        freePicture(s);
-    for (SDL_Surface* s : imageIntro)
-        freePicture(s);
-}
-
 void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surface* objets) {
     const int y = 56 + 48 * s;
     for (int k = 0; k < Joueur::NB_CRISTAUX; k++)
@@ -103,39 +56,6 @@ void Generique::resume(Joueur& joueur, int s, SDL_Surface* inventaire, SDL_Surfa
     if (int e = joueur.getEpee()) tuile(objets, 16 * (e - 1), 0, 16, 16, 240, y);
     if (int h = joueur.hasObjet(kMasque)) tuile(inventaire, 16 * (h - 1), 119 - 17 * h, 16, 16, 260, y);
     if (joueur.getEnnemi(kDernierBoss)) tuile(objets, 128, 0, 17, 16, 280, y);
-}
-
-std::vector<Generique::Ecrit> Generique::lignesAide(int page) const {
-    const Joueur* j = jeu ? jeu->getJoueur() : nullptr;
-    std::vector<Ecrit> lignes;
-    int y = 64;
-    for (const LigneAide& l : kAide) {
-        if (l.page != page) continue;
-        bool montre = l.besoin == TOUJOURS || (l.besoin == EPEE && j && j->getEpee() != 0) ||
-                      (l.besoin == OBJET && j && j->hasObjet(l.objet) != 0);
-        if (!montre) continue;
-        if (lignes.empty()) {
-            lignes.push_back({l.texte, 24, 208}); // the footer comes first
-        } else {
-            lignes.push_back({l.texte, 24, y});
-            y += 16;
-        }
-    }
-    return lignes;
-}
-
-void Generique::initAide(int page) {
-    cadreAide(kTitresAide[page]);
-    for (const Ecrit& e : lignesAide(page))
-        affiche(e.texte, e.x, e.y);
-}
-
-void Generique::initAide1() {
-    initAide(0);
-}
-
-void Generique::initAide2() {
-    initAide(1);
 }
 
 int Generique::compteObjets(const Joueur& j) {
@@ -173,19 +93,11 @@ bool ultime(const Joueur& j) {
 
 std::vector<Generique::Ecrit> Generique::lignesScore(Joueur& j) {
     Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    // A rank won is written at once: the system file holds it whatever happens next.
-    auto gagne = [k](int rang) {
-        if (!k) return;
-        k->setRang(rang);
-        k->saveP();
-    };
+    auto gagne = [this](int rang) { gagneRang(rang); };
     auto drapeau = [k](int rang) { return k && k->getRang(rang); };
 
     const int t = j.getTemps(0) + 60 * j.getTemps(1) + 3600 * j.getTemps(2);
-    if (k && (t < k->getTemps() || k->getTemps() == 0)) {
-        k->setTemps(t);
-        k->saveP();
-    }
+    noteTemps(t);
     const int q = j.nbQuarts(), n = compteObjets(j), e = j.nbEnnemis();
     const int p = (n + q + e) * 100 / kTotalScore;
     std::vector<Ecrit> l = {

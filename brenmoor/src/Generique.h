@@ -69,6 +69,10 @@ class Generique {
     std::vector<Ecrit> lignesScore(Joueur& joueur);
     // The objects counted by the results (at most 85).
     static int compteObjets(const Joueur& joueur);
+    // The results' records, each written to the system file at once: a time
+    // better than the best (or the first), a rank won (again or not).
+    void noteTemps(int secondes);
+    void gagneRang(int rang);
     // hh:mm:ss, each at least two digits.
     static std::string heure(int h, int m, int s);
     // The records' best time in seconds as hh:mm:ss; beyond the play clock's cap, 99:59:59.

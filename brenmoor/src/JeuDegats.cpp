@@ -16,6 +16,8 @@
 
 namespace {
 
+const int COMMUTATEUR = 20; // the colour switch
+
 // Which drop code each of the twelve draws takes; -1 gives nothing.
 const int TIRAGE_OBJETS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
 
@@ -218,11 +220,17 @@ void Jeu::frappe(Ennemi* e, int type, int force, Direction direction) {
     const int r = e->getEffet(type);
     if (r == 0) return;
     const bool invincible = e->getInvincible() > 0;
-    // The colour switch (kind 20) swaps the colour blocks with the world's swap
-    // instead of taking damage.
-    if (((r == 2 && !invincible) || type == 10) && e->getEnnId() != 20) {
-        e->setVie(e->getVie() - force);
-        if (type == 21) e->mort();
+    if ((r == 2 && !invincible) || type == 10) {
+        if (e->getEnnId() == COMMUTATEUR) {
+            // The colour switch takes no damage: it swaps the colour blocks, and
+            // swaps them again when the hero's body would be caught in a block.
+            monde->permuteBlocs();
+            if (!verifZoneJoueur(joueur->getX(), joueur->getY() + 8, 16, 16, 2))
+                monde->permuteBlocs();
+        } else {
+            e->setVie(e->getVie() - force);
+            if (type == 21) e->mort();
+        }
     }
     if (e->getVie() <= 0) {
         joueur->setEnnemi(e->getEnnId());

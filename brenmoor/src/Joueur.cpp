@@ -288,12 +288,6 @@ void Joueur::setExplore(int d, int xx, int yy) {
 
 // ----------------------------------------------------------------- amounts
 
-void Joueur::restoreSemiEmpl() {
-    x = xSemi;
-    y = ySemi;
-    direction = dirSemi;
-}
-
 void Joueur::setVie(int n) {
     if (vaelarlen && !vael && n < vie) {
         vaeljauge = sature(static_cast<long long>(vaeljauge) + vie - n);
@@ -311,40 +305,6 @@ void Joueur::setVie(int n) {
     }
 }
 
-void Joueur::setVieMax(int n) {
-    vieMax = borne(n, VIEMAX_MIN, VIEMAX_MAX);
-}
-void Joueur::setMagie(int n) {
-    magie = std::max(0, std::min(n, magieMax));
-}
-void Joueur::setMagieMax(int n) {
-    magieMax = borne(n, MAGIEMAX_MIN, MAGIEMAX_MAX);
-    setMagie(magieMax);
-}
-void Joueur::setRubis(int n) {
-    rubis = borne(n, 0, rubisMax);
-}
-void Joueur::setFleche(int n) {
-    fleche = borne(n, 0, flecheMax);
-}
-void Joueur::setBombe(int n) {
-    bombe = borne(n, 0, bombeMax);
-}
-void Joueur::setRubisMax(int n) {
-    rubisMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setFlecheMax(int n) {
-    flecheMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBombeMax(int n) {
-    bombeMax = borne(n, 0, LIMITE_MAX);
-}
-void Joueur::setBoostVie(int n) {
-    boostVie = sature(static_cast<long long>(boostVie) + n);
-}
-void Joueur::setBoostMagie(int n) {
-    boostMagie = sature(static_cast<long long>(boostMagie) + n);
-}
 void Joueur::setBoostRubis(int n) {
     boostRubis = sature(static_cast<long long>(boostRubis) + n);
 }

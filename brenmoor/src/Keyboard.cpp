@@ -27,9 +27,6 @@ const int kSonWarp = 5;
 const int kModeCarte = 12;
 const int kModeEncyclopedie = 13;
 
-const int kPasVolume = 8;
-const int kVolumeMax = 64;
-
 // A warp waits this long inside the frame.
 const Uint32 kAttenteWarp = 2500;
 // The demon form's way back to a dungeon's entrance waits this long.
@@ -79,6 +76,10 @@ const Keyboard::Action Keyboard::kActions[] = {
     {22, CHIFFRE, &Keyboard::chiffreTeleport},
 };
 
+Table<Keyboard::Action> Keyboard::actions() {
+    return tableOf(kActions);
+}
+
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     : jeu(j), carte(c), encyclopedie(e), mode(m), screen(s), keyLatch(0), itemLatch(0),
       liftLatch(0), swordLatch(0), choiceLatch(0), mapLatch(0), encyclopediaLatch(0), vaelLatch(0),
@@ -87,51 +88,6 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
     loadP();
     loadOldP();
     std::memset(keyState, 0, sizeof keyState);
-}
-
-bool Keyboard::tenue(const Uint8* keys, Touche t, int& sens) {
-    const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
-    const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
-    switch (t) {
-    case RETOUR:
-        return held(keys, SDLK_RETURN);
-    case HAUT_BAS:
-        sens = up ? -1 : 1;
-        return up || down;
-    case GAUCHE_DROITE:
-        sens = left ? -1 : 1;
-        return left || right;
-    case GAUCHE:
-        sens = -1;
-        return left;
-    case DROITE:
-        sens = 1;
-        return right;
-    case CHIFFRE:
-        // Of several digits held the highest wins.
-        sens = 0;
-        for (int d = 1; d <= 9; d++)
-            if (held(keys, SDLK_0 + d) || held(keys, SDLK_KP0 + d)) sens = d;
-        return sens != 0;
-    }
-    return false;
-}
-
-void Keyboard::pollKeys(Uint8* keys) {
-    if (mode == 0) {
-        pollJeu(keys);
-        return;
-    }
-    if (mode < 0 || mode >= kNbModes || latch(keys)) return;
-    const int m = mode;
-    for (const Action& a : kActions) {
-        int sens = 0;
-        if (a.mode != m || !tenue(keys, a.touche, sens)) continue;
-        if ((this->*a.faire)(sens)) {
-            keyLatch = 1;
-            return;
-        }
-    }
 }
 
 void Keyboard::pollJeu(const Uint8* keys) {
@@ -313,14 +269,14 @@ void Keyboard::pollObjet(const Uint8* keys) {
     }
     if (!ok) return;
     switch (s->effet) {
-    case Effet::ANIMATION:
+    case EffetUsage::ANIMATION:
         joueur->setTypeAnim(s->anim);
         break;
-    case Effet::INSTRUMENT:
+    case EffetUsage::INSTRUMENT:
         joueur->setTypeAnim(s->anim);
         jeu->ecrit(kTexteMelodies);
         break;
-    case Effet::FORME:
+    case EffetUsage::FORME:
         basculeForme();
         break;
     }
@@ -407,37 +363,6 @@ void Keyboard::pollRetourEntree(const Uint8* keys) {
 }
 
 // ---- the screen modes
-
-// The volumes in steps of 8 within 0..64.
-bool Keyboard::volume(int sens) {
-    Audio* audio = jeu->getAudio();
-    if (ligneOption == 0) {
-        // Louder music comes after the cursor sound, softer before it.
-        if (sens > 0) audio->playSound(kSonCurseur);
-        audio->setVolume(std::clamp(audio->getVolume() + sens * kPasVolume, 0, kVolumeMax));
-        if (sens < 0) audio->playSound(kSonCurseur);
-    } else if (ligneOption == 1) {
-        audio->setVolson(std::clamp(audio->getVolson() + sens * kPasVolume, 0, kVolumeMax));
-        audio->playSound(kSonCurseur);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool Keyboard::aide1(int) {
-    mode = 17;
-    jeu->getGenerique()->initAide1();
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
-
-bool Keyboard::aide2(int) {
-    mode = 18;
-    jeu->getGenerique()->initAide2();
-    jeu->getAudio()->playSound(kSonCurseur);
-    return true;
-}
 
 bool Keyboard::teleport(int) {
     mode = 0;

@@ -65,6 +65,8 @@ class Keyboard {
         bool (Keyboard::*faire)(int sens);
     };
     static const Action kActions[];
+    // The rows, for the engine's dispatch (KeyboardEcrans.cpp).
+    static Table<Action> actions();
 
     // Clears the Return latch once every key the mode reads is up; true while it is set.
     bool latch(const Uint8* keys);

@@ -29,12 +29,6 @@ void blitPiece(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* scre
     SDL_BlitSurface(src, &s, screen, &d);
 }
 
-int applique(Table<RegleAnim> regles, int v, int f) {
-    for (const RegleAnim& r : regles)
-        if (v >= r.lo && v <= r.hi) v += r.decalage[f % r.periode];
-    return v;
-}
-
 // A lightning bolt starts when idle, unless the other one is lit close by.
 void allumeEclair(int& pas, int& x, int autrePas, int autreX) {
     if (pas != 0) return;
@@ -144,11 +138,11 @@ void Monde::detRegion(int zone) {
 // ---- Drawing ----
 
 int Monde::tuileAnimee(int v, int f) {
-    return applique(animationsSol(), v, f);
+    return animeSelon(animationsSol(), v, f);
 }
 
 int Monde::tuileAirAnimee(int v, int f) {
-    return applique(animationsAir(), v, f);
+    return animeSelon(animationsAir(), v, f);
 }
 
 int Monde::animeSol(int v, int, int) {

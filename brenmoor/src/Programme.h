@@ -19,6 +19,10 @@ constexpr bool kNumeroteDepuisDernier = true;
 // The video mode is set after the window's title, icon and cursor (tidemere: before).
 constexpr bool kModeAvantTitre = false;
 
+// Select (joystick button 9) opens the key overlay (caldrith: a modifier
+// that turns the D-pad into four shortcut keys).
+constexpr bool kComboSelect = false;
+
 // Sound effects.
 constexpr int kNbSons = 44;
 
@@ -96,5 +100,23 @@ constexpr bool kSnipeArreteSansBoite = true;
 // A shot's box and picture start half their size before its centre truncated
 // (tidemere: before its centre, then truncated).
 constexpr bool kSnipeBordDuCentreEntier = true;
+
+// Player select: where a slot's first heart stands; the records' best time line.
+constexpr int kCoeursSelectionX = 64;
+constexpr const char* kMeilleurTemps = "BEST TIME : ";
+
+// The hero's animation types that the transitions read: walking while
+// carrying becomes walking on a room or edge scroll; hurt and dead are kept
+// through a wipe. After a wipe the exits are checked again; a scroll's end
+// lets a text keep the game stopped.
+constexpr int kAnimPorteMarche = 19, kAnimMarche = 1, kAnimTouche = 20, kAnimMort = 24;
+constexpr bool kTestFinApresCercle = true;
+constexpr bool kDefilLibereTexte = false;
+
+// Tile index 999 of a sheet is drawn like any other.
+constexpr bool k999Cache = false;
+
+// The confirmation boxes' small cursor: keyed on blue.
+constexpr bool kFeeAvecCle = true;
 
 #endif

@@ -376,6 +376,47 @@ TEST(JeuDegats, WeaponPointsHurtPushOrMissByReaction) {
     EXPECT_EQ(e->getVie(), 12);
 }
 
+// A struck colour switch takes no damage: it swaps the colour blocks and tells
+// every switch which colour is raised, and swaps again when the hero's body
+// would be caught in a raised block. Zone 7's one set stands in column 7,
+// rows 42 to 45; zone 1 has none.
+TEST(JeuDegats, AStruckColourSwitchSwapsTheColourBlocks) {
+    struct Cas {
+        const char* quoi;
+        int zone, heroX, heroY, arme;
+        bool invincible;
+        int etatAvant, tuile, etat;
+    };
+    const Cas cas[] = {
+        {"hero clear", 7, 152, 112, 0, false, 0, Monde::kBlocAHaut, 0},
+        {"hero on a block", 7, 112, 680, 0, false, 0, Monde::kBlocABas, 1},
+        {"an arrow", 7, 152, 112, 2, false, 0, Monde::kBlocAHaut, 0},
+        {"invincible", 7, 152, 112, 0, true, 1, Monde::kBlocABas, 1},
+        {"invincible, a block", 7, 152, 112, 10, true, 0, Monde::kBlocAHaut, 0},
+        {"no blocks in the zone", 1, 152, 112, 0, false, 1, Monde::kBlocABas, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Arene a(c.zone);
+        for (int y = 672; y < 736; y += 16)
+            a.monde()->setValeur(112, y, Monde::kBlocABas, 0);
+        a.heros()->setX(c.heroX);
+        a.heros()->setY(c.heroY);
+        Ennemi* e = a.ajoute(20, 40, 40);
+        Ennemi* autre = a.ajoute(20, 200, 40);
+        a.jeu.getEnnemi()->permute(c.etatAvant);
+        if (c.invincible) e->setInvincible(1);
+        EXPECT_EQ(a.jeu.tueEnnemi(48, 48, c.arme, 5, E), 1);
+        for (int y = 672; y < 736; y += 16)
+            EXPECT_EQ(a.monde()->motifValue(112, y), c.tuile) << y;
+        EXPECT_EQ(e->getSpecial(1), c.etat);
+        EXPECT_EQ(autre->getSpecial(1), c.etat);
+        EXPECT_EQ(e->getVie(), 1);
+        EXPECT_EQ(a.heros()->getEnnemi(20), 0);
+        EXPECT_EQ(a.heros()->getX(), c.heroX);
+    }
+}
+
 TEST(JeuDegats, AWeaponBoxCutsPlantsBeforeItStrikesEnemiesAndStopsAtItsFirstHit) {
     // A bush at (64, 64), an enemy of kind 1 at (120, 40).
     struct Cas {

@@ -269,6 +269,48 @@ TEST(Population, CellsTheZonesWrite) {
     EXPECT_TRUE(p.jeu.getStatut()->getJauge());
 }
 
+// Over the data set's houses the hero, facing up from the floor before a
+// counter, reads the offer under each ware or the bar's text across it, and
+// cannot step up to the wares; the shopkeepers and the potion seller stand
+// on the hero's side and are talked to directly.
+TEST(Population, OffersAndBarsAreReadAcrossTheirCounters) {
+    struct Cas {
+        int zone, x, y, texte;
+        bool comptoir;
+    };
+    const Cas cas[] = {
+        {50, 80, 104, 313, true},   {50, 128, 104, 316, true},
+        {50, 176, 104, 318, true},  {59, 80, 104, 313, true},
+        {51, 112, 104, 321, true},  {60, 160, 104, 323, true},
+        {69, 144, 104, 318, true},  {69, 208, 104, 323, true},
+        {50, 96, 104, 0, true}, // the counter between two wares says nothing
+        {48, 128, 104, 305, true},  {53, 128, 104, 305, true},  // the bars
+        {50, 208, 162, 320, false}, {65, 208, 155, 320, false}, // the shopkeepers
+        {52, 152, 129, 327, false},                             // the potion seller
+    };
+    Peuple p;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone << " at " << c.x << "," << c.y);
+        p.entre(c.zone);
+        Joueur* j = p.heros();
+        // A hero short of everything, so that no offer turns him away.
+        j->setVie(j->getVieMax() - 2);
+        j->setMagie(0);
+        j->trouveObjet(0, 2);
+        j->setFleche(0);
+        j->trouveObjet(2, 1);
+        j->setBombe(0);
+        j->setBouteille(0, 1);
+        j->setX(c.x);
+        j->setY(c.y);
+        j->setDirection(N);
+        EXPECT_TRUE(p.jeu.isNotFull(c.x, c.y + 8, 16, 16)) << "the hero stands on the floor";
+        EXPECT_EQ(p.jeu.isNotFull(c.x, c.y + 7, 16, 16), !c.comptoir);
+        p.jeu.lire();
+        EXPECT_EQ(p.texte(), c.texte);
+    }
+}
+
 // Draws of the roaming enemies in a zone load: how many numbers the load
 // took and which kind it added.
 TEST(Population, RoamingEnemiesDrawByTheCurseAndTheKindsDefeated) {
@@ -366,8 +408,16 @@ Piece pieceDe(int zone, int x, int y, int lw, int lh) {
     return {c * 320, r * 240, c * 320 + 320, r * 240 + 240};
 }
 
+// A shop's ware: it lies on the counter, whose front below it holds its offer.
+bool estEtal(int zone, int x, int y) {
+    for (const CaseComptoir& c : casesComptoirs())
+        if (c.etal && c.zone == zone && c.x == x && c.y == y + kSousEtal) return true;
+    return false;
+}
+
 // Every actor's top-left 16 by 16 square inside its room and on walkable
-// cells of the map as the data set has it.
+// cells of the map as the data set has it; a shop's ware on the solid
+// counter instead, out of the hero's reach.
 int malPlaces(Peuple& p, int zone, std::string& quoi) {
     std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
     Monde::Layers l;
@@ -378,10 +428,11 @@ int malPlaces(Peuple& p, int zone, std::string& quoi) {
         // The pair of zone 25 starts above the map.
         if (zone == 25 && y < 0) return;
         const Piece r = pieceDe(zone, x, y, lw, lh);
+        const bool etal = *liste == 'O' && estEtal(zone, x, y);
         bool ok = x >= r.x1 && y >= r.y1 && x + 16 <= r.x2 && y + 16 <= r.y2;
         for (int qx = x / 8; ok && qx <= (x + 15) / 8; qx++)
             for (int qy = y / 8; ok && qy <= (y + 15) / 8; qy++)
-                ok = l.mur.get(qx, qy) == 0;
+                ok = (l.mur.get(qx, qy) == 0) != etal;
         if (ok) return;
         mal++;
         quoi += " " + std::string(liste) + std::to_string(kind) + "@" + std::to_string(x) + "," +

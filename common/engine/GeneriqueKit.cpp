@@ -250,7 +250,7 @@ void Generique::coeursResume(SDL_Surface* statut, int vie, int vieMax, int s) {
     for (int k = 0; k < coeurs; k++) {
         const long long reste = v - 2 * k;
         const int sx = reste >= 2 ? kCoeurPlein : (reste == 1 ? kCoeurDemi : kCoeurVide);
-        tuile(statut, sx, 9, 7, 7, 64 + 8 * (k % 10), 57 + 48 * s + 8 * (k / 10));
+        tuile(statut, sx, 9, 7, 7, kCoeursSelectionX + 8 * (k % 10), 57 + 48 * s + 8 * (k / 10));
     }
 }
 
@@ -277,7 +277,7 @@ std::string Generique::meilleurTemps(int b) {
 void Generique::initRecord() {
     menu(kBanniere, boitesRecord(), tableOf(kLignesRecord));
     Keyboard* k = jeu ? jeu->getKeyboard() : nullptr;
-    affiche("BEST TIME : " + meilleurTemps(k ? k->getTemps() : 0), 140, 16);
+    affiche(kMeilleurTemps + meilleurTemps(k ? k->getTemps() : 0), 140, 16);
     SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
     for (int r = 0; r < kNbLignesRang; r++)
         for (const MarqueRecord& m : marquesRecord()) {

@@ -39,4 +39,15 @@ struct BoiteRang {
 };
 Table<BoiteRang> boitesRang();
 
+// A line of the two help pages (brenmoor, caldrith): page 0 or 1, shown
+// always, with a sword, or with item objet; each page's first line is its footer.
+enum BesoinAide { AIDE_TOUJOURS, AIDE_EPEE, AIDE_OBJET };
+struct LigneAidePage {
+    int page;
+    const char* texte;
+    BesoinAide besoin;
+    int objet;
+};
+Table<LigneAidePage> lignesAideTable();
+
 #endif

@@ -125,14 +125,3 @@ void Keyboard::loadP() {
     for (int i = kRangPropre; i < kNbRangs; i++)
         r.getInt32(rang[i]);
 }
-
-void Keyboard::loadOldP() {
-    for (const SiblingFile& f : siblingSystemFiles()) {
-        std::vector<uint8_t> bytes;
-        if (!readWholeFile(f.path, bytes)) continue;
-        BinaryReader r(bytes);
-        if (!r.skip(12)) continue;
-        for (int i = 0; i < 3; i++)
-            r.getInt32(rang[f.firstRang + i]);
-    }
-}

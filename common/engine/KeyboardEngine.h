@@ -11,9 +11,9 @@
 // The parts of Keyboard that every program holds the same: the input pump
 // (Keyboard::gererClavier), the keys acting at once (Keyboard::pollKey), the
 // screen modes' shared latch (Keyboard::latch) and the system file
-// (Keyboard::saveP, loadP, loadOldP). Each program's Keyboard has the members
-// they use: jeu, mode, keyLatch, temps, rang[kNbRangs], keyState, and its own
-// pollKeys.
+// (Keyboard::saveP, loadP; the siblings' files are read by loadOldP, in
+// KeyboardVoisins.cpp). Each program's Keyboard has the members they use:
+// jeu, mode, keyLatch, temps, rang[kNbRangs], keyState, and its own pollKeys.
 
 // Escape ends the program in these modes; in a mode past the last one, when
 // kEchapHorsModes says so (tidemere).
@@ -21,8 +21,19 @@ extern const bool kEchapQuitte[kNbModes];
 bool echapQuitte(int mode);
 
 // The keys a screen mode reads, Return included: its latch clears once all are
-// up. Each program's table, in content/ModeTables.cpp.
+// up. tidemere's in its content/ModeTables.cpp; the other two's from their
+// table of key groups by mode (KeyboardEcrans.cpp).
 const std::vector<int>& touchesDuMode(int mode);
+enum GroupeTouches {
+    G_RETOUR,
+    G_FLECHES,
+    G_HAUT_BAS,
+    G_GAUCHE_DROITE,
+    G_DROITE,
+    G_GAUCHE,
+    G_TELEPORT, // Left, Right and the digits
+};
+Table<GroupeTouches> groupesParMode();
 
 // Whether key k is held in the key table.
 bool held(const Uint8* keys, int k);

@@ -37,6 +37,7 @@ void Monde::drawTile(SDL_Surface* screen, int v, int sx, int sy, int sw, int sh,
     // A tile of a sheet the program does not have draws nothing.
     if (v < 0 || v >= kFeuilles * kTuilesParFeuille) return;
     int k = v % kTuilesParFeuille;
+    if (k999Cache && k == 999) return;
     feuille(v / kTuilesParFeuille)
         .blit(16 * (k % 40) + sx, 16 * (k / 40) + sy, sw, sh, screen, dx, dy);
 }

@@ -2,6 +2,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Programme.h"
 
 #include <SDL_gfxPrimitives.h>
 #include <cstring>
@@ -23,7 +24,7 @@ void Monde::finScroll() {
     if (salleApresDefil()) detRegion(jeu->getZone());
     j->saveSemiEmpl();
     if (dehors) jeu->finZone();
-    if (!jeu->getText()) jeu->setStop(false);
+    if (kDefilLibereTexte || !jeu->getText()) jeu->setStop(false);
     jeu->setTransition(false);
 }
 
@@ -85,7 +86,7 @@ void Monde::defilTransit(SDL_Surface* screen) {
         cercle();
         if (transCercle == 330) {
             jeu->finZone();
-            if (j->getTypeAnim() != 20 && j->getTypeAnim() != 24) j->setTypeAnim(0);
+            if (j->getTypeAnim() != kAnimTouche && j->getTypeAnim() != kAnimMort) j->setTypeAnim(0);
             return;
         }
         if (transCercle > 649) {
@@ -93,7 +94,7 @@ void Monde::defilTransit(SDL_Surface* screen) {
             if (!jeu->getText()) jeu->setStop(false);
             jeu->setTransition(false);
             transCercle = 0;
-            jeu->testFin();
+            if (kTestFinApresCercle) jeu->testFin();
         }
         cx = jeu->getPhg(0);
         cy = jeu->getPhg(1);
@@ -106,7 +107,7 @@ void Monde::defilTransit(SDL_Surface* screen) {
 
 void Monde::transitSalle(Direction dir) {
     Joueur* j = jeu->getJoueur();
-    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
+    if (j->getTypeAnim() == kAnimPorteMarche) j->setTypeAnim(kAnimMarche);
     if (salleDetournee(dir)) return;
     jeu->setStop(true);
     jeu->setTransition(true);
@@ -148,7 +149,7 @@ void Monde::copieTampon(int cx, int cy, int n, int m, int di, int dj) {
 void Monde::transitZone(int zone, int dx, int dy, Direction dir) {
     Joueur* j = jeu->getJoueur();
     if (refuseBord(dir)) return;
-    if (j->getTypeAnim() == 19) j->setTypeAnim(1);
+    if (j->getTypeAnim() == kAnimPorteMarche) j->setTypeAnim(kAnimMarche);
     const int cx = jeu->getPhg(0), cy = jeu->getPhg(1);
     jeu->setStop(true);
     jeu->setTransition(true);

@@ -224,21 +224,21 @@ void Projectile::attaque() {
         touche = true;
     if (!touche) return;
     switch (g->suite) {
-    case Suite::Retire:
+    case ApresVol::Retire:
         vie = 0;
         break;
-    case Suite::Retour:
+    case ApresVol::Retour:
         sens = 2;
         break;
-    case Suite::Feu:
+    case ApresVol::Feu:
         changeType(7);
         vitesse = 0;
         jouerSon(kSonFeu);
         break;
-    case Suite::Casse:
+    case ApresVol::Casse:
         if (vitesse > 0) casse();
         break;
-    case Suite::Rien:
+    case ApresVol::Rien:
         break;
     }
 }

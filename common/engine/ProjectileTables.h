@@ -16,7 +16,7 @@ enum class Coup {
 };
 
 // What a hit does to the projectile.
-enum class Suite { Rien, Retire, Retour, Feu, Casse };
+enum class ApresVol { Rien, Retire, Retour, Feu, Casse };
 
 struct GenreProjectile {
     int premier, dernier;       // the kinds of the row
@@ -31,7 +31,7 @@ struct GenreProjectile {
     Coup coup;
     int arme, force;              // Jeu::testEpee; arme -1 for none
     int degat, forceDegat, recul; // Jeu::testDegat on the hero; degat -1 for none
-    Suite suite;
+    ApresVol suite;
 };
 // The row of a kind, or null for the kinds that have none.
 const GenreProjectile* genreProjectile(int kind);

@@ -34,6 +34,16 @@ const int kStickDiagonalX = 11585;
 Uint32 buttons = 0;     // joystick buttons held, bit n for button n
 Uint32 buttonsPrev = 0; // stick pseudo-buttons at the previous sample
 
+// Select held with a D-pad direction sends a shortcut key instead of the
+// arrow (kComboSelect): the state is 0 none, 1 Select held, else the
+// direction's own, kept until that direction is released.
+const int kSelectSeul = 1;
+const struct {
+    int etat;
+    SDLKey key;
+} kCombos[4] = {{2, SDLK_F1}, {4, SDLK_c}, {3, SDLK_p}, {5, SDLK_m}}; // by DPADDir
+int comboState = 0;
+
 // Joystick buttons that become one key each.
 const struct {
     int button;
@@ -159,6 +169,25 @@ void UpdateAnalog() {
     buttonsPrev = mask;
 }
 
+bool selectCombo(int dir, bool down) {
+    const auto& c = kCombos[dir];
+    if (down && comboState == kSelectSeul) {
+        comboState = c.etat;
+        pushKeyboardEvent(c.key, true);
+        return true;
+    }
+    if (!down && comboState == c.etat) {
+        comboState = 0;
+        pushKeyboardEvent(c.key, false);
+        return true;
+    }
+    return false;
+}
+
+int selectComboState() {
+    return comboState;
+}
+
 SDL_Event* eventFilter(Jeu*, SDL_Event* event) {
     for (int& c : DPADCounters)
         if (c < 0) c = 0;
@@ -191,11 +220,15 @@ SDL_Event* eventFilter(Jeu*, SDL_Event* event) {
             int step = down ? 1 : -1;
             DPADCounters[d.dir1] += step;
             if (d.dir2 >= 0) DPADCounters[d.dir2] += step;
+            if (kComboSelect && d.dir2 < 0 && selectCombo(d.dir1, down)) return nullptr;
             doDPAD((DPADDir)d.dir1, down);
             if (d.dir2 >= 0) doDPAD((DPADDir)d.dir2, down);
             return nullptr;
         }
-    if (b == 9) {
+    if (b == 9 && kComboSelect) {
+        if (down && comboState == 0) comboState = kSelectSeul;
+        if (!down && comboState == kSelectSeul) comboState = 0;
+    } else if (b == 9) {
         gTavikKeyboard.setActive(down);
         if (!down && gTavikKeyboard.getKey() != SDLK_UNKNOWN) {
             pushKeyboardEvent(gTavikKeyboard.getKey(), true);
@@ -214,6 +247,7 @@ void resetShell() {
     fakeKeypresses.clear();
     buttons = 0;
     buttonsPrev = 0;
+    comboState = 0;
     blinkTicks = 0;
     gTavikKeyboard.reset();
     addTavikKeys(gTavikKeyboard);

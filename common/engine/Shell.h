@@ -31,6 +31,11 @@ SDL_Event* eventFilter(Jeu* jeu, SDL_Event* event);
 void pushKeyboardEvent(SDLKey key, bool down);
 void doDPAD(DPADDir dir, bool down);
 void PushAnalogEvent(int button, bool down);
+// The Select combination on a D-pad direction's press or release: true when
+// it sent the direction's shortcut key instead of the arrow.
+bool selectCombo(int dir, bool down);
+// 0 none, 1 Select held, 2 to 5 a shortcut key held (Up, Left, Down, Right).
+int selectComboState();
 void UpdateAnalog();
 // Back to the state before start-up (tests run many shells in one process).
 void resetShell();

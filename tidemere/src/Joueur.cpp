@@ -289,19 +289,6 @@ void Joueur::mortel() {
     setVie(0);
 }
 
-void Joueur::setVieMax(int v) {
-    vieMax = clampInt(v, 6, 40);
-}
-
-void Joueur::setMagie(int v) {
-    magie = clampInt(v, 0, magieMax);
-}
-
-void Joueur::setMagieMax(int v) {
-    magieMax = clampInt(v, 32, 64);
-    setMagie(magieMax);
-}
-
 void Joueur::calculDef() {
     long long d = std::min(bouclier, 3) + (tunique <= 3 ? tunique - 1LL : 2LL) + objets[34];
     if (vael) d += 3;
@@ -316,42 +303,17 @@ int Joueur::getForce() const {
 
 // ------------------------------------------------- ammunition and currencies
 
-void Joueur::setFleche(int v) {
-    fleche = std::min(std::max(v, 0), flecheMax);
-}
-void Joueur::setBombe(int v) {
-    bombe = std::min(std::max(v, 0), bombeMax);
-}
-void Joueur::setRubis(int v) {
-    rubis = std::min(std::max(v, 0), rubisMax);
-}
 void Joueur::setPiece(int v) {
     piece = std::min(std::max(v, 0), pieceMax);
 }
 void Joueur::setMorkan(int v) {
     morkan = std::min(std::max(v, 0), morkanMax);
 }
-void Joueur::setFlecheMax(int v) {
-    flecheMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-void Joueur::setBombeMax(int v) {
-    bombeMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-void Joueur::setRubisMax(int v) {
-    rubisMax = clampInt(v, 0, MAX_MUNITIONS);
-}
 void Joueur::setPieceMax(int v) {
     pieceMax = clampInt(v, 0, MAX_MUNITIONS);
 }
 void Joueur::setMorkanMax(int v) {
     morkanMax = clampInt(v, 0, MAX_MUNITIONS);
-}
-
-void Joueur::setBoostVie(int n) {
-    boostVie = sature(static_cast<long long>(boostVie) + n);
-}
-void Joueur::setBoostMagie(int n) {
-    boostMagie = sature(static_cast<long long>(boostMagie) + n);
 }
 
 void Joueur::boostMonnaie(int& pending, int current, int max, int n) {
@@ -656,12 +618,6 @@ void Joueur::saveSemiEmpl() {
     ySemi = y;
     dirSemi = direction;
     posBarqueOld = posBarque;
-}
-
-void Joueur::restoreSemiEmpl() {
-    x = xSemi;
-    y = ySemi;
-    direction = dirSemi;
 }
 
 void Joueur::savePrec() {

@@ -15,6 +15,10 @@ constexpr const char* kTitreFenetre = "Aurelin";
 constexpr const char* kIconeFenetre = "data/images/logos/flute.ico";
 constexpr bool kModeAvantTitre = true;
 
+// Select (joystick button 9) opens the key overlay (caldrith: a modifier
+// that turns the D-pad into four shortcut keys).
+constexpr bool kComboSelect = false;
+
 // The rank flags: 0 to 2 caldrith's, 3 to 5 brenmoor's (both read from their
 // system files), 6 to 8 this program's own (brenmoor: 0 to 2 caldrith's, 3 to 5
 // its own; caldrith: only its own, 0 to 2).
@@ -99,5 +103,20 @@ constexpr bool kSnipeArreteSansBoite = false;
 // A shot's box and picture start half their size before its centre, then
 // truncated (brenmoor: before its centre truncated).
 constexpr bool kSnipeBordDuCentreEntier = false;
+
+// Player select: where a slot's first heart stands; the records' best time line.
+constexpr int kCoeursSelectionX = 64;
+constexpr const char* kMeilleurTemps = "BEST TIME : ";
+
+// The hero's animation types that the transitions read: walking while
+// carrying becomes walking on a room or edge scroll; hurt and dead are kept
+// through a wipe. After a wipe the exits are checked again; a scroll's end
+// lets a text keep the game stopped.
+constexpr int kAnimPorteMarche = 19, kAnimMarche = 1, kAnimTouche = 20, kAnimMort = 24;
+constexpr bool kTestFinApresCercle = true;
+constexpr bool kDefilLibereTexte = false;
+
+// Tile index 999 of a sheet is drawn like any other.
+constexpr bool k999Cache = false;
 
 #endif

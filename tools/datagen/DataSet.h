@@ -149,6 +149,13 @@ enum class TileKind {
     Hedge,
     Flowers,
     Open, // open air: wholly transparent, so what a program draws under its ground shows
+    // A shop's or a bar's counter: its front and its top (PlaceTiles.cpp).
+    Counter,
+    CounterTop,
+    // Colour blocks of a second colour, beside the first's BlockRaised and
+    // BlockLowered (PlaceTiles.cpp).
+    BlockRaisedB,
+    BlockLoweredB,
 };
 
 struct EdgeWall {

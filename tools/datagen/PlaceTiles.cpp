@@ -10,6 +10,18 @@ const Rgb kDark{40, 32, 28};
 const Rgb kWood{150, 96, 44};
 const Rgb kGold{240, 208, 64};
 const Rgb kFlame{252, 160, 40};
+// The two colours of the colour blocks: the top and the side of a raised one.
+const Rgb kBlockA{210, 80, 80}, kBlockASide{120, 40, 40};
+const Rgb kBlockB{80, 120, 220}, kBlockBSide{40, 56, 120};
+
+void block(Raster& r, int x, int y, bool raised, Rgb top, Rgb side) {
+    if (!raised) {
+        r.outline(x + 1, y + 1, 14, 14, top);
+        return;
+    }
+    r.fill(x + 1, y + 1, 14, 10, top);
+    r.fill(x + 1, y + 11, 14, 4, side);
+}
 
 } // namespace
 
@@ -26,6 +38,7 @@ bool placeBase(TileKind kind, Rgb& base) {
     case TileKind::PadOn:
     case TileKind::DoorOpen:
     case TileKind::BlockLowered:
+    case TileKind::BlockLoweredB:
         base = kFloor;
         return true;
     case TileKind::Stairs:
@@ -34,7 +47,14 @@ bool placeBase(TileKind kind, Rgb& base) {
         base = kStone;
         return true;
     case TileKind::BlockRaised:
+    case TileKind::BlockRaisedB:
         base = Rgb{70, 60, 56};
+        return true;
+    case TileKind::Counter:
+        base = kWood;
+        return true;
+    case TileKind::CounterTop:
+        base = Rgb{206, 150, 86};
         return true;
     default:
         return false;
@@ -84,8 +104,10 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         r.fill(x + 8, y + 7, 1, 3, kDark);
         break;
     case TileKind::BlockRaised: // a tall block, its top lit
-        r.fill(x + 1, y + 1, 14, 10, Rgb{210, 80, 80});
-        r.fill(x + 1, y + 11, 14, 4, Rgb{120, 40, 40});
+        block(r, x, y, true, kBlockA, kBlockASide);
+        break;
+    case TileKind::BlockRaisedB:
+        block(r, x, y, true, kBlockB, kBlockBSide);
         break;
     case TileKind::Stairs: // steps, lighter towards the top
         for (int k = 0; k < 4; k++)
@@ -104,6 +126,20 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         break;
     case TileKind::BlockLowered: // a flat outline in the floor
         r.outline(x + 1, y + 1, 14, 14, Rgb{170, 90, 90});
+        break;
+    case TileKind::BlockLoweredB:
+        block(r, x, y, false, kBlockB, kBlockBSide);
+        break;
+    case TileKind::Counter: // upright boards under a lit edge, shadowed at the foot
+        r.fill(x, y, 16, 3, Rgb{206, 150, 86});
+        for (int i = 3; i < 16; i += 4)
+            r.fill(x + i, y + 3, 1, 11, Rgb{110, 70, 30});
+        r.fill(x, y + 14, 16, 2, kDark);
+        break;
+    case TileKind::CounterTop: // a smooth board, its grain running along
+        r.fill(x, y, 16, 1, Rgb{110, 70, 30});
+        r.fill(x + 2, y + 5, 9, 1, Rgb{180, 124, 66});
+        r.fill(x + 6, y + 10, 8, 1, Rgb{180, 124, 66});
         break;
     default:
         break;

@@ -39,7 +39,30 @@ const BoiteRang kBoitesRang[] = {
      {{"Complete the game in less than four", 56, 112}, {"hours", 56, 128}}},
 };
 
+const LigneAidePage kAide[] = {
+    {0, "Return to the game: B - Next: RIGHT", AIDE_TOUJOURS, 0},
+    {0, "Read / Open / Speak: X", AIDE_TOUJOURS, 0},
+    {0, "Confirm / Pass text: B", AIDE_TOUJOURS, 0},
+    {0, "Move Arlen: DPAD", AIDE_TOUJOURS, 0},
+    {0, "Run: Hold R and DPAD", AIDE_TOUJOURS, 0},
+    {0, "Use sword: A", AIDE_EPEE, 0},
+    {0, "Spin attack: Hold A", AIDE_EPEE, 0},
+    {0, "Item selection: B", AIDE_TOUJOURS, 0},
+    {1, "Return to the game: B - Previous: LEFT", AIDE_TOUJOURS, 0},
+    {1, "Use selected object: Y", AIDE_TOUJOURS, 0},
+    {1, "Carry without select gloves: Hold SELECT", AIDE_OBJET, 8},
+    {1, "See the map: Hold SELECT", AIDE_TOUJOURS, 0},
+    {1, "See defeated monsters: Hold SELECT", AIDE_OBJET, 12},
+    {1, "Look around: Hold L and DPAD", AIDE_TOUJOURS, 0},
+    {1, "Save / Quit: MENU", AIDE_TOUJOURS, 0},
+    {1, "Quit without saving: MENU, SELECT, R, L", AIDE_TOUJOURS, 0},
+};
+
 } // namespace
+
+Table<LigneAidePage> lignesAideTable() {
+    return tableOf(kAide);
+}
 
 Table<BoiteCadre> boitesRecord() {
     return tableOf(kBoitesRecord);

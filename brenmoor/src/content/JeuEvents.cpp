@@ -32,7 +32,7 @@ int Mesures::valeur(Mesure m) const {
 }
 
 bool tient(const Condition& c, const Mesures& m) {
-    for (const Test& t : c.t) {
+    for (const TestSalle& t : c.t) {
         if (t.m == M_AUCUNE) continue;
         const int v = m.valeur(t.m);
         if (t.op == '=' ? v != t.v : t.op == '<' ? v >= t.v : v <= t.v) return false;
@@ -51,7 +51,7 @@ bool placeSelon(int zone, const Condition& c, int dx, int dy, int& x, int& y, ch
             if (seule && (g != seule->gauche() || h != seule->haut())) continue;
             if ((mur == 'T' && h == 0) || (mur == 'L' && g == 0)) continue;
             int px = g + dx;
-            for (const Test& t : c.t)
+            for (const TestSalle& t : c.t)
                 if (t.m == M_X || t.m == M_HEROS_X) px = t.op == '<' ? t.v - 48 : t.v + 48;
             if (px < g || px >= d) continue;
             if (tient(c, {g, h, b, px, h + dy, px})) {

@@ -11,14 +11,14 @@
 // the hero's x.
 enum Mesure { M_AUCUNE, M_GAUCHE, M_HAUT, M_BAS, M_X, M_Y, M_HEROS_X };
 // m op v, op one of '=', '<' and '>' (strict: a boundary matches neither side).
-struct Test {
+struct TestSalle {
     Mesure m;
     char op;
     int v;
 };
 // Every test of a rule must hold.
 struct Condition {
-    Test t[3];
+    TestSalle t[3];
 };
 // What the game is measured against.
 struct Mesures {
@@ -150,7 +150,7 @@ enum Attente {
     A_NETTOYEE_DRAPEAU_PLUS,
     A_COEUR
 };
-enum Effet { E_PASSAGE, E_FERME_FINALE, E_TELEPORTEUR };
+enum EffetSalle { E_PASSAGE, E_FERME_FINALE, E_TELEPORTEUR };
 struct Point2 {
     int x, y;
 };
@@ -162,7 +162,7 @@ struct RegleSalle {
     const Point2* torches; // A_TORCHES: the points that must be lit
     int nbTorches;
     int x, y, tuile;
-    Effet effet;
+    EffetSalle effet;
     Ouvre p;
 };
 Table<RegleSalle> reglesSalles();

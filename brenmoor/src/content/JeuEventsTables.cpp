@@ -4,65 +4,65 @@
 
 namespace {
 
-constexpr Test T0{M_AUCUNE, '=', 0};
-constexpr Test gaucheEst(int v) {
+constexpr TestSalle T0{M_AUCUNE, '=', 0};
+constexpr TestSalle gaucheEst(int v) {
     return {M_GAUCHE, '=', v};
 }
-constexpr Test hautEst(int v) {
+constexpr TestSalle hautEst(int v) {
     return {M_HAUT, '=', v};
 }
-constexpr Test xSous(int v) {
+constexpr TestSalle xSous(int v) {
     return {M_X, '<', v};
 }
 // A position on a split's boundary belongs to the upper side, so a door or
 // wall never opens (or spends a key) without setting its flag.
-constexpr Test xSur(int v) {
+constexpr TestSalle xSur(int v) {
     return {M_X, '>', v - 1};
 }
-constexpr Test ySous(int v) {
+constexpr TestSalle ySous(int v) {
     return {M_Y, '<', v};
 }
-constexpr Test ySur(int v) {
+constexpr TestSalle ySur(int v) {
     return {M_Y, '>', v - 1};
 }
-constexpr Test hxSous(int v) {
+constexpr TestSalle hxSous(int v) {
     return {M_HEROS_X, '<', v};
 }
-constexpr Test hxSur(int v) {
+constexpr TestSalle hxSur(int v) {
     return {M_HEROS_X, '>', v - 1};
 }
-constexpr Test gaucheSous(int v) {
+constexpr TestSalle gaucheSous(int v) {
     return {M_GAUCHE, '<', v};
 }
-constexpr Test gaucheSur(int v) {
+constexpr TestSalle gaucheSur(int v) {
     return {M_GAUCHE, '>', v};
 }
 // The upper side of a split by the room's left edge: the door between the
 // rooms at 1600 and 1920 of zone 15 is met from both, and sets its flag
 // from either.
-constexpr Test gaucheDes(int v) {
+constexpr TestSalle gaucheDes(int v) {
     return {M_GAUCHE, '>', v - 1};
 }
-constexpr Test hautSur(int v) {
+constexpr TestSalle hautSur(int v) {
     return {M_HAUT, '>', v};
 }
-constexpr Test basEst(int v) {
+constexpr TestSalle basEst(int v) {
     return {M_BAS, '=', v};
 }
 
 constexpr Condition partout() {
     return {{T0, T0, T0}};
 }
-constexpr Condition si(Test a, Test b = T0) {
+constexpr Condition si(TestSalle a, TestSalle b = T0) {
     return {{a, b, T0}};
 }
-constexpr Condition salle(int l, int t, Test a = T0) {
+constexpr Condition salle(int l, int t, TestSalle a = T0) {
     return {{gaucheEst(l), hautEst(t), a}};
 }
-constexpr Condition gauche(int l, Test a = T0) {
+constexpr Condition gauche(int l, TestSalle a = T0) {
     return {{gaucheEst(l), a, T0}};
 }
-constexpr Condition haut(int t, Test a = T0) {
+constexpr Condition haut(int t, TestSalle a = T0) {
     return {{hautEst(t), a, T0}};
 }
 

@@ -258,18 +258,18 @@ int face(Direction d) {
 
 const SlotObjet SLOTS[] = {
     // slot, need, entry, effect, type
-    {0, Besoin::OBJET, 0, Effet::ANIMATION, 5},
-    {1, Besoin::OBJET, 1, Effet::ANIMATION, 6},
-    {2, Besoin::BOMBES, 2, Effet::ANIMATION, 7},
-    {3, Besoin::OBJET, 3, Effet::ANIMATION, 8},
-    {4, Besoin::OBJET, 4, Effet::ANIMATION, 9},
-    {5, Besoin::MAGIE, 5, Effet::ANIMATION, 10},
-    {6, Besoin::OBJET, 6, Effet::ANIMATION, 11},
-    {7, Besoin::OBJET, 13, Effet::INSTRUMENT, 12},
-    {8, Besoin::MASQUE, 14, Effet::FORME, 0},
-    {9, Besoin::BOUTEILLE, 0, Effet::ANIMATION, 13},
-    {10, Besoin::BOUTEILLE, 1, Effet::ANIMATION, 13},
-    {11, Besoin::BOUTEILLE, 2, Effet::ANIMATION, 13},
+    {0, Besoin::OBJET, 0, EffetUsage::ANIMATION, 5},
+    {1, Besoin::OBJET, 1, EffetUsage::ANIMATION, 6},
+    {2, Besoin::BOMBES, 2, EffetUsage::ANIMATION, 7},
+    {3, Besoin::OBJET, 3, EffetUsage::ANIMATION, 8},
+    {4, Besoin::OBJET, 4, EffetUsage::ANIMATION, 9},
+    {5, Besoin::MAGIE, 5, EffetUsage::ANIMATION, 10},
+    {6, Besoin::OBJET, 6, EffetUsage::ANIMATION, 11},
+    {7, Besoin::OBJET, 13, EffetUsage::INSTRUMENT, 12},
+    {8, Besoin::MASQUE, 14, EffetUsage::FORME, 0},
+    {9, Besoin::BOUTEILLE, 0, EffetUsage::ANIMATION, 13},
+    {10, Besoin::BOUTEILLE, 1, EffetUsage::ANIMATION, 13},
+    {11, Besoin::BOUTEILLE, 2, EffetUsage::ANIMATION, 13},
 };
 
 } // namespace

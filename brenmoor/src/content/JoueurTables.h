@@ -169,12 +169,12 @@ Decalage departLanterne(Direction d);
 
 // What the item key needs and does by menu slot.
 enum class Besoin { OBJET, BOMBES, MAGIE, BOUTEILLE, MASQUE };
-enum class Effet { ANIMATION, INSTRUMENT, FORME };
+enum class EffetUsage { ANIMATION, INSTRUMENT, FORME };
 struct SlotObjet {
     int slot;
     Besoin besoin;
     int objet; // inventory entry, or the bottle
-    Effet effet;
+    EffetUsage effet;
     int anim;
 };
 // Null for a slot outside 0 to 11.

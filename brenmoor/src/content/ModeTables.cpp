@@ -46,26 +46,14 @@ const bool kEchapQuitte[kNbModes] = {
 
 namespace {
 
-std::vector<int> avecRetour(std::vector<int> keys) {
-    keys.push_back(SDLK_RETURN);
-    return keys;
-}
+// The keys each screen mode reads.
+const GroupeTouches kGroupesParMode[kNbModes] = {
+    G_RETOUR,   G_RETOUR,   G_RETOUR,          G_RETOUR,         G_FLECHES,   G_RETOUR,
+    G_FLECHES,  G_HAUT_BAS, G_RETOUR,          G_HAUT_BAS,       G_RETOUR,    G_RETOUR,
+    G_HAUT_BAS, G_GAUCHE_DROITE, G_RETOUR,     G_FLECHES,        G_HAUT_BAS,  G_DROITE,
+    G_GAUCHE,   G_RETOUR,   G_RETOUR,          G_RETOUR,         G_TELEPORT,
+};
 
 } // namespace
 
-const std::vector<int>& touchesDuMode(int mode) {
-    static const std::vector<int> retour = {SDLK_RETURN};
-    static const std::vector<int> fleches = avecRetour({SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT});
-    static const std::vector<int> hautBas = avecRetour({SDLK_UP, SDLK_DOWN});
-    static const std::vector<int> gaucheDroite = avecRetour({SDLK_LEFT, SDLK_RIGHT});
-    static const std::vector<int> droite = avecRetour({SDLK_RIGHT});
-    static const std::vector<int> gauche = avecRetour({SDLK_LEFT});
-    static const std::vector<int> teleport = withDigitKeys(gaucheDroite);
-    static const std::vector<int>* const parMode[kNbModes] = {
-        &retour,  &retour,   &retour,       &retour,       &fleches,      &retour,
-        &fleches, &hautBas,  &retour,       &hautBas,      &retour,       &retour,
-        &hautBas, &gaucheDroite, &retour,   &fleches,      &hautBas,      &droite,
-        &gauche,  &retour,   &retour,       &retour,       &teleport,
-    };
-    return (mode >= 0 && mode < kNbModes) ? *parMode[mode] : retour;
-}
+Table<GroupeTouches> groupesParMode() { return tableOf(kGroupesParMode); }

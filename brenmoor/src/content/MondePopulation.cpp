@@ -21,20 +21,20 @@
 
 namespace pop {
 
-Test avance(int min, int max) {
-    return Test{AVANCE, 0, min, max, false};
+Critere avance(int min, int max) {
+    return Critere{AVANCE, 0, min, max, false};
 }
-Test sans(Source s, int arg) {
-    return Test{s, arg, 0, 0, false};
+Critere sans(Source s, int arg) {
+    return Critere{s, arg, 0, 0, false};
 }
-Test avec(Source s, int arg) {
-    return Test{s, arg, 0, 0, true};
+Critere avec(Source s, int arg) {
+    return Critere{s, arg, 0, 0, true};
 }
-Test vaut(Source s, int arg, int v) {
-    return Test{s, arg, v, v, false};
+Critere vaut(Source s, int arg, int v) {
+    return Critere{s, arg, v, v, false};
 }
 
-Ligne ligne(int z, Acteur a, int k, int x, int y, int n, std::vector<Test> t) {
+Ligne ligne(int z, Acteur a, int k, int x, int y, int n, std::vector<Critere> t) {
     Ligne l{z, a, k, x, y, n, 1, 0, 0, {}};
     for (size_t i = 0; i < t.size() && i < 3; i++)
         l.tests[i] = t[i];
@@ -46,16 +46,16 @@ Ligne copies(Ligne l, int nb, int dx, int dy) {
     l.dy = dy;
     return l;
 }
-Ligne ennemi(int z, int k, int x, int y, std::vector<Test> t) {
+Ligne ennemi(int z, int k, int x, int y, std::vector<Critere> t) {
     return ligne(z, ENNEMI, k, x, y, 0, std::move(t));
 }
-Ligne foule(int z, int k, int nb, std::vector<Test> t) {
+Ligne foule(int z, int k, int nb, std::vector<Critere> t) {
     return copies(ennemi(z, k, LIBRE, LIBRE, std::move(t)), nb);
 }
-Ligne pnj(int z, int k, int x, int y, int texte, std::vector<Test> t) {
+Ligne pnj(int z, int k, int x, int y, int texte, std::vector<Critere> t) {
     return ligne(z, PNJ, k, x, y, texte, std::move(t));
 }
-Ligne objet(int z, int type, int x, int y, std::vector<Test> t) {
+Ligne objet(int z, int type, int x, int y, std::vector<Critere> t) {
     return ligne(z, OBJET, type, x, y, 0, std::move(t));
 }
 Ligne objets(int z, int type, int nb) {
@@ -72,18 +72,18 @@ Ligne coeur(int z, int flag, int x, int y) {
     return ligne(z, COEUR, 9, x, y, flag, {sans(COEUR_, flag)});
 }
 // Unless the villagers have left the village for the houses.
-Ligne villageois(int z, int k, int texte, std::vector<Test> t = {}) {
+Ligne villageois(int z, int k, int texte, std::vector<Critere> t = {}) {
     t.insert(t.begin(), sans(EXIL, 0));
     return pnj(z, k, LIBRE, LIBRE, texte, t);
 }
 // Only while they have.
-Ligne exile(int z, int k, int x, int y, int texte, std::vector<Test> t = {}) {
+Ligne exile(int z, int k, int x, int y, int texte, std::vector<Critere> t = {}) {
     t.insert(t.begin(), avec(EXIL, 0));
     return pnj(z, k, x, y, texte, t);
 }
 
 // The battle of zone 9.
-const Test BATAILLE = avance(67, 67), HORS_BATAILLE = Test{AVANCE, 0, 67, 67, true};
+const Critere BATAILLE = avance(67, 67), HORS_BATAILLE = Critere{AVANCE, 0, 67, 67, true};
 
 const int GUIDE_X = 152, GUIDE_Y = 96, PAIRE_Y = 80, GUIDE2_X = 120, SECOND_X = 184;
 
@@ -181,7 +181,7 @@ const std::vector<Ligne>& rangs() {
             pnj(48, 18, 128, 64, 0), ligne(48, CONTENU, 0, 128, 96, 305),
             objet(48, 1, 320, 192), objet(48, 1, 64, 112),
             pnj(49, 51, 472, 64, 309, {avance(7, 7)}),
-            pnj(49, 51, 472, 64, 308, {Test{AVANCE, 0, 7, 7, true}}),
+            pnj(49, 51, 472, 64, 308, {Critere{AVANCE, 0, 7, 7, true}}),
             pnj(53, 19, 208, 264, 340), pnj(53, 18, 128, 64, 305),
             ligne(53, CONTENU, 0, 128, 96, 305),
             objet(53, 1, 64, 432), objet(53, 2, 240, 32),
@@ -232,7 +232,7 @@ void jeuDeCoffres(std::vector<Ligne>& v) {
     v.push_back(pnj(z, HOTE, HOTE_X, HOTE_Y, TEXTE_GAGNE, {avec(COEUR_, PIECE_DU_JEU)}));
     for (int j = 0; j < 3; j++) {
         const int y = COFFRES_Y + j * COFFRES_PAS;
-        const Test ferme = sans(COEUR_, PIECE_DU_JEU);
+        const Critere ferme = sans(COEUR_, PIECE_DU_JEU);
         v.push_back(copies(ligne(z, CASE, COFFRE_FERME, COFFRES_X, y, 1, {ferme}), 3, COFFRES_PAS));
         v.push_back(copies(
             ligne(z, CONTENU, 0, COFFRES_X, y, TEXTE_SANS_PAYER, {sans(COEUR_, PIECE_DU_JEU)}), 3,
@@ -299,7 +299,7 @@ namespace {
 const int CELLULE = 16, QUART = 8, ECRAN_W = 320, ECRAN_H = 240;
 const int EXIL_AVANCE = 64;
 
-int valeur(const Test& t, const Joueur& j) {
+int valeur(const Critere& t, const Joueur& j) {
     switch (t.source) {
     case AUCUNE: return 0;
     case AVANCE: return j.getAvancement();
@@ -317,7 +317,7 @@ int valeur(const Test& t, const Joueur& j) {
 }
 
 bool remplie(const Ligne& l, const Joueur& j) {
-    for (const Test& t : l.tests) {
+    for (const Critere& t : l.tests) {
         if (t.source == AUCUNE) break;
         const int v = valeur(t, j);
         if ((v >= t.min && v <= t.max) == t.hors) return false;
@@ -467,6 +467,26 @@ std::vector<PlaceFixe> placesFixes() {
     return v;
 }
 
+std::vector<CaseComptoir> casesComptoirs() {
+    const Table<Ligne> t = lignesDehors();
+    // A text written on a cell whose ground a row also sets is a chest's.
+    auto coffre = [&t](int zone, int x, int y) {
+        bool sur = false;
+        for (const Ligne& l : t)
+            if (l.acteur == CASE && l.zone == zone)
+                parCopie(l, [&](int cx, int cy) { sur = sur || (cx == x && cy == y); });
+        return sur;
+    };
+    std::vector<CaseComptoir> v;
+    for (const Ligne& l : t)
+        parCopie(l, [&](int x, int y) {
+            if (l.acteur == ETAL) v.push_back(CaseComptoir{l.zone, x, y + kSousEtal, true});
+            if (l.acteur == CONTENU && !coffre(l.zone, x, y))
+                v.push_back(CaseComptoir{l.zone, x, y, false});
+        });
+    return v;
+}
+
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
@@ -495,7 +515,7 @@ void Monde::initMatrice(int zone) {
             case COEUR: jeu->ajouteObjet(l.kind, x, y, l.n, garde); break;
             case ETAL:
                 jeu->ajouteObjet(l.kind, x, y, 0, 1);
-                setContenu(x / CELLULE, y / CELLULE + 1, l.n);
+                setContenu(x / CELLULE, (y + kSousEtal) / CELLULE, l.n);
                 break;
             case SOL:
                 jeu->ajouteEnnemi(l.kind, x, y, true);

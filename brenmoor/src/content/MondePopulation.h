@@ -43,7 +43,7 @@ enum Source {
 constexpr int MIN = INT_MIN, MAX = INT_MAX;
 
 // The value lies in min .. max, or outside it when hors.
-struct Test {
+struct Critere {
     Source source;
     int arg, min, max;
     bool hors;
@@ -58,7 +58,7 @@ struct Ligne {
     int kind, x, y;
     int n;
     int nb, dx, dy;
-    Test tests[3];
+    Critere tests[3];
 };
 
 // The rows of the outdoors, caves and houses, and of the dungeons.
@@ -75,18 +75,29 @@ constexpr int kPremiereZoneTiree = 1, kNbZonesTirees = 14;
 
 // The helpers the two tables of rows are written with.
 namespace pop {
-Test avance(int min, int max);
-Test sans(Source s, int arg);  // the value is 0
-Test avec(Source s, int arg);  // the value is not 0
-Test vaut(Source s, int arg, int v);
-Ligne ligne(int z, Acteur a, int k, int x, int y, int n = 0, std::vector<Test> t = {});
+Critere avance(int min, int max);
+Critere sans(Source s, int arg);  // the value is 0
+Critere avec(Source s, int arg);  // the value is not 0
+Critere vaut(Source s, int arg, int v);
+Ligne ligne(int z, Acteur a, int k, int x, int y, int n = 0, std::vector<Critere> t = {});
 Ligne copies(Ligne l, int nb, int dx = 0, int dy = 0);
-Ligne ennemi(int z, int k, int x, int y, std::vector<Test> t = {});
-Ligne foule(int z, int k, int nb, std::vector<Test> t = {});
-Ligne pnj(int z, int k, int x, int y, int texte, std::vector<Test> t = {});
-Ligne objet(int z, int type, int x, int y, std::vector<Test> t = {});
+Ligne ennemi(int z, int k, int x, int y, std::vector<Critere> t = {});
+Ligne foule(int z, int k, int nb, std::vector<Critere> t = {});
+Ligne pnj(int z, int k, int x, int y, int texte, std::vector<Critere> t = {});
+Ligne objet(int z, int type, int x, int y, std::vector<Critere> t = {});
 Ligne objets(int z, int type, int nb);
 } // namespace pop
+
+// The cells of the houses' counters that hold a text the hero reads across
+// the counter: the offer under each of a shop's wares (etal), and a bar's
+// counter cell. Pixels of the cell's top-left corner.
+struct CaseComptoir {
+    int zone, x, y;
+    bool etal;
+};
+std::vector<CaseComptoir> casesComptoirs();
+// A ware lies on the counter's top, its offer in the cell below.
+constexpr int kSousEtal = 16;
 
 // A place of its own: the generator keeps its floor free.
 struct PlaceFixe {

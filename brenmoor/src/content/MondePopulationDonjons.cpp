@@ -12,10 +12,10 @@ using namespace pop;
 int drapeau(int z, int n) {
     return (z - 15) * 64 + n;
 }
-Test coeurNul(int z) {
+Critere coeurNul(int z) {
     return sans(COEUR_, z - 15);
 }
-Test drapeauNul(int z, int n) {
+Critere drapeauNul(int z, int n) {
     return sans(COFFRE, drapeau(z, n));
 }
 
@@ -42,7 +42,7 @@ Ligne esprit(int z, int x, int y, int flag) {
     return pnj(z, 16, x, y, 176, {drapeauNul(z, flag)});
 }
 // The wall quarters from (x, y), nb of them 8 pixels apart.
-Ligne murs(int z, int x, int y, int nb, std::vector<Test> t = {}) {
+Ligne murs(int z, int x, int y, int nb, std::vector<Critere> t = {}) {
     return copies(ligne(z, MUR, 0, x, y, 0, std::move(t)), nb, 8);
 }
 
@@ -159,7 +159,7 @@ const std::vector<Ligne>& donjons() {
             objets(25, 7, 1),
 
             // ---- 26 ----
-            ennemi(26, 75, 4950, 512, {Test{OBJET_, 14, MIN, 1, false}}),
+            ennemi(26, 75, 4950, 512, {Critere{OBJET_, 14, MIN, 1, false}}),
             ligne(26, OBJET, 16, 4952, 592, 0, {sans(COEUR_, 11), vaut(OBJET_, 14, 2)}),
             ennemi(26, 50, 4934, 272, {drapeauNul(26, 24)}),
             pieges(26, 6),
@@ -172,7 +172,7 @@ const std::vector<Ligne>& donjons() {
 
             // ---- 28 ----
             ennemi(28, 50, 2374, 1728),
-            ennemi(28, 31, 784, 1952, {Test{COFFRE, drapeau(28, 10), 1, 1, true}}),
+            ennemi(28, 31, 784, 1952, {Critere{COFFRE, drapeau(28, 10), 1, 1, true}}),
             foule(28, 49, 4), foule(28, 46, 13), foule(28, 47, 15), foule(28, 48, 17),
         };
         r.insert(r.end(), suite.begin(), suite.end());

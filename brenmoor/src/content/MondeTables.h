@@ -2,6 +2,7 @@
 #define MONDE_TABLES_H
 
 #include "Lieux.h"
+#include "MondeDessin.h"
 #include "Table.h"
 
 #include <vector>
@@ -57,11 +58,7 @@ struct ZonePluie {
 };
 Table<ZonePluie> zonesPluie();
 
-// A tile animation: a value in lo..hi shows value + decalage[frame % periode].
-struct RegleAnim {
-    int lo, hi, periode;
-    int decalage[8];
-};
+// The tile animations (RegleAnim: MondeDessin.h).
 Table<RegleAnim> animationsSol();
 Table<RegleAnim> animationsAir();
 

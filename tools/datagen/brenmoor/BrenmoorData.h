@@ -60,8 +60,21 @@ struct Sortie;
 Box exitDoorway(const Sortie& s);
 // The ground tile of an outdoor door (BrenmoorPlaces.cpp).
 int brenmoorDoorTile();
+// The houses' counters: the front, read from below, and the top the wares lie
+// on; both tiles the program reads, laid solid.
+constexpr int kCounterFront = 560, kCounterTop = 561;
+// A counter's cell (pixels) whose text the hero reads across it, from the
+// houses' population; a shop's has its wares on the top above it.
+struct Counter {
+    int zone, x, y;
+    bool shop;
+};
+std::vector<Counter> brenmoorCounters();
 // The room, in pixels, that holds a pixel of the zone.
 Box roomOf(const ZoneMap& z, int x, int y);
+// The colour switch's sheet: its state 0 (the first colour raised) and its
+// state 1 (the second), each an orb of the colour of the blocks raised.
+void drawBrenmoorColourSwitch(Raster& r);
 // Draws the zone's rooms and doors of the table of places over its map.
 void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // Draws the zone's switches, chests, event doors and torches (BrenmoorEvents.cpp).

@@ -8,7 +8,9 @@
 
 #include "BrenmoorTables.h"
 #include "EnnemiKinds.h"
+#include "JeuEvents.h"
 #include "Lieux.h"
+#include "Monde.h"
 #include "MondePopulation.h"
 #include "Pnj.h"
 
@@ -89,6 +91,12 @@ const TileRole kTileRoles[] = {
     {980, 981, TileKind::Ice},        {999, 999, TileKind::Open},
     {1000, 1000, TileKind::Torch},    {1001, 1001, TileKind::TorchLit},
     {1004, 1004, TileKind::Switch},   {1005, 1005, TileKind::SwitchDown},
+    {kCounterFront, kCounterFront, TileKind::Counter},
+    {kCounterTop, kCounterTop, TileKind::CounterTop},
+    {Monde::kBlocABas, Monde::kBlocABas, TileKind::BlockLowered},
+    {Monde::kBlocAHaut, Monde::kBlocAHaut, TileKind::BlockRaised},
+    {Monde::kBlocBBas, Monde::kBlocBBas, TileKind::BlockLoweredB},
+    {Monde::kBlocBHaut, Monde::kBlocBHaut, TileKind::BlockRaisedB},
 };
 
 TileKind brenmoorTileKind(int v) {
@@ -96,6 +104,16 @@ TileKind brenmoorTileKind(int v) {
         if (v >= r.first && v <= r.last) return r.kind;
     for (const Escalier& e : escaliers())
         if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
+    // The dungeons' doors and cracks, by the tiles their rows name, so that a
+    // shut door reads as one and not as a patch of wall.
+    for (const PorteCleH& h : portesClesH())
+        if (v == h.hg || v == h.hd || v == h.bg || v == h.bd) return TileKind::Lock;
+    for (const PorteCleV& pv : portesClesV())
+        if (v == pv.gauche || v == pv.droite) return TileKind::Lock;
+    for (const PorteBoss& b : portesBoss())
+        if (v == b.gauche || v == b.droite) return TileKind::DoorShut;
+    for (const TuileFissure& f : tuilesFissures())
+        if (v == f.tuile) return TileKind::Cracked;
     return TileKind::Plain;
 }
 
@@ -127,6 +145,7 @@ const Drawn kDrawn[] = {
     {"images/motifs/eclair.png", drawBrenmoorLightning},
     {"images/carte/arlen.png", drawBrenmoorMapMark},
     {"images/carte/level2.png", drawBrenmoorShownFloor},
+    {"images/ennemi/ennemi20.png", drawBrenmoorColourSwitch},
 };
 
 void tailleZone(int zone, int& cols, int& rows) {

@@ -1,13 +1,15 @@
 // brenmoor's table of places drawn over its generated maps: the rooms of
 // several screens opened up into one floor, the outdoor doors and the stairs
-// at the cells the position trigger tests, the colour blocks lowered, and the
-// room exits' doorways.
+// at the cells the position trigger tests, the colour blocks lowered, the
+// houses' counters, and the room exits' doorways.
 #include "BrenmoorData.h"
 
 #include "ActorFloor.h"
 #include "Lieux.h"
 #include "MapLayers.h"
+#include "MondePopulation.h"
 #include "MondeTables.h"
+#include "Raster.h"
 
 namespace {
 
@@ -25,7 +27,48 @@ void openRoom(MapLayers& l, const Salle& s, const MapTiles& t) {
             setGround(l, x, y, t.floor, 0);
 }
 
+// A shop's counter runs the width of its room with the wares on its top and
+// the room walled off behind it, so a ware is bought across it, never picked
+// up; a bar's stands three cells wide before its keeper.
+void layCounters(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
+    for (const Counter& c : brenmoorCounters()) {
+        if (c.zone != z.zone) continue;
+        const int cx = c.x / 16, cy = c.y / 16;
+        if (!c.shop) {
+            for (int x = cx - 1; x <= cx + 1; x++)
+                setGround(l, x, cy, kCounterFront, 1);
+            continue;
+        }
+        const Box r = roomOf(z, c.x, c.y);
+        for (int x = r.x / 16 + 2; x < (r.x + r.w) / 16 - 2; x++) {
+            setGround(l, x, cy, kCounterFront, 1);
+            setGround(l, x, cy - 1, kCounterTop, 1);
+            for (int y = r.y / 16 + 2; y < cy - 1; y++)
+                setGround(l, x, y, t.wall, 1);
+        }
+    }
+}
+
 } // namespace
+
+std::vector<Counter> brenmoorCounters() {
+    std::vector<Counter> v;
+    for (const CaseComptoir& c : casesComptoirs())
+        v.push_back(Counter{c.zone, c.x, c.y, c.etal});
+    return v;
+}
+
+void drawBrenmoorColourSwitch(Raster& r) {
+    // The tops of the raised blocks of each colour, as the tile sheets draw them.
+    const Rgb kOrb[2] = {{210, 80, 80}, {80, 120, 220}}, kRim{40, 32, 28};
+    for (int state = 0; state < 2; state++) {
+        const int x = 16 * state;
+        r.fill(x + 1, 11, 14, 4, Rgb{120, 112, 108}); // the stone it stands on
+        r.disc(x + 8, 7, 6, kRim);
+        r.disc(x + 8, 7, 5, kOrb[state]);
+        r.fill(x + 5, 4, 3, 2, Rgb{250, 240, 230});
+    }
+}
 
 Box exitDoorway(const Sortie& s) {
     const Salle* room = salleEn(s.zone, s.gauche / 320, s.haut / 240);
@@ -52,6 +95,7 @@ void drawBrenmoorPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         if (m.zone == z.zone) setGround(l, m.x, m.y, m.tuile, 0);
     for (const BlocDeZone& b : blocsCouleurInitiaux())
         if (b.zone == z.zone) setGround(l, b.c, b.r, b.tuile, 0);
+    layCounters(l, z, t);
     for (const Sortie& s : sorties()) {
         if (s.zone != z.zone) continue;
         const Box b = exitDoorway(s);

@@ -8,6 +8,7 @@
 #include "JeuEvents.h"
 #include "MondeCorrections.h"
 #include "Lieux.h"
+#include "Monde.h"
 #include "MondeTables.h"
 #include "TirTables.h"
 
@@ -168,6 +169,11 @@ void expectFreeLanding(int zone, int x, int y) {
 
 // Every room of several screens is one floor: all of it but its outer wall
 // ring is walkable, across the screens' boundaries.
+// A cell of a house's counter (their places are tested on their own below).
+bool surComptoir(const Carte& c, int x, int y) {
+    return c.motif(x, y) == kCounterFront || c.motif(x, y) == kCounterTop;
+}
+
 TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
     ASSERT_EQ(salles().size(), 134u);
     for (const Salle& s : salles()) {
@@ -177,7 +183,7 @@ TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
         int blocked = 0;
         for (int x = s.gauche() / 16 + 2; x < s.droite() / 16 - 2; x++)
             for (int y = s.haut() / 16 + 2; y < s.bas() / 16 - 2; y++)
-                blocked += !c.libre(x, y);
+                blocked += !c.libre(x, y) && !surComptoir(c, x, y);
         EXPECT_EQ(blocked, 0) << "zone " << s.zone << " room " << s.c0 << "," << s.r0;
         if (s.zone <= 28) {
             // The explored marks of a dungeon cover 20 by 10 screens.
@@ -193,6 +199,45 @@ TEST(BrenmoorMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
     EXPECT_EQ(salleEn(15, 2, 2)->gauche(), 320);
     EXPECT_EQ(salleEn(15, 2, 2)->bas(), 720);
     EXPECT_EQ(salleEn(15, 4, 0), nullptr);
+}
+
+// Every text the houses write for a counter lies on a solid counter front,
+// with free floor before it for the hero to read it from. A shop's counter
+// runs wall to wall with its wares on its top and nothing but wall behind; a
+// bar's is three cells wide. Counters stand nowhere else.
+TEST(BrenmoorMaps, CountersStandWhereTheirTextsAreReadAcrossThem) {
+    EXPECT_EQ(kBrenmoor.tileKind(kCounterFront), TileKind::Counter);
+    EXPECT_EQ(kBrenmoor.tileKind(kCounterTop), TileKind::CounterTop);
+    std::map<int, int> attendus;         // counter cells by zone
+    std::set<std::pair<int, int>> rangs; // (zone, row) of the shops' counters
+    for (const Counter& k : brenmoorCounters()) {
+        SCOPED_TRACE(testing::Message() << "zone " << k.zone << " at " << k.x << "," << k.y);
+        const Carte& c = carteDe(k.zone);
+        const int cx = k.x / 16, cy = k.y / 16;
+        EXPECT_EQ(c.motif(cx, cy), kCounterFront);
+        EXPECT_FALSE(c.libre(cx, cy));
+        EXPECT_TRUE(c.libre(cx, cy + 1));
+        if (!k.shop) {
+            attendus[k.zone] += 3;
+            continue;
+        }
+        if (rangs.insert({k.zone, cy}).second) attendus[k.zone] += 2 * 16;
+        for (int x = 2; x < 18; x++) {
+            EXPECT_EQ(c.motif(x, cy), kCounterFront) << x;
+            EXPECT_EQ(c.motif(x, cy - 1), kCounterTop) << x;
+            for (int y = 0; y < cy; y++)
+                EXPECT_FALSE(c.libre(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(attendus.size(), 8u); // six shops and two bars
+    for (int zone = 1; zone <= 71; zone++) {
+        const Carte& c = carteDe(zone);
+        int n = 0;
+        for (int x = 0; x < c.cols(); x++)
+            for (int y = 0; y < c.rows(); y++)
+                n += surComptoir(c, x, y);
+        EXPECT_EQ(n, attendus[zone]) << zone;
+    }
 }
 
 // Every outdoor door lies at its cell with the door tile, on free ground the
@@ -416,6 +461,36 @@ std::vector<Point> entreesDe(int zone) {
 
 // On every map each walkable cell is reached from every other; in the
 // dungeons, from the ways in, through the shut doors as the hero earns them.
+// The colour switch shows the colour of the blocks its state raises: the
+// first set's in state 0, the second's in state 1; each set has a colour of
+// its own, raised and lowered.
+TEST(BrenmoorDataSet, TheColourSwitchShowsTheColourOfTheRaisedBlocks) {
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocABas), TileKind::BlockLowered);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocAHaut), TileKind::BlockRaised);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocBBas), TileKind::BlockLoweredB);
+    EXPECT_EQ(kBrenmoor.tileKind(Monde::kBlocBHaut), TileKind::BlockRaisedB);
+    SDL_Surface* bouton = IMG_Load(runPath("data/images/ennemi/ennemi20.png").c_str());
+    SDL_Surface* tuiles = IMG_Load(runPath("data/images/motifs/image2.png").c_str());
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_NE(tuiles, nullptr);
+    auto couleur = [](SDL_Surface* s, int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 3 * x;
+        Uint8 r, g, b;
+        SDL_GetRGB(p[0] | p[1] << 8 | p[2] << 16, s->format, &r, &g, &b);
+        return r << 16 | g << 8 | b;
+    };
+    auto dessus = [&](int tuile) { // the top of a raised block
+        const int v = tuile % 1000;
+        return couleur(tuiles, v % 40 * 16 + 8, v / 40 * 16 + 5);
+    };
+    EXPECT_EQ(couleur(bouton, 8, 8), dessus(Monde::kBlocAHaut));
+    EXPECT_EQ(couleur(bouton, 24, 8), dessus(Monde::kBlocBHaut));
+    EXPECT_NE(dessus(Monde::kBlocAHaut), dessus(Monde::kBlocBHaut));
+    SDL_FreeSurface(bouton);
+    SDL_FreeSurface(tuiles);
+}
+
+// On every map each walkable cell is reached from every other.
 TEST(BrenmoorMaps, WalkableGroundOfEveryMapIsConnected) {
     for (int zone = 1; zone <= 71; zone++) {
         const Carte& c = carteDe(zone);

@@ -1,0 +1,5 @@
+#include "Shell.h"
+
+int main(int, char**) {
+    return runProgram();
+}

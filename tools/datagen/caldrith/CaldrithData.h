@@ -1,0 +1,33 @@
+#ifndef DATAGEN_CALDRITHDATA_H
+#define DATAGEN_CALDRITHDATA_H
+
+#include "DataSet.h"
+
+// caldrith's data set: its tables, read from its core.
+extern const Program kCaldrith;
+
+// The crown of the window icon (CaldrithIcon.cpp).
+void drawCrownIcon(Raster& r);
+
+// The ground tiles that its maps are laid out from.
+struct CaldrithTiles {
+    static constexpr int kSol = 0, kMur = 213, kPorte = 214, kEau = 28;
+    static constexpr int kHerbe = 2, kArbre = 3, kRocher = 4; // outdoors
+};
+
+// Draws the zone's rooms, doors, exits and stairs of the table of places over
+// its map (CaldrithPlaces.cpp).
+void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+
+// Where the maps put the two stair tiles of a pair, in cells, and the hero's
+// landing in pixels when he takes the up tile.
+struct PlaceMarches {
+    int hautX, hautY, basX, basY;
+    int arriveeX, arriveeY;
+};
+PlaceMarches placeMarches(const struct PaireMarches& p);
+
+// The doorway, in pixels, that a room exit opens in its room's wall.
+Box exitDoorway(const struct SortieSalle& s, int largeurCarte);
+
+#endif

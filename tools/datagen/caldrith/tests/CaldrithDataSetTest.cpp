@@ -1,0 +1,288 @@
+// caldrith's generated data set: every file its program opens is in the run
+// folder and loads, and its 44 maps hold the places of its table.
+#include "CaldrithData.h"
+
+#include "Connected.h"
+
+#include "Audio.h"
+#include "BinaryFile.h"
+#include "Lieux.h"
+#include "Programme.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <queue>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A path as the program names it ("data/...") inside the run folder.
+std::string runPath(const std::string& dataPath) {
+    return std::string(CALDRITH_RUN_DATA) + dataPath.substr(4);
+}
+
+// A generated map's ground and walk codes by cell (the top-left quarter's),
+// [x * rows + y], as the program reads them.
+struct Carte {
+    int w = 0, h = 0;
+    std::vector<int> ground, walk;
+    int rows() const { return h / 16; }
+    int cols() const { return w / 16; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols() && y < rows(); }
+    int motif(int x, int y) const { return inside(x, y) ? ground[size_t(x) * rows() + y] : -1; }
+    bool libre(int x, int y) const { return inside(x, y) && walk[size_t(x) * rows() + y] == 0; }
+};
+
+const Carte& carteDe(int zone) {
+    static std::map<int, Carte> cartes;
+    auto it = cartes.find(zone);
+    if (it != cartes.end()) return it->second;
+    std::vector<uint8_t> bytes;
+    readWholeFile(runPath("data/map/carte" + std::to_string(zone) + ".map"), bytes);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    Carte c;
+    in >> c.w >> c.h;
+    for (int i = 0; i < c.cols() * c.rows(); i++) {
+        int g, q[4];
+        in >> g >> q[0] >> q[1] >> q[2] >> q[3];
+        c.ground.push_back(g);
+        c.walk.push_back(q[0]);
+    }
+    return cartes.emplace(zone, c).first->second;
+}
+
+// The cells under the hero's feet standing at (x, y) in a zone are free.
+void expectFreeLanding(int zone, int x, int y, const char* quoi) {
+    const Carte& c = carteDe(zone);
+    for (int i = x / 16; i <= (x + 15) / 16; i++)
+        for (int j = (y + 8) / 16; j <= (y + 23) / 16; j++)
+            EXPECT_TRUE(c.libre(i, j)) << quoi << ": zone " << zone << " at " << x << "," << y;
+}
+
+} // namespace
+
+TEST(CaldrithDataSet, EveryPictureOfTheShellTheWorldAndTheHeroLoads) {
+    for (const char* f :
+         {"data/images/texte/font.png", "data/images/menu/coeur.png", "data/images/menu/bord.png",
+          "data/images/menu/level.png", "data/images/motifs/image1.png",
+          "data/images/motifs/image2.png", "data/images/objet/objets.png",
+          "data/images/arlen/arlen1.png", "data/images/arlen/spin.png",
+          "data/images/arlen/objets.png", "data/images/arlen/epee1.png",
+          "data/images/arlen/epee3.png", "data/images/arlen/epee5.png",
+          "data/images/arlen/bouclier1.png", "data/images/logos/logo.png",
+          "data/images/logos/nuit.png", "data/images/statut/statut.png"}) {
+        SDL_Surface* s = IMG_Load(runPath(f).c_str());
+        ASSERT_NE(s, nullptr) << f;
+        EXPECT_EQ(s->format->BytesPerPixel, 3) << f; // no alpha: colour keys hold
+        SDL_FreeSurface(s);
+    }
+    // Every sword and shield level a slot can hold has its picture.
+    for (int n = 1; n <= 5; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/epee" + std::to_string(n) + ".png"))) << n;
+    for (int n = 1; n <= 3; n++)
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            runPath("data/images/arlen/bouclier" + std::to_string(n) + ".png"))) << n;
+    // Two sheets of 40 by 40 tiles.
+    SDL_Surface* s = IMG_Load(runPath("data/images/motifs/image2.png").c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 640);
+    SDL_FreeSurface(s);
+    SDL_Surface* icon = SDL_LoadBMP(runPath(kIconeFenetre).c_str());
+    ASSERT_NE(icon, nullptr) << SDL_GetError();
+    EXPECT_EQ(icon->w, 32);
+    SDL_FreeSurface(icon);
+}
+
+TEST(CaldrithDataSet, Every40SoundsLoadWithTheMixer) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GTEST_SKIP() << "no audio: " << Mix_GetError();
+    }
+    ASSERT_EQ(kNbSons, 40);
+    for (int id = 0; id < kNbSons; id++) {
+        Mix_Chunk* c = Mix_LoadWAV(runPath(Audio::fichierSon(id)).c_str());
+        EXPECT_NE(c, nullptr) << Audio::fichierSon(id) << ": " << Mix_GetError();
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST(CaldrithDataSet, EveryTuneIsAMidiFile) {
+    std::set<std::string> tunes;
+    for (const std::string& f : Audio::tousLesFichiersMusique())
+        tunes.insert(f);
+    for (int id : {1, 12, 21, 45, 46, 47, 0})
+        EXPECT_TRUE(tunes.count(Audio::fichierMusique(id))) << id;
+    for (int id = 1; id <= 5; id++)
+        EXPECT_TRUE(tunes.count(Audio::fichierSpecial(id))) << id;
+    EXPECT_EQ(tunes.size(), 31u);
+    for (const std::string& f : tunes) {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readWholeFile(runPath(f), bytes)) << f;
+        ASSERT_GE(bytes.size(), 4u) << f;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "MThd") << f;
+    }
+}
+
+TEST(CaldrithMaps, FortyFourZonesOfWholeScreensWithinTheGrid) {
+    std::set<int> zones;
+    for (const ZoneMap& z : kCaldrith.maps()) {
+        EXPECT_TRUE(zones.insert(z.zone).second) << z.zone;
+        EXPECT_EQ(z.outdoor, z.zone <= 11) << z.zone;
+        const Carte& c = carteDe(z.zone);
+        EXPECT_EQ(c.w, z.w) << z.zone;
+        EXPECT_EQ(c.h, z.h) << z.zone;
+        EXPECT_EQ(c.w % 320, 0) << z.zone;
+        EXPECT_EQ(c.h % 240, 0) << z.zone;
+        EXPECT_LE(c.w, 350 * 16) << z.zone;
+        if (z.zone >= 12 && z.zone <= 20) { // the explored marks: 16 by 10 screens
+            EXPECT_LE(c.w, 16 * 320) << z.zone;
+            EXPECT_LE(c.h, 10 * 240) << z.zone;
+        }
+    }
+    ASSERT_EQ(zones.size(), 44u);
+    EXPECT_EQ(*zones.begin(), 1);
+    EXPECT_EQ(*zones.rbegin(), 44);
+    EXPECT_TRUE(std::filesystem::is_directory(runPath("data/save")));
+    // A new game stands at home.
+    expectFreeLanding(21, 86, 24, "new game");
+}
+
+// Each room of several screens is one floor inside its outer wall ring, and
+// lies inside its zone's map.
+TEST(CaldrithMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
+    int rooms = 0;
+    for (int zone = 12; zone <= 23; zone++) {
+        const Carte& c = carteDe(zone);
+        for (int a = 0; a < c.w; a += 320)
+            for (int b = 0; b < c.h; b += 240) {
+                const RegleSalle* regle = nullptr;
+                const Rect r = salleDe(zone, a, b, &regle);
+                if (!regle) continue;
+                rooms++;
+                EXPECT_LE(r.droite, c.w) << zone << " " << a << "," << b;
+                EXPECT_LE(r.bas, c.h) << zone << " " << a << "," << b;
+                int blocked = 0;
+                for (int x = r.gauche / 16 + 2; x < r.droite / 16 - 2; x++)
+                    for (int y = r.haut / 16 + 2; y < r.bas / 16 - 2; y++)
+                        blocked += !c.libre(x, y);
+                EXPECT_EQ(blocked, 0) << "zone " << zone << " room " << r.gauche << "," << r.haut;
+            }
+    }
+    EXPECT_GT(rooms, 100);
+}
+
+// Every outdoor door lies at its cells with the door tile, on free ground, and
+// its landing point is free ground of its target.
+TEST(CaldrithMaps, EveryDoorLiesAtItsCellsAndLandsOnFreeGround) {
+    ASSERT_EQ(portes().count, 42);
+    for (const Porte& p : portes()) {
+        const Carte& c = carteDe(p.zone);
+        const int cx = (p.x0 + 8) / 16, cy = (std::max(p.y0, 0) + 8) / 16;
+        EXPECT_EQ(c.motif(cx, cy), CaldrithTiles::kPorte) << p.zone << " " << p.x0 << "," << p.y0;
+        EXPECT_TRUE(c.libre(cx, cy)) << p.zone << " " << p.x0 << "," << p.y0;
+        expectFreeLanding(p.cible, p.versX, p.versY, "door");
+    }
+}
+
+// Every room exit has its doorway open through the room's wall, and lands on
+// free ground of its target.
+TEST(CaldrithMaps, EveryRoomExitIsOpenAndLandsOnFreeGround) {
+    for (const SortieSalle& s : sortiesSalles()) {
+        const Carte& c = carteDe(s.zone);
+        const Box b = exitDoorway(s, c.w);
+        for (int x = b.x / 16; x < (b.x + b.w) / 16; x++)
+            for (int y = b.y / 16; y < (b.y + b.h) / 16; y++)
+                EXPECT_TRUE(c.libre(x, y)) << s.zone << " exit " << s.gauche << "," << s.haut;
+        expectFreeLanding(s.cible, s.versX, s.versY, "room exit");
+    }
+}
+
+// Every edge exit the hero can reach lands him inside the next map.
+TEST(CaldrithMaps, EveryOpenEdgeLandsInsideTheNextMap) {
+    for (const Bord& b : bords()) {
+        const Carte& c = carteDe(b.zone);
+        const Carte& t = carteDe(b.cible);
+        const bool alongX = b.bord == N || b.bord == S;
+        int open = 0;
+        for (int k = 0; k < (alongX ? c.cols() : c.rows()); k++) {
+            const int pos = 16 * k;
+            if (pos < b.de || pos + 15 > b.a) continue;
+            const int cx = alongX ? k : (b.bord == W ? 0 : c.cols() - 1);
+            const int cy = alongX ? (b.bord == N ? 0 : c.rows() - 1) : k;
+            if (!c.libre(cx, cy)) continue;
+            open++;
+            int x = alongX ? pos : (b.bord == W ? 4 : c.w - 20);
+            int y = alongX ? (b.bord == N ? 4 : c.h - 26) : pos;
+            x -= 320 * b.dx + (b.bord == W ? 28 : b.bord == E ? -28 : 0);
+            y -= 240 * b.dy + (b.bord == N ? 36 : b.bord == S ? -32 : 0);
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + 16 <= t.w && y + 24 <= t.h)
+                << b.zone << " to " << b.cible << " at " << pos;
+        }
+        EXPECT_GT(open, 0) << b.zone << " to " << b.cible;
+    }
+}
+
+// Each pair of stairs lies at its cells with its tiles, the up tile lands the
+// hero on free ground off the down tile, and the down tile leads back into
+// the up tile's room.
+TEST(CaldrithMaps, StairsLeadBetweenFloorsWithoutBouncingBack) {
+    for (const PaireMarches& p : pairesMarches()) {
+        const Carte& c = carteDe(p.zone);
+        const PlaceMarches m = placeMarches(p);
+        EXPECT_EQ(c.motif(m.hautX, m.hautY), p.tuileHaut) << p.zone;
+        EXPECT_EQ(c.motif(m.basX, m.basY), p.tuileBas) << p.zone;
+        EXPECT_EQ(kCaldrith.tileKind(p.tuileHaut), TileKind::Stairs) << p.zone;
+        expectFreeLanding(p.zone, m.arriveeX, m.arriveeY, "stairs");
+        EXPECT_NE(c.motif(m.arriveeX / 16, (m.arriveeY + 16) / 16), p.tuileBas) << p.zone;
+        // Down from the down tile: back to the up tile's room.
+        const int x = m.basX * 16, y = m.basY * 16 - 16;
+        const Rect r = salleDe(p.zone, x / 320 * 320, y / 240 * 240);
+        int dx = 0, dy = 0;
+        ASSERT_TRUE(mouvementMarche(p.zone, p.tuileBas, r.gauche, r.haut, dx, dy)) << p.zone;
+        const Rect depart = salleDe(p.zone, p.colonne * 320, p.ligne * 240);
+        const Rect retour = salleDe(p.zone, (x + dx) / 320 * 320, (y + dy) / 240 * 240);
+        EXPECT_EQ(retour, depart) << p.zone;
+        expectFreeLanding(p.zone, x + dx, y + dy, "stairs down");
+    }
+}
+
+// Tiles a rule gives a role are drawn as that role.
+TEST(CaldrithMaps, TilesOfARoleAreLegible) {
+    const struct {
+        int tile;
+        TileKind kind;
+    } cases[] = {{0, TileKind::Floor},         {213, TileKind::Wall},
+                 {214, TileKind::DoorOpen},    {303, TileKind::Chest},
+                 {304, TileKind::ChestOpen},   {31, TileKind::Stone},
+                 {33, TileKind::Sign},         {2435, TileKind::Sign},
+                 {1345, TileKind::BlockLowered}, {1348, TileKind::BlockRaised},
+                 {1172, TileKind::Stairs},     {1876, TileKind::Stairs},
+                 {2, TileKind::Grass},         {3, TileKind::Tree},
+                 {4, TileKind::Rock},
+                 {5, TileKind::Plain}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kCaldrith.tileKind(c.tile), c.kind) << c.tile;
+}
+
+// On every map each walkable cell is reached from every other.
+TEST(CaldrithMaps, WalkableGroundOfEveryMapIsConnected) {
+    for (int zone = 1; zone <= 44; zone++) {
+        const Carte& c = carteDe(zone);
+        const auto counts =
+            openAndReached(c.cols(), c.rows(), [&](int x, int y) { return c.libre(x, y); });
+        ASSERT_GT(counts.first, 0) << zone;
+        EXPECT_EQ(counts.second, counts.first) << zone;
+    }
+}
