@@ -7,9 +7,9 @@
 #include "Pnj.h"
 #include "Statut.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,16 +19,16 @@ namespace {
 
 // How the hero starts a step.
 enum Geste {
-    PARLE,   // talks to the character whose text is cible
-    LIT,     // opens the chest whose content is cible, the first from column x on
-    MARCHE,  // steps on (x, y)
-    ENTRE,   // walks into the room that holds (x, y); the room opens its text
-    ARRIVE,  // arrives in the zone at (x, y); the zone opens its text
-    ATTEND,  // waits, playing frames, until someone speaks (or the progress moves)
-    RAMASSE, // picks up what lies at his feet
-    UTILISE, // uses the item of slot cible
-    FRAPPE,  // one blow to the first living enemy of kind cible
-    COMBAT,  // the last blow to every living boss of the zone, or of kind cible
+    PARLE,    // talks to the character whose text is cible
+    LIT,      // opens the chest whose content is cible, the first from column x on
+    MARCHE,   // steps on (x, y)
+    ENTRE,    // walks into the room that holds (x, y); the room opens its text
+    ARRIVE,   // arrives in the zone at (x, y); the zone opens its text
+    ATTEND,   // waits, playing frames, until someone speaks (or the progress moves)
+    RAMASSE,  // picks up what lies at his feet
+    UTILISE,  // uses the item of slot cible
+    FRAPPE,   // one blow to the first living enemy of kind cible
+    COMBAT,   // the last blow to every living boss of the zone, or of kind cible
     BATAILLE, // the last blow to every enemy of the zone
 };
 
@@ -286,14 +286,16 @@ void fin(Partie& p) {
     EXPECT_EQ(p.mode(), 14);
     EXPECT_EQ(p.jeu.getZone(), 29);
     EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
-    const std::vector<unsigned char> slot = p.world.dir.read(JeuWorld::propre("data/save/brm1.dat"));
+    const std::vector<unsigned char> slot =
+        p.world.dir.read(JeuWorld::propre("data/save/brm1.dat"));
     EXPECT_EQ(slot.size(), 14167u);
     EXPECT_EQ(mot(slot, 4), 29);
     EXPECT_EQ(mot(slot, 8), 152);
     EXPECT_EQ(mot(slot, 12), 72);
     EXPECT_EQ(mot(slot, 84), 69);
     EXPECT_GT(p.world.keyboard->getTemps(), 0);
-    const std::vector<unsigned char> systeme = p.world.dir.read(JeuWorld::propre("data/save/system.dat"));
+    const std::vector<unsigned char> systeme =
+        p.world.dir.read(JeuWorld::propre("data/save/system.dat"));
     EXPECT_EQ(mot(systeme, 8), p.world.keyboard->getTemps());
     p.jeu.init(1);
     EXPECT_EQ(p.jeu.getZone(), 29);
@@ -466,8 +468,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             break;
         case ATTEND:
             // A step that ends on a text waits for it; the others for the progress.
-            for (int n = 0; n < 1500 && !p.jeu.getText() && (e.texte || p.h().getAvancement() == a0);
-                 n++)
+            for (int n = 0;
+                 n < 1500 && !p.jeu.getText() && (e.texte || p.h().getAvancement() == a0); n++)
                 p.frame();
             break;
         case COMBAT:
@@ -491,8 +493,8 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case ARRIVE:
             break;
         }
-        if (e.geste == PARLE || e.geste == LIT || e.geste == UTILISE || (e.geste == ENTRE && e.texte) ||
-            e.geste == ARRIVE || e.geste == RAMASSE) {
+        if (e.geste == PARLE || e.geste == LIT || e.geste == UTILISE ||
+            (e.geste == ENTRE && e.texte) || e.geste == ARRIVE || e.geste == RAMASSE) {
             ASSERT_TRUE(p.jeu.getText() || p.kit.enRoute()) << "nothing opens";
         }
         p.ferme(e.choix);

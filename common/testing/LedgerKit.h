@@ -72,10 +72,10 @@ class LedgerKit {
     // Pages through with Return; on a choice, moves to the option `voulu`
     // accepts first (arrows do nothing on other pages). `occupe` tells what
     // else keeps the box or the screen busy (a song, the ending's pages).
-    void ferme(const std::function<bool(const Texte&)>& voulu,
-               const std::function<bool()>& occupe, int modePages) {
-        for (int n = 0;
-             n < 600 && (jeu.getText() || enRoute() || mode() == modePages || occupe()); n++) {
+    void ferme(const std::function<bool(const Texte&)>& voulu, const std::function<bool()>& occupe,
+               int modePages) {
+        for (int n = 0; n < 600 && (jeu.getText() || enRoute() || mode() == modePages || occupe());
+             n++) {
             if (enRoute() || occupe() || (!jeu.getText() && mode() != modePages)) {
                 frame();
                 continue;
@@ -119,7 +119,8 @@ class LedgerKit {
             const int cx0 = c / hauteur, cy0 = c % hauteur;
             if (apres[k] == avant[k] || (cx0 == cx && cy0 == cy)) continue;
             changees++;
-            EXPECT_EQ(relu[k], apres[k]) << "cell " << cx0 << "," << cy0 << " layer " << k % COUCHES;
+            EXPECT_EQ(relu[k], apres[k])
+                << "cell " << cx0 << "," << cy0 << " layer " << k % COUCHES;
         }
         return changees;
     }

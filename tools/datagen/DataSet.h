@@ -20,7 +20,7 @@ enum class Look {
     Pattern, // seamless scrolling layers: the left half outside, the right half behind a window
     Screen,  // a full-screen picture with its name written on it
     Font,    // the dialogue font and its frame pieces
-    FontAccents, // the same, with two rows of Latin-1 accented letters below
+    FontAccents, // the font with two rows of Latin-1 accented letters below
     Tiles,   // a tile sheet: every tile with its value
     Digits,  // the status bar's digit sheet
     Labels,  // cells holding fixed texts (floor labels)

@@ -1,8 +1,8 @@
 // Drawing of the placeholder pictures: plain, readable shapes so that a
 // screenshot shows which cell of which sheet the program drew.
-#include "LettresAccentuees.h"
 #include "DataSet.h"
 #include "Glyphs.h"
+#include "LettresAccentuees.h"
 #include "SoundWriter.h"
 
 #include <algorithm>
@@ -295,7 +295,8 @@ void fontSheet(Raster& r, bool accents) {
     // The cells the dialogue box reads for them.
     if (accents)
         for (int n = 0; kAccents[n]; n++)
-            glyph(kAccents[n], n % kAccentsParRang * 16 + kAccentsX, n / kAccentsParRang * 16 + kAccentsY);
+            glyph(kAccents[n], n % kAccentsParRang * 16 + kAccentsX,
+                  n / kAccentsParRang * 16 + kAccentsY);
 
     // Frame pieces of the dialogue box: a light line with dark borders, 2 pixels
     // in from the box's outer side; the corners join the edges in an L.

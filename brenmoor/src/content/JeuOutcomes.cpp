@@ -11,8 +11,8 @@
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Monde.h"
-#include "SalleDeCle.h"
 #include "Pnj.h"
+#include "SalleDeCle.h"
 #include "Statut.h"
 
 namespace {
