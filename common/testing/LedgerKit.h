@@ -9,6 +9,11 @@
 // and Keyboard are that program's own.
 
 #include "FakeClock.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Keyboard.h"
+#include "Monde.h"
+#include "Texte.h"
 
 #include <SDL.h>
 #include <algorithm>
