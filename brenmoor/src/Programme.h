@@ -26,6 +26,9 @@ constexpr bool kComboSelect = false;
 // Sound effects.
 constexpr int kNbSons = 44;
 
+// The font holds the accented letters of the credits (tidemere's does not).
+constexpr bool kPoliceAccents = true;
+
 // Modes 0 (play) to 22; the program starts on the logo.
 constexpr int kNbModes = 23;
 constexpr int kModeDepart = 2;

@@ -3,6 +3,8 @@
 #include "MondeCorrections.h"
 #include "BrenmoorWorld.h"
 #include "Joueur.h"
+#include "Lieux.h"
+#include "SalleDeCle.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -175,4 +177,35 @@ TEST(MondeCorrections, NoTwoFlagsOrRoomEventsOfADungeonOpenTheSamePlace) {
                 << "zone " << zone << " flag " << n << " at " << o.p[0].i << ", " << o.p[0].j;
         }
     }
+}
+
+// A small key's chest lies in the room whose flag its key sets, on the side
+// the rule reads the hero from (he stands just below it), so the flag it sets
+// is the one that shows it opened after a reload; no two chests share a screen.
+TEST(MondeCorrections, EverySmallKeysChestIsInTheRoomOfItsFlag) {
+    int cles = 0;
+    for (int zone = 15; zone <= 28; zone++) {
+        std::set<std::pair<int, int>> ecrans;
+        for (const Coffre& c : coffresDe(zone)) {
+            EXPECT_TRUE(ecrans.insert({c.x / 320, c.y / 240}).second)
+                << "zone " << zone << " two chests in the screen of " << c.x << "," << c.y;
+            if (c.contenu != 135) continue;
+            SCOPED_TRACE(testing::Message() << "zone " << zone << " flag " << c.quoi);
+            SalleDeCle s;
+            ASSERT_TRUE(salleDeCle(zone, c.quoi, s));
+            const Salle* salle = salleEn(zone, c.x / 320, c.y / 240);
+            const int gauche = salle ? salle->gauche() : c.x / 320 * 320;
+            const int haut = salle ? salle->haut() : c.y / 240 * 240;
+            if (s.gauche >= 0) {
+                EXPECT_EQ(gauche, s.gauche);
+            }
+            if (s.haut >= 0) {
+                EXPECT_EQ(haut, s.haut);
+            }
+            const int x = c.x, y = c.y + 9; // the hero reading it
+            EXPECT_TRUE(x >= s.xMin && x < s.xFin && y >= s.yMin && y < s.yFin) << x << "," << y;
+            cles++;
+        }
+    }
+    EXPECT_EQ(cles, 59); // zone 16's keys come from its prisoners
 }

@@ -2,6 +2,7 @@
 #include "BrenmoorJeu.h"
 #include "TexteMontants.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -320,7 +321,8 @@ TEST_F(Textes, StateChoosesTheTextAndWhatFollows) {
          },
          374, 379, "Play the Mask", 0},
         {"masks, demon", [](Joueur& h) { h.trouveObjet(14, 2); }, 374, 380, "The demon", 0},
-        {"old man", progres(65), 382, 382, "A treasure lies", 383},
+        {"old man", progres(64), 382, 382, "A treasure lies", 383},
+        {"old man 65", progres(65), 382, 385, "Ah, it's you again", 0},
         {"old man 66", progres(66), 382, 385, "Ah, it's you again", 0},
         {"old man, fire rod",
          [](Joueur& h) {
@@ -593,6 +595,37 @@ TEST_F(Textes, EveryIdHasAPageThatFitsItsBox) {
                     << id << ": '" << c << "' in " << page;
         }
     }
+}
+
+// Every letter of the credits, accented ones included, draws ink from the
+// font sheet the data set lays out: none of them is left blank.
+TEST(TexteFont, EveryLetterOfTheCreditsHasItsGlyphOnTheGeneratedSheet) {
+    JeuWorld w([](TempDataDir&) {
+        std::filesystem::copy_file(
+            std::filesystem::path(BRENMOOR_RUN_DIR) / "data/images/texte/font.png",
+            "data/images/texte/font.png", std::filesystem::copy_options::overwrite_existing);
+    });
+    w.ecrans(29, 2, 2);
+    w.nouvellePartie();
+    Texte& box = *w.jeu.getTexte();
+    SDL_Surface* cellule = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 16, 32, 0xff0000, 0xff00, 0xff, 0);
+    int accents = 0;
+    for (int id = 396; id <= 400; id++) {
+        box.setTexte(id, 8, 152, 304, 80, true, false, 30);
+        for (char c : box.getTexteAffiche()) {
+            if (c == ' ') continue;
+            accents += (unsigned char)c >= 0xc0;
+            SDL_FillRect(cellule, nullptr, 0);
+            box.afficheLettre(cellule, c, 0, 0);
+            int encre = 0;
+            for (int y = 0; y < 16; y++)
+                for (int x = 0; x < 8; x++)
+                    encre += static_cast<Uint32*>(cellule->pixels)[y * cellule->pitch / 4 + x] != 0;
+            EXPECT_GT(encre, 3) << id << ": '" << c << "' (" << (int)(unsigned char)c << ")";
+        }
+    }
+    EXPECT_GE(accents, 5);
+    SDL_FreeSurface(cellule);
 }
 
 // Every price a text names is the one its outcome takes.

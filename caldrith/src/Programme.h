@@ -26,6 +26,9 @@ constexpr bool kComboSelect = true;
 // Sound effects.
 constexpr int kNbSons = 40;
 
+// The font holds no accented letters (brenmoor's holds those of its credits).
+constexpr bool kPoliceAccents = false;
+
 // Modes 0 (play) to 21; the program starts on the logo.
 constexpr int kNbModes = 22;
 constexpr int kModeDepart = 2;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "LettresAccentuees.h"
 #include "Picture.h"
 #include "Programme.h"
 
@@ -50,6 +51,13 @@ bool celluleLettre(char c, Sint16& x, Sint16& y) {
             y = s.y;
             return true;
         }
+    if (kPoliceAccents && c != 0)
+        for (int n = 0; kAccents[n]; n++)
+            if (kAccents[n] == c) {
+                x = (Sint16)(n % kAccentsParRang * 16 + kAccentsX);
+                y = (Sint16)(n / kAccentsParRang * 16 + kAccentsY);
+                return true;
+            }
     return false;
 }
 

@@ -28,6 +28,9 @@ constexpr int kRangPropre = 6;
 // Sound effects (caldrith has 40).
 constexpr int kNbSons = 44;
 
+// The font holds no accented letters (brenmoor's holds those of its credits).
+constexpr bool kPoliceAccents = false;
+
 // A new list node's number: tidemere gives it the number of the node it is
 // appended through + 1 (every node of a list built on its head is 1); brenmoor
 // and caldrith give it the last node's number + 1 (1, 2, 3, ...).

@@ -6,6 +6,7 @@
 #include "JeuDegats.h"
 #include "Joueur.h"
 #include "KeyboardTestWorld.h"
+#include "LedgerKit.h"
 #include "Lieux.h"
 #include "Monde.h"
 #include "MondeTestSupport.h"
@@ -103,12 +104,18 @@ std::string etages51(const std::string& texte) {
     return out.str();
 }
 
-// The objects main owns, the generated maps, a new game in slot 1.
+bool changeTemps(Monde& m) {
+    return m.isChangeTemps();
+}
+
+// The objects main owns, the generated maps, a new game in slot 1; the
+// keys, frames, pages and cells go through the ledgers' shared kit.
 struct Partie {
     KeyboardWorld world;
     Jeu& jeu = world.jeu;
     SurfacePtr ecran = makeScreen();
-    int dernier = 0; // the id of the last text closed
+    LedgerKit kit{jeu, *world.keyboard, ecran.get(), changeTemps};
+    int& dernier = kit.dernier; // the id of the last text closed
 
     Partie() {
         namespace fs = std::filesystem;
@@ -121,55 +128,17 @@ struct Partie {
         jeu.init(1);
         world.keyboard->setMode(0);
     }
-    Joueur& h() { return *jeu.getJoueur(); }
-    Monde& m() { return *jeu.getMonde(); }
-    int sol(int cx, int cy) { return m().motifValue(cx * 16, cy * 16); }
-    // Every cell of the map: ground, walk codes, upper layer and content.
-    std::vector<int> avant; // as they were before the step's gesture
-    std::vector<int> cellules() {
-        std::vector<int> v;
-        for (int x = 0; x < m().getLargeur(); x += 16)
-            for (int y = 0; y < m().getHauteur(); y += 16) {
-                v.push_back(m().motifValue(x, y));
-                for (int q = 0; q < 4; q++)
-                    v.push_back(m().murValue(x + 8 * (q % 2), y + 8 * (q / 2)));
-                v.push_back(m().motifAirValue(x, y));
-                v.push_back(m().contenuValue(x, y));
-            }
-        return v;
-    }
-    int mode() { return world.keyboard->getMode(); }
-
-    void tient(std::initializer_list<SDLKey> ks) {
-        Uint8 k[Keyboard::NB_KEYS] = {};
-        for (SDLKey s : ks)
-            k[s] = 1;
-        world.keyboard->pollKeys(k);
-    }
-    // A press and its release.
-    void touche(std::initializer_list<SDLKey> ks) {
-        tient(ks);
-        tient({});
-        suit();
-    }
-    // The progress never drops, not even between two steps' checks.
-    int plusHaut = 0;
-    void suit() {
-        const int a = h().getAvancement();
-        EXPECT_GE(a, plusHaut) << "the progress dropped during play";
-        plusHaut = std::max(plusHaut, a);
-    }
-    // One frame with the keys held.
-    void marche(std::initializer_list<SDLKey> ks) {
-        tient(ks);
-        frame();
-    }
-    bool enRoute() { return jeu.getTransition() || m().isChangeTemps(); }
-    void frame() {
-        fakeClock().advance(20);
-        jeu.draw(ecran.get());
-        suit();
-    }
+    Joueur& h() { return kit.h(); }
+    Monde& m() { return kit.m(); }
+    int sol(int cx, int cy) { return kit.sol(cx, cy); }
+    std::vector<int> avant; // the map's cells before the step's gesture
+    std::vector<int> cellules() { return kit.cellules(); }
+    int mode() { return kit.mode(); }
+    void tient(std::initializer_list<SDLKey> ks) { kit.tient(ks); }
+    void touche(std::initializer_list<SDLKey> ks) { kit.touche(ks); }
+    void marche(std::initializer_list<SDLKey> ks) { kit.marche(ks); }
+    bool enRoute() { return kit.enRoute(); }
+    void frame() { kit.frame(); }
     // A full load of the zone, as a door from elsewhere would do it.
     void entre(int zone, int x, int y, int dir = -1) {
         jeu.setZone(zone == 1 ? 2 : 1);
@@ -238,25 +207,11 @@ struct Partie {
         if (id < QUIZ || id >= QUIZ + 4 * NB_QUESTIONS || (id - QUIZ) % 4 > 1) return true;
         return t.getIdSuiv() == id - (id - QUIZ) % 4 + 2;
     }
-    // Pages through with RETURN; on a choice, moves to the option wanted
-    // first (arrows do nothing on other pages).
+    // Pages through with RETURN, moving first to the option wanted; the
+    // ending's full-screen pages stay up in their own mode.
     void ferme(int choix) {
-        // The full-screen pages of the endings stay up in their own mode.
-        for (int n = 0; n < 600 && (jeu.getText() || enRoute() || mode() == 11 || chante()); n++) {
-            if (enRoute() || chante() || (!jeu.getText() && mode() != 11)) {
-                frame();
-                continue;
-            }
-            Texte* t = jeu.getTexte();
-            if (t->isFinished() && choix && !voulu(*t, choix))
-                for (SDLKey k : {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP})
-                    for (int i = 0; i < 10 && !voulu(*t, choix); i++)
-                        touche({k});
-            if (t->isFinished() && !t->hasNext()) dernier = t->getId();
-            touche({SDLK_RETURN});
-        }
-        for (int n = 0; n < 400 && enRoute(); n++)
-            frame();
+        kit.ferme([choix](const Texte& t) { return !choix || voulu(t, choix); },
+                  [this] { return chante(); }, 11);
     }
 };
 
@@ -305,19 +260,8 @@ void vaEn(Partie& p, int x, int y) {
 // the load sets back as the map has it.
 void revientSauf(Partie& p, int cx, int cy) {
     const std::vector<int> avant = p.avant, apres = p.cellules();
-    ASSERT_EQ(avant.size(), apres.size());
-    const int h = p.m().getHauteur() / 16;
     recharge(p);
-    const std::vector<int> relu = p.cellules();
-    ASSERT_EQ(relu.size(), apres.size());
-    int changees = 0;
-    for (size_t k = 0; k < apres.size(); k++) {
-        const int cx0 = static_cast<int>(k / 7) / h, cy0 = static_cast<int>(k / 7) % h;
-        if (apres[k] == avant[k] || (cx0 == cx && cy0 == cy)) continue;
-        changees++;
-        EXPECT_EQ(relu[k], apres[k]) << "cell " << cx0 << "," << cy0 << " layer " << k % 7;
-    }
-    EXPECT_GT(changees, 0) << "the step changed no cell";
+    EXPECT_GT(p.kit.memes(avant, apres, p.cellules(), cx, cy), 0) << "the step changed no cell";
 }
 void revient(Partie& p) {
     revientSauf(p, -1, -1);

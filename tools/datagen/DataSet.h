@@ -20,6 +20,7 @@ enum class Look {
     Pattern, // seamless scrolling layers: the left half outside, the right half behind a window
     Screen,  // a full-screen picture with its name written on it
     Font,    // the dialogue font and its frame pieces
+    FontAccents, // the font with two rows of Latin-1 accented letters below
     Tiles,   // a tile sheet: every tile with its value
     Digits,  // the status bar's digit sheet
     Labels,  // cells holding fixed texts (floor labels)
@@ -330,6 +331,8 @@ void addTileSheets(std::vector<Picture>& v, const TileLayout& layout);
 // The dialogue font, the dialogue's heart cells and the text frames with
 // their two cursors.
 Picture fontSheet();
+// brenmoor's: its credits write accented letters.
+Picture fontSheetAccents();
 Picture heartsSheet();
 Picture textFrames();
 // The front end's screens, cursors, frames and intro layers; the title plate

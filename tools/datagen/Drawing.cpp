@@ -2,6 +2,7 @@
 // screenshot shows which cell of which sheet the program drew.
 #include "DataSet.h"
 #include "Glyphs.h"
+#include "LettresAccentuees.h"
 #include "SoundWriter.h"
 
 #include <algorithm>
@@ -259,7 +260,7 @@ void scrollLayers(Raster& r, const Picture& p) {
         }
 }
 
-void fontSheet(Raster& r) {
+void fontSheet(Raster& r, bool accents) {
     auto glyph = [&](char ch, int x, int y) {
         const Glyph* g = glyphFor(ch);
         if (!g) return;
@@ -291,6 +292,11 @@ void fontSheet(Raster& r) {
     const int sx[] = {4, 20, 36, 52, 84, 100};
     for (int k = 0; k < 6; k++)
         glyph(signs[k], sx[k], 151);
+    // The cells the dialogue box reads for them.
+    if (accents)
+        for (int n = 0; kAccents[n]; n++)
+            glyph(kAccents[n], n % kAccentsParRang * 16 + kAccentsX,
+                  n / kAccentsParRang * 16 + kAccentsY);
 
     // Frame pieces of the dialogue box: a light line with dark borders, 2 pixels
     // in from the box's outer side; the corners join the edges in an L.
@@ -484,7 +490,8 @@ Raster drawPicture(const Picture& p, const Program& prog) {
         screen(r, p);
         break;
     case Look::Font:
-        fontSheet(r);
+    case Look::FontAccents:
+        fontSheet(r, p.look == Look::FontAccents);
         break;
     case Look::Tiles:
         for (int k = 0; k < (W / 16) * (H / 16); k++) {

@@ -54,6 +54,10 @@ Picture fontSheet() {
     return pic("images/texte/font.png", 158, 167, Look::Font);
 }
 
+Picture fontSheetAccents() {
+    return pic("images/texte/font.png", 158, 200, Look::FontAccents);
+}
+
 Picture heartsSheet() {
     return grid(pic("images/menu/coeur.png", 80, 16), 16, 16);
 }

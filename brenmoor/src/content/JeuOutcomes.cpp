@@ -12,6 +12,7 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Pnj.h"
+#include "SalleDeCle.h"
 #include "Statut.h"
 
 namespace {
@@ -299,6 +300,19 @@ const CoffreCle kCoffresCles[] = {
     {28, 960, kToutes, kSalle, 7},
     {28, kToutes, 480, kSalle, 9},
 };
+
+} // namespace
+
+bool salleDeCle(int zone, int drapeau, SalleDeCle& s) {
+    for (const CoffreCle& c : kCoffresCles)
+        if (c.zone == zone && c.drapeau == drapeau) {
+            s = {c.gauche, c.haut, c.cote.xMin, c.cote.xFin, c.cote.yMin, c.cote.yFin};
+            return true;
+        }
+    return false;
+}
+
+namespace {
 
 bool tient(const CoffreCle& c, int gauche, int haut, int x, int y) {
     return (c.gauche == kToutes || c.gauche == gauche) && (c.haut == kToutes || c.haut == haut) &&

@@ -3,6 +3,9 @@
 #include "MondeCorrections.h"
 #include "MondeTables.h"
 
+#include "Lieux.h"
+#include "SalleDeCle.h"
+
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -155,13 +158,65 @@ int sorteDuDrapeau(const CorrectionDonjon& c, int n) {
     return -1;
 }
 
+namespace {
+
+const int kColonnesMax = 20, kRangsMax = 10;
+
+// Where a small key's chest stands: in the first screen of the room whose
+// flag its key sets, on the side of the room the rule reads the hero from
+// (he reads it standing just below), clear of the other chests and of the
+// cells a room change puts back. False when no room sets that flag.
+bool placeDeCle(int zone, int drapeau, const std::vector<Coffre>& pris, int& x, int& y) {
+    SalleDeCle s;
+    if (!salleDeCle(zone, drapeau, s)) return false;
+    auto libre = [&](int px, int py) {
+        for (const Coffre& c : pris)
+            if (c.x / 320 == px / 320 && c.y / 240 == py / 240) return false;
+        return !celluleRemise(zone, px / 16, py / 16) && px >= s.xMin && px + 16 <= s.xFin &&
+               py + 16 >= s.yMin && py + 24 < s.yFin;
+    };
+    for (int r = 0; r < kRangsMax; r++)
+        for (int c = 0; c < kColonnesMax; c++) {
+            const Salle* salle = salleEn(zone, c, r);
+            const int g = salle ? salle->gauche() : c * 320, h = salle ? salle->haut() : r * 240;
+            if ((s.gauche >= 0 && g != s.gauche) || (s.haut >= 0 && h != s.haut)) continue;
+            for (int dx : {48, 208})
+                for (int dy : {176, 96})
+                    if (libre(c * 320 + dx, r * 240 + dy)) {
+                        x = c * 320 + dx, y = r * 240 + dy;
+                        return true;
+                    }
+        }
+    return false;
+}
+
+} // namespace
+
 std::vector<Coffre> coffresDe(int zone) {
     std::vector<Coffre> v;
-    // A dungeon's chests lie one to a screen along its top row of screens,
-    // never on a cell that a room change puts back.
+    // The small keys' chests first, each in the room whose flag it sets.
+    std::vector<int> ailleurs; // the flags of the keys no room names
+    for (const CoffresDonjon& d : COFFRES_DONJONS) {
+        if (d.zone != zone) continue;
+        for (int n = 0; n < 64; n++) {
+            if (!(d.cles >> n & 1)) continue;
+            int x, y;
+            if (placeDeCle(zone, n, v, x, y))
+                v.push_back({x, y, Q_DRAPEAU, n, 0, kContenuCle, -1, false});
+            else
+                ailleurs.push_back(n);
+        }
+    }
+    // The others lie one to a screen along the dungeon's top row of screens,
+    // never on a cell that a room change puts back nor beside a key's chest.
     int ecran = 0;
-    auto place = [&v, &ecran, zone](Quand q, int quoi, int niveau, int contenu) {
-        while (celluleRemise(zone, (ecran * 320 + 48) / 16, 176 / 16))
+    auto pris = [&v](int e) {
+        for (const Coffre& c : v)
+            if (c.y < 240 && c.x / 320 == e) return true;
+        return false;
+    };
+    auto place = [&](Quand q, int quoi, int niveau, int contenu) {
+        while (celluleRemise(zone, (ecran * 320 + 48) / 16, 176 / 16) || pris(ecran))
             ecran++;
         v.push_back({ecran * 320 + 48, 176, q, quoi, niveau, contenu, -1, false});
         ecran++;
@@ -170,8 +225,8 @@ std::vector<Coffre> coffresDe(int zone) {
         if (d.zone != zone) continue;
         for (int k = 0; k < 3; k++)
             place(Q_CLE, k, 0, kContenuCarte + k);
-        for (int n = 0; n < 64; n++)
-            if (d.cles >> n & 1) place(Q_DRAPEAU, n, 0, kContenuCle);
+        for (int n : ailleurs)
+            place(Q_DRAPEAU, n, 0, kContenuCle);
         if (d.quand != Q_JAMAIS) place(d.quand, d.quoi, d.niveau, d.contenu);
     }
     for (const CoffreFixe& f : COFFRES_FIXES)

@@ -376,7 +376,8 @@ const LigneTexte kLignes[] = {
     T(381, "Since the lake monster is gone, fish are back in the lake!"),
     // The old man and the treasure of the pyramid.
     T(382).quand(objet(3) != 0).vers(386),
-    T(382).quand(avancement() == 66).vers(385),
+    // From 65, so that 385's outcome (65 to 66) can take place.
+    T(382).quand(avancement() >= 65).quand(avancement() <= 66).vers(385),
     T(382, "A treasure lies deep in the pyramid of the desert...").suivant(383),
     T(383, "Many went in to take it. Nobody came back.").suivant(384),
     T(384, "Bring it to me, and I will teach you a song."),
