@@ -1,6 +1,5 @@
 #include "Menu.h"
 
-#include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "MenuGlisse.h"
@@ -9,28 +8,6 @@
 #include <string>
 
 namespace {
-
-// What an item slot shows: its picture, and for the bow and the gloves
-// another one by level. The menu shows normal when the item holds siMenu and
-// autre otherwise; the status bar shows autre when it holds siBarre and
-// normal otherwise.
-struct SlotObjet {
-    Menu::Icone normal;
-    int siMenu;
-    Menu::Icone autre;
-    int siBarre;
-};
-const int TOUJOURS = -1;
-const SlotObjet SLOTS[9] = {
-    {{0, 0}, 5, {0, 85}, 2},           {{16, 0}, TOUJOURS, {16, 0}, TOUJOURS},
-    {{32, 0}, TOUJOURS, {32, 0}, TOUJOURS}, {{0, 17}, TOUJOURS, {0, 17}, TOUJOURS},
-    {{16, 17}, TOUJOURS, {16, 17}, TOUJOURS}, {{32, 17}, TOUJOURS, {32, 17}, TOUJOURS},
-    {{0, 34}, TOUJOURS, {0, 34}, TOUJOURS}, {{16, 34}, TOUJOURS, {16, 34}, TOUJOURS},
-    {{32, 34}, 2, {32, 85}, 1},
-};
-const int PREMIER_FLACON = 9;
-// Bottle contents 1 empty, 2 red, 3 green, 4 blue.
-const Menu::Icone FLACONS[5] = {{0, 0}, {0, 68}, {0, 51}, {16, 51}, {32, 51}};
 
 // The cursor's two looks: free, and held while an item or action runs.
 const int CURSEUR_LIBRE = 48, CURSEUR_PRIS = 80;
@@ -49,47 +26,6 @@ std::string deux(int n) {
 }
 
 } // namespace
-
-bool Menu::iconeSlot(const Joueur& j, int slot, bool barre, Icone& icone) {
-    if (slot >= PREMIER_FLACON && slot < NB_SLOTS) {
-        const int c = j.hasBouteille(slot - PREMIER_FLACON);
-        if (c < 1 || c > 4) return false;
-        icone = FLACONS[c];
-        return true;
-    }
-    if (slot < 0 || slot >= PREMIER_FLACON) return false;
-    const SlotObjet& s = SLOTS[slot];
-    const int niveau = j.hasObjet(slot);
-    if (niveau == 0 || (slot == OBJET_BOMBES && j.getBombe() < 1)) return false;
-    if (barre)
-        icone = niveau == s.siBarre ? s.autre : s.normal;
-    else
-        icone = niveau == s.siMenu || s.siMenu == TOUJOURS ? s.normal : s.autre;
-    return true;
-}
-
-Menu::Menu(Jeu* jeu)
-    : imageBord(loadPicture("data/images/menu/bord.png")),
-      imageCoeur(loadPicture("data/images/menu/coeur.png")),
-      imageObjets(loadPictureOpaque("data/images/statut/objets.png")),
-      imageInventaire(loadPictureOpaque("data/images/statut/inventaire.png")), gpJeu(jeu), sens(0),
-      val(0), anim(0), lastAnimTime(clockTicks()) {}
-
-Menu::~Menu() {
-    freePicture(imageBord);
-    freePicture(imageCoeur);
-    freePicture(imageObjets);
-    freePicture(imageInventaire);
-}
-
-void Menu::drawPanneaux(SDL_Surface* screen) {
-    drawCadres(screen);
-    drawCoeur(screen);
-    drawCristaux(screen);
-    drawStatut(screen);
-    drawInventaire(screen);
-    drawCurseur(screen);
-}
 
 // Each panel comes in from its own side: the inventory from the left, the
 // status from the top, the crystals from the bottom, the hearts from the right.

@@ -204,12 +204,15 @@ TEST(CaldrithPoses, CountersOutOfRangeDrawNothingOutsideTheSheets) {
                 p.joueur->setObjet(9);
                 p.dessine(type, d, anim);
                 // The grapple's launcher is one piece whatever the frame.
-                if (type != 6)
+                if (type != 6) {
                     EXPECT_FALSE(p.montre(0, 0, 320, 240, OBJETS_HEROS)) << nom(type, d, anim);
+                }
                 // The poses whose frame picks the piece show none of the body
                 // (walking with a load wraps its frame round four pieces).
                 const bool entier = type == 6 || type == 10 || type == 12 || type == 17 ||
                                     type == 18 || type == 19 || type == 20 || type == 23;
-                if (!entier) EXPECT_FALSE(p.montre(0, 0, 320, 240, CORPS)) << nom(type, d, anim);
+                if (!entier) {
+                    EXPECT_FALSE(p.montre(0, 0, 320, 240, CORPS)) << nom(type, d, anim);
+                }
             }
 }
