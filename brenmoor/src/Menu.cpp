@@ -1,35 +1,14 @@
 #include "Menu.h"
 
-#include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "MenuGlisse.h"
+#include "MenuObjets.h"
 #include "Picture.h"
 
 #include <string>
 
 namespace {
-
-// What a slot shows: the inventory entry it needs and its picture. The bow
-// and the mask change picture by level: the menu shows egal when the entry
-// equals siMenu, else autre; the status bar shows autre when the entry equals
-// siBarre, else egal.
-struct SlotObjet {
-    int entree;
-    Menu::Icone egal;
-    int siMenu;
-    Menu::Icone autre;
-    int siBarre;
-};
-const SlotObjet SLOTS[9] = {
-    {0, {0, 0}, 5, {16, 102}, 2},  {1, {16, 0}, -1, {16, 0}, -1},   {2, {32, 0}, -1, {32, 0}, -1},
-    {3, {0, 17}, -1, {0, 17}, -1}, {4, {16, 17}, -1, {16, 17}, -1}, {5, {32, 17}, -1, {32, 17}, -1},
-    {6, {0, 34}, -1, {0, 34}, -1}, {13, {0, 85}, -1, {0, 85}, -1},  {14, {16, 85}, 2, {0, 102}, 1},
-};
-const int SLOT_BOMBES = 2;
-const int PREMIER_FLACON = 9;
-// Bottle contents 1 empty, 2 red, 3 green, 4 blue.
-const Menu::Icone FLACONS[5] = {{0, 0}, {0, 68}, {0, 51}, {16, 51}, {32, 51}};
 
 // Equipment row of the status box: objects sheet pictures, demon pictures.
 const int X_EPEE = 156, X_BOUCLIER = 176, X_TUNIQUE = 196, X_BOTTES = 216, X_GANTS = 236,
@@ -44,47 +23,6 @@ std::string deux(int n) {
 
 } // namespace
 
-bool Menu::iconeSlot(const Joueur& j, int slot, bool barre, Icone& icone) {
-    if (slot >= PREMIER_FLACON && slot < NB_SLOTS) {
-        const int c = j.hasBouteille(slot - PREMIER_FLACON);
-        if (c < 1 || c > 4) return false;
-        icone = FLACONS[c];
-        return true;
-    }
-    if (slot < 0 || slot >= PREMIER_FLACON) return false;
-    const SlotObjet& s = SLOTS[slot];
-    const int e = j.hasObjet(s.entree);
-    if (e == 0 || (slot == SLOT_BOMBES && j.getBombe() < 1)) return false;
-    if (barre)
-        icone = e == s.siBarre ? s.autre : s.egal;
-    else
-        icone = e == s.siMenu ? s.egal : s.autre;
-    return true;
-}
-
-Menu::Menu(Jeu* jeu)
-    : imageBord(loadPicture("data/images/menu/bord.png")),
-      imageCoeur(loadPicture("data/images/menu/coeur.png")),
-      imageObjets(loadPictureOpaque("data/images/statut/objets.png")),
-      imageInventaire(loadPictureOpaque("data/images/statut/inventaire.png")), gpJeu(jeu), sens(0),
-      val(0), anim(0), lastAnimTime(clockTicks()) {}
-
-Menu::~Menu() {
-    freePicture(imageBord);
-    freePicture(imageCoeur);
-    freePicture(imageObjets);
-    freePicture(imageInventaire);
-}
-
-void Menu::drawPanneaux(SDL_Surface* screen) {
-    drawCadres(screen);
-    drawCoeur(screen);
-    drawCristaux(screen);
-    drawStatut(screen);
-    drawInventaire(screen);
-    drawCurseur(screen);
-}
-
 void Menu::drawCadres(SDL_Surface* screen) {
     const int s = MENU_VAL_MAX - val;
     cadre(screen, val - 184, 16, 7, 9);
@@ -93,11 +31,6 @@ void Menu::drawCadres(SDL_Surface* screen) {
     pose(imageBord, 0, 0, 48, 48, screen, 16, 176 + s);
     pose(imageBord, 0, 0, 48, 48, screen, 256 + s, 176);
     gpJeu->getJoueur()->draw2(32, 186 + s, screen);
-}
-
-void Menu::drawCoeur(SDL_Surface* screen) {
-    const int q = gpJeu->getJoueur()->nbQuarts() % 4;
-    pose(imageCoeur, 16 * q, 0, 16, 16, screen, 472 - val, 192);
 }
 
 void Menu::drawCristaux(SDL_Surface* screen) {

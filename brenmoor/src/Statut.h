@@ -30,6 +30,8 @@ class Statut {
   private:
     void drawBoss(SDL_Surface* screen);
     void drawItems(SDL_Surface* screen);
+    void drawMunitions(SDL_Surface* screen, Joueur* joueur);
+    void drawCles(SDL_Surface* screen, Joueur* joueur);
     void drawVie(SDL_Surface* screen);
     void drawMagie(SDL_Surface* screen);
     void drawFioleMagie(SDL_Surface* screen, Joueur* joueur, int dx);

@@ -14,11 +14,13 @@ class Generique;
 class Joueur;
 class Keyboard;
 class Listable;
+class Menu;
 class Monde;
 class Objet;
 class Pnj;
 class Projectile;
 class Snipe;
+class Statut;
 class Texte;
 
 // The running game of caldrith: the zone being played, its world and hero,
@@ -115,6 +117,8 @@ class Jeu {
     void setMonde(Monde* m) { monde = m; }
     Joueur* getJoueur() { return joueur; }
     Texte* getTexte() { return texte; }
+    Menu* getMenuPause() { return menuPause; }
+    Statut* getStatut() { return statut; }
     SDL_Surface* getImageObjets() { return imageObjets; }
 
   private:
@@ -139,6 +143,8 @@ class Jeu {
     Monde* monde;
     Joueur* joueur;
     Texte* texte;
+    Menu* menuPause;
+    Statut* statut;
     Projectile* projectiles;
     Objet* objets;
     Caisse* caisses;
@@ -156,6 +162,13 @@ class Jeu {
         else
             tete = nouveau;
     }
+
+    // Stand-ins until the terrain and combat queries land: no water, no hole,
+    // nothing hit.
+  public:
+    bool isWater(int, int, int, int) { return false; }
+    bool isVide(int, int, int, int) { return false; }
+    int testEpee(int, int, int, int, int, int, Direction) { return 0; }
 };
 
 #endif

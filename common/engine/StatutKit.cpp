@@ -44,9 +44,32 @@ void Statut::drawNombre(SDL_Surface* screen, int val, int max, int x, int y, int
     }
 }
 
+// The bombs and the arrows once their item is owned; the great bow's arrows
+// have a picture of their own.
+void Statut::drawMunitions(SDL_Surface* screen, Joueur* j) {
+    if (j->hasObjet(2)) {
+        pose(screen, 80, 0, 8, 8, 157, 10);
+        drawNombre(screen, j->getBombe(), j->getBombeMax(), 153, 20, 2);
+    }
+    if (j->hasObjet(0)) {
+        pose(screen, 101, j->hasObjet(0) == 5 ? 21 : 0, 14, 8, 178, 10);
+        drawNombre(screen, j->getFleche(), j->getFlecheMax(), 177, 20, 2);
+    }
+}
+
+// The dungeon's small keys: one digit below 10.
+void Statut::drawCles(SDL_Surface* screen, Joueur* j) {
+        pose(screen, 50, 28, 8, 8, 89, 10);
+        const int cles = j->getCle();
+        if (cles < 10)
+            drawNombre(screen, cles, 99, 89, 20, 1);
+        else
+            drawNombre(screen, cles, 99, 81, 20, 2);
+}
+
 void Statut::drawVie(SDL_Surface* screen) {
     Joueur* j = gpJeu->getJoueur();
-    pose(screen, 158, 0, 44, 8, 250, 10);
+    pose(screen, 158, 0, 44, kHautEtiquetteVie, 250, 10);
     const int n = std::min(MAX_COEURS, j->getVieMax() / 2);
     for (int k = 0; k < n; k++) {
         const long long reste = static_cast<long long>(j->getVie()) - 2 * k;

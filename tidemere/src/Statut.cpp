@@ -73,22 +73,8 @@ void Statut::drawItems(SDL_Surface* screen) {
                 drawNombre(screen, (j->*b.valeur)(), max, 121, 20, 3);
         }
     }
-    if (j->hasObjet(2)) {
-        pose(screen, 80, 0, 8, 8, 157, 10);
-        drawNombre(screen, j->getBombe(), j->getBombeMax(), 153, 20, 2);
-    }
-    if (j->hasObjet(0)) {
-        pose(screen, 101, j->hasObjet(0) == 5 ? 21 : 0, 14, 8, 178, 10);
-        drawNombre(screen, j->getFleche(), j->getFlecheMax(), 177, 20, 2);
-    }
-    if (gpJeu->isDonjon() || (zone == 155 && j->getCle() != 0)) {
-        pose(screen, 50, 28, 8, 8, 89, 10);
-        const int cles = j->getCle();
-        if (cles < 10)
-            drawNombre(screen, cles, 99, 89, 20, 1);
-        else
-            drawNombre(screen, cles, 99, 81, 20, 2);
-    }
+    drawMunitions(screen, j);
+    if (gpJeu->isDonjon() || (zone == 155 && j->getCle() != 0)) drawCles(screen, j);
     drawCompteurs(screen, j);
 }
 

@@ -6,6 +6,9 @@
 // caldrith's data set: its tables, read from its core.
 extern const Program kCaldrith;
 
+// Where its sheets hold the pictures of its items (CaldrithItems.cpp).
+std::vector<ItemCell> caldrithItems();
+
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);
 

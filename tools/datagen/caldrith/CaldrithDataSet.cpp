@@ -194,7 +194,7 @@ const Program kCaldrith = {
     caldrithSounds, caldrithTunes,
     caldrithMaps,   MapTiles{CaldrithTiles::kSol, CaldrithTiles::kMur, CaldrithTiles::kHerbe,
                            CaldrithTiles::kArbre, CaldrithTiles::kRocher, CaldrithTiles::kEau},
-    caldrithTileKind, nullptr,
+    caldrithTileKind, caldrithItems,
     kLayout,        drawCrownIcon,
     nullptr,
 };
