@@ -196,52 +196,6 @@ void Joueur::chute() {
 
 // --------------------------------------------------------------- movement
 
-void Joueur::moveX(int dx) {
-    x += dx;
-    pas = std::abs(dx);
-}
-
-void Joueur::moveY(int dy) {
-    y += dy;
-    pas = std::abs(dy);
-}
-
-void Joueur::moveX(int dx, int n) {
-    deplace(true, dx, n);
-}
-
-void Joueur::moveY(int dy, int n) {
-    deplace(false, dy, n);
-}
-
-void Joueur::deplace(bool horizontal, int d, int n) {
-    Monde* monde = jeu ? jeu->getMonde() : nullptr;
-    if (!monde) return;
-    const int p = (horizontal ? x : y) + d;
-    if (p <= monde->regionValue(horizontal ? 0 : 1) ||
-        p + 16 >= monde->regionValue(horizontal ? 2 : 3))
-        return;
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x + (horizontal ? d : 0), by = y + b->y + (horizontal ? 0 : d);
-    if (jeu->isPnj(bx, by, b->w, b->h, 0)) return;
-    if (jeu->verifZoneJoueur(bx, by, b->w, b->h, n)) {
-        if (horizontal)
-            moveX(d);
-        else
-            moveY(d);
-        pousse = 0;
-        return;
-    }
-    if (jeu->isGlace(x, y + 8, 16, 16) || jeu->isWater(x, y + 8, 16, 16)) return;
-    if (pousse == 0 && charge == 0 && porte == 0 && !lapin && typeAnim != ANIM_TOUCHE) pousse = 1;
-}
-
-bool Joueur::verifZone() {
-    if (!jeu || !jeu->getMonde()) return false;
-    const SDL_Rect* b = zoneBase->getZone();
-    return jeu->isNotFull(x + b->x, y + b->y, b->w, b->h);
-}
-
 void Joueur::glisser() {
     if (jeu->getStop()) return;
     if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
