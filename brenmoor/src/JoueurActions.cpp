@@ -56,38 +56,8 @@ bool Joueur::jaugeVisible() {
 // ---------------------------------------------------------- animation types
 
 void Joueur::setTypeAnim(int type) {
-    if (type == ANIM_BOIRE) {
-        const int c = hasBouteille(objet - 9);
-        const bool viePleine = vie == vieMax, magiePleine = magie == magieMax;
-        if ((c == 2 && viePleine) || (c == 3 && magiePleine) ||
-            (c == 4 && viePleine && magiePleine)) {
-            if (jeu) jeu->ecrit(kTexteInutile);
-            return;
-        }
-    }
-    typeAnim = type;
-    const TypeAnimation* t = typeAnimation(type);
-    if (!t) return;
-    if (t->epee && epee == 0) return;
-    animMax = (type == ANIM_MARCHE && charge > 0) ? kDernierMarcheCharge : t->dernier;
-    animDebut = t->retour;
-    if (type == ANIM_MARCHE) porte = 0;
-    if (!t->garde) pousse = 0;
-    if (t->sansCharge) charge = 0;
-    if (t->invincible) invincible = 1;
-    if (type == ANIM_TOUCHE && lapin) {
-        fumee(kTirFumeeLapin);
-        lapin = false;
-    }
-    if (t->lache) lance(0);
-    if (type == ANIM_LANCE) {
-        lance(kVitesseLance);
-        son(kSonLance);
-    }
-    if (type == ANIM_GRAPPIN) tireGrappin();
-    if (type == ANIM_BOMBE) poseBombe();
-    if (type == ANIM_LANTERNE) tireLanterne();
-    anim = animDebut < 0 ? 0 : animDebut;
+    if (type == ANIM_BOIRE && boissonInutile(objet - 9)) return;
+    if (entreType(type, animDebut) == TYPE_ENTRE) anim = animDebut < 0 ? 0 : animDebut;
 }
 
 // ------------------------------------------------------------- update step
@@ -109,55 +79,7 @@ bool Joueur::etape() {
         if (gel > 1) return false;
         degeler();
     }
-    anim++;
-    if (anim > animMax) anim = animDebut;
-    const bool fin = anim == animDebut; // just wrapped
-    if (typeAnim == ANIM_ARC && fin && fleche > 0) tireFleche();
-    if ((typeAnim == ANIM_FEU || typeAnim == ANIM_GLACE) && fin) tireMagie();
-    if (typeAnim == ANIM_MARTEAU && anim == kFrameSonMarteau) son(kSonMarteau);
-    if (typeAnim == ANIM_NOYADE && fin) noyade();
-    if (typeAnim == ANIM_CHUTE && fin) chute();
-    if (typeAnim == ANIM_SOULEVE && fin) setTypeAnim(ANIM_PORTE);
-    if (anim < 0) {
-        setTypeAnim(ANIM_IMMO);
-        if (jeu->isWater(x, y + 8, 16, 16)) {
-            plouf = 0;
-            bigPlouf();
-        }
-        if (vie < 1) setTypeAnim(ANIM_MORT);
-    }
-    if (typeAnim == ANIM_EPEE && anim == kFrameSonEpee) son(kSonEpee);
-    if (charge >= 1 && charge <= kChargePleine && typeAnim != ANIM_EPEE) {
-        charge++;
-        if (charge == kChargePleine) son(kSonChargePleine);
-    }
-    if (typeAnim == ANIM_SPIN && anim == kFrameSonSpin) son(kSonSpin);
-    if (typeAnim == ANIM_SOULEVE && anim == kFrameEnleve) porte = jeu->enleve();
-    if (typeAnim == ANIM_BOIRE && anim == kFrameBoit) boit();
-    if (comptePousse(pousse)) setTypeAnim(ANIM_POUSSE);
-    if (typeAnim == ANIM_POUSSE && anim == kFramePousse) {
-        const Decalage p = pointPousse(direction);
-        jeu->pousse(x + p.dx, y + p.dy, direction);
-        pousse = 0;
-        setTypeAnim(ANIM_IMMO);
-    }
-    if (invincible > 0 && ++invincible > kInvincibleFin) invincible = 0;
-    if (boostVie > 0 && vie > 0) {
-        boostVie--;
-        if (vie % 2 == 1 && vie < vieMax) son(kSonCoeur);
-        setVie(sature(vie + 1LL));
-    }
-    if (boostMagie > 0 && vie > 0) {
-        setMagie(sature(magie + 1LL));
-        boostMagie--;
-    }
-    if (boostRubis > 0) {
-        setRubis(sature(rubis + 1LL));
-        boostRubis--;
-    } else if (boostRubis < 0) {
-        setRubis(sature(rubis - 1LL));
-        boostRubis++;
-    }
+    pasAnimation(animDebut);
     return true;
 }
 
@@ -283,12 +205,6 @@ void Joueur::revie() {
 
 // ------------------------------------------------------------------ shots
 
-void Joueur::lance(int vitesse) {
-    if (porte <= 0) return;
-    tir(porte + kTirPorte, direction, x, y, vitesse);
-    porte = 0;
-}
-
 void Joueur::tireFleche() {
     if (fleche <= 0) return;
     const Decalage d = departFleche(direction);
@@ -298,47 +214,11 @@ void Joueur::tireFleche() {
     son(kSonFleche);
 }
 
-void Joueur::tireMagie() {
-    if (magie < kCoutMagie) return;
-    tir(typeAnim == ANIM_FEU ? kTirFeu : kTirGlace, direction, x, y + 8, kVitesseTir);
-    setMagie(magie - kCoutMagie);
-    son(kSonMagie);
-}
-
-void Joueur::tireLanterne() {
-    if (magie < kCoutLanterne) return;
-    const Decalage d = departLanterne(direction);
-    tir(kTirLanterne, direction, x + d.dx, y + d.dy, 0);
-    setMagie(magie - kCoutLanterne);
-    son(kSonLanterne);
-}
-
-void Joueur::tireGrappin() {
-    tir(kTirGrappin, direction, x + 2, y + (direction == N ? 14 : 10), kVitesseTir);
-    son(kSonGrappin);
-}
-
-void Joueur::poseBombe() {
-    tir(kTirBombe, direction, x, y + 8, 0);
-    setBombe(sature(bombe - 1LL));
-    son(kSonBombe);
-    setTypeAnim(ANIM_IMMO);
-}
-
 void Joueur::geler() {
     if (gel == 0) tir(kTirGlacon, N, x - 13, y - 6, 0);
     invincible = 0;
     gel = kGel;
     immo = true;
-}
-
-void Joueur::setLapin() {
-    if (!lapin) {
-        setTypeAnim(ANIM_IMMO);
-        fumee(kTirFumeeLapin);
-        invincible = 0;
-    }
-    lapin = true;
 }
 
 void Joueur::bigPlouf() {

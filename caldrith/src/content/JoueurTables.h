@@ -124,7 +124,7 @@ int piecesSpin(int face, int frame, PieceSpin (&pieces)[kMaxPiecesSpin]);
 
 constexpr int kTirFlecheArc = 1, kTirFlecheFort = 2, kNiveauArc = 2;
 constexpr int kTirGrappin = 3, kTirBombe = 4, kTirFeu = 5, kTirGlace = 6, kTirLanterne = 7;
-constexpr int kTirPlouf = 8, kTirFumee = 16;
+constexpr int kTirPlouf = 8, kTirFumeeLapin = 16;
 constexpr int kTirPorte = 20; // + the kind carried
 constexpr int kVitesseTir = 8;
 constexpr int kSonFleche = 25, kSonGrappin = 26, kSonBombe = 27, kSonMagie = 28, kSonLanterne = 29;
