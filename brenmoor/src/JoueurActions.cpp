@@ -84,17 +84,7 @@ bool Joueur::etape() {
 }
 
 void Joueur::noyade() {
-    setVie(sature(vie - 1LL));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    // Back where the hero stood eight places ago, unless that place is shut.
-    x = histX[NB_HIST - 1];
-    y = histY[NB_HIST - 1];
-    plouf = 0;
-    invincible = 1;
-    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+    remonte(histX[NB_HIST - 1], histY[NB_HIST - 1]);
 }
 
 void Joueur::chute() {
@@ -132,33 +122,13 @@ void Joueur::chute() {
         monde->transitFull(c.cible ? c.cible : zone, cx, cy);
         return;
     }
-    setVie(sature(vie - static_cast<long long>(defense == 0
-                                                   ? kDegatsChute
-                                                   : std::max(1, kDegatsChuteDefense / defense))));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    invincible = 1;
-    restoreSemiEmpl();
+    blesseChute();
 }
 
 // --------------------------------------------------------------- movement
 
 void Joueur::glisser() {
-    if (!jeu || !jeu->getMonde() || jeu->getStop()) return;
-    if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
-        glisseElan = 0;
-        glisseReste = 0;
-        return;
-    }
-    int sx, sy;
-    if (pasGlisse(glisseDir, glisseAncien, glisseElan, glisseReste, x - xPrec, y - yPrec, sx, sy)) {
-        const int p = pas;
-        if (sx) moveX(sx * p, 2);
-        if (sy) moveY(sy * p, 2);
-        jeu->testFin();
-    }
+    glisseDepuis(glisseDir, glisseAncien, xPrec, yPrec);
 }
 
 void Joueur::restoreEmpl() {
@@ -231,15 +201,7 @@ void Joueur::bigPlouf() {
 }
 
 void Joueur::boit() {
-    const int b = objet - 9;
-    const int c = hasBouteille(b);
-    if (c <= 1) return;
-    if (c == 2 || c == 4) boostVie = vieMax - vie;
-    if (c == 3 || c == 4) {
-        boostMagie = magieMax - magie;
-        if (boostMagie > 0) son(kSonPotion);
-    }
-    setBouteille(b, 1);
+    boisson(objet - 9);
 }
 
 void Joueur::joueChanson() {

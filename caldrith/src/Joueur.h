@@ -178,6 +178,13 @@ class Joueur : public Personnage {
     enum { TYPE_INCONNU, TYPE_SANS_EPEE, TYPE_ENTRE };
     bool boissonInutile(int bouteille);
     int entreType(int type, int& retour);
+    // The ends of drowning (back at (hx, hy)), of a fall with no floor below,
+    // and the drink of a bottle; the glide from the drift fields and the last
+    // frame's place.
+    void remonte(int hx, int hy);
+    void blesseChute();
+    void boisson(int bouteille);
+    void glisseDepuis(int& sens, int& garde, int refX, int refY);
     // The step's frame, events and counters; retour: the frame after the last.
     void pasAnimation(int retour);
     void noyade();

@@ -19,8 +19,7 @@ int sature(long long v) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(v, INT_MAX)));
 }
 
-const int PREMIERE_BOUTEILLE = 9, BOUTEILLE_VIDE = 1, SLOT_PALMES = 7;
-const int ROUGE = 2, VERTE = 3, BLEUE = 4;
+const int PREMIERE_BOUTEILLE = 9, SLOT_PALMES = 7;
 
 } // namespace
 
@@ -90,17 +89,7 @@ void Joueur::etape() {
 }
 
 void Joueur::noyade() {
-    setVie(sature(vie - 1LL));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    // Back where the hero stood eight places ago, unless that place is shut.
-    plouf = 0;
-    invincible = 1;
-    x = precX[NB_HIST - 1];
-    y = precY[NB_HIST - 1];
-    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+    remonte(precX[NB_HIST - 1], precY[NB_HIST - 1]);
 }
 
 void Joueur::chute() {
@@ -110,33 +99,13 @@ void Joueur::chute() {
         jeu->getMonde()->transitFull(zone, x - kEcartEtages, y);
         return;
     }
-    const int d = defense == 0 ? kDegatsChute : std::max(1, kDegatsChuteDefense / defense);
-    setVie(sature(vie - static_cast<long long>(d)));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    invincible = 1;
-    restoreSemiEmpl();
+    blesseChute();
 }
 
 // --------------------------------------------------------------- movement
 
 void Joueur::glisser() {
-    if (jeu->getStop()) return;
-    if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
-        glisseElan = 0;
-        glisseReste = 0;
-        return;
-    }
-    int sx, sy;
-    if (!pasGlisse(glisseSens, glisseGarde, glisseElan, glisseReste, x - glisseX, y - glisseY, sx,
-                   sy))
-        return;
-    const int p = pas;
-    if (sx) moveX(sx * p, 2);
-    if (sy) moveY(sy * p, 2);
-    jeu->testFin();
+    glisseDepuis(glisseSens, glisseGarde, glisseX, glisseY);
 }
 
 void Joueur::savePrec() {
@@ -182,15 +151,7 @@ void Joueur::revie() {
 // ----------------------------------------------------------------- actions
 
 void Joueur::boit() {
-    const int b = objetCourant - PREMIERE_BOUTEILLE;
-    const int c = hasBouteille(b);
-    if (c <= BOUTEILLE_VIDE) return;
-    if (c == ROUGE || c == BLEUE) boostVie = vieMax - vie;
-    if (c == VERTE || c == BLEUE) {
-        boostMagie = magieMax - magie;
-        if (boostMagie > 0) son(kSonPotion);
-    }
-    setBouteille(b, BOUTEILLE_VIDE);
+    boisson(objetCourant - PREMIERE_BOUTEILLE);
 }
 
 void Joueur::tireFleche() {

@@ -118,34 +118,35 @@ TEST(JeuTerrain, LiftingNeedsTheGlovesHeavyRocksTheStrongerOnes) {
     }
 }
 
+// One weapon's point on one tile: what the tile and its walk code become.
 TEST(JeuTerrain, FireLightsTorchesIceDousesThemFreezesWaterAndTheHammerFlattensPegs) {
+    const struct {
+        int x, y, tuile, mur;
+        int kind;
+        bool touche;
+        int apres, murApres;
+    } cas[] = {
+        {96, 96, 1455, 1, 4, true, 1181, 1},   // fire lights
+        {96, 96, 1181, 1, 5, true, 1455, 1},   // ice douses
+        {96, 96, 1455, 1, 0, false, 1455, 1},  // the sword does neither
+        {128, 128, 463, 12, 5, false, 27, 13}, // water freezes to ice
+        {16, 16, 463, 12, 5, false, 463, 12},  // too near the room's edge
+        {192, 192, 540, 12, 5, false, 980, 2}, // an edge: its top-left quarter solid
+        {224, 224, 393, 1, 8, true, 394, 0},   // the hammer flattens a peg
+        {224, 224, 987, 1, 8, true, 988, 0},
+    };
+    for (const auto& c : cas) {
+        Heros h;
+        Monde* m = h.monde();
+        m->setValeur(c.x, c.y, c.tuile, c.mur);
+        EXPECT_EQ(h.jeu.testEpee(c.x, c.y, 2, 2, c.kind, 3, N), c.touche) << c.tuile << " " << c.kind;
+        EXPECT_EQ(m->motifValue(c.x, c.y), c.apres) << c.tuile << " " << c.kind;
+        EXPECT_EQ(m->murValue(c.x, c.y), c.murApres) << c.tuile << " " << c.kind;
+    }
     Heros h;
-    Monde* m = h.monde();
-    m->setValeur(96, 96, 1455, 1);
-    EXPECT_TRUE(h.jeu.testEpee(96, 96, 4, 4, 4, 3, N));
-    EXPECT_EQ(m->motifValue(96, 96), 1181);
-    EXPECT_TRUE(h.jeu.testEpee(96, 96, 4, 4, 5, 3, N));
-    EXPECT_EQ(m->motifValue(96, 96), 1455);
-    m->setValeur(128, 128, 463, 12);
-    EXPECT_FALSE(h.jeu.testEpee(128, 128, 1, 1, 5, 3, N));
-    EXPECT_EQ(m->motifValue(128, 128), 27);
-    EXPECT_EQ(m->murValue(128, 128), 13);
-    // Water too near the room's edge stays water.
-    m->setValeur(16, 16, 463, 12);
-    h.jeu.testEpee(16, 16, 1, 1, 5, 3, N);
-    EXPECT_EQ(m->motifValue(16, 16), 463);
-    m->setValeur(192, 192, 540, 12);
+    h.monde()->setValeur(192, 192, 540, 12);
     h.jeu.testEpee(192, 192, 1, 1, 5, 3, N);
-    EXPECT_EQ(m->motifValue(192, 192), 980);
-    EXPECT_EQ(m->murValue(192, 192), 2);
-    EXPECT_EQ(m->murValue(200, 192), 13);
-    m->setValeur(224, 224, 393, 1);
-    EXPECT_TRUE(h.jeu.testEpee(224, 224, 2, 2, 8, 3, N));
-    EXPECT_EQ(m->motifValue(224, 224), 394);
-    EXPECT_EQ(m->murValue(224, 224), 0);
-    // The sword cuts none of these.
-    m->setValeur(96, 96, 1455, 1);
-    EXPECT_FALSE(h.jeu.testEpee(96, 96, 4, 4, 0, 1, N));
+    EXPECT_EQ(h.monde()->murValue(200, 192), 13); // the rest of the edge is ice
 }
 
 TEST(JeuTerrain, OnlyTheCuttingWeaponsCutBushesAndTheFirstPointWins) {

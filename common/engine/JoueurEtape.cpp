@@ -11,7 +11,9 @@
 // animation (Joueur::pasAnimation): the frame, the timed events of the types,
 // the charge, the push, the invincibility and the pending amounts. retour is
 // the program's field for the frame after the last one (-1: the animation
-// plays once). A program's Joueur has the members they use, and its
+// plays once). And the ends the step reaches: back from drowning
+// (Joueur::remonte), the hurt of a fall (Joueur::blesseChute), the drink
+// (Joueur::boisson). A program's Joueur has the members they use, and its
 // JoueurTables.h the types, frames and shots.
 
 namespace {
@@ -20,7 +22,7 @@ int sature(long long v) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(v, INT_MAX)));
 }
 
-const int ROUGE = 2, VERTE = 3, BLEUE = 4;
+const int VIDE = 1, ROUGE = 2, VERTE = 3, BLEUE = 4;
 
 } // namespace
 
@@ -111,4 +113,40 @@ void Joueur::pasAnimation(int retour) {
         setRubis(sature(rubis - 1LL));
         boostRubis++;
     }
+}
+
+void Joueur::remonte(int hx, int hy) {
+    setVie(sature(vie - 1LL));
+    if (vie == 0) {
+        setTypeAnim(ANIM_MORT);
+        return;
+    }
+    // Back where the hero stood eight places ago, unless that place is shut.
+    x = hx;
+    y = hy;
+    plouf = 0;
+    invincible = 1;
+    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+}
+
+void Joueur::blesseChute() {
+    const int d = defense == 0 ? kDegatsChute : std::max(1, kDegatsChuteDefense / defense);
+    setVie(sature(vie - static_cast<long long>(d)));
+    if (vie == 0) {
+        setTypeAnim(ANIM_MORT);
+        return;
+    }
+    invincible = 1;
+    restoreSemiEmpl();
+}
+
+void Joueur::boisson(int bouteille) {
+    const int c = hasBouteille(bouteille);
+    if (c <= VIDE) return;
+    if (c == ROUGE || c == BLEUE) boostVie = vieMax - vie;
+    if (c == VERTE || c == BLEUE) {
+        boostMagie = magieMax - magie;
+        if (boostMagie > 0) son(kSonPotion);
+    }
+    setBouteille(bouteille, VIDE);
 }

@@ -1,5 +1,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
+#include "HerosKit.h"
+#include "JoueurTables.h"
 #include "Monde.h"
 #include "Programme.h"
 #include "ZoneRect.h"
@@ -8,7 +10,9 @@
 
 // The hero's steps, the same in brenmoor and caldrith: the raw step
 // (Joueur::moveX, moveY with one argument), the checked step with the room's
-// bounds, the characters, the walls and the push count, and Joueur::verifZone.
+// bounds, the characters, the walls and the push count, Joueur::verifZone and
+// the glide on ice (Joueur::glisseDepuis, from the program's drift fields and
+// the place the hero stood at the end of the last frame).
 // A program's Joueur has the members they use: jeu, pas, pousse, charge,
 // porte, lapin, typeAnim; its Programme.h says whether a push starts only
 // with one direction key held (kPousseUneTouche).
@@ -60,4 +64,19 @@ bool Joueur::verifZone() {
     if (!jeu || !jeu->getMonde()) return false;
     const SDL_Rect* b = zoneBase->getZone();
     return jeu->isNotFull(x + b->x, y + b->y, b->w, b->h);
+}
+
+void Joueur::glisseDepuis(int& sens, int& garde, int refX, int refY) {
+    if (!jeu || !jeu->getMonde() || jeu->getStop()) return;
+    if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
+        glisseElan = 0;
+        glisseReste = 0;
+        return;
+    }
+    int sx, sy;
+    if (!pasGlisse(sens, garde, glisseElan, glisseReste, x - refX, y - refY, sx, sy)) return;
+    const int p = pas;
+    if (sx) moveX(sx * p, 2);
+    if (sy) moveY(sy * p, 2);
+    jeu->testFin();
 }
