@@ -70,7 +70,8 @@ void Joueur::draw(SDL_Surface* screen) {
     case ANIM_NOYADE:
         break;
     case ANIM_MORT:
-        if (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)) drawImmoMarche(screen);
+        if (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16))
+            drawImmoMarche(screen);
         break;
     default:
         drawImmoMarche(screen);
