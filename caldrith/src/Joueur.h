@@ -57,7 +57,7 @@ class Joueur : public Personnage {
     int getAvancement() const { return avancement; }
     void setAvancement(int a) { avancement = a; }
     int getTypeAnim() const { return typeAnim; }
-    void setTypeAnim(int t) { typeAnim = t; }
+    void setTypeAnim(int t);
     int getMort() const { return mort; }
     int getCharge() const { return charge; }
     void chargeSpin();
@@ -135,6 +135,40 @@ class Joueur : public Personnage {
 
     void draw(SDL_Surface* screen);
 
+    // Moves: the raw step, and the checked step (n: the direction keys held).
+    void moveX(int dx);
+    void moveY(int dy);
+    void moveX(int dx, int n);
+    void moveY(int dy, int n);
+    bool verifZone();
+    void glisser();
+    void savePrec();
+    void setVie(int n);
+    void revie();
+    // Actions.
+    void boit();
+    void lance(int n);
+    void tireLanterne();
+    void tireMagie();
+    void tireGrappin();
+    void tireFleche();
+    void poseBombe();
+    void bigPlouf();
+    void setLapin();
+    int getPorte() const { return porte; }
+    void setPorte(int p) { porte = p; }
+    int getPrecX(int i) const { return (i >= 0 && i < NB_HIST) ? precX[i] : 0; }
+    int getPrecY(int i) const { return (i >= 0 && i < NB_HIST) ? precY[i] : 0; }
+    int getGlisseElan() const { return glisseElan; }
+    int getGlisseReste() const { return glisseReste; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    // The sword.
+    void drawEpee(SDL_Surface* screen);
+    bool collisionEpee();
+    void drawCharge(SDL_Surface* screen);
+    void drawSpin(SDL_Surface* screen);
+
   private:
     friend struct JoueurPosesTest;
     // The poses: one for each animation type but the sword's.
@@ -157,6 +191,32 @@ class Joueur : public Personnage {
     void drawBouclier(SDL_Surface* screen, int srcX, int xe, int ye, int w, int he, Direction cote);
     // The hero's place on the screen.
     void ecran(int& sx, int& sy) const;
+    void deplace(bool horizontal, int d, int n);
+    // The animation's step, once due.
+    void etape();
+    // Entering a type: a potion that would mend nothing is refused (true);
+    // then the type's frames and entry effects.
+    enum { TYPE_INCONNU, TYPE_SANS_EPEE, TYPE_ENTRE };
+    bool boissonInutile(int bouteille);
+    int entreType(int type, int& retour);
+    // The ends of drowning (back at (hx, hy)), of a fall with no floor below,
+    // and the drink of a bottle; the glide from the drift fields and the last
+    // frame's place.
+    void remonte(int hx, int hy);
+    void blesseChute();
+    void boisson(int bouteille);
+    void glisseDepuis(int& sens, int& garde, int refX, int refY);
+    // The step's frame, events and counters; retour: the frame after the last.
+    void pasAnimation(int retour);
+    void noyade();
+    void chute();
+    void tir(int kind, Direction d, int px, int py, int n);
+    // A puff of smoke over the hero.
+    void fumee(int kind);
+    void son(int id);
+    bool grandeLame() const;
+    void corps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
+    void bouclierA(SDL_Surface* screen, int srcX, int x, int y, int w, int h, Direction d);
 
     // One 4-byte word of the slot: an int, or the first byte of a record,
     // brought into lo..hi on load.
@@ -216,12 +276,6 @@ class Joueur : public Personnage {
     // The first five words of the slot: time, zone and entry point.
     int entete[5];
 
-    // Stand-ins until the sword's poses land: the stroke, the charge and the
-    // spin show him standing.
-  public:
-    void drawEpee(SDL_Surface* screen) { drawImmoMarche(screen); }
-    void drawCharge(SDL_Surface* screen) { drawImmoMarche(screen); }
-    void drawSpin(SDL_Surface* screen) { drawImmoMarche(screen); }
 };
 
 #endif

@@ -110,12 +110,6 @@ void Joueur::ecran(int& sx, int& sy) const {
     sy = y - (jeu ? jeu->getPhg(1) : 0);
 }
 
-// The pose of his animation type; the step of the animation comes with his moves.
-void Joueur::draw(SDL_Surface* screen) {
-    if (invisible) return;
-    drawPose(screen);
-}
-
 // Each pose is tested on the type as the one before may have left it.
 void Joueur::drawPose(SDL_Surface* screen) {
     if (typeAnim == POUSSE) drawPousse(screen);

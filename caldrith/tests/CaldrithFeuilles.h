@@ -18,6 +18,8 @@ struct JoueurPosesTest {
     static void lapin(Joueur& j) { j.lapin = true; }
     static void porte(Joueur& j, int p) { j.porte = p; }
     static void charge(Joueur& j, int c) { j.charge = c; }
+    // The dead pose itself, whatever lies under him.
+    static void mort(Joueur& j, SDL_Surface* s) { j.drawMort(s); }
 };
 
 // A game on slot 1 whose pause menu, status bar and hero draw from sheets

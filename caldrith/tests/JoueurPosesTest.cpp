@@ -20,7 +20,12 @@ struct Poses : CaldrithFeuilles {
     void dessine(int type, Direction d, int anim) {
         JoueurPosesTest::pose(*joueur, type, d, anim);
         efface();
-        joueur->draw(ecran.get());
+        // This world has no ground: out of a room is water, where a dead hero
+        // is not seen; his pose is drawn on its own.
+        if (type == 23)
+            JoueurPosesTest::mort(*joueur, ecran.get());
+        else
+            joueur->draw(ecran.get());
     }
     // The body sheet's pixel at (x, y) on the screen, in sheet pixels (even).
     Source corps(int x, int y) {
@@ -68,12 +73,17 @@ TEST(CaldrithPoses, EveryAnimationTypeFromItsPlaceInTheBodySheet) {
         p.voir(SX + c.dx, SY + c.dy, CORPS, c.sx, c.sy, nom(c.type, c.d, c.anim));
         EXPECT_EQ(p.corps(SX + c.dx - 1, SY + c.dy).feuille, 0) << nom(c.type, c.d, c.anim);
     }
-    // A bomb laid and a drowning draw no body.
+    // A bomb laid and a drowning draw no body, nor a hero dead in water.
     for (int type : {7, 13}) {
         Poses p;
         p.dessine(type, S, 0);
         EXPECT_FALSE(p.montre(0, 0, 320, 240, CORPS)) << type;
     }
+    Poses p;
+    JoueurPosesTest::pose(*p.joueur, 23, S, 0);
+    p.efface();
+    p.joueur->draw(p.ecran.get());
+    EXPECT_FALSE(p.montre(0, 0, 320, 240, CORPS));
 }
 
 TEST(CaldrithPoses, TheRabbitHopsOnTwoFramesAndSwimmingRepeatsItsSecond) {
