@@ -7,6 +7,7 @@
 // Repetitions come from the command line (--benchmark_repetitions). One build
 // per program from this source (bench_draw is tidemere's), with the program's
 // places in <program>/BenchProgram.cpp.
+#include "Audio.h"
 #include "BenchProgram.h"
 #include "Ennemi.h"
 #include "Jeu.h"
@@ -94,14 +95,16 @@ Lieu plusGrandeZone() {
     return best;
 }
 
-// The game on a true-colour screen, placed at will, and the reference: a plain
-// full-screen picture.
+// The game on a true-colour screen, placed at will, with its sound as main
+// gives it (brenmoor's play plays its sounds unchecked), and the reference: a
+// plain full-screen picture.
 class Banc {
   public:
     Banc() {
         videoUp();
         screen = SDL_GetVideoSurface();
-        jeu.reset(new Jeu(nullptr));
+        audio.reset(new Audio());
+        jeu.reset(new Jeu(audio.get()));
         jeu->init(1);
         jeu->setText(false);
         plain = surface320();
@@ -110,6 +113,7 @@ class Banc {
     ~Banc() {
         SDL_FreeSurface(plain);
         jeu.reset();
+        audio.reset();
         SDL_Quit();
     }
     Banc(const Banc&) = delete;
@@ -169,6 +173,7 @@ class Banc {
 
     SDL_Surface* screen = nullptr;
     SDL_Surface* plain = nullptr;
+    std::unique_ptr<Audio> audio;
     std::unique_ptr<Jeu> jeu;
 };
 
