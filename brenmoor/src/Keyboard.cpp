@@ -145,46 +145,14 @@ bool marcheLibre(int type) {
 const int kFormes[][2] = {
     {ANIM_IMMO, ANIM_MARCHE}, {ANIM_FLOTTE, ANIM_NAGE}, {ANIM_PORTE, ANIM_PORTE_MARCHE}};
 
-const int kPasMarche = 2, kPasCourse = 4;
-
 } // namespace
 
 void Keyboard::marche(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
-    const bool up = held(keys, SDLK_UP), down = held(keys, SDLK_DOWN);
-    const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
-    const int vitesse = (held(keys, SDLK_CAPSLOCK) || held(keys, SDLK_LSHIFT)) && !jeu->getStop() &&
-                                joueur->hasObjet(kObjetBottes)
-                            ? kPasCourse
-                            : kPasMarche;
     bool pas = false;
     if (!held(keys, SDLK_LCTRL) && marcheLibre(joueur->getTypeAnim()) && !jeu->getStop() &&
         !jeu->getTransition() && !joueur->getImmo()) {
-        joueur->savePrec();
-        const int n = up + down + left + right;
-        const bool charge = joueur->getCharge() > 0;
-        auto face = [joueur](Direction d) { return joueur->getDirection() == d; };
-        // A running hero off the 4-pixel grid steps 2 to come back onto it.
-        if (left) {
-            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(W);
-            joueur->moveX(joueur->getX() % 4 == 2 ? -kPasMarche : -vitesse, n);
-            pas = true;
-        }
-        if (right) {
-            if (!charge && !(up && face(N)) && !(down && face(S))) joueur->setDirection(E);
-            joueur->moveX(joueur->getX() % 4 == 2 ? kPasMarche : vitesse, n);
-            pas = true;
-        }
-        if (up) {
-            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(N);
-            joueur->moveY(joueur->getY() % 4 != 0 ? -kPasMarche : -vitesse, n);
-            pas = true;
-        }
-        if (down) {
-            if (!charge && !(left && face(W)) && !(right && face(E))) joueur->setDirection(S);
-            joueur->moveY(joueur->getY() % 4 != 0 ? kPasMarche : vitesse, n);
-            pas = true;
-        }
+        pas = pasFleches(keys);
         rappelleVue();
     }
     regard(keys);

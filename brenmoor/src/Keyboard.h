@@ -77,6 +77,8 @@ class Keyboard {
     // Play: Return, the dialogue's choices, then the hero's keys.
     void pollJeu(const Uint8* keys);
     void marche(const Uint8* keys);
+    // The arrows' steps; true when one was held.
+    bool pasFleches(const Uint8* keys);
     void epee(const Uint8* keys);
     void regard(const Uint8* keys);
     void rappelleVue();

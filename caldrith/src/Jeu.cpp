@@ -223,8 +223,6 @@ int Jeu::finTexte(int id) {
     return 0;
 }
 
-void Jeu::testFin() {}
-
 void Jeu::testAnim() {}
 
 bool Jeu::isDehors() const {

@@ -56,10 +56,34 @@ class Jeu {
     // The hero reads a sign, opens a chest or talks to the character in front of him.
     void lire();
 
-    // What the hero's new position sets off, and what the current room has
-    // earned: they come with the zones' content.
+    // What the hero's new position sets off (the table of places' exits);
+    // what the current room has earned comes with the zones' content.
     void testFin();
     void testAnim();
+
+    // The ground and the hero's moves.
+    bool isMarchable(int x, int y, int vide, int eau, int partoutOk);
+    bool isNotFull(int x, int y, int w, int h);
+    bool isNotFull(int x, int y, int w, int h, int chute, int nage, int vole);
+    bool isGlace(int x, int y, int w, int h);
+    bool isVide(int x, int y, int w, int h);
+    bool isWater(int x, int y, int w, int h);
+    bool isCaisse(int x, int y);
+    bool isPnj(int x, int y, int w, int h, int listId);
+    int pousse(int x, int y, Direction d);
+    bool verifZoneJoueur(int x, int y, int w, int h, int n);
+    bool isDangereux(int x, int y);
+    void ouvrePorteMaison(int x, int y);
+    bool isRamassable(int x, int y, int gants);
+    void ramasse();
+    int enleve();
+    // A weapon's box and point, and what they touch on the map.
+    bool testEpee(int x, int y, int w, int h, int kind, int force, Direction d);
+    bool tueEnnemi(int x, int y, int kind, int force, Direction d);
+    bool coupeBuisson(int x, int y, int kind);
+    bool allumeTorche(int x, int y);
+    bool etteintTorche(int x, int y);
+    bool applatitBloc(int x, int y);
 
     // Zone kinds: outdoors up to 11, dungeons 12 to 20, caves 22 to 27.
     bool isDehors() const;
@@ -124,6 +148,10 @@ class Jeu {
     void videJetes();
     // The chest game of houses 33, 34 and 39: every chest opens at once.
     void jeuDesCoffres(int c);
+    // The doors, edges, room exits and stairs of the table of places.
+    void sortiesDuLieu();
+    // The point in front of the hero that he lifts from.
+    void pointDevant(int& px, int& py);
 
     Audio* audio;
     Generique* generique;

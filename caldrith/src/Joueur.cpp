@@ -341,14 +341,3 @@ void Joueur::setBouclier(int n) {
     if (n > 0) objBouclier = new Bouclier(loadPicture(chemin("bouclier" + std::to_string(n)).c_str()), n);
     calculDef();
 }
-
-// ----------------------------------------------------------------- drawing
-
-// Standing in his facing; the poses of his actions come with them.
-void Joueur::draw(SDL_Surface* screen) {
-    if (invisible || !image || !jeu) return;
-    SDL_Rect s = {static_cast<Sint16>(16 * direction), 0, 16, 24};
-    SDL_Rect d = {static_cast<Sint16>(x - jeu->getPhg(0)), static_cast<Sint16>(y - jeu->getPhg(1)), 0,
-                  0};
-    SDL_BlitSurface(image, &s, screen, &d);
-}

@@ -57,7 +57,7 @@ class Joueur : public Personnage {
     int getAvancement() const { return avancement; }
     void setAvancement(int a) { avancement = a; }
     int getTypeAnim() const { return typeAnim; }
-    void setTypeAnim(int t) { typeAnim = t; }
+    void setTypeAnim(int t);
     int getMort() const { return mort; }
     int getCharge() const { return charge; }
     void chargeSpin();
@@ -135,7 +135,52 @@ class Joueur : public Personnage {
 
     void draw(SDL_Surface* screen);
 
+    // Moves: the raw step, and the checked step (n: the direction keys held).
+    void moveX(int dx);
+    void moveY(int dy);
+    void moveX(int dx, int n);
+    void moveY(int dy, int n);
+    bool verifZone();
+    void glisser();
+    void savePrec();
+    void setVie(int n);
+    void revie();
+    // Actions.
+    void boit();
+    void lance(int n);
+    void tireLanterne();
+    void tireMagie();
+    void tireGrappin();
+    void tireFleche();
+    void poseBombe();
+    void bigPlouf();
+    void setLapin();
+    int getPorte() const { return porte; }
+    void setPorte(int p) { porte = p; }
+    int getPrecX(int i) const { return (i >= 0 && i < NB_HIST) ? precX[i] : 0; }
+    int getPrecY(int i) const { return (i >= 0 && i < NB_HIST) ? precY[i] : 0; }
+    int getGlisseElan() const { return glisseElan; }
+    int getGlisseReste() const { return glisseReste; }
+    int getAnim() const { return anim; }
+    int getAnimMax() const { return animMax; }
+    // The sword.
+    void drawEpee(SDL_Surface* screen);
+    bool collisionEpee();
+    void drawCharge(SDL_Surface* screen);
+    void drawSpin(SDL_Surface* screen);
+
   private:
+    void deplace(bool horizontal, int d, int n);
+    // The animation's step, once due.
+    void etape();
+    void noyade();
+    void chute();
+    void tir(int kind, int px, int py, int n);
+    void son(int id);
+    bool grandeLame() const;
+    void corps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
+    void bouclierA(SDL_Surface* screen, int srcX, int x, int y, int w, int h, Direction d);
+
     // One 4-byte word of the slot: an int, or the first byte of a record,
     // brought into lo..hi on load.
     struct Mot {
@@ -193,6 +238,10 @@ class Joueur : public Personnage {
     Uint32 debut;
     // The first five words of the slot: time, zone and entry point.
     int entete[5];
+
+    // Stand-ins until the hero's poses land.
+  public:
+    void drawImmoMarche(SDL_Surface* screen);
 };
 
 #endif

@@ -100,7 +100,9 @@ void Keyboard::pollJeu(const Uint8* keys) {
     const bool left = held(keys, SDLK_LEFT), right = held(keys, SDLK_RIGHT);
     const bool arrow = up || down || left || right;
     if (enter && !keyLatch) {
-        if (!jeu->getStop() && !jeu->getMenu())
+        if (jeu->getJoueur() && jeu->getJoueur()->getTypeAnim() == kAnimMort)
+            jeu->getJoueur()->revie();
+        else if (!jeu->getStop() && !jeu->getMenu())
             jeu->setMenu(true);
         else if (jeu->getMenu())
             jeu->setMenu(false);
@@ -124,18 +126,28 @@ void Keyboard::pollJeu(const Uint8* keys) {
         jeu->lire();
 }
 
-// The hero's steps come with his moves; until then walking only brings the
-// view back, and Left Ctrl looks around.
 void Keyboard::marche(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
     static const int libres[] = {kAnimImmo,   kAnimMarche, kAnimNage,
                                  kAnimFlotte, kAnimPorte,  kAnimPorteMarche};
     const bool libre = std::find(std::begin(libres), std::end(libres), joueur->getTypeAnim()) !=
                        std::end(libres);
+    bool pas = false;
     if (!held(keys, SDLK_LCTRL) && libre && !jeu->getStop() && !jeu->getTransition() &&
-        !joueur->getImmo())
+        !joueur->getImmo()) {
+        pas = pasFleches(keys);
         rappelleVue();
+    }
     regard(keys);
+    // The standing and the moving form of each pose.
+    static const int formes[][2] = {
+        {kAnimImmo, kAnimMarche}, {kAnimFlotte, kAnimNage}, {kAnimPorte, kAnimPorteMarche}};
+    const int type = joueur->getTypeAnim();
+    for (const auto& f : formes) {
+        if (pas && type == f[0]) joueur->setTypeAnim(f[1]);
+        if (!pas && !jeu->getStop() && type == f[1]) joueur->setTypeAnim(f[0]);
+    }
+    if (pas) jeu->testFin();
 }
 
 void Keyboard::pollMenuGrille(const Uint8* keys) {
@@ -190,15 +202,18 @@ void Keyboard::pollObjet(const Uint8* keys) {
         break;
     }
     if (!ok) return;
-    // The gloves throw what they carry; their lift comes with the lifting.
+    // The gloves lift what is in front, or throw what they carry.
     if (slot == kSlotGants) {
-        if (porte(type)) joueur->setTypeAnim(kAnimLance);
+        if (porte(type))
+            joueur->setTypeAnim(kAnimLance);
+        else
+            jeu->ramasse();
         return;
     }
     joueur->setTypeAnim(s->anim);
 }
 
-// The lift itself comes with the lifting; a carried object is thrown.
+// Lifts what is in front, or throws what is carried.
 void Keyboard::pollSoulever(const Uint8* keys) {
     if (!held(keys, SDLK_c)) {
         liftLatch = 0;
@@ -207,7 +222,11 @@ void Keyboard::pollSoulever(const Uint8* keys) {
     Joueur* joueur = jeu->getJoueur();
     if (liftLatch || joueur->getCharge() != 0 || !jouable(jeu, joueur) || joueur->isLapin()) return;
     liftLatch = 1;
-    if (porte(joueur->getTypeAnim())) joueur->setTypeAnim(kAnimLance);
+    const int type = joueur->getTypeAnim();
+    if (type == kAnimImmo || type == kAnimMarche)
+        jeu->ramasse();
+    else if (porte(type))
+        joueur->setTypeAnim(kAnimLance);
 }
 
 // ---- shell

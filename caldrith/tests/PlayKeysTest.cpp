@@ -53,12 +53,13 @@ TEST_F(PlayKeys, TheItemKeyBySlotAsATable) {
         int bombes, magie;
         int bouteille;     // bottle slot - 9 set to 2 first (-1 none)
         int anim;          // expected after the press
+        int bombesApres;   // a bomb is laid, and the hero stands again at once
     } cas[] = {
-        {0, 0, 1, 0, 32, -1, 5},  {0, -1, 0, 0, 32, -1, 0}, {1, 1, 1, 0, 32, -1, 6},
-        {2, 2, 1, 3, 32, -1, 7},  {2, 2, 1, 0, 32, -1, 0},  {3, 3, 1, 0, 32, -1, 8},
-        {4, 4, 1, 0, 32, -1, 9},  {5, 5, 1, 0, 32, -1, 10}, {5, 5, 1, 0, 0, -1, 0},
-        {6, 6, 1, 0, 32, -1, 11}, {7, 7, 1, 0, 32, -1, 0},  {9, -1, 0, 0, 32, 0, 12},
-        {11, -1, 0, 0, 32, 2, 12}, {10, -1, 0, 0, 32, -1, 0},
+        {0, 0, 1, 0, 32, -1, 5, 0},  {0, -1, 0, 0, 32, -1, 0, 0}, {1, 1, 1, 0, 32, -1, 6, 0},
+        {2, 2, 1, 3, 32, -1, 0, 2},  {2, 2, 1, 0, 32, -1, 0, 0},  {3, 3, 1, 0, 32, -1, 8, 0},
+        {4, 4, 1, 0, 32, -1, 9, 0},  {5, 5, 1, 0, 32, -1, 10, 0}, {5, 5, 1, 0, 0, -1, 0, 0},
+        {6, 6, 1, 0, 32, -1, 11, 0}, {7, 7, 1, 0, 32, -1, 0, 0},  {9, -1, 0, 0, 32, 0, 12, 0},
+        {11, -1, 0, 0, 32, 2, 12, 0}, {10, -1, 0, 0, 32, -1, 0, 0},
     };
     for (const auto& c : cas) {
         CaldrithWorld m;
@@ -74,8 +75,10 @@ TEST_F(PlayKeys, TheItemKeyBySlotAsATable) {
         j->setMagie(c.magie);
         if (c.bouteille >= 0) j->setBouteille(c.bouteille, 2);
         j->setObjet(c.slot);
+        j->setVie(j->getVieMax() - 1); // a red potion has something to mend
         m.tenir({SDLK_x});
         EXPECT_EQ(j->getTypeAnim(), c.anim) << "slot " << c.slot;
+        EXPECT_EQ(j->getBombe(), c.bombesApres) << "slot " << c.slot;
         j->setTypeAnim(0);
         m.tenir({SDLK_x}); // held: once per press
         EXPECT_EQ(j->getTypeAnim(), 0) << "slot " << c.slot;

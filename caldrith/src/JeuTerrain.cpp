@@ -1,0 +1,197 @@
+#include "Jeu.h"
+
+#include "Caisse.h"
+#include "Ennemi.h"
+#include "HerosKit.h"
+#include "JeuSol.h"
+#include "Joueur.h"
+#include "JoueurTables.h"
+#include "Monde.h"
+#include "Pnj.h"
+#include "ZoneRect.h"
+
+#include <algorithm>
+
+namespace {
+
+const int SON_PORTE = 20, SON_DANGER = 33;
+const int DEGATS_SOL = 4, DEGATS_SOL_DEFENSE = 2, PAS_REPOUSSE = 8;
+const int SOLS_DANGEREUX[] = {830, 1892};
+
+// A house door's left half (two tiles), the pictures it opens to: the door's
+// row, and the row above when the door is tall.
+struct PorteMaison {
+    int gauche, droite;
+    int ouverte[2];
+    int dessus[2];
+};
+const PorteMaison PORTES_MAISON[] = {
+    {610, 611, {602, 603}, {0, 0}},
+    {705, 706, {711, 712}, {0, 0}},
+    {918, 919, {925, 926}, {923, 924}},
+};
+
+bool chevauche(int x, int y, int w, int h, int bx, int by, int bw, int bh) {
+    return x < bx + bw && bx < x + w && y < by + bh && by < y + h;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the ground
+
+// Unlike the other two, only the room's pixels count, and a box with none
+// counts as water.
+bool Jeu::isWater(int x, int y, int w, int h) {
+    const int right = monde->regionValue(2), bottom = monde->regionValue(3);
+    return partout(x, y, w, h, [this, right, bottom](int i, int j) {
+        return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == 12;
+    });
+}
+
+bool Jeu::isCaisse(int x, int y) {
+    for (Caisse* c = static_cast<Caisse*>(caisses->getSuivant()); c;
+         c = static_cast<Caisse*>(c->getSuivant()))
+        if (c->getVie() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16)) return true;
+    return false;
+}
+
+bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
+    for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
+        if (p->getVie() < 1 || p->getListId() == listId) continue;
+        const SDL_Rect* b = p->getZoneBase()->getZone();
+        if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
+    }
+    return false;
+}
+
+// Blocks move with their kinds; until then nothing gives way.
+int Jeu::pousse(int, int, Direction) {
+    return 0;
+}
+
+// -------------------------------------------------------- the hero's move
+
+bool Jeu::verifZoneJoueur(int x, int y, int w, int h, int n) {
+    ouvrePorteMaison(x + 8, y);
+    if (isDangereux(x, y)) return false;
+    if (isNotFull(x, y, w, h)) return true;
+    const SDL_Rect* b = joueur->getZoneBase()->getZone();
+    glisseCoin(
+        x, y, w, h, joueur->getX() + b->x, joueur->getY() + b->y, n, joueur->getDirection(),
+        [this](int px, int py) { return isMarchable(px, py, 1, 1, 0); },
+        [this](int dx, int dy) {
+            if (dx) joueur->moveX(dx);
+            if (dy) joueur->moveY(dy);
+        });
+    return false;
+}
+
+bool Jeu::isDangereux(int x, int y) {
+    if (joueur->getInvincible() > 0 || joueur->getVie() <= 0) return false;
+    bool danger = false;
+    for (int px : {x, x + 15})
+        for (int py : {y, y + 15})
+            danger = danger || std::find(std::begin(SOLS_DANGEREUX), std::end(SOLS_DANGEREUX),
+                                         monde->motifValue(px, py)) != std::end(SOLS_DANGEREUX);
+    if (!danger) return false;
+    son(SON_DANGER);
+    const int defense = joueur->getDefense();
+    joueur->setVie(joueur->getVie() - (defense == 0 ? DEGATS_SOL
+                                                    : std::max(1, DEGATS_SOL_DEFENSE / defense)));
+    joueur->setTypeAnim(19);
+    // Backwards from his facing, which he keeps.
+    static const int recul[4][2] = {{0, 2}, {0, -2}, {2, 0}, {-2, 0}};
+    const Direction d = joueur->getDirection();
+    for (int i = 0; i < PAS_REPOUSSE; i++) {
+        if (recul[d][0]) joueur->moveX(recul[d][0], 2);
+        if (recul[d][1]) joueur->moveY(recul[d][1], 2);
+    }
+    testFin();
+    return true;
+}
+
+// Only the ground pictures change: the door's walls stay as they are.
+void Jeu::ouvrePorteMaison(int x, int y) {
+    const int t = monde->motifValue(x, y);
+    for (const PorteMaison& p : PORTES_MAISON) {
+        if (t != p.gauche && t != p.droite) continue;
+        const int ci = x / 16 - (t == p.droite ? 1 : 0), cj = y / 16;
+        son(SON_PORTE);
+        for (int k = 0; k < 2; k++) {
+            monde->setMap(ci + k, cj, p.ouverte[k]);
+            if (p.dessus[k]) monde->setMap(ci + k, cj - 1, p.dessus[k]);
+        }
+        return;
+    }
+}
+
+// ------------------------------------------------------------- lifting
+
+namespace {
+
+const int SON_LEVE = 34;
+const int GANTS_FORTS = 2;
+const int ZONE_SOLS_SOMBRES = 5;
+
+// A liftable tile: the gloves it needs, the ground left under it (in zone 5
+// the darker one when it has one) and the kind carried.
+struct Soulevable {
+    int tuile;
+    int gants;
+    int sol, solZone5;
+    int porte;
+};
+const Soulevable SOULEVABLES[] = {
+    {30, 1, 40, 40, 1}, {31, 1, 40, 40, 2}, {32, 1, 41, 41, 3}, {33, 1, 42, 42, 4},
+    {34, 1, 43, 43, 4}, {35, 1, 44, 46, 3}, {36, 1, 45, 47, 4}, {37, 1, 44, 44, 5},
+    {38, 2, 41, 41, 6}, {39, 2, 44, 46, 6},
+};
+// In a dungeon a switch may lie under a pot: content 51 pressed, 50 not.
+const int CONTENU_PRESSE = 51, CONTENU_INTERRUPTEUR = 50;
+const int SOL_PRESSE = 1760, SOL_INTERRUPTEUR = 1759;
+
+const Soulevable* soulevable(int tuile) {
+    for (const Soulevable& s : SOULEVABLES)
+        if (s.tuile == tuile) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+bool Jeu::isRamassable(int x, int y, int gants) {
+    const Soulevable* s = soulevable(monde->motifValue(x, y));
+    return s && gants >= s->gants;
+}
+
+void Jeu::pointDevant(int& px, int& py) {
+    const int x = joueur->getX(), y = joueur->getY();
+    static const int devant[4][2] = {{8, 5}, {8, 26}, {-3, 16}, {18, 16}};
+    const Direction d = joueur->getDirection();
+    px = x + devant[d][0];
+    py = y + devant[d][1];
+}
+
+void Jeu::ramasse() {
+    int px, py;
+    pointDevant(px, py);
+    const int g = joueur->hasObjet(8);
+    if (isRamassable(px, py, g))
+        joueur->setTypeAnim(ANIM_SOULEVE);
+    else if (g < GANTS_FORTS && isRamassable(px, py, GANTS_FORTS))
+        joueur->setTypeAnim(ANIM_TROP_LOURD);
+}
+
+int Jeu::enleve() {
+    int px, py;
+    pointDevant(px, py);
+    if (!isRamassable(px, py, joueur->hasObjet(8))) return 0;
+    const Soulevable* s = soulevable(monde->motifValue(px, py));
+    monde->setValeur(px, py, zone == ZONE_SOLS_SOMBRES ? s->solZone5 : s->sol, 0);
+    if (isDonjon()) {
+        const int c = monde->contenuValue(px, py);
+        if (c == CONTENU_PRESSE) monde->setValeur(px, py, SOL_PRESSE, 0);
+        if (c == CONTENU_INTERRUPTEUR) monde->setValeur(px, py, SOL_INTERRUPTEUR, 0);
+    }
+    son(SON_LEVE);
+    return s->porte;
+}
