@@ -84,6 +84,11 @@ class Jeu {
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
     bool applatitBloc(int x, int y);
+    // An attack's box against the hero.
+    bool testDegat(int x, int y, int w, int h, int kind, int force, Direction d);
+    // Living enemies inside the current room, and over a box.
+    int nbEnnemis();
+    bool isEnnemi(int x, int y, int w, int h, int listId);
 
     // Zone kinds: outdoors up to 11, dungeons 12 to 20, caves 22 to 27.
     bool isDehors() const;

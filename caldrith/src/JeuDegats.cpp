@@ -8,6 +8,7 @@
 #include "ZoneRect.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -122,5 +123,88 @@ bool Jeu::applatitBloc(int x, int y) {
 
 // Stand-in until the enemies' reactions land: no enemy is struck.
 bool Jeu::tueEnnemi(int, int, int, int, Direction) {
+    return false;
+}
+
+// ------------------------------------------------------- against the hero
+
+namespace {
+
+const int SON_TOUCHE = 33, SON_RENVOI = 5;
+const int DEGAT_FEU = 4, DEGAT_EXPLOSION = 7, DEGAT_LAPIN = 13, DEGAT_RENVOI = 14, DEGAT_MOITIE = 15;
+const int PAS_RECUL = 8;
+
+} // namespace
+
+bool Jeu::testDegat(int x, int y, int w, int h, int kind, int force, Direction d) {
+    if (!monde || joueur->getInvincible() > 0 || joueur->getVie() <= 0) return false;
+    if (kind == DEGAT_FEU)
+        for (int i = std::max(x, 0); i < x + w; i++)
+            for (int j = std::max(y, 0); j < y + h; j++)
+                allumeTorche(i, j);
+    const SDL_Rect* b = joueur->getZoneBase()->getZone();
+    const int type = joueur->getTypeAnim();
+    const int bh = b->h - ((type == ANIM_NAGE || type == ANIM_FLOTTE) ? 4 : 0);
+    const int bx = joueur->getX() + b->x, by = joueur->getY() + b->y;
+    if (!(x < bx + b->w && bx < x + w && y < by + bh && by < y + h)) return false;
+    const bool doux = kind == DEGAT_LAPIN || kind == DEGAT_RENVOI;
+    if (!doux) son(SON_TOUCHE);
+    const int defense = joueur->getDefense();
+    int degats = defense != 0 ? force / defense : force * 2;
+    if (kind == DEGAT_MOITIE) degats = (joueur->getVie() + 1) / 2;
+    if (!doux) degats = std::max(degats, 1);
+    joueur->setVie(joueur->getVie() - degats);
+    if (kind == DEGAT_RENVOI) {
+        son(SON_RENVOI);
+        monde->transitFull(zone, joueur->getXDep(), joueur->getYDep());
+        return true;
+    }
+    joueur->setTypeAnim(ANIM_TOUCHE);
+    if (kind == DEGAT_LAPIN) {
+        joueur->setLapin();
+        testFin();
+        return true;
+    }
+    if (kind == DEGAT_EXPLOSION) {
+        const int dx = (x + w / 2 - 8) - joueur->getX(), dy = (y + h / 2 - 16) - joueur->getY();
+        if (std::abs(dx) > std::abs(dy))
+            d = dx > 0 ? W : E;
+        else
+            d = dy > 0 ? N : S;
+    }
+    // Thrown the way of the blow, facing where it came from.
+    static const struct {
+        Direction face;
+        int dx, dy;
+    } recul[4] = {{S, 0, -2}, {N, 0, 2}, {E, -2, 0}, {W, 2, 0}};
+    joueur->setDirection(recul[d].face);
+    for (int i = 0; i < PAS_RECUL; i++) {
+        if (recul[d].dx) joueur->moveX(recul[d].dx, 2);
+        if (recul[d].dy) joueur->moveY(recul[d].dy, 2);
+    }
+    testFin();
+    return true;
+}
+
+// ------------------------------------------------------------- queries
+
+int Jeu::nbEnnemis() {
+    const int g = monde->regionValue(0), t = monde->regionValue(1);
+    const int r = monde->regionValue(2), b = monde->regionValue(3);
+    int n = 0;
+    for (Ennemi* e = static_cast<Ennemi*>(ennemis->getSuivant()); e;
+         e = static_cast<Ennemi*>(e->getSuivant()))
+        if (e->getVie() > 0 && g < e->getX() && e->getX() < r && t < e->getY() && e->getY() < b) n++;
+    return n;
+}
+
+bool Jeu::isEnnemi(int x, int y, int w, int h, int listId) {
+    for (Ennemi* e = static_cast<Ennemi*>(ennemis->getSuivant()); e;
+         e = static_cast<Ennemi*>(e->getSuivant())) {
+        if (e->getVie() <= 0 || e->getListId() == listId) continue;
+        const SDL_Rect* z = e->getZoneBase()->getZone();
+        const int ex = e->getX() + z->x, ey = e->getY() + z->y;
+        if (x < ex + z->w && ex < x + w && y < ey + z->h && ey < y + h) return true;
+    }
     return false;
 }
