@@ -95,11 +95,6 @@ void Menu::drawCadres(SDL_Surface* screen) {
     gpJeu->getJoueur()->draw2(32, 186 + s, screen);
 }
 
-void Menu::drawCoeur(SDL_Surface* screen) {
-    const int q = gpJeu->getJoueur()->nbQuarts() % 4;
-    pose(imageCoeur, 16 * q, 0, 16, 16, screen, 472 - val, 192);
-}
-
 void Menu::drawCristaux(SDL_Surface* screen) {
     const Joueur& j = *gpJeu->getJoueur();
     gpJeu->affiche(screen, "GRAAL :", 84, 380 - val);

@@ -60,6 +60,9 @@ constexpr int kTuilesParFeuille = 1000;
 // (tidemere: they move while a text is open).
 constexpr bool kJaugesMarchentTexte = false;
 
+// The status bar's life label is 8 pixels high (caldrith: 7).
+constexpr int kHautEtiquetteVie = 8;
+
 // Up and Down held together in a dialogue menu: one step down, then one up
 // (tidemere: one step only).
 constexpr OrdreMenu kOrdreMenu = BAS_PUIS_HAUT;

@@ -7,18 +7,21 @@
 #include "JeuTables.h"
 #include "Keyboard.h"
 #include "Joueur.h"
+#include "Menu.h"
 #include "Monde.h"
 #include "Objet.h"
 #include "Picture.h"
 #include "Pnj.h"
 #include "Projectile.h"
 #include "Snipe.h"
+#include "Statut.h"
 #include "Texte.h"
 
 Jeu::Jeu(Audio* a)
     : audio(a), generique(nullptr), keyboard(nullptr), zone(kZoneDepart), stop(false),
       transition(false), menu(false), text(false), vueHorz(0), vueVert(0), phg{0, 0}, newZone(0),
-      newX(0), newY(0), monde(nullptr), joueur(nullptr), texte(nullptr), projectiles(nullptr),
+      newX(0), newY(0), monde(nullptr), joueur(nullptr), texte(nullptr), menuPause(nullptr),
+      statut(nullptr), projectiles(nullptr),
       objets(nullptr), caisses(nullptr), ennemis(nullptr), pieges(nullptr), snipes(nullptr),
       pnjs(nullptr), imageObjets(nullptr) {
     imageObjets = loadPicture("data/images/objet/objets.png");
@@ -30,6 +33,8 @@ Jeu::~Jeu() {
     delete monde;
     delete joueur;
     delete texte;
+    delete menuPause;
+    delete statut;
     freePicture(imageObjets);
     delete projectiles;
     delete objets;
@@ -47,6 +52,11 @@ int Jeu::init(int slot) {
     delete joueur;
     joueur = nullptr;
     joueur = new Joueur(this, slot); // its slot sets the zone
+    // The menu and the status bar before the world: a zone's set-up may use them.
+    delete menuPause;
+    menuPause = new Menu(this);
+    delete statut;
+    statut = new Statut(this);
     delete monde;
     monde = nullptr;
     monde = new Monde(this); // reachable through setMonde while it loads the zone
@@ -72,6 +82,8 @@ void Jeu::draw(SDL_Surface* screen) {
     pieges->draw(screen);
     monde->drawAir(screen, phg);
     if (transition) monde->defilTransit(screen);
+    if (statut) statut->draw(screen);
+    if (menuPause && (menu || menuPause->getVal() != 0)) menuPause->draw(screen);
     if (text && !transition) texte->draw(screen);
     videJetes();
 }
@@ -184,9 +196,13 @@ void Jeu::setText(bool b) {
 void Jeu::setMenu(bool b) {
     menu = b;
     if (b) stop = true;
-    // Stand-in until the pause menu lands: with nothing to slide out, closing
-    // it gives the game back at once.
-    if (!b) stop = false;
+    // The menu's slide-out gives the game back once it is out of sight.
+    if (menuPause) {
+        if (b)
+            menuPause->menuIn();
+        else
+            menuPause->menuOut();
+    }
 }
 
 void Jeu::trouve(int id) {

@@ -14,11 +14,13 @@ class Generique;
 class Joueur;
 class Keyboard;
 class Listable;
+class Menu;
 class Monde;
 class Objet;
 class Pnj;
 class Projectile;
 class Snipe;
+class Statut;
 class Texte;
 
 // The running game of caldrith: the zone being played, its world and hero,
@@ -144,6 +146,8 @@ class Jeu {
     void setMonde(Monde* m) { monde = m; }
     Joueur* getJoueur() { return joueur; }
     Texte* getTexte() { return texte; }
+    Menu* getMenuPause() { return menuPause; }
+    Statut* getStatut() { return statut; }
     SDL_Surface* getImageObjets() { return imageObjets; }
 
   private:
@@ -172,6 +176,8 @@ class Jeu {
     Monde* monde;
     Joueur* joueur;
     Texte* texte;
+    Menu* menuPause;
+    Statut* statut;
     Projectile* projectiles;
     Objet* objets;
     Caisse* caisses;

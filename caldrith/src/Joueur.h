@@ -180,6 +180,27 @@ class Joueur : public Personnage {
     bool grandeLame() const;
     void corps(SDL_Surface* screen, int sx, int sy, int dx, int dy);
     void bouclierA(SDL_Surface* screen, int srcX, int x, int y, int w, int h, Direction d);
+    friend struct JoueurPosesTest;
+    // The poses: one for each animation type but the sword's.
+    void drawPose(SDL_Surface* screen);
+    void drawImmoMarche(SDL_Surface* screen);
+    void drawTrouve(SDL_Surface* screen);
+    void drawPousse(SDL_Surface* screen);
+    void drawChute(SDL_Surface* screen);
+    void drawTouche(SDL_Surface* screen);
+    void drawMort(SDL_Surface* screen);
+    void drawFlotte(SDL_Surface* screen);
+    void drawSouleve(SDL_Surface* screen);
+    void drawBoire(SDL_Surface* screen);
+    void drawArc(SDL_Surface* screen);
+    void drawGrappin(SDL_Surface* screen);
+    void drawBaguette(SDL_Surface* screen);
+    // A piece of the hero sheet at (xe, ye) on the screen; the shield
+    // (when he has one) in the box (xe, ye, w, he), seen from side cote.
+    void corps(SDL_Surface* screen, int srcX, int srcY, int w, int h, int xe, int ye);
+    void drawBouclier(SDL_Surface* screen, int srcX, int xe, int ye, int w, int he, Direction cote);
+    // The hero's place on the screen.
+    void ecran(int& sx, int& sy) const;
 
     // One 4-byte word of the slot: an int, or the first byte of a record,
     // brought into lo..hi on load.
@@ -238,10 +259,6 @@ class Joueur : public Personnage {
     Uint32 debut;
     // The first five words of the slot: time, zone and entry point.
     int entete[5];
-
-    // Stand-ins until the hero's poses land.
-  public:
-    void drawImmoMarche(SDL_Surface* screen);
 };
 
 #endif

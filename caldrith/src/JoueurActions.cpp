@@ -74,35 +74,12 @@ void Joueur::setTypeAnim(int type) {
 
 void Joueur::draw(SDL_Surface* screen) {
     if (!jeu || !jeu->getMonde()) {
-        if (!invisible) drawImmoMarche(screen);
+        if (!invisible) drawPose(screen);
         return;
     }
     glisser();
     if (invisible) return;
-    switch (typeAnim) {
-    case ANIM_IMMO:
-    case ANIM_MARCHE:
-        if (charge != 0 && !lapin)
-            drawCharge(screen);
-        else
-            drawImmoMarche(screen);
-        break;
-    case ANIM_EPEE:
-        drawEpee(screen);
-        break;
-    case ANIM_SPIN:
-        drawSpin(screen);
-        break;
-    case ANIM_BOMBE:
-    case ANIM_NOYADE:
-        break;
-    case ANIM_MORT:
-        if (!jeu->isWater(x, y + 8, 16, 16) && !jeu->isVide(x, y + 8, 16, 16)) drawImmoMarche(screen);
-        break;
-    default:
-        drawImmoMarche(screen);
-        break;
-    }
+    drawPose(screen);
     if (!jeu->getStop() && etapeDue(clockTicks(), ticks, typeAnim == ANIM_SPIN)) etape();
     if (typeAnim == ANIM_IMMO || typeAnim == ANIM_MARCHE) {
         glisseX = x;
@@ -378,8 +355,3 @@ void Joueur::setLapin() {
     lapin = true;
 }
 
-// ---- stand-in until the hero's poses land: the stand and walk frames.
-void Joueur::drawImmoMarche(SDL_Surface* screen) {
-    const int px = jeu ? jeu->getPhg(0) : 0, py = jeu ? jeu->getPhg(1) : 0;
-    blitInside(image, 16 * direction, 24 * ((anim + 1) / 2), 16, 24, screen, x - px, y - py);
-}

@@ -95,4 +95,11 @@ constexpr bool kDefilLibereTexte = true;
 // The confirmation boxes' small cursor: opaque.
 constexpr bool kFeeAvecCle = false;
 
+// ---- The status bar ----
+
+// The life label is 7 pixels high. The boss gauge slides whether the game is
+// stopped or not, so the shared freeze rule is never asked.
+constexpr int kHautEtiquetteVie = 7;
+constexpr bool kJaugesMarchentTexte = true;
+
 #endif

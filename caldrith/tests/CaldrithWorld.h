@@ -26,8 +26,10 @@ struct CaldrithWorld {
     std::unique_ptr<Generique> generique;
     Uint8 keys[Keyboard::NB_KEYS] = {};
 
-    // now false: the test writes files first, then build().
-    explicit CaldrithWorld(bool now = true) : enDossier(entre()) {
+    // now false: the test writes files first, then build(). feuilles writes
+    // the pictures the game loads as it is made.
+    explicit CaldrithWorld(bool now = true, void (*feuilles)(TempDataDir&) = nullptr)
+        : enDossier(entre(feuilles)) {
         resetShell();
         if (now) build();
     }
@@ -97,9 +99,10 @@ struct CaldrithWorld {
     }
 
   private:
-    bool entre() {
+    bool entre(void (*feuilles)(TempDataDir&)) {
         std::filesystem::create_directories("data/save");
         image("data/images/texte/font.png", 256, 256, 255, 255, 255);
+        if (feuilles) feuilles(dir);
         return true;
     }
 };

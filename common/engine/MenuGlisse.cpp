@@ -2,13 +2,14 @@
 
 #include "Clock.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "MenuGlisse.h"
 #include "Picture.h"
 
 // The pause menu's mechanics, the same in every program: opening and closing,
 // the slide and the flash, and the pieces cut at the screen's edge. Each
 // program's Menu draws its own panels (drawPanneaux) and has the members used
-// here (gpJeu, imageBord, sens, val, anim, lastAnimTime).
+// here (gpJeu, imageBord, imageCoeur, sens, val, anim, lastAnimTime).
 
 void Menu::menuIn() {
     val = 0;
@@ -62,4 +63,10 @@ void Menu::cadre(SDL_Surface* screen, int x, int y, int w, int h) {
             const int sy = j == 0 ? 0 : j == h - 1 ? 32 : 16;
             pose(imageBord, sx, sy, 16, 16, screen, x + 16 * i, y + 16 * j);
         }
+}
+
+// The pieces of heart towards the next heart, in the box that comes in from the right.
+void Menu::drawCoeur(SDL_Surface* screen) {
+    const int q = gpJeu->getJoueur()->nbQuarts() % 4;
+    pose(imageCoeur, 16 * q, 0, 16, 16, screen, 272 + MENU_VAL_MAX - val, 192);
 }

@@ -46,7 +46,7 @@ void Statut::drawNombre(SDL_Surface* screen, int val, int max, int x, int y, int
 
 void Statut::drawVie(SDL_Surface* screen) {
     Joueur* j = gpJeu->getJoueur();
-    pose(screen, 158, 0, 44, 8, 250, 10);
+    pose(screen, 158, 0, 44, kHautEtiquetteVie, 250, 10);
     const int n = std::min(MAX_COEURS, j->getVieMax() / 2);
     for (int k = 0; k < n; k++) {
         const long long reste = static_cast<long long>(j->getVie()) - 2 * k;

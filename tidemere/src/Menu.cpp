@@ -131,12 +131,6 @@ void Menu::drawGemme(SDL_Surface* screen) {
         gpJeu->getStatut()->drawNombre(screen, n, max, 32, 206 + d, 2);
 }
 
-void Menu::drawCoeur(SDL_Surface* screen) {
-    const int d = MENU_VAL_MAX - val;
-    const int q = gpJeu->getJoueur()->nbQuarts() % 4;
-    pose(imageCoeur, 16 * q, 0, 16, 16, screen, 272 + d, 192);
-}
-
 void Menu::drawCristaux(SDL_Surface* screen) {
     const int d = MENU_VAL_MAX - val;
     const Joueur& j = *gpJeu->getJoueur();

@@ -56,6 +56,9 @@ constexpr int kTuilesParFeuille = 1000;
 // one stopped by an open text; brenmoor freezes them whenever it is stopped.
 constexpr bool kJaugesMarchentTexte = true;
 
+// The status bar's life label is 8 pixels high (caldrith: 7).
+constexpr int kHautEtiquetteVie = 8;
+
 // A dialogue menu takes one step a frame, Down before Up (brenmoor: Down,
 // then Up; caldrith: Up, then Down).
 constexpr OrdreMenu kOrdreMenu = UN_PAS;
