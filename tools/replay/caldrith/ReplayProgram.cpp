@@ -35,12 +35,14 @@ const std::vector<SoakStart>& soakStarts() {
     return starts;
 }
 
-// The money, bombs and arrows, the magic, and which text is open (0 for none).
+// The money, bombs and arrows, the item chosen in the pause menu, the magic,
+// and which text is open (0 for none).
 std::string programFields(const GameObjects& g) {
     Joueur* j = g.jeu->getJoueur();
     char s[128];
-    std::snprintf(s, sizeof s, "money %d bombs %d arrows %d magic %d/%d text id %d",
-                  j->getRubis(), j->getBombe(), j->getFleche(), j->getMagie(), j->getMagieMax(),
+    std::snprintf(s, sizeof s, "money %d bombs %d arrows %d item %d magic %d/%d text id %d",
+                  j->getRubis(), j->getBombe(), j->getFleche(), j->getObjet(), j->getMagie(),
+                  j->getMagieMax(),
                   g.jeu->getText() ? g.jeu->getTexte()->getId() : 0);
     return s;
 }
