@@ -1,8 +1,6 @@
 #include "BenchProgram.h"
 
 #include "Ennemi.h"
-#include "Jeu.h"
-#include "JeuTables.h"
 
 // The open field, a village, a dungeon room, a cave, a house and the boss
 // room of zone 22.
@@ -17,17 +15,6 @@ const std::vector<LieuNomme>& lieuxMesures() {
 
 int derniereZone() {
     return 71;
-}
-
-bool isDehors(int zone) {
-    return classeDeZone(zone) == Z_DEHORS;
-}
-
-void entre(Jeu& jeu, const Lieu& l) {
-    jeu.setNewZone(l.zone);
-    jeu.setNewX(l.x);
-    jeu.setNewY(l.y);
-    jeu.finZone();
 }
 
 bool isBoss(Ennemi& e) {

@@ -1,8 +1,6 @@
 #include "BenchProgram.h"
 
 #include "Ennemi.h"
-#include "Jeu.h"
-#include "JeuTables.h"
 
 // The open field, the village of zone 8, the hero's home, a dungeon room, a
 // cave, a fairy cave and a house. Its enemies have no kinds yet, so no boss.
@@ -18,17 +16,6 @@ const std::vector<LieuNomme>& lieuxMesures() {
 
 int derniereZone() {
     return 44;
-}
-
-bool isDehors(int zone) {
-    return classeDeZone(zone) == Z_DEHORS;
-}
-
-void entre(Jeu& jeu, const Lieu& l) {
-    jeu.setNewZone(l.zone);
-    jeu.setNewX(l.x);
-    jeu.setNewY(l.y);
-    jeu.finZone();
 }
 
 bool isBoss(Ennemi&) {
