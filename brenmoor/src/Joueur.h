@@ -210,6 +210,20 @@ class Joueur : public Personnage {
     void son(int id);
     // One update step; false while the hero is still frozen.
     bool etape();
+    // Entering a type: a potion that would mend nothing is refused (true);
+    // then the type's frames and entry effects.
+    enum { TYPE_INCONNU, TYPE_SANS_EPEE, TYPE_ENTRE };
+    bool boissonInutile(int bouteille);
+    int entreType(int type, int& retour);
+    // The ends of drowning (back at (hx, hy)), of a fall with no floor below,
+    // and the drink of a bottle; the glide from the drift fields and the last
+    // frame's place.
+    void remonte(int hx, int hy);
+    void blesseChute();
+    void boisson(int bouteille);
+    void glisseDepuis(int& sens, int& garde, int refX, int refY);
+    // The step's frame, events and counters; retour: the frame after the last.
+    void pasAnimation(int retour);
     void noyade();
     void chute();
     void jaugeOff();

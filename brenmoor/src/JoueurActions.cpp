@@ -56,38 +56,8 @@ bool Joueur::jaugeVisible() {
 // ---------------------------------------------------------- animation types
 
 void Joueur::setTypeAnim(int type) {
-    if (type == ANIM_BOIRE) {
-        const int c = hasBouteille(objet - 9);
-        const bool viePleine = vie == vieMax, magiePleine = magie == magieMax;
-        if ((c == 2 && viePleine) || (c == 3 && magiePleine) ||
-            (c == 4 && viePleine && magiePleine)) {
-            if (jeu) jeu->ecrit(kTexteInutile);
-            return;
-        }
-    }
-    typeAnim = type;
-    const TypeAnimation* t = typeAnimation(type);
-    if (!t) return;
-    if (t->epee && epee == 0) return;
-    animMax = (type == ANIM_MARCHE && charge > 0) ? kDernierMarcheCharge : t->dernier;
-    animDebut = t->retour;
-    if (type == ANIM_MARCHE) porte = 0;
-    if (!t->garde) pousse = 0;
-    if (t->sansCharge) charge = 0;
-    if (t->invincible) invincible = 1;
-    if (type == ANIM_TOUCHE && lapin) {
-        fumee(kTirFumeeLapin);
-        lapin = false;
-    }
-    if (t->lache) lance(0);
-    if (type == ANIM_LANCE) {
-        lance(kVitesseLance);
-        son(kSonLance);
-    }
-    if (type == ANIM_GRAPPIN) tireGrappin();
-    if (type == ANIM_BOMBE) poseBombe();
-    if (type == ANIM_LANTERNE) tireLanterne();
-    anim = animDebut < 0 ? 0 : animDebut;
+    if (type == ANIM_BOIRE && boissonInutile(objet - 9)) return;
+    if (entreType(type, animDebut) == TYPE_ENTRE) anim = animDebut < 0 ? 0 : animDebut;
 }
 
 // ------------------------------------------------------------- update step
@@ -109,70 +79,12 @@ bool Joueur::etape() {
         if (gel > 1) return false;
         degeler();
     }
-    anim++;
-    if (anim > animMax) anim = animDebut;
-    const bool fin = anim == animDebut; // just wrapped
-    if (typeAnim == ANIM_ARC && fin && fleche > 0) tireFleche();
-    if ((typeAnim == ANIM_FEU || typeAnim == ANIM_GLACE) && fin) tireMagie();
-    if (typeAnim == ANIM_MARTEAU && anim == kFrameSonMarteau) son(kSonMarteau);
-    if (typeAnim == ANIM_NOYADE && fin) noyade();
-    if (typeAnim == ANIM_CHUTE && fin) chute();
-    if (typeAnim == ANIM_SOULEVE && fin) setTypeAnim(ANIM_PORTE);
-    if (anim < 0) {
-        setTypeAnim(ANIM_IMMO);
-        if (jeu->isWater(x, y + 8, 16, 16)) {
-            plouf = 0;
-            bigPlouf();
-        }
-        if (vie < 1) setTypeAnim(ANIM_MORT);
-    }
-    if (typeAnim == ANIM_EPEE && anim == kFrameSonEpee) son(kSonEpee);
-    if (charge >= 1 && charge <= kChargePleine && typeAnim != ANIM_EPEE) {
-        charge++;
-        if (charge == kChargePleine) son(kSonChargePleine);
-    }
-    if (typeAnim == ANIM_SPIN && anim == kFrameSonSpin) son(kSonSpin);
-    if (typeAnim == ANIM_SOULEVE && anim == kFrameEnleve) porte = jeu->enleve();
-    if (typeAnim == ANIM_BOIRE && anim == kFrameBoit) boit();
-    if (comptePousse(pousse)) setTypeAnim(ANIM_POUSSE);
-    if (typeAnim == ANIM_POUSSE && anim == kFramePousse) {
-        const Decalage p = pointPousse(direction);
-        jeu->pousse(x + p.dx, y + p.dy, direction);
-        pousse = 0;
-        setTypeAnim(ANIM_IMMO);
-    }
-    if (invincible > 0 && ++invincible > kInvincibleFin) invincible = 0;
-    if (boostVie > 0 && vie > 0) {
-        boostVie--;
-        if (vie % 2 == 1 && vie < vieMax) son(kSonCoeur);
-        setVie(sature(vie + 1LL));
-    }
-    if (boostMagie > 0 && vie > 0) {
-        setMagie(sature(magie + 1LL));
-        boostMagie--;
-    }
-    if (boostRubis > 0) {
-        setRubis(sature(rubis + 1LL));
-        boostRubis--;
-    } else if (boostRubis < 0) {
-        setRubis(sature(rubis - 1LL));
-        boostRubis++;
-    }
+    pasAnimation(animDebut);
     return true;
 }
 
 void Joueur::noyade() {
-    setVie(sature(vie - 1LL));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    // Back where the hero stood eight places ago, unless that place is shut.
-    x = histX[NB_HIST - 1];
-    y = histY[NB_HIST - 1];
-    plouf = 0;
-    invincible = 1;
-    if (!jeu->isNotFull(x, y + 8, 16, 16)) restoreSemiEmpl();
+    remonte(histX[NB_HIST - 1], histY[NB_HIST - 1]);
 }
 
 void Joueur::chute() {
@@ -210,80 +122,13 @@ void Joueur::chute() {
         monde->transitFull(c.cible ? c.cible : zone, cx, cy);
         return;
     }
-    setVie(sature(vie - static_cast<long long>(defense == 0
-                                                   ? kDegatsChute
-                                                   : std::max(1, kDegatsChuteDefense / defense))));
-    if (vie == 0) {
-        setTypeAnim(ANIM_MORT);
-        return;
-    }
-    invincible = 1;
-    restoreSemiEmpl();
+    blesseChute();
 }
 
 // --------------------------------------------------------------- movement
 
-void Joueur::moveX(int dx) {
-    x += dx;
-    pas = std::abs(dx);
-}
-
-void Joueur::moveY(int dy) {
-    y += dy;
-    pas = std::abs(dy);
-}
-
-void Joueur::moveX(int dx, int mode) {
-    deplace(true, dx, mode);
-}
-
-void Joueur::moveY(int dy, int mode) {
-    deplace(false, dy, mode);
-}
-
-void Joueur::deplace(bool horizontal, int d, int mode) {
-    Monde* monde = jeu ? jeu->getMonde() : nullptr;
-    if (!monde) return;
-    const int p = (horizontal ? x : y) + d;
-    if (p <= monde->regionValue(horizontal ? 0 : 1) ||
-        p + 16 >= monde->regionValue(horizontal ? 2 : 3))
-        return;
-    const SDL_Rect* b = zoneBase->getZone();
-    const int bx = x + b->x + (horizontal ? d : 0), by = y + b->y + (horizontal ? 0 : d);
-    if (jeu->isPnj(bx, by, b->w, b->h, 0)) return;
-    if (jeu->verifZoneJoueur(bx, by, b->w, b->h, mode)) {
-        if (horizontal)
-            moveX(d);
-        else
-            moveY(d);
-        pousse = 0;
-        return;
-    }
-    if (!jeu->isGlace(x, y + 8, 16, 16) && !jeu->isWater(x, y + 8, 16, 16) && pousse == 0 &&
-        charge == 0 && porte == 0 && !lapin && mode == 1 && typeAnim != ANIM_TOUCHE)
-        pousse = 1;
-}
-
-bool Joueur::verifZone() {
-    if (!jeu || !jeu->getMonde()) return false;
-    const SDL_Rect* b = zoneBase->getZone();
-    return jeu->isNotFull(x + b->x, y + b->y, b->w, b->h);
-}
-
 void Joueur::glisser() {
-    if (!jeu || !jeu->getMonde() || jeu->getStop()) return;
-    if ((typeAnim != ANIM_IMMO && typeAnim != ANIM_MARCHE) || !jeu->isGlace(x, y, 16, 16)) {
-        glisseElan = 0;
-        glisseReste = 0;
-        return;
-    }
-    int sx, sy;
-    if (pasGlisse(glisseDir, glisseAncien, glisseElan, glisseReste, x - xPrec, y - yPrec, sx, sy)) {
-        const int p = pas;
-        if (sx) moveX(sx * p, 2);
-        if (sy) moveY(sy * p, 2);
-        jeu->testFin();
-    }
+    glisseDepuis(glisseDir, glisseAncien, xPrec, yPrec);
 }
 
 void Joueur::restoreEmpl() {
@@ -330,12 +175,6 @@ void Joueur::revie() {
 
 // ------------------------------------------------------------------ shots
 
-void Joueur::lance(int vitesse) {
-    if (porte <= 0) return;
-    tir(porte + kTirPorte, direction, x, y, vitesse);
-    porte = 0;
-}
-
 void Joueur::tireFleche() {
     if (fleche <= 0) return;
     const Decalage d = departFleche(direction);
@@ -345,47 +184,11 @@ void Joueur::tireFleche() {
     son(kSonFleche);
 }
 
-void Joueur::tireMagie() {
-    if (magie < kCoutMagie) return;
-    tir(typeAnim == ANIM_FEU ? kTirFeu : kTirGlace, direction, x, y + 8, kVitesseTir);
-    setMagie(magie - kCoutMagie);
-    son(kSonMagie);
-}
-
-void Joueur::tireLanterne() {
-    if (magie < kCoutLanterne) return;
-    const Decalage d = departLanterne(direction);
-    tir(kTirLanterne, direction, x + d.dx, y + d.dy, 0);
-    setMagie(magie - kCoutLanterne);
-    son(kSonLanterne);
-}
-
-void Joueur::tireGrappin() {
-    tir(kTirGrappin, direction, x + 2, y + (direction == N ? 14 : 10), kVitesseTir);
-    son(kSonGrappin);
-}
-
-void Joueur::poseBombe() {
-    tir(kTirBombe, direction, x, y + 8, 0);
-    setBombe(sature(bombe - 1LL));
-    son(kSonBombe);
-    setTypeAnim(ANIM_IMMO);
-}
-
 void Joueur::geler() {
     if (gel == 0) tir(kTirGlacon, N, x - 13, y - 6, 0);
     invincible = 0;
     gel = kGel;
     immo = true;
-}
-
-void Joueur::setLapin() {
-    if (!lapin) {
-        setTypeAnim(ANIM_IMMO);
-        fumee(kTirFumeeLapin);
-        invincible = 0;
-    }
-    lapin = true;
 }
 
 void Joueur::bigPlouf() {
@@ -398,15 +201,7 @@ void Joueur::bigPlouf() {
 }
 
 void Joueur::boit() {
-    const int b = objet - 9;
-    const int c = hasBouteille(b);
-    if (c <= 1) return;
-    if (c == 2 || c == 4) boostVie = vieMax - vie;
-    if (c == 3 || c == 4) {
-        boostMagie = magieMax - magie;
-        if (boostMagie > 0) son(kSonPotion);
-    }
-    setBouteille(b, 1);
+    boisson(objet - 9);
 }
 
 void Joueur::joueChanson() {

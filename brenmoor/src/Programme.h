@@ -110,6 +110,8 @@ constexpr const char* kMeilleurTemps = "BEST TIME : ";
 // through a wipe. After a wipe the exits are checked again; a scroll's end
 // lets a text keep the game stopped.
 constexpr int kAnimPorteMarche = 19, kAnimMarche = 1, kAnimTouche = 20, kAnimMort = 24;
+// A push starts only while one direction key is held.
+constexpr bool kPousseUneTouche = true;
 constexpr bool kTestFinApresCercle = true;
 constexpr bool kDefilLibereTexte = false;
 

@@ -89,6 +89,8 @@ constexpr bool k999Cache = true;
 // through a wipe. No exit check follows a wipe, and a scroll's end lets the
 // game run even under an open text.
 constexpr int kAnimPorteMarche = 18, kAnimMarche = 1, kAnimTouche = 19, kAnimMort = 23;
+// A push starts whatever the number of direction keys held.
+constexpr bool kPousseUneTouche = false;
 constexpr bool kTestFinApresCercle = false;
 constexpr bool kDefilLibereTexte = true;
 

@@ -21,11 +21,7 @@ TEST(JeuSorties, WalkingDownOutOfTheHomeWipesToZoneOne) {
 TEST(JeuSorties, ADungeonsRoomEdgeScrollsToTheNextRoom) {
     Heros h(1, 1);
     h.carte(12, 2, 1);
-    h.jeu.setNewZone(12);
-    h.jeu.setNewX(280);
-    h.jeu.setNewY(100);
-    h.jeu.finZone();
-    h.jeu.setText(false); // the dungeon's banner
+    h.entre(12, 280, 100);
     ASSERT_EQ(h.jeu.getZone(), 12);
     ASSERT_EQ(h.monde()->regionValue(2), 320);
     h.heros()->setDirection(E);
@@ -39,11 +35,7 @@ TEST(JeuSorties, ADungeonsRoomEdgeScrollsToTheNextRoom) {
 TEST(JeuSorties, AnOutdoorDoorWipesIntoItsZone) {
     Heros h(1, 1);
     h.carte(1, 4, 3);
-    h.jeu.setNewZone(1);
-    h.jeu.setNewX(470);
-    h.jeu.setNewY(330);
-    h.jeu.finZone();
-    h.jeu.setText(false);
+    h.entre(1, 470, 330);
     ASSERT_EQ(h.jeu.getZone(), 1);
     h.heros()->setDirection(N);
     for (int i = 0; i < 10 && !h.jeu.getTransition(); i++)

@@ -4,25 +4,14 @@
 #include "Boite.h"
 #include "Personnage.h"
 #include "Table.h"
+#include "TypeAnimation.h"
 
 // The hero's tables: animation types, the sword's stroke, charge and spin, the
 // holes' floors below, the shots he makes.
 
 // ------------------------------------------------------------ animation types
 
-// What setting a type does before its frame is set.
-struct TypeAnimation {
-    int dernier;     // last frame
-    int retour;      // frame after the last one; -1: the animation plays once
-    bool epee;       // only with a sword (without one the type is stored, frames untouched)
-    bool sansCharge; // ends the charge
-    bool lache;      // drops what is carried
-    bool invincible; // the invincibility count starts
-    bool garde;      // keeps the push count (walking keeps it and lets go of the carried)
-};
-constexpr int kNbTypesAnim = 25;
-// Null outside 0 to 24.
-const TypeAnimation* typeAnimation(int type);
+constexpr int kNbTypesAnim = 25; // 0 to 24
 // Walking while the sword charges has fewer frames.
 constexpr int kDernierMarcheCharge = 8;
 

@@ -2,32 +2,32 @@
 
 namespace {
 
-// type, restart, last, sword, ends charge, drops, invincible, keeps push
+// By type: last, restart, sword, ends charge, drops, invincible, keeps push.
 const TypeAnimation TYPES[kNbTypesAnim] = {
-    {ANIM_IMMO, 0, 0, false, false, false, false, false},
-    {ANIM_MARCHE, 1, 16, false, false, false, false, true},
-    {ANIM_EPEE, -1, 4, true, false, false, false, false},
-    {ANIM_SPIN, -1, 30, true, false, false, false, false},
-    {ANIM_NAGE, 0, 11, false, false, false, false, false},
-    {ANIM_ARC, -1, 4, false, false, false, false, false},
-    {ANIM_GRAPPIN, 0, 0, false, false, false, false, false},
-    {ANIM_BOMBE, 0, 0, false, false, false, false, false},
-    {ANIM_FEU, -1, 4, false, false, false, false, false},
-    {ANIM_GLACE, -1, 4, false, false, false, false, false},
-    {ANIM_LANTERNE, 0, 0, false, false, false, false, false},
-    {ANIM_MARTEAU, -1, 4, false, false, false, false, false},
-    {ANIM_BOIRE, -1, 8, false, false, false, false, false},
-    {ANIM_NOYADE, -1, 16, false, true, true, true, false},
-    {ANIM_FLOTTE, 0, 5, false, true, true, false, false},
-    {ANIM_TROP_LOURD, -1, 8, false, true, false, false, false},
-    {ANIM_SOULEVE, -1, 8, false, true, false, false, false},
-    {ANIM_PORTE, 0, 0, false, false, false, false, false},
-    {ANIM_PORTE_MARCHE, 0, 11, false, false, false, false, false},
-    {ANIM_TOUCHE, -1, 9, false, true, true, true, false},
-    {ANIM_LANCE, -1, 2, false, false, false, false, false},
-    {ANIM_POUSSE, 0, 15, false, true, false, false, false},
-    {ANIM_CHUTE, -1, 17, false, true, true, true, false},
-    {ANIM_MORT, 0, 0, false, true, false, false, false},
+    {0, 0, false, false, false, false, false}, // 0 standing
+    {16, 1, false, false, false, false, true}, // 1 walking
+    {4, -1, true, false, false, false, false}, // 2 sword stroke
+    {30, -1, true, false, false, false, false}, // 3 spin attack
+    {11, 0, false, false, false, false, false}, // 4 swimming
+    {4, -1, false, false, false, false, false}, // 5 bow
+    {0, 0, false, false, false, false, false}, // 6 grapple
+    {0, 0, false, false, false, false, false}, // 7 bomb
+    {4, -1, false, false, false, false, false}, // 8 fire rod
+    {4, -1, false, false, false, false, false}, // 9 ice rod
+    {0, 0, false, false, false, false, false}, // 10 lantern
+    {4, -1, false, false, false, false, false}, // 11 hammer
+    {8, -1, false, false, false, false, false}, // 12 drinking
+    {16, -1, false, true, true, true, false}, // 13 drowning
+    {5, 0, false, true, true, false, false}, // 14 treading water
+    {8, -1, false, true, false, false, false}, // 15 too heavy
+    {8, -1, false, true, false, false, false}, // 16 lifting
+    {0, 0, false, false, false, false, false}, // 17 carrying
+    {11, 0, false, false, false, false, false}, // 18 carrying, walking
+    {9, -1, false, true, true, true, false}, // 19 hurt
+    {2, -1, false, false, false, false, false}, // 20 throwing
+    {15, 0, false, true, false, false, false}, // 21 pushing
+    {17, -1, false, true, true, true, false}, // 22 falling
+    {0, 0, false, true, false, false, false}, // 23 dead
 };
 
 const Decalage POUSSE[4] = {{8, 0}, {8, 32}, {-8, 16}, {24, 16}};

@@ -3,26 +3,14 @@
 
 #include "Boite.h"
 #include "Personnage.h"
+#include "TypeAnimation.h"
 
 // The hero's tables: animation types, the sword's stroke, charge and spin,
 // the shots he makes.
 
 // ------------------------------------------------------------ animation types
 
-// What entering a type does before its frame is set.
-struct TypeAnimation {
-    int type;
-    int retour;      // frame after the last one; -1: the animation plays once
-    int dernier;     // last frame
-    bool epee;       // only with a sword (without one the type is stored, frames untouched)
-    bool sansCharge; // ends the charge
-    bool lache;      // drops what is carried
-    bool invincible; // the invincibility count starts
-    bool garde;      // keeps the push count
-};
-constexpr int kNbTypesAnim = 24;
-// Null outside 0 to 23.
-const TypeAnimation* typeAnimation(int type);
+constexpr int kNbTypesAnim = 24; // 0 to 23
 // Walking while the sword charges has fewer frames.
 constexpr int kDernierMarcheCharge = 8;
 
@@ -124,7 +112,7 @@ int piecesSpin(int face, int frame, PieceSpin (&pieces)[kMaxPiecesSpin]);
 
 constexpr int kTirFlecheArc = 1, kTirFlecheFort = 2, kNiveauArc = 2;
 constexpr int kTirGrappin = 3, kTirBombe = 4, kTirFeu = 5, kTirGlace = 6, kTirLanterne = 7;
-constexpr int kTirPlouf = 8, kTirFumee = 16;
+constexpr int kTirPlouf = 8, kTirFumeeLapin = 16;
 constexpr int kTirPorte = 20; // + the kind carried
 constexpr int kVitesseTir = 8;
 constexpr int kSonFleche = 25, kSonGrappin = 26, kSonBombe = 27, kSonMagie = 28, kSonLanterne = 29;
