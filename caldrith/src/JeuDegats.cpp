@@ -28,8 +28,8 @@ const int OBJET_RUBIS = 1, OBJET_COEUR = 4, OBJET_FLECHES = 5, OBJET_BOMBES = 6,
 const int ITEM_ARC = 0, ITEM_BOMBES = 2, ITEM_LANTERNE = 5;
 
 const int TORCHE_ALLUMEE = 1181, TORCHE_ETEINTE = 1455;
-const int EAUX_GELENT[] = {463, 466, 28, 1305, 1306, 1307, 1308, 1309, 1310, 1311,
-                           1312, 1313, 1314, 1315, 1316, 1317};
+const int EAUX_GELENT[] = {463,  466,  28,   1305, 1306, 1307, 1308, 1309,
+                           1310, 1311, 1312, 1313, 1314, 1315, 1316, 1317};
 const int GLACE = 27, MUR_GLACE = 13, MUR_QUART = 2;
 const int MARGE_GEL_HG = 31, MARGE_GEL_BD = 20;
 // Water edges that freeze, the ice they become and their solid quarter (0 left, 1 right).
@@ -75,11 +75,14 @@ bool Jeu::coupeBuisson(int x, int y, int kind) {
     int objet = 0;
     if (r == DROP_RUBIS && joueur->getRubis() < joueur->getRubisMax()) objet = OBJET_RUBIS;
     if (r == DROP_COEUR && joueur->getVie() < joueur->getVieMax()) objet = OBJET_COEUR;
-    if (r == DROP_FLECHES && joueur->hasObjet(ITEM_ARC) && joueur->getFleche() < joueur->getFlecheMax())
+    if (r == DROP_FLECHES && joueur->hasObjet(ITEM_ARC) &&
+        joueur->getFleche() < joueur->getFlecheMax())
         objet = OBJET_FLECHES;
-    if (r == DROP_BOMBES && joueur->hasObjet(ITEM_BOMBES) && joueur->getBombe() < joueur->getBombeMax())
+    if (r == DROP_BOMBES && joueur->hasObjet(ITEM_BOMBES) &&
+        joueur->getBombe() < joueur->getBombeMax())
         objet = OBJET_BOMBES;
-    if (r == DROP_MAGIE && joueur->hasObjet(ITEM_LANTERNE) && joueur->getMagie() < joueur->getMagieMax())
+    if (r == DROP_MAGIE && joueur->hasObjet(ITEM_LANTERNE) &&
+        joueur->getMagie() < joueur->getMagieMax())
         objet = OBJET_MAGIE;
     if (objet) ajouteObjet(objet, cx, cy, 0, 0);
     return true;
@@ -99,9 +102,9 @@ bool Jeu::etteintTorche(int x, int y) {
         testAnim();
         return true;
     }
-    if (dans(sol, EAUX_GELENT, std::size(EAUX_GELENT)) && x > monde->regionValue(0) + MARGE_GEL_HG &&
-        y > monde->regionValue(1) + MARGE_GEL_HG && x < monde->regionValue(2) - MARGE_GEL_BD &&
-        y < monde->regionValue(3) - MARGE_GEL_BD) {
+    if (dans(sol, EAUX_GELENT, std::size(EAUX_GELENT)) &&
+        x > monde->regionValue(0) + MARGE_GEL_HG && y > monde->regionValue(1) + MARGE_GEL_HG &&
+        x < monde->regionValue(2) - MARGE_GEL_BD && y < monde->regionValue(3) - MARGE_GEL_BD) {
         monde->setValeur(x, y, GLACE, -1, MUR_GLACE, 0);
         return false;
     }
@@ -131,7 +134,8 @@ bool Jeu::tueEnnemi(int, int, int, int, Direction) {
 namespace {
 
 const int SON_TOUCHE = 33, SON_RENVOI = 5;
-const int DEGAT_FEU = 4, DEGAT_EXPLOSION = 7, DEGAT_LAPIN = 13, DEGAT_RENVOI = 14, DEGAT_MOITIE = 15;
+const int DEGAT_FEU = 4, DEGAT_EXPLOSION = 7, DEGAT_LAPIN = 13, DEGAT_RENVOI = 14,
+          DEGAT_MOITIE = 15;
 const int PAS_RECUL = 8;
 
 } // namespace
@@ -194,7 +198,8 @@ int Jeu::nbEnnemis() {
     int n = 0;
     for (Ennemi* e = static_cast<Ennemi*>(ennemis->getSuivant()); e;
          e = static_cast<Ennemi*>(e->getSuivant()))
-        if (e->getVie() > 0 && g < e->getX() && e->getX() < r && t < e->getY() && e->getY() < b) n++;
+        if (e->getVie() > 0 && g < e->getX() && e->getX() < r && t < e->getY() && e->getY() < b)
+            n++;
     return n;
 }
 

@@ -60,12 +60,14 @@ void Jeu::sortiesDuLieu() {
     }
     for (const SortieSalle& s : sortiesSalles()) {
         if (s.zone != zone || transition) continue;
-        if (s.gauche != kToute && (monde->regionValue(0) != s.gauche || monde->regionValue(1) != s.haut))
+        if (s.gauche != kToute &&
+            (monde->regionValue(0) != s.gauche || monde->regionValue(1) != s.haut))
             continue;
         const int y = joueur->getY();
-        const bool passe =
-            s.cote == N ? y < monde->regionValue(1) + MARGE_HAUT : y > monde->regionValue(3) - MARGE_BAS;
-        if (passe && entre(joueur->getX(), s.de, s.a)) monde->transitFull(s.cible, s.versX, s.versY);
+        const bool passe = s.cote == N ? y < monde->regionValue(1) + MARGE_HAUT
+                                       : y > monde->regionValue(3) - MARGE_BAS;
+        if (passe && entre(joueur->getX(), s.de, s.a))
+            monde->transitFull(s.cible, s.versX, s.versY);
     }
     for (const Marche& m : marches()) {
         if (m.zone != zone || transition) continue;

@@ -56,7 +56,8 @@ bool Jeu::isCaisse(int x, int y) {
 }
 
 bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
-    for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
+    for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p;
+         p = static_cast<Pnj*>(p->getSuivant())) {
         if (p->getVie() < 1 || p->getListId() == listId) continue;
         const SDL_Rect* b = p->getZoneBase()->getZone();
         if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
@@ -96,8 +97,8 @@ bool Jeu::isDangereux(int x, int y) {
     if (!danger) return false;
     son(SON_DANGER);
     const int defense = joueur->getDefense();
-    joueur->setVie(joueur->getVie() - (defense == 0 ? DEGATS_SOL
-                                                    : std::max(1, DEGATS_SOL_DEFENSE / defense)));
+    joueur->setVie(joueur->getVie() -
+                   (defense == 0 ? DEGATS_SOL : std::max(1, DEGATS_SOL_DEFENSE / defense)));
     joueur->setTypeAnim(19);
     // Backwards from his facing, which he keeps.
     static const int recul[4][2] = {{0, 2}, {0, -2}, {2, 0}, {-2, 0}};

@@ -33,9 +33,7 @@ void Joueur::corps(SDL_Surface* screen, int srcX, int srcY, int dx, int dy) {
 // the right, facing down as from the left.
 void Joueur::bouclierA(SDL_Surface* screen, int srcX, int bx, int by, int bw, int bh, Direction d) {
     if (bouclier <= 0 || !objBouclier) return;
-    objBouclier->draw(screen, srcX, 0,
-                      new ZoneRect(bx, by, bw, bh),
-                      d == N ? E : W);
+    objBouclier->draw(screen, srcX, 0, new ZoneRect(bx, by, bw, bh), d == N ? E : W);
 }
 
 // ------------------------------------------------------------ the stroke
@@ -52,11 +50,14 @@ void Joueur::drawEpee(SDL_Surface* screen) {
                   HAUTEUR_BOUCLIER, N);
     } else if (direction == S) {
         if (anim == 0)
-            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 3, sy + 4, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, S);
+            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 3, sy + 4, LARGEUR_BOUCLIER,
+                      HAUTEUR_BOUCLIER, S);
         else if (anim == 1)
-            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 3, sy + 7, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, S);
+            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 3, sy + 7, LARGEUR_BOUCLIER,
+                      HAUTEUR_BOUCLIER, S);
         else
-            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 4, sy + 9, LARGEUR_BOUCLIER, HAUTEUR_BOUCLIER, S);
+            bouclierA(screen, SOURCE_BOUCLIER_BAS, hx - 4, sy + 9, LARGEUR_BOUCLIER,
+                      HAUTEUR_BOUCLIER, S);
     }
     const bool longue = grandeLame();
     const int s = longue ? CELL_LONGUE : CELL_COURTE;
@@ -92,8 +93,7 @@ void Joueur::drawCharge(SDL_Surface* screen) {
     const int X = sx + p.x, Y = sy + p.y + bas;
     blitInside(imageEpee, s * direction, LIGNE_CHARGE * s, p.w, p.h, screen, X, Y);
     // Whatever the held blade touches ends the charge.
-    if (jeu->testEpee(x + p.x, y + p.y + bas, p.w, p.h, ARME_EPEE, epee, direction))
-        dechargeSpin();
+    if (jeu->testEpee(x + p.x, y + p.y + bas, p.w, p.h, ARME_EPEE, epee, direction)) dechargeSpin();
 
     const int c = charge;
     auto etincelle = [this, screen](const Boite& b, int ex, int ey) {

@@ -12,11 +12,10 @@ TEST(JeuTerrain, AnAttacksDamageFollowsDefenceAndKind) {
         int vie, attendu;
         int type; // animation after the hit
     } cas[] = {
-        {0, 12, 2, 6, 2, 19},  // no defence: twice the force
-        {3, 12, 2, 6, 5, 19},  // 2 / 3 is 0: at least 1
-        {1, 12, 3, 6, 3, 19},
-        {0, 15, 1, 5, 2, 19},  // halves the life, (5 + 1) / 2
-        {3, 13, 0, 6, 6, 0},   // the rabbit shot: no minimum, the hero turns rabbit
+        {0, 12, 2, 6, 2, 19},                       // no defence: twice the force
+        {3, 12, 2, 6, 5, 19},                       // 2 / 3 is 0: at least 1
+        {1, 12, 3, 6, 3, 19}, {0, 15, 1, 5, 2, 19}, // halves the life, (5 + 1) / 2
+        {3, 13, 0, 6, 6, 0}, // the rabbit shot: no minimum, the hero turns rabbit
     };
     for (const auto& c : cas) {
         Heros h;
@@ -139,7 +138,8 @@ TEST(JeuTerrain, FireLightsTorchesIceDousesThemFreezesWaterAndTheHammerFlattensP
         Heros h;
         Monde* m = h.monde();
         m->setValeur(c.x, c.y, c.tuile, c.mur);
-        EXPECT_EQ(h.jeu.testEpee(c.x, c.y, 2, 2, c.kind, 3, N), c.touche) << c.tuile << " " << c.kind;
+        EXPECT_EQ(h.jeu.testEpee(c.x, c.y, 2, 2, c.kind, 3, N), c.touche)
+            << c.tuile << " " << c.kind;
         EXPECT_EQ(m->motifValue(c.x, c.y), c.apres) << c.tuile << " " << c.kind;
         EXPECT_EQ(m->murValue(c.x, c.y), c.murApres) << c.tuile << " " << c.kind;
     }

@@ -11,16 +11,16 @@ TEST(JoueurAnimation, EveryTypeSetsItsFramesAndEntryEffects) {
         int anim, animMax;
         bool garderPousse, garderCharge, invincible;
     } cas[] = {
-        {0, 0, 0, false, true, false},   {1, 1, 8, true, true, false},  // charging: 8
-        {2, 0, 4, false, true, false},   {3, 0, 30, false, true, false},
-        {4, 0, 11, false, true, false},  {5, 0, 4, false, true, false},
-        {6, 0, 0, false, true, false},   {8, 0, 4, false, true, false},
-        {9, 0, 4, false, true, false},   {10, 0, 0, false, true, false},
-        {11, 0, 4, false, true, false},  {12, 0, 8, false, true, false},
-        {13, 0, 16, false, false, true}, {14, 0, 5, false, false, false},
-        {15, 0, 8, false, false, false}, {16, 0, 8, false, false, false},
-        {17, 0, 0, false, true, false},  {18, 0, 11, false, true, false},
-        {19, 0, 9, false, false, true},  {20, 0, 2, false, true, false},
+        {0, 0, 0, false, true, false},    {1, 1, 8, true, true, false}, // charging: 8
+        {2, 0, 4, false, true, false},    {3, 0, 30, false, true, false},
+        {4, 0, 11, false, true, false},   {5, 0, 4, false, true, false},
+        {6, 0, 0, false, true, false},    {8, 0, 4, false, true, false},
+        {9, 0, 4, false, true, false},    {10, 0, 0, false, true, false},
+        {11, 0, 4, false, true, false},   {12, 0, 8, false, true, false},
+        {13, 0, 16, false, false, true},  {14, 0, 5, false, false, false},
+        {15, 0, 8, false, false, false},  {16, 0, 8, false, false, false},
+        {17, 0, 0, false, true, false},   {18, 0, 11, false, true, false},
+        {19, 0, 9, false, false, true},   {20, 0, 2, false, true, false},
         {21, 0, 15, false, false, false}, {22, 0, 17, false, false, true},
         {23, 0, 0, false, false, false},
     };
@@ -78,8 +78,8 @@ TEST(JoueurAnimation, APotionThatWouldMendNothingIsRefusedWithText160) {
         bool viePleine, magiePleine;
         bool boit;
     } cas[] = {
-        {2, true, false, false}, {2, false, true, true},  {3, false, true, false},
-        {3, true, false, true},  {4, true, true, false},  {4, true, false, true},
+        {2, true, false, false}, {2, false, true, true}, {3, false, true, false},
+        {3, true, false, true},  {4, true, true, false}, {4, true, false, true},
     };
     for (const auto& c : cas) {
         Heros h;
@@ -207,8 +207,11 @@ TEST(JoueurAnimation, SetVieClampsWarnsBelowAThirdAndKillsAtZero) {
     const struct {
         int vie, attendu;
         bool alerte, mort;
-    } cas[] = {{99, 6, false, false}, {-3, 0, false, true}, {1, 1, true, false},
-               {2, 2, false, false},  {0, 0, false, true}};
+    } cas[] = {{99, 6, false, false},
+               {-3, 0, false, true},
+               {1, 1, true, false},
+               {2, 2, false, false},
+               {0, 0, false, true}};
     for (const auto& c : cas) {
         Heros h;
         Joueur* j = h.heros();

@@ -42,9 +42,9 @@ TEST(JoueurEpee, TheStrokesBoxesFollowTheTable) {
         bool longue;
         Boite b;
     } cas[] = {
-        {N, 1, false, {9, -6, 14, 18}}, {N, 1, true, {3, -13, 22, 24}},
+        {N, 1, false, {9, -6, 14, 18}},  {N, 1, true, {3, -13, 22, 24}},
         {S, 4, false, {16, 15, 12, 14}}, {W, 2, true, {-20, 0, 24, 20}},
-        {E, 0, false, {12, 1, 6, 12}},  {E, 4, true, {7, 16, 14, 19}},
+        {E, 0, false, {12, 1, 6, 12}},   {E, 4, true, {7, 16, 14, 19}},
     };
     for (const auto& c : cas) {
         const LigneEpee* l = ligneEpee(c.face, c.frame);
@@ -126,7 +126,7 @@ TEST(JoueurEpee, FacingDownTheBladeHidesBehindWhileAboveTheHero) {
     }
     // Facing up it is behind only at the top of the circle.
     EXPECT_FALSE(lameSpin(N, 0, false).derriere);
-    EXPECT_TRUE(lameSpin(N, 9, false).derriere); // P0
+    EXPECT_TRUE(lameSpin(N, 9, false).derriere);   // P0
     EXPECT_FALSE(lameSpin(N, 13, false).derriere); // P2
 }
 
@@ -134,8 +134,8 @@ TEST(JoueurEpee, TheSpinsPosesAndFirstPiecesFollowTheTables) {
     const struct {
         int face, frame;
         int poseX, poseY;
-    } poses[] = {{N, 0, 64, 120}, {S, 3, 96, 144}, {W, 7, 80, 168}, {E, 18, 64, 168},
-                 {N, 24, 64, 120}};
+    } poses[] = {
+        {N, 0, 64, 120}, {S, 3, 96, 144}, {W, 7, 80, 168}, {E, 18, 64, 168}, {N, 24, 64, 120}};
     for (const auto& p : poses) {
         const LameSpin l = lameSpin(p.face, p.frame, true);
         EXPECT_EQ(l.poseX, p.poseX) << p.face << " " << p.frame;

@@ -277,9 +277,7 @@ TEST(JoueurMouvement, DrowningBackToABlockedPlaceTakesTheSemiSavedOne) {
 }
 
 TEST(JoueurMouvement, AHoleDropsTheHeroWhoLosesLifeByDefenceAndComesBack) {
-    const struct {
-        int bouclier, perte;
-    } cas[] = {{0, 4}, {1, 2}, {2, 1}, {3, 1}};
+    const struct { int bouclier, perte; } cas[] = {{0, 4}, {1, 2}, {2, 1}, {3, 1}};
     for (const auto& c : cas) {
         Heros h;
         Joueur* j = h.heros();

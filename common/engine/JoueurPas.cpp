@@ -1,6 +1,6 @@
+#include "HerosKit.h"
 #include "Jeu.h"
 #include "Joueur.h"
-#include "HerosKit.h"
 #include "JoueurTables.h"
 #include "Monde.h"
 #include "Programme.h"

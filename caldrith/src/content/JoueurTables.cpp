@@ -4,30 +4,30 @@ namespace {
 
 // By type: last, restart, sword, ends charge, drops, invincible, keeps push.
 const TypeAnimation TYPES[kNbTypesAnim] = {
-    {0, 0, false, false, false, false, false}, // 0 standing
-    {16, 1, false, false, false, false, true}, // 1 walking
-    {4, -1, true, false, false, false, false}, // 2 sword stroke
+    {0, 0, false, false, false, false, false},  // 0 standing
+    {16, 1, false, false, false, false, true},  // 1 walking
+    {4, -1, true, false, false, false, false},  // 2 sword stroke
     {30, -1, true, false, false, false, false}, // 3 spin attack
     {11, 0, false, false, false, false, false}, // 4 swimming
     {4, -1, false, false, false, false, false}, // 5 bow
-    {0, 0, false, false, false, false, false}, // 6 grapple
-    {0, 0, false, false, false, false, false}, // 7 bomb
+    {0, 0, false, false, false, false, false},  // 6 grapple
+    {0, 0, false, false, false, false, false},  // 7 bomb
     {4, -1, false, false, false, false, false}, // 8 fire rod
     {4, -1, false, false, false, false, false}, // 9 ice rod
-    {0, 0, false, false, false, false, false}, // 10 lantern
+    {0, 0, false, false, false, false, false},  // 10 lantern
     {4, -1, false, false, false, false, false}, // 11 hammer
     {8, -1, false, false, false, false, false}, // 12 drinking
-    {16, -1, false, true, true, true, false}, // 13 drowning
-    {5, 0, false, true, true, false, false}, // 14 treading water
-    {8, -1, false, true, false, false, false}, // 15 too heavy
-    {8, -1, false, true, false, false, false}, // 16 lifting
-    {0, 0, false, false, false, false, false}, // 17 carrying
+    {16, -1, false, true, true, true, false},   // 13 drowning
+    {5, 0, false, true, true, false, false},    // 14 treading water
+    {8, -1, false, true, false, false, false},  // 15 too heavy
+    {8, -1, false, true, false, false, false},  // 16 lifting
+    {0, 0, false, false, false, false, false},  // 17 carrying
     {11, 0, false, false, false, false, false}, // 18 carrying, walking
-    {9, -1, false, true, true, true, false}, // 19 hurt
+    {9, -1, false, true, true, true, false},    // 19 hurt
     {2, -1, false, false, false, false, false}, // 20 throwing
-    {15, 0, false, true, false, false, false}, // 21 pushing
-    {17, -1, false, true, true, true, false}, // 22 falling
-    {0, 0, false, true, false, false, false}, // 23 dead
+    {15, 0, false, true, false, false, false},  // 21 pushing
+    {17, -1, false, true, true, true, false},   // 22 falling
+    {0, 0, false, true, false, false, false},   // 23 dead
 };
 
 const Decalage POUSSE[4] = {{8, 0}, {8, 32}, {-8, 16}, {24, 16}};
@@ -97,9 +97,9 @@ struct PlaceLame {
     Direction pousse;
 };
 const PlaceLame PLACES[8] = {
-    {{1, -4}, {68, 0}, {0, -6}, {94, 0}, N},    {{10, -4}, {56, 0}, {10, -6}, {80, 0}, N},
-    {{16, 8}, {68, 36}, {16, 7}, {94, 42}, E},  {{16, 16}, {68, 24}, {16, 16}, {94, 28}, E},
-    {{7, 21}, {56, 12}, {7, 21}, {80, 14}, S},  {{-1, 21}, {68, 12}, {-2, 21}, {94, 14}, S},
+    {{1, -4}, {68, 0}, {0, -6}, {94, 0}, N},       {{10, -4}, {56, 0}, {10, -6}, {80, 0}, N},
+    {{16, 8}, {68, 36}, {16, 7}, {94, 42}, E},     {{16, 16}, {68, 24}, {16, 16}, {94, 28}, E},
+    {{7, 21}, {56, 12}, {7, 21}, {80, 14}, S},     {{-1, 21}, {68, 12}, {-2, 21}, {94, 14}, S},
     {{-12, 15}, {56, 24}, {-14, 15}, {80, 28}, W}, {{-12, 8}, {56, 36}, {-14, 7}, {80, 42}, W},
 };
 // Where the sweep starts, by facing: behind the hero.
@@ -122,9 +122,8 @@ int placeDuSweep(int face, int f) {
 
 // Spin sheet sprites.
 const Boite E5 = {5, 16, 5, 5}, E1 = {33, 15, 1, 1}, G8 = {0, 0, 8, 8}, G14A = {8, 0, 14, 14},
-            G14B = {22, 0, 14, 14}, G16 = {36, 0, 16, 16}, T8A = {0, 8, 8, 8},
-            T8B = {10, 14, 8, 8}, T7A = {25, 14, 7, 7}, T7B = {18, 14, 7, 7}, T5A = {0, 16, 5, 5},
-            F14 = {52, 0, 14, 14};
+            G14B = {22, 0, 14, 14}, G16 = {36, 0, 16, 16}, T8A = {0, 8, 8, 8}, T8B = {10, 14, 8, 8},
+            T7A = {25, 14, 7, 7}, T7B = {18, 14, 7, 7}, T5A = {0, 16, 5, 5}, F14 = {52, 0, 14, 14};
 
 // The first frames by facing: the spark in front, the glow behind.
 const Point ETINCELLE0[4] = {{7, -8}, {6, 30}, {-12, 17}, {23, 15}};
@@ -191,7 +190,9 @@ int piecesSpin(int face, int f, PieceSpin (&pieces)[kMaxPiecesSpin]) {
     auto ajoute = [&](Boite b, Point p, Direction d) {
         if (n < kMaxPiecesSpin) pieces[n++] = PieceSpin{b, p.x, p.y, d};
     };
-    auto centre = [](Point p, int taille) { return Point{p.x + 6 - taille / 2, p.y + 6 - taille / 2}; };
+    auto centre = [](Point p, int taille) {
+        return Point{p.x + 6 - taille / 2, p.y + 6 - taille / 2};
+    };
     switch (f) {
     case 0:
         ajoute(E5, ETINCELLE0[face], avant);
