@@ -1,18 +1,24 @@
-// The performance figures of tidemere, each measured beside its reference in
+// The performance figures of a program, each measured beside its reference in
 // the same run, interleaved in blocks, so a busy machine moves both alike:
 //   - a play frame in each kind of zone against three plain 320 by 240 blits (and, with
 //     --all-zones, on every screen of every zone, the five slowest printed);
 //   - the start-up (nothing to the first frame drawn) against one load of the font sheet;
 //   - the peak memory of a 2,000-frame replay with music, from the process's own counters.
-// Repetitions come from the command line (--benchmark_repetitions).
+// Repetitions come from the command line (--benchmark_repetitions). One build
+// per program from this source (bench_draw is tidemere's), with the program's
+// places in <program>/BenchProgram.cpp.
+#include "Audio.h"
+#include "BenchProgram.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Picture.h"
+#include "Programme.h"
 #include "Projectile.h"
 #include "Replay.h"
 #include "Session.h"
+#include "Shell.h"
 #include "Snipe.h"
 
 #include <SDL.h>
@@ -68,11 +74,6 @@ void videoUp() {
     SDL_SetVideoMode(320, 240, 32, 0);
 }
 
-// A place to draw: a zone and the hero's spot in it.
-struct Lieu {
-    int zone, x, y;
-};
-
 // The map's size in pixels (0 by 0 without a map).
 long mapSize(int zone, long& w, long& h) {
     std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
@@ -84,9 +85,9 @@ long mapSize(int zone, long& w, long& h) {
 Lieu plusGrandeZone() {
     Lieu best{0, 0, 0};
     long bestSize = 0;
-    for (int zone = 1; zone < 46; zone++) {
+    for (int zone = 1; zone <= derniereZone(); zone++) {
         long w, h;
-        if (mapSize(zone, w, h) > bestSize) {
+        if (isDehors(zone) && mapSize(zone, w, h) > bestSize) {
             bestSize = w * h;
             best = {zone, static_cast<int>(w / 2), static_cast<int>(h / 2)};
         }
@@ -94,14 +95,16 @@ Lieu plusGrandeZone() {
     return best;
 }
 
-// The game on a true-colour screen, placed at will, and the reference: a plain
-// full-screen picture.
+// The game on a true-colour screen, placed at will, with its sound as main
+// gives it (brenmoor's play plays its sounds unchecked), and the reference: a
+// plain full-screen picture.
 class Banc {
   public:
     Banc() {
         videoUp();
         screen = SDL_GetVideoSurface();
-        jeu.reset(new Jeu(nullptr));
+        audio.reset(new Audio());
+        jeu.reset(new Jeu(audio.get()));
         jeu->init(1);
         jeu->setText(false);
         plain = surface320();
@@ -110,6 +113,7 @@ class Banc {
     ~Banc() {
         SDL_FreeSurface(plain);
         jeu.reset();
+        audio.reset();
         SDL_Quit();
     }
     Banc(const Banc&) = delete;
@@ -118,11 +122,7 @@ class Banc {
     // The hero at the place, any text of the arrival closed, and a few frames
     // drawn so the actors are under way.
     void place(const Lieu& l) {
-        jeu->setNewZone(l.zone);
-        jeu->setNewX(l.x);
-        jeu->setNewY(l.y);
-        jeu->setNewDir(-1);
-        jeu->finZone();
+        entre(*jeu, l);
         for (int i = 0; i < 5; i++)
             frame();
     }
@@ -147,11 +147,13 @@ class Banc {
         int n = 0;
         boss = false;
         const int x0 = jeu->getPhg(0), y0 = jeu->getPhg(1);
-        for (Ennemi* e = jeu->getEnnemi()->getSuivant(); e; e = e->getSuivant())
+        for (Listable* l = jeu->getEnnemi()->getSuivant(); l; l = l->getSuivant()) {
+            Ennemi* e = static_cast<Ennemi*>(l);
             if (e->getX() >= x0 && e->getX() < x0 + 320 && e->getY() >= y0 && e->getY() < y0 + 240) {
                 n++;
-                boss = boss || e->isBoss();
+                boss = boss || isBoss(*e);
             }
+        }
         for (Listable* s = jeu->getSnipe()->getSuivant(); s; s = s->getSuivant())
             n++;
         for (Listable* s = jeu->getProjectile()->getSuivant(); s; s = s->getSuivant())
@@ -171,6 +173,7 @@ class Banc {
 
     SDL_Surface* screen = nullptr;
     SDL_Surface* plain = nullptr;
+    std::unique_ptr<Audio> audio;
     std::unique_ptr<Jeu> jeu;
 };
 
@@ -221,7 +224,7 @@ Mesure mesure(Banc& banc, const Lieu& l, int blocs, int perBlock) {
 int walkAllZones() {
     const double target = 1.5;
     std::vector<Lieu> lieux;
-    for (int zone = 1; zone <= 155; zone++) {
+    for (int zone = 1; zone <= derniereZone(); zone++) {
         long w, h;
         mapSize(zone, w, h);
         for (long y = 0; y + 240 <= h; y += 240)
@@ -251,8 +254,9 @@ int walkAllZones() {
         if (x.acteurs > busiest->acteurs) busiest = &x;
         if (x.boss && (!boss || x.acteurs > boss->acteurs)) boss = &x;
     }
-    std::printf("%zu screens of every zone, each frame against three plain full-screen blits\n",
-                m.size());
+    std::printf("%s: %zu screens of every zone, each frame against three plain full-screen "
+                "blits\n",
+                kNomProgramme, m.size());
     std::printf("five slowest (target ratio <= %.1f):\n", target);
     for (size_t i = 0; i < std::min<size_t>(5, m.size()); i++)
         std::printf("  zone %3d at (%4d, %4d): ratio %.2f, frame %.1f us, three blits %.1f us\n",
@@ -274,7 +278,7 @@ void BM_StartUpVsFontLoad(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point t = Clock::now();
         GameObjects g = startUp();
-        runFrame(g.screen, g.jeu, g.keyboard, g.carte, g.encyclopedie, g.poissons);
+        runFrame(g);
         double s = secondsSince(t);
         shutDown(g);
 
@@ -336,39 +340,26 @@ void BM_PeakMemory2000Frames(benchmark::State& state) {
     state.SetLabel("2,000 frames with music, target peak <= 28 MB");
 }
 
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, open_field, Lieu{0, 0, 0})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, forest, Lieu{6, 632, 712})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, background, Lieu{53, 3032, 352})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, cave, Lieu{62, 152, 112})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, interior, Lieu{80, 152, 112})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, dungeon_room, Lieu{55, 1112, 2512})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrameVsThreeBlits, boss_room, Lieu{54, 3352, 352})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpVsFontLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemory2000Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
     // Run beside the program's data unless started from such a folder.
-    if (access("data/map", F_OK) != 0 && chdir(TIDEMERE_RUN_DIR) != 0)
-        std::fprintf(stderr, "no data/ here nor in %s\n", TIDEMERE_RUN_DIR);
+    if (access("data/map", F_OK) != 0 && chdir(BENCH_RUN_DIR) != 0)
+        std::fprintf(stderr, "no data/ here nor in %s\n", BENCH_RUN_DIR);
     useHeadlessDrivers();
     for (int i = 1; i < argc; i++)
         if (std::string(argv[i]) == "--all-zones") return walkAllZones();
+    for (const LieuNomme& l : lieuxMesures())
+        benchmark::RegisterBenchmark((std::string("BM_PlayFrameVsThreeBlits/") + l.nom).c_str(),
+                                     BM_PlayFrameVsThreeBlits, l.lieu)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_StartUpVsFontLoad", BM_StartUpVsFontLoad)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PeakMemory2000Frames", BM_PeakMemory2000Frames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -63,6 +64,14 @@ bool writePlacedSlot(const std::string& path, int zone, int x, int y) {
     hero.setYDep(y);
     hero.setDirDep(S);
     std::vector<uint8_t> bytes = hero.octetsSlot();
+    // The slot's first five words are the time, the zone and the entry point
+    // in every program; a program that sends a saved hero home from some
+    // zones (caldrith outside its dungeons) would not place him there.
+    const int place[] = {zone, x, y, static_cast<int>(S)};
+    if (bytes.size() < 4 * (1 + std::size(place))) return false;
+    for (size_t w = 0; w < std::size(place); w++)
+        for (int i = 0; i < 4; i++)
+            bytes[4 * (1 + w) + i] = static_cast<uint8_t>(static_cast<uint32_t>(place[w]) >> (8 * i));
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

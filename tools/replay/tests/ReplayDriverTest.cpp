@@ -1,5 +1,5 @@
-// The drivers run as a developer runs them: a short script through either
-// driver and either program, twice.
+// The drivers run as a developer runs them: a short script through each
+// driver and each program, twice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,12 +68,23 @@ const Case kCases[] = {
     {REPLAY_BRENMOOR, "", " zone 29 ", " money "},
     {REPLAY_BRENMOOR, "brenmoor", " zone 29 ", " money "},
     {REPLAY_BRENMOOR, "tidemere", " zone 79 ", " purses "},
+    {REPLAY_BRENMOOR, "caldrith", " zone 21 ", " bombs "},
+    {REPLAY_CALDRITH, "", " zone 21 ", " bombs "},
+    {REPLAY_CALDRITH, "caldrith", " zone 21 ", " bombs "},
+    {REPLAY_CALDRITH, "tidemere", " zone 79 ", " purses "},
+    {REPLAY_CALDRITH, "brenmoor", " zone 29 ", " money "},
+    {REPLAY_TIDEMERE, "caldrith", " zone 21 ", " bombs "},
 };
+
+// Which program a case runs, by the field only its digest has.
+int programOf(const Case& c) {
+    return std::string(c.counts) == " purses " ? 0 : std::string(c.counts) == " money " ? 1 : 2;
+}
 
 } // namespace
 
 TEST_F(ReplayDriver, EachDriverReplaysEitherProgramTheSameTwice) {
-    std::string byProgram[2];
+    std::string byProgram[3];
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.driver) + " --program " + c.program);
         std::string command = std::string(c.driver) +
@@ -88,19 +99,50 @@ TEST_F(ReplayDriver, EachDriverReplaysEitherProgramTheSameTwice) {
         EXPECT_NE(end.find(c.zone), std::string::npos) << end;
         EXPECT_NE(end.find(c.counts), std::string::npos) << end;
         // Through either driver a program gives the same digests.
-        std::string& same = byProgram[std::string(c.counts) == " money " ? 1 : 0];
+        std::string& same = byProgram[programOf(c)];
         if (same.empty()) same = first.out;
         EXPECT_EQ(first.out, same);
     }
     EXPECT_NE(byProgram[0], byProgram[1]);
+    EXPECT_NE(byProgram[1], byProgram[2]);
+    EXPECT_NE(byProgram[0], byProgram[2]);
 }
 
 TEST_F(ReplayDriver, AnUnknownProgramIsRefused) {
-    for (const char* driver : {REPLAY_TIDEMERE, REPLAY_BRENMOOR}) {
+    for (const char* driver : {REPLAY_TIDEMERE, REPLAY_BRENMOOR, REPLAY_CALDRITH}) {
         SCOPED_TRACE(driver);
-        Output r = run(std::string(driver) + " --program caldrith " + script(), true);
+        Output r = run(std::string(driver) + " --program vellmar " + script(), true);
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.out.find("no driver for the program caldrith"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("no driver for the program vellmar"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("end frame"), std::string::npos) << r.out;
+    }
+}
+
+// A placed start stands a new hero where it says, in every kind of zone:
+// also where the program's own save would send him home (caldrith outside
+// its dungeons).
+TEST_F(ReplayDriver, APlacedStartStandsTheHeroThere) {
+    struct Placed {
+        const char* driver;
+        const char* place; // zone x y
+        const char* want;
+    };
+    const Placed cases[] = {
+        {REPLAY_TIDEMERE, "1 1232 480", " zone 1 hero 1232,480 "},
+        {REPLAY_BRENMOOR, "1 472 208", " zone 1 hero 472,208 "},
+        {REPLAY_CALDRITH, "1 472 584", " zone 1 hero 472,584 "},
+        {REPLAY_CALDRITH, "12 152 1160", " zone 12 hero 152,1160 "},
+        {REPLAY_CALDRITH, "25 152 200", " zone 25 hero 152,200 "},
+        {REPLAY_CALDRITH, "39 152 200", " zone 39 hero 152,200 "},
+    };
+    for (const Placed& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " place " + c.place);
+        const std::string file = (fs::path(dir) / "placed.replay").string();
+        std::ofstream(file) << "start place " << c.place << "\nseed 1\n5\n";
+        Output r = run(std::string(c.driver) + " " + file);
+        ASSERT_EQ(r.status, 0);
+        std::string end = lastLine(r.out);
+        EXPECT_NE(end.find(" mode 0 "), std::string::npos) << end;
+        EXPECT_NE(end.find(c.want), std::string::npos) << end;
     }
 }
