@@ -64,8 +64,8 @@ int Joueur::entreType(int type, int& retour) {
 }
 
 void Joueur::pasAnimation(int retour) {
-    anim++;
-    if (anim > animMax) anim = retour;
+    // Past the last frame (or a counter out of its range) back to the first.
+    anim = anim >= animMax ? retour : anim + 1;
     const bool fin = anim == retour; // just wrapped
     if (typeAnim == ANIM_ARC && fin && fleche > 0) tireFleche();
     if ((typeAnim == ANIM_FEU || typeAnim == ANIM_GLACE) && fin) tireMagie();

@@ -21,7 +21,7 @@ int sature(long long v) {
 
 void Joueur::lance(int vitesse) {
     if (porte <= 0) return;
-    tir(porte + kTirPorte, direction, x, y, vitesse);
+    tir(sature(static_cast<long long>(porte) + kTirPorte), direction, x, y, vitesse);
     porte = 0;
 }
 
