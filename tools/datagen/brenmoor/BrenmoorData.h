@@ -87,4 +87,12 @@ int brenmoorSkyTile();
 bool showsBackground(int zone, int x1, int y1);
 void openToTheSky(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 
+// The outdoors' ground and scenery, on the last sheet, which no rule of the
+// program reads or animates.
+constexpr int kHerbe = 4900, kArbre = 4901, kRocher = 4902, kChemin = 4903, kHaie = 4904,
+              kFleurs = 4905;
+// The look of the tiles the hero's terrain queries name (BrenmoorTerrainRoles.cpp);
+// Plain for any other.
+TileKind brenmoorTerrainRole(int v);
+
 #endif
