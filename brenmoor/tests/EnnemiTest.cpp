@@ -268,6 +268,25 @@ TEST(JeuDegats, NoHitOnAnInvincibleOrMissedHero) {
     EXPECT_EQ(a.heros()->getVie(), 10);
 }
 
+// A crawler standing on the hero, as zone 1's spiders may by a doorway: one
+// hit, then the hurt time keeps the rest off for over two seconds of play.
+TEST(JeuDegats, AnEnemyOnTheHeroHitsOnceInTheHurtTime) {
+    for (int kind : {3, 4}) {
+        Arene a;
+        a.heros()->setVie(6);
+        a.ajoute(kind, a.heros()->getX(), a.heros()->getY() + 4);
+        int pertes = 0, vie = 6;
+        for (int f = 0; f < 110; f++) { // 20 ms frames
+            fakeClock().advance(20);
+            a.frames(1);
+            if (a.heros()->getVie() < vie) pertes++;
+            vie = a.heros()->getVie();
+        }
+        EXPECT_EQ(pertes, 1) << "kind " << kind;
+        EXPECT_EQ(vie, 4) << "kind " << kind;
+    }
+}
+
 namespace {
 
 // A seed whose first twelve-way draw is r.

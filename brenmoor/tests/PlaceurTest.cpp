@@ -2,6 +2,7 @@
 // left out, the marked rooms, and the same places from the same map.
 #include "BrenmoorJeu.h"
 
+#include "MondeTables.h"
 #include "Placeur.h"
 
 #include <gtest/gtest.h>
@@ -107,5 +108,25 @@ TEST(Placeur, LeftOutRoomsHeldCellsAndMarkedRooms) {
     for (int k = 0; k < 5; k++) {
         ASSERT_TRUE(p.placeMarquee(3, 3, x, y));
         EXPECT_EQ(x / 320, 1) << k;
+    }
+}
+
+// Outdoors the crowd stands on the grass as on the floor; other walkable
+// ground is no place for it.
+TEST(Placeur, TheGivenGroundCountsAsFreeFloor) {
+    struct Cas {
+        int tuile, solLibre;
+        size_t places;
+    };
+    // A screen's twelve boxes, less the one the hero's way in keeps clear.
+    const Cas cas[] = {
+        {kSolHerbe, kSolHerbe, 11}, {kSolHerbe, 0, 0}, {0, kSolHerbe, 11}, {5, kSolHerbe, 0}};
+    for (const Cas& k : cas) {
+        JeuWorld w;
+        w.carte(32, 320, 240, k.tuile);
+        w.nouvellePartie();
+        w.va(32, 152, 100);
+        Placeur p(*w.monde(), CaveDeux::ecran, {}, {}, {}, k.solLibre);
+        EXPECT_EQ(tout(p, 100).size(), k.places) << k.tuile << " " << k.solLibre;
     }
 }

@@ -10,8 +10,9 @@ const int CELLULE = 16, ECRAN_W = 320, ECRAN_H = 240;
 }
 
 Placeur::Placeur(Monde& m, const std::function<Salle(int, int)>& salleDe,
-                 const std::set<Case>& exclues, const std::set<Case>& aNettoyer, std::set<Case> p)
-    : monde(m), pris(std::move(p)) {
+                 const std::set<Case>& exclues, const std::set<Case>& aNettoyer, std::set<Case> p,
+                 int sol)
+    : monde(m), solLibre(sol), pris(std::move(p)) {
     std::set<Case> vues;
     std::vector<Salle> autres;
     for (int r = 0; r < m.getHauteur() / ECRAN_H; r++)
@@ -82,8 +83,8 @@ bool Placeur::ecran(int& x, int& y) {
 bool Placeur::libre(int cx, int cy) {
     if (pris.count({cx, cy})) return false;
     const int x = cx * CELLULE, y = cy * CELLULE;
-    if (x >= monde.getLargeur() || y >= monde.getHauteur() || monde.motifValue(x, y) != 0)
-        return false;
+    const int v = x < monde.getLargeur() && y < monde.getHauteur() ? monde.motifValue(x, y) : -1;
+    if (v != 0 && v != solLibre) return false;
     for (int q = 0; q < 4; q++)
         if (monde.murValue(x + q % 2 * 8, y + q / 2 * 8) != 0) return false;
     return true;

@@ -20,9 +20,10 @@ class Placeur {
     using Case = std::pair<int, int>;
 
     // salleDe: the room that holds a pixel. Rooms are known by their top-left
-    // corner; those in exclues get no one. pris: cells already held.
+    // corner; those in exclues get no one. pris: cells already held. The crowd
+    // stands on ground 0 and on solLibre (a program's outdoor grass).
     Placeur(Monde& m, const std::function<Salle(int, int)>& salleDe, const std::set<Case>& exclues,
-            const std::set<Case>& aNettoyer, std::set<Case> pris);
+            const std::set<Case>& aNettoyer, std::set<Case> pris, int solLibre = 0);
 
     // The cells of an actor's box of two by two cells at pixel (x, y).
     static void prend(std::set<Case>& pris, int x, int y);
@@ -51,6 +52,7 @@ class Placeur {
     bool dansSalle(size_t k, int w, int h, int& x, int& y);
 
     Monde& monde;
+    int solLibre;
     std::vector<Salle> salles;
     std::vector<int> remplies;
     std::vector<bool> marquees;

@@ -370,7 +370,8 @@ Placeur placeur(Monde& m, int zone, const std::vector<const Ligne*>& lignes) {
             exclues.insert({s.gauche, s.haut});
         });
     }
-    return Placeur(m, [zone](int x, int y) { return salleDe(zone, x, y); }, exclues, {}, pris);
+    return Placeur(m, [zone](int x, int y) { return salleDe(zone, x, y); }, exclues, {}, pris,
+                   kSolHerbe);
 }
 
 // Cells of an enemy kind's box, at least the crowd's box.

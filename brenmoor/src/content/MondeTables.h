@@ -25,6 +25,9 @@ Table<EcranMusique> ecransMusique();
 // A dungeon's floor by its room's left edge: the first band whose bound the
 // edge lies below. Zones 25 and 28 count their floors by blocks of rooms.
 constexpr int kSansBorne = 1 << 30;
+
+// The outdoors' grass: the crowd stands on it as on the floor 0.
+constexpr int kSolHerbe = 4900;
 struct EtageBandes {
     int zone;
     int bornes[4]; // exclusive, rising; kSansBorne ends the list

@@ -2,6 +2,7 @@
 #define DATAGEN_BRENMOORDATA_H
 
 #include "DataSet.h"
+#include "MondeTables.h"
 
 // brenmoor's data set: its tables, read from its core.
 extern const Program kBrenmoor;
@@ -86,5 +87,13 @@ int brenmoorSkyTile();
 // Whether the program draws a background under the room at (x1, y1) of a zone.
 bool showsBackground(int zone, int x1, int y1);
 void openToTheSky(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+
+// The outdoors' ground and scenery, on the last sheet, which no rule of the
+// program reads or animates.
+constexpr int kHerbe = kSolHerbe, kArbre = 4901, kRocher = 4902, kChemin = 4903, kHaie = 4904,
+              kFleurs = 4905;
+// The look of the tiles the hero's terrain queries name (BrenmoorTerrainRoles.cpp);
+// Plain for any other.
+TileKind brenmoorTerrainRole(int v);
 
 #endif

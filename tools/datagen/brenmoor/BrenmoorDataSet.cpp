@@ -83,6 +83,9 @@ struct TileRole {
 
 const TileRole kTileRoles[] = {
     {0, 0, TileKind::Floor},          {213, 213, TileKind::Wall},
+    {kHerbe, kHerbe, TileKind::Grass}, {kArbre, kArbre, TileKind::Tree},
+    {kRocher, kRocher, TileKind::Rock}, {kChemin, kChemin, TileKind::Path},
+    {kHaie, kHaie, TileKind::Hedge},  {kFleurs, kFleurs, TileKind::Flowers},
     {214, 214, TileKind::DoorOpen},   {303, 303, TileKind::Chest},
     {304, 304, TileKind::ChestOpen},  {28, 28, TileKind::Pond},
     {463, 463, TileKind::Pond},       {466, 466, TileKind::Pond},
@@ -114,8 +117,9 @@ TileKind brenmoorTileKind(int v) {
         if (v == b.gauche || v == b.droite) return TileKind::DoorShut;
     for (const TuileFissure& f : tuilesFissures())
         if (v == f.tuile) return TileKind::Cracked;
-    return TileKind::Plain;
+    return brenmoorTerrainRole(v);
 }
+
 
 // Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
 // splashes, breaking and bushes.
@@ -306,12 +310,14 @@ std::vector<ZoneMap> brenmoorMaps() {
 
 } // namespace
 
-// Floor 0, walls and scenery 213, outdoor doors 214 (tiles no rule of the
-// program names); ponds of water 28, which ice freezes.
+// Floor 0 and walls 213 indoors, outdoor doors 214 (tiles no rule of the
+// program names); grass, trees, rocks and hedges outdoors; ponds of water 28,
+// which ice freezes.
 const Program kBrenmoor = {
     "brenmoor",     brenmoorPictures,
     brenmoorSounds, brenmoorTunes,
-    brenmoorMaps,   MapTiles{0, 213, 0, 213, 213, 28},
+    brenmoorMaps,   MapTiles{0, 213, kHerbe, kArbre, kRocher, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             BuildingTiles{}, kChemin, kHaie, kFleurs},
     brenmoorTileKind, brenmoorItems,
     kLayout,        drawGrailIcon,
     drawBrenmoorWorldMap,

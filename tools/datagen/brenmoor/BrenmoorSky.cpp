@@ -107,7 +107,10 @@ bool showsBackground(int zone, int x1, int y1) {
 void openToTheSky(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
     for (int x = 0; x < l.cols(); x++)
         for (int y = 0; y < l.rows(); y++) {
-            if (l.motif(x, y) != t.wall) continue;
+            // Outdoors the scenery stands solid too: the sky shows through it.
+            const int v = l.motif(x, y);
+            if (v != t.wall && !(z.outdoor && (v == t.tree || v == t.rock || v == t.hedge)))
+                continue;
             int x1 = 0, y1 = 0; // the room the cell's screen belongs to
             if (z.outdoor) {
                 // An edge scroll into the zone draws its edge screens before

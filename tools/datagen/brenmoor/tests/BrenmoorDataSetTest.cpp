@@ -584,6 +584,42 @@ TEST(BrenmoorMaps, TilesOfTheMapsHaveTheirRoles) {
     }
 }
 
+// The outdoors are land: grass with trees, rocks and hedges, no room floor;
+// the tiles the terrain rules name show what they are.
+TEST(BrenmoorMaps, TheOutdoorsAreLandAndTheTerrainTilesHaveTheirLook) {
+    const MapTiles& t = kBrenmoor.tiles;
+    for (int zone = 1; zone <= 14; zone++) {
+        std::map<int, int> n;
+        const Carte& c = carteDe(zone);
+        for (int x = 0; x < c.cols(); x++)
+            for (int y = 0; y < c.rows(); y++)
+                n[c.motif(x, y)]++;
+        EXPECT_EQ(n[t.floor], 0) << zone;
+        EXPECT_GT(n[t.grass], c.cols() * c.rows() * 9 / 10) << zone;
+        EXPECT_GT(n[t.tree] + n[t.rock] + n[t.hedge], 0) << zone;
+    }
+    struct Role {
+        int tuile;
+        TileKind kind;
+    };
+    const Role roles[] = {
+        {t.grass, TileKind::Grass},    {t.tree, TileKind::Tree},
+        {t.rock, TileKind::Rock},      {t.hedge, TileKind::Hedge},
+        {t.path, TileKind::Path},      {t.flowers, TileKind::Flowers},
+        {2324, TileKind::Sign},        {33, TileKind::Sign}, // signs lifted too
+        {160, TileKind::Sign},         {30, TileKind::Pot},
+        {32, TileKind::Stone},         {38, TileKind::HeavyStone},
+        {40, TileKind::Lifted},        {2325, TileKind::Lifted},
+        {26, TileKind::Bush},          {29, TileKind::Stump},
+        {25, TileKind::Pit},           {610, TileKind::DoorShut},
+        {602, TileKind::DoorOpen},     {2311, TileKind::BlockRaised},
+        {2310, TileKind::BlockLowered}, {2951, TileKind::StarSwitch},
+        {2950, TileKind::SwitchDown},  {3417, TileKind::PadOn},
+    };
+    for (const Role& r : roles)
+        EXPECT_EQ(kBrenmoor.tileKind(r.tuile), r.kind) << r.tuile;
+}
+
 // The places where the program draws a sky under its ground: zone 14
 // everywhere, zone 25's rooms from x 2560 and zone 28's room at (2240, 1680).
 bool skyUnder(int zone, int x1, int y1) {
