@@ -74,6 +74,8 @@ class Jeu {
     bool isEnnemi(int x, int y, int w, int h, int listId, int kind);
     // A living block's square holds the point.
     bool isCaisse(int x, int y);
+    // Some pixel of the box is on a block.
+    bool isCaisse(int x, int y, int w, int h);
     // Takes every living pickup that the box touches.
     void testRamasse(int x, int y, int w, int h);
     // Pushes the living block under the point: its answer, 0 when none.

@@ -48,8 +48,13 @@ bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
 }
 
 bool Jeu::isCaisse(int x, int y) {
+    return isCaisse(x, y, 1, 1);
+}
+
+bool Jeu::isCaisse(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
     for (Caisse* c = caisses; c; c = c->getSuivant())
-        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16))
+        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, w, h, c->getX(), c->getY(), 16, 16))
             return true;
     return false;
 }

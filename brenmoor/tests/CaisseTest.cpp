@@ -130,3 +130,41 @@ TEST(Caisse, BlocksOutOfViewDoNotSlide) {
     w.jeu.getCaisses()->draw(w.ecran);
     EXPECT_EQ(b->getX(), 98);
 }
+
+TEST(Caisse, BoxQueriesAnswerAsTheirPixelsDo) {
+    ActeursWorld w;
+    w.caisse(48, 16);
+    // A fallen block, over its hole.
+    w.code(80, 48, -1);
+    Caisse* tombe = w.caisse(64, 48);
+    tombe->pousse(E);
+    glisse(w, tombe);
+    ASSERT_EQ(tombe->getVie(), 0);
+    const int quarts[][3] = {{0, 0, 1},  {3, 1, 1},  {4, 3, 12}, {5, 3, -1},
+                             {2, 4, 13}, {7, 0, 14}, {1, 5, 999}};
+    for (const auto& q : quarts)
+        w.monde()->setMurs(q[0], q[1], q[2]);
+    const int tailles[][2] = {{1, 1}, {5, 9}, {8, 8}, {16, 16}, {23, 7}, {0, 4}, {8, 0}, {-3, 5}};
+    int libres = 0, total = 0;
+    for (int vole = 0; vole < 2; vole++)
+        for (const auto& t : tailles)
+            for (int y = -30; y < 90; y += 3)
+                for (int x = -30; x < 110; x++) {
+                    bool parPixel = true, caisse = false;
+                    for (int i = x; i < x + t[0]; i++)
+                        for (int j = y; j < y + t[1]; j++) {
+                            parPixel = parPixel && w.jeu.isMarchable(i, j, 1, 1, vole);
+                            caisse = caisse || w.jeu.isCaisse(i, j);
+                        }
+                    if (!vole) {
+                        ASSERT_EQ(w.jeu.isNotFull(x, y, t[0], t[1]), parPixel) << x << "," << y;
+                    }
+                    ASSERT_EQ(w.jeu.isNotFull(x, y, t[0], t[1], 1, 1, vole), parPixel)
+                        << x << "," << y << " " << t[0] << "x" << t[1] << " vole " << vole;
+                    ASSERT_EQ(w.jeu.isCaisse(x, y, t[0], t[1]), caisse) << x << "," << y;
+                    libres += parPixel;
+                    total++;
+                }
+    EXPECT_GT(libres, total / 4) << "both answers occur";
+    EXPECT_LT(libres, total * 3 / 4);
+}

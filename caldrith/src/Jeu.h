@@ -71,6 +71,8 @@ class Jeu {
     bool isVide(int x, int y, int w, int h);
     bool isWater(int x, int y, int w, int h);
     bool isCaisse(int x, int y);
+    // Some pixel of the box is on a block.
+    bool isCaisse(int x, int y, int w, int h);
     bool isPnj(int x, int y, int w, int h, int listId);
     int pousse(int x, int y, Direction d);
     bool verifZoneJoueur(int x, int y, int w, int h, int n);

@@ -49,9 +49,14 @@ bool Jeu::isWater(int x, int y, int w, int h) {
 }
 
 bool Jeu::isCaisse(int x, int y) {
+    return isCaisse(x, y, 1, 1);
+}
+
+bool Jeu::isCaisse(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
     for (Caisse* c = static_cast<Caisse*>(caisses->getSuivant()); c;
          c = static_cast<Caisse*>(c->getSuivant()))
-        if (c->getVie() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16)) return true;
+        if (c->getVie() != 0 && chevauche(x, y, w, h, c->getX(), c->getY(), 16, 16)) return true;
     return false;
 }
 

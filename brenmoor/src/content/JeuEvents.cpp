@@ -296,7 +296,7 @@ bool Jeu::testSalleBoss(const SalleBoss& b) {
         const bool garde = zone != 21 || (nbEnnemis() == 1 && premier);
         if (garde) {
             if (zone == 21) premier->reveil();
-            audio->playSound(kSonPorte);
+            son(kSonPorte);
             joueur->moveY(-16);
             if (zone == 25) {
                 if (coeur) audio->playSpecial(kSpecialApresBoss);
