@@ -205,32 +205,9 @@ void Jeu::teleporte(int destination) {
     finZone();
 }
 
-void Jeu::ecrit(int id, bool cadre, bool defil, int x, int y, int w, int h) {
-    setText(true);
-    texte->setTexte(id, x, y, w, h, cadre, defil, 30);
-}
 
-void Jeu::setText(bool b) {
-    text = b;
-    stop = b;
-}
 
-void Jeu::setMenu(bool b) {
-    menu = b;
-    if (b) stop = true;
-    if (menuPause) {
-        if (b)
-            menuPause->menuIn();
-        else
-            menuPause->menuOut();
-    }
-}
 
-void Jeu::trouve(int id) {
-    ecrit(id);
-    joueur->setTrouve(id);
-    son(19);
-}
 
 bool Jeu::isDehors() const {
     return classeDeZone(zone) == Z_DEHORS;
@@ -259,10 +236,4 @@ int Jeu::musiqueZone() const {
     return zone;
 }
 
-void Jeu::affiche(SDL_Surface* screen, std::string s, int x, int y) {
-    texte->affiche(screen, s, x, y);
-}
 
-void Jeu::son(int id) {
-    if (audio) audio->playSound(id);
-}

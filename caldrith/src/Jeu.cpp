@@ -183,41 +183,11 @@ void Jeu::finZone() {
     scrolling();
 }
 
-void Jeu::ecrit(int id, bool cadre, bool defil, int x, int y, int w, int h) {
-    setText(true);
-    texte->setTexte(id, x, y, w, h, cadre, defil, 30);
-}
 
-void Jeu::setText(bool b) {
-    text = b;
-    stop = b;
-}
 
-void Jeu::setMenu(bool b) {
-    menu = b;
-    if (b) stop = true;
-    // The menu's slide-out gives the game back once it is out of sight.
-    if (menuPause) {
-        if (b)
-            menuPause->menuIn();
-        else
-            menuPause->menuOut();
-    }
-}
 
-void Jeu::trouve(int id) {
-    ecrit(id);
-    joueur->setTrouve(id);
-    son(19);
-}
 
-void Jeu::affiche(SDL_Surface* screen, std::string s, int x, int y) {
-    texte->affiche(screen, s, x, y);
-}
 
-void Jeu::son(int id) {
-    if (audio) audio->playSound(id);
-}
 
 int Jeu::finTexte(int id) {
     for (const IssueTexte& i : issuesTextes()) {
