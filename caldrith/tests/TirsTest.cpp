@@ -301,3 +301,33 @@ TEST(Tirs, HurtTheHeroLosesTheGrapple) {
     vole(h);
     EXPECT_FALSE(vivant(premier(h)));
 }
+
+// The hero's bow and rods send their shot off from where he stands, and it flies.
+TEST(Tirs, TheHerosBowAndRodsLaunchAShotThatFlies) {
+    struct Cas {
+        int objet, niveau, anim; // the item owned, and the animation that uses it
+        int type, dx, dy;        // the shot and its start from the hero, facing right
+    };
+    const Cas cas[] = {{0, 2, 5, 1, 4, 7}, {0, 3, 5, 2, 4, 7}, {3, 1, 8, 5, 0, 8},
+                       {4, 1, 9, 6, 0, 8}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        Heros h;
+        Joueur* j = h.heros();
+        h.place(100, 100, E);
+        j->trouveObjet(c.objet, c.niveau);
+        j->setFleche(5);
+        j->setMagie(32);
+        j->setTypeAnim(c.anim);
+        for (int i = 0; i < 20 && !premier(h); i++)
+            h.pas();
+        Projectile* p = premier(h);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getType(), c.type);
+        EXPECT_EQ(p->getDirection(), E);
+        EXPECT_EQ(p->getX(), 100 + c.dx);
+        EXPECT_EQ(p->getY(), 100 + c.dy);
+        vole(h);
+        EXPECT_EQ(p->getX(), 108 + c.dx);
+    }
+}
