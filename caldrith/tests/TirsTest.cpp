@@ -161,7 +161,7 @@ TEST(Tirs, AnArrowFliesStopsAtTheWallSticksAndVanishes) {
     EXPECT_EQ(premier(h), nullptr);
 }
 
-TEST(Tirs, AnArrowOverALedgeNeitherHitsNorStopsAtAWall) {
+TEST(Tirs, AShotRisenOverALedgeStrikesNothing) {
     Heros h;
     h.monde()->setValeur(192, 160, BUISSON, -1, 0, 0);
     // Rising over a ledge (code 6 raises a flight to the right).
@@ -288,6 +288,14 @@ TEST(Tirs, AShotHurtsTheHeroByItsKind) {
         EXPECT_EQ(h.heros()->isLapin(), c.lapin);
         EXPECT_EQ(vivant(premierTir(h)), c.reste);
     }
+    // Sent back, a shot still hurts the hero it crosses.
+    Heros h;
+    h.heros()->setEpee(3);
+    vie(h, 20);
+    h.jeu.ajouteSnipe(1, 168, 176, 0, 0);
+    ASSERT_TRUE(premierTir(h)->renvoit(N));
+    vole(h);
+    EXPECT_EQ(h.heros()->getVie(), 16);
 }
 
 TEST(Tirs, HurtTheHeroLosesTheGrapple) {
@@ -330,4 +338,21 @@ TEST(Tirs, TheHerosBowAndRodsLaunchAShotThatFlies) {
         vole(h);
         EXPECT_EQ(p->getX(), 108 + c.dx);
     }
+}
+
+TEST(Tirs, TheGrappleGripsAHookPointAndPullsTheHeroThere) {
+    Heros h;
+    for (int x = 0; x < 640; x += 16)
+        h.cellule(x, 96, 11);
+    h.place(100, 200, N);
+    h.heros()->setTypeAnim(6);
+    h.jeu.ajouteProjectile(3, N, 102, 214, 8);
+    for (int i = 0; i < 20 && vivant(premier(h)); i++)
+        vole(h);
+    EXPECT_FALSE(vivant(premier(h)));
+    // Pulled up below the hook point, standing.
+    EXPECT_LT(h.heros()->getY(), 200);
+    EXPECT_GE(h.heros()->getY(), 100);
+    EXPECT_TRUE(h.heros()->verifZone());
+    EXPECT_EQ(h.heros()->getTypeAnim(), 0);
 }
