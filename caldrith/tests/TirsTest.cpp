@@ -96,9 +96,9 @@ TEST(Tirs, EveryShotKindTakesItsBoxForceDamageAndReturn) {
         bool renvoyable;
     };
     const Cas cas[] = {
-        {1, 7, 7, 7, 7, 2, 4, 0, true},     {2, 7, 16, 16, 7, 4, 4, 1, false},
-        {3, 16, 8, 8, 16, 4, 12, 1, true},  {4, 8, 13, 8, 13, 2, 6, 0, false},
-        {5, 16, 16, 16, 16, 2, 12, 1, true}, {6, 83, 148, 83, 148, 6, 12, 4, false},
+        {1, 7, 7, 7, 7, 2, 4, 0, true},       {2, 7, 16, 16, 7, 4, 4, 1, false},
+        {3, 16, 8, 8, 16, 4, 12, 1, true},    {4, 8, 13, 8, 13, 2, 6, 0, false},
+        {5, 16, 16, 16, 16, 2, 12, 1, true},  {6, 83, 148, 83, 148, 6, 12, 4, false},
         {7, 22, 22, 22, 22, 0, 13, 1, false}, {8, 7, 7, 7, 7, 0, 15, 0, true},
     };
     for (const Cas& c : cas) {
@@ -270,7 +270,7 @@ TEST(Tirs, ASentBackShotStrikesWithItsOwnKind) {
 
 TEST(Tirs, AShotHurtsTheHeroByItsKind) {
     struct Cas {
-        int kind, vie; // life after the hit, from 20, with no defense (force x 2)
+        int kind, vie;     // life after the hit, from 20, with no defense (force x 2)
         bool lapin, reste; // a rabbit; the shot still there
     };
     const Cas cas[] = {{1, 16, false, false}, {4, 16, false, false}, {5, 16, false, false},
@@ -316,8 +316,8 @@ TEST(Tirs, TheHerosBowAndRodsLaunchAShotThatFlies) {
         int objet, niveau, anim; // the item owned, and the animation that uses it
         int type, dx, dy;        // the shot and its start from the hero, facing right
     };
-    const Cas cas[] = {{0, 2, 5, 1, 4, 7}, {0, 3, 5, 2, 4, 7}, {3, 1, 8, 5, 0, 8},
-                       {4, 1, 9, 6, 0, 8}};
+    const Cas cas[] = {
+        {0, 2, 5, 1, 4, 7}, {0, 3, 5, 2, 4, 7}, {3, 1, 8, 5, 0, 8}, {4, 1, 9, 6, 0, 8}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
         Heros h;
