@@ -88,6 +88,8 @@ class Jeu {
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
     bool applatitBloc(int x, int y);
+    // Sends back the first shot over the point that accepts it.
+    bool renvoieProj(int x, int y, Direction d);
     // An attack's box against the hero.
     bool testDegat(int x, int y, int w, int h, int kind, int force, Direction d);
     // Living enemies inside the current room, and over a box.
@@ -197,6 +199,10 @@ class Jeu {
         else
             tete = nouveau;
     }
+
+  public:
+    // Stand-ins until the walls' events land: no wall opens.
+    int exploseMur(int, int) { return 0; }
 };
 
 #endif

@@ -9,6 +9,9 @@ extern const Program kCaldrith;
 // Where its sheets hold the pictures of its items (CaldrithItems.cpp).
 std::vector<ItemCell> caldrithItems();
 
+// The sheets of the projectiles, effects and enemy shots (CaldrithTirs.cpp).
+void addCaldrithTirs(std::vector<Picture>& v);
+
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);
 
