@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -28,6 +29,18 @@ struct EventWorld : CaldrithWorld {
                 h = std::max(h, e.y / 240 + 2);
             }
         carte(z, w, h, 0, cellules);
+        jeu.init(1);
+        jeu.getJoueur()->setX(x);
+        jeu.getJoueur()->setY(y);
+        jeu.setZone(z);
+        jeu.getMonde()->changeZone(z);
+    }
+    // Zone z as the data set generator drew it.
+    void entreGeneree(int z, int x, int y) {
+        const std::filesystem::path carte = "data/map/carte" + std::to_string(z) + ".map";
+        std::filesystem::create_directories(carte.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(CALDRITH_RUN_DIR) / carte, carte,
+                                   std::filesystem::copy_options::overwrite_existing);
         jeu.init(1);
         jeu.getJoueur()->setX(x);
         jeu.getJoueur()->setY(y);
@@ -372,4 +385,42 @@ TEST(MondeBlocs, AHeroCaughtInARaisedBlockIsNoLongerAllowedThere) {
     // What the colour switch then does: swap back, and he stands free again.
     m->permuteBlocs();
     EXPECT_TRUE(w.jeu.verifZoneJoueur(j->getX(), j->getY() + 8, 16, 16, 2));
+}
+
+// The generated maps hold every event's first state where its row looks: each
+// room to clear opens when entered empty, each boss room shuts, each torch
+// door opens on its last torch.
+TEST(JeuEvents, OnTheGeneratedMapsEveryEventWorksFromItsStart) {
+    int n = 0;
+    for (const EvenementSalle& e : evenementsSalles()) {
+        SCOPED_TRACE("zone " + std::to_string(e.zone) + " at " + std::to_string(e.x) + "," +
+                     std::to_string(e.y));
+        int x, y;
+        dansSalle(e, x, y);
+        EventWorld w;
+        if (e.garde == G_NETTOYEE || e.garde == G_AU_PLUS_UN) {
+            w.entreGeneree(e.zone, x, y);
+            EXPECT_TRUE(w.demande(e.p1));
+            n++;
+        } else if (e.effet == E_ENFERME) {
+            w.entreGeneree(e.zone, x, y);
+            if (e.garde == G_PEUPLEE) {
+                w.jeu.ajouteEnnemi(1, x, y, false);
+                w.jeu.testAnim();
+            }
+            EXPECT_EQ(w.monde()->motifValue(e.x, e.y), e.ferme);
+            n++;
+        } else if (e.garde == G_ALLUMEES || e.garde == G_ETEINTES) {
+            w.entreGeneree(e.zone, 24, 24);
+            for (int k = 0; k < e.nbTorches; k++) {
+                EXPECT_FALSE(w.demande(e.p1));
+                const PointSol& p = e.torches[k];
+                EXPECT_TRUE(e.garde == G_ALLUMEES ? w.jeu.allumeTorche(p.x, p.y)
+                                                  : w.jeu.etteintTorche(p.x, p.y));
+            }
+            EXPECT_TRUE(w.demande(e.p1));
+            n++;
+        }
+    }
+    EXPECT_EQ(n, 25 + 9 + 17);
 }
