@@ -123,6 +123,18 @@ TEST(JeuEvents, AnEnemyOutsideTheRoomKeepsNoDoorShut) {
     EXPECT_TRUE(v.passages().empty());
 }
 
+TEST(JeuEvents, ZoneFifteensWestDoorTakesAnyRoomUpToLeft320) {
+    const struct {
+        int x;
+        bool ouvre;
+    } cas[] = {{150, true}, {320 + 150, true}, {640 + 150, false}};
+    for (const auto& c : cas) {
+        EventWorld w;
+        w.entre(15, c.x, 720 + 100, {sol(320, 816, 1601)});
+        EXPECT_EQ(w.demande({20, 51, 1}), c.ouvre) << c.x;
+    }
+}
+
 TEST(JeuEvents, ABossRoomShutsOnEntryAndOpensOnceItsCrystalIsHeld) {
     const auto rows = lignes([](const EvenementSalle& e) { return e.effet == E_ENFERME; });
     ASSERT_EQ(rows.size(), 9u);
