@@ -1,9 +1,9 @@
 // The room events of the dungeons and of cave 23, and the colour blocks:
 // every room to clear opens once cleared, the boss rooms shut and open again,
 // the torch doors open on their last torch, the blocks swap.
+#include "JeuEvents.h"
 #include "CaldrithWorld.h"
 #include "Ennemi.h"
-#include "JeuEvents.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "MondeBlocs.h"
@@ -76,9 +76,8 @@ std::vector<EvenementSalle> lignes(bool (*garde)(const EvenementSalle&)) {
 } // namespace
 
 TEST(JeuEvents, EveryRoomToClearOpensOnceItsEnemiesAreDead) {
-    const auto rows = lignes([](const EvenementSalle& e) {
-        return e.garde == G_NETTOYEE || e.garde == G_AU_PLUS_UN;
-    });
+    const auto rows = lignes(
+        [](const EvenementSalle& e) { return e.garde == G_NETTOYEE || e.garde == G_AU_PLUS_UN; });
     ASSERT_EQ(rows.size(), 25u);
     for (const EvenementSalle& e : rows) {
         SCOPED_TRACE("zone " + std::to_string(e.zone) + " room " + std::to_string(e.gaucheMin) +
@@ -216,9 +215,8 @@ TEST(JeuEvents, ZoneNineteensBossRoomOpensNorthWhenClearedAndSouthOnTheLastSword
 }
 
 TEST(JeuEvents, ATorchDoorOpensOnItsLastTorchAndNotBefore) {
-    const auto rows = lignes([](const EvenementSalle& e) {
-        return e.garde == G_ALLUMEES || e.garde == G_ETEINTES;
-    });
+    const auto rows = lignes(
+        [](const EvenementSalle& e) { return e.garde == G_ALLUMEES || e.garde == G_ETEINTES; });
     ASSERT_EQ(rows.size(), 17u);
     for (const EvenementSalle& e : rows) {
         SCOPED_TRACE("zone " + std::to_string(e.zone) + " door " + std::to_string(e.x) + "," +
@@ -246,13 +244,15 @@ TEST(JeuEvents, ATorchDoorOpensOnItsLastTorchAndNotBefore) {
 
 TEST(JeuEvents, TorchesLitWhileTheDoorIsOpenDoNothing) {
     EventWorld w;
-    w.entre(14, 4, 4, {sol(1104, 720, 0), sol(1072, 656, kTorcheEteinte), sol(1152, 656, kTorcheEteinte)});
+    w.entre(14, 4, 4,
+            {sol(1104, 720, 0), sol(1072, 656, kTorcheEteinte), sol(1152, 656, kTorcheEteinte)});
     w.jeu.allumeTorche(1072, 656);
     w.jeu.allumeTorche(1152, 656);
     EXPECT_TRUE(w.passages().empty());
     // Zone 18: relighting the torches does not shut what opened.
     EventWorld v;
-    v.entre(18, 4, 4, {sol(320, 1056, 1973), sol(272, 1040, kTorcheAllumee), sol(272, 1104, kTorcheAllumee)});
+    v.entre(18, 4, 4,
+            {sol(320, 1056, 1973), sol(272, 1040, kTorcheAllumee), sol(272, 1104, kTorcheAllumee)});
     v.jeu.etteintTorche(272, 1040);
     v.jeu.etteintTorche(272, 1104);
     EXPECT_TRUE(v.demande({20, 66, 1}));
@@ -265,7 +265,8 @@ TEST(JeuEvents, TorchesLitWhileTheDoorIsOpenDoNothing) {
 
 TEST(JeuEvents, ZoneSeventeensRoomBelowRelightsItsTorchesSilently) {
     EventWorld w;
-    w.entre(17, 960 + 150, 1680 + 100, {sol(1088, 2192, kTorcheEteinte), sol(1136, 2192, kTorcheEteinte)});
+    w.entre(17, 960 + 150, 1680 + 100,
+            {sol(1088, 2192, kTorcheEteinte), sol(1136, 2192, kTorcheEteinte)});
     EXPECT_TRUE(w.demande({69, 135, 0}));
     Monde* m = w.monde();
     for (int x : {1088, 1136}) {
@@ -352,7 +353,8 @@ TEST(MondeBlocs, TheColourBlocksSwapAndSwapBack) {
         std::vector<CaldrithWorld::Cellule> cel;
         int premiers = 0, autres = 0;
         chaqueBloc(c.zone, [&](int x, int y, bool p) {
-            cel.push_back({x / 16, y / 16, p ? kBloc1345Bas : kBloc1346Haut, p ? 0 : kCodeBlocLeve, 0, 0});
+            cel.push_back(
+                {x / 16, y / 16, p ? kBloc1345Bas : kBloc1346Haut, p ? 0 : kCodeBlocLeve, 0, 0});
             (p ? premiers : autres)++;
         });
         EXPECT_EQ(premiers, c.premiers);
@@ -386,7 +388,9 @@ TEST(MondeBlocs, AHeroCaughtInARaisedBlockIsNoLongerAllowedThere) {
     EventWorld w;
     w.entre(22, 4, 4, {}, 1, 3);
     Monde* m = w.monde();
-    chaqueBloc(22, [&](int x, int y, bool p) { m->setValeur(x, y, p ? kBloc1345Bas : kBloc1346Haut, p ? 0 : kCodeBlocLeve); });
+    chaqueBloc(22, [&](int x, int y, bool p) {
+        m->setValeur(x, y, p ? kBloc1345Bas : kBloc1346Haut, p ? 0 : kCodeBlocLeve);
+    });
     Joueur* j = w.jeu.getJoueur();
     j->setX(96);
     j->setY(640 - 8); // feet on the lowered row

@@ -12,12 +12,13 @@ constexpr int kCodeBlocLeve = 2;
 
 // Swaps the blocks: cellules(f) calls f(x, y, premier) for every block cell
 // of the zone, premier for the 1345 group; returns the new state.
-template <class M, class Cellules> int permuteCouleurs(M& m, int sondeX, int sondeY, Cellules cellules) {
+template <class M, class Cellules>
+int permuteCouleurs(M& m, int sondeX, int sondeY, Cellules cellules) {
     const int etat = m.motifValue(sondeX, sondeY) == kBloc1346Haut ? 1 : 0;
     cellules([&](int x, int y, bool premier) {
         const bool leve = premier == (etat == 1);
-        const int tuile = premier ? (leve ? kBloc1345Haut : kBloc1345Bas)
-                                  : (leve ? kBloc1346Haut : kBloc1346Bas);
+        const int tuile =
+            premier ? (leve ? kBloc1345Haut : kBloc1345Bas) : (leve ? kBloc1346Haut : kBloc1346Bas);
         m.setValeur(x, y, tuile, leve ? kCodeBlocLeve : 0);
     });
     return etat;

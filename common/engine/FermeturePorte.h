@@ -9,8 +9,8 @@ struct FermeturePorte {
     int x, y;             // top-left cell, world pixels
     int colonnes, lignes; // in 16-pixel cells, at most 2 by 4
     int tuiles[4][2];
-    bool garde[4];        // the row keeps its upper tile
-    int qx, qy;           // top-left walk quarter of the codes
+    bool garde[4];          // the row keeps its upper tile
+    int qx, qy;             // top-left walk quarter of the codes
     int qColonnes, qLignes; // at most 4 by 6
     int murs[6][4];
 };

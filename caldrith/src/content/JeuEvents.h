@@ -36,11 +36,11 @@ enum GardeSalle {
 };
 
 enum EffetSalle {
-    E_OUVRE,       // sound 20, then the passages
-    E_OUVRE_MUET,  // the passages alone
-    E_ENFERME,     // the boss room's shut-in: door tile ferme, tune special
-    E_RALLUME,     // the passages alone, then the row's torches lit
-    E_FERME,       // sound 20, the hero pushed back, door shape ferme shut
+    E_OUVRE,      // sound 20, then the passages
+    E_OUVRE_MUET, // the passages alone
+    E_ENFERME,    // the boss room's shut-in: door tile ferme, tune special
+    E_RALLUME,    // the passages alone, then the row's torches lit
+    E_FERME,      // sound 20, the hero pushed back, door shape ferme shut
 };
 
 struct PointSol {

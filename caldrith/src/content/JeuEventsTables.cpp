@@ -7,6 +7,7 @@ namespace {
 const Ouverture X = {0, 0, -1};
 const int P = kPartout;
 
+// clang-format off
 const EvenementSalle kEvenements[] = {
     // zone, left min, max, top, guard, value, torches, tile point, is, effect, passages, door, tune, stop
     {12, 1760, 1760, P, G_CRISTAL, 0, 0, {}, 1904, 208, 1188, true, E_OUVRE, {119, 15, 0}, X, 0, 0, true},
@@ -109,6 +110,7 @@ const PorteFermante kPortes[] = {
       {{1, 6, 2}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}}},
      -16, 0},
 };
+// clang-format on
 
 } // namespace
 

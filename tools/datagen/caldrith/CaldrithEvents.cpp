@@ -68,7 +68,8 @@ void drawCaldrithEvents(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
             pose(l, e.torches[k].x / 16, e.torches[k].y / 16, torche, 1);
     }
     chaqueBloc(z.zone, [&](int x, int y, bool premier) {
-        pose(l, x / 16, y / 16, premier ? kBloc1345Bas : kBloc1346Haut, premier ? 0 : kCodeBlocLeve);
+        pose(l, x / 16, y / 16, premier ? kBloc1345Bas : kBloc1346Haut,
+             premier ? 0 : kCodeBlocLeve);
     });
 }
 
