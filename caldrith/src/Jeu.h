@@ -62,6 +62,8 @@ class Jeu {
     // what the current room has earned comes with the zones' content.
     void testFin();
     void testAnim();
+    // Every colour switch of the enemies takes the colour blocks' state.
+    void permuteBloc(int etat);
 
     // The ground and the hero's moves.
     bool isMarchable(int x, int y, int vide, int eau, int partoutOk);

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <istream>
 #include <memory>
+#include <vector>
 
 class Jeu;
 class TileSheet;
@@ -66,6 +67,8 @@ class Monde {
     int etage();
     // The zone's liftable objects back where the map has them.
     void replace();
+    // The zone's raised colour blocks go down and the lowered ones come up.
+    void permuteBlocs();
     // The zone's content: its actors, and its map as the story left it.
     void initMatrice(int zone);
     void corrigeMap(int zone);
@@ -122,6 +125,15 @@ class Monde {
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     Uint32 ticks;
+
+  public:
+    // Stand-ins until the map corrections and passages land: the passages
+    // asked for, in order, and nothing drawn.
+    struct PassageDemande {
+        int i, j, kind;
+    };
+    void passage(int i, int j, int kind) { passagesDemandes.push_back({i, j, kind}); }
+    std::vector<PassageDemande> passagesDemandes;
 };
 
 #endif

@@ -44,6 +44,10 @@ struct CaldrithTiles {
 // Draws the zone's rooms, doors, exits and stairs of the table of places over
 // its map (CaldrithPlaces.cpp).
 void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+// Then its room events' doors, torches and colour blocks (CaldrithEvents.cpp).
+void drawCaldrithEvents(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+// The torches' and the event doors' tiles: their role, when v is one.
+bool caldrithEventTile(int v, TileKind& k);
 
 // Where the maps put the two stair tiles of a pair, in cells, and the hero's
 // landing in pixels when he takes the up tile.

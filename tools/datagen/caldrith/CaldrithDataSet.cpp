@@ -64,6 +64,8 @@ TileKind caldrithTileKind(int v) {
         if (v >= r.first && v <= r.last) return r.kind;
     for (const Marche& m : marches())
         if (v == m.tuile) return TileKind::Stairs;
+    TileKind k;
+    if (caldrithEventTile(v, k)) return k;
     return TileKind::Plain;
 }
 
@@ -182,7 +184,10 @@ std::vector<ZoneMap> caldrithMaps() {
                 for (const Arrival& a : kArrivals)
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
             }
-            z.places = drawCaldrithPlaces;
+            z.places = [](MapLayers& l, const ZoneMap& m, const MapTiles& t) {
+                drawCaldrithPlaces(l, m, t);
+                drawCaldrithEvents(l, m, t);
+            };
             v.push_back(z);
         }
     return v;
