@@ -88,6 +88,7 @@ std::vector<Picture> caldrithPictures() {
     v.push_back(grid(pic("images/objet/objets.png", 224, 85), 16, 17));
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
+    addCaldrithCarte(v, kCaldrith.maps());
     setCaldrithDrawings(v);
     return v;
 }
@@ -196,5 +197,5 @@ const Program kCaldrith = {
                            CaldrithTiles::kArbre, CaldrithTiles::kRocher, CaldrithTiles::kEau},
     caldrithTileKind, caldrithItems,
     kLayout,        drawCrownIcon,
-    nullptr,
+    drawCaldrithWorldMap,
 };
