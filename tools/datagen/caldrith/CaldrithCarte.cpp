@@ -62,6 +62,7 @@ void addCaldrithCarte(std::vector<Picture>& v, const std::vector<ZoneMap>& carte
     for (Picture& p : v) {
         if (p.path == "images/carte/arlen.png") p.draw = drawCaldrithMapMark;
         if (p.path == "images/carte/level2.png") p.over = drawCaldrithShownFloor;
+        if (p.path == "images/carte/boussole.png") p.draw = drawCaldrithCompassMarks;
     }
     const TablesCarte& t = tablesCarte();
     for (const PlanCarte& p : t.plans) {
@@ -118,4 +119,16 @@ void drawCaldrithMapMark(Raster& r) {
 void drawCaldrithShownFloor(Raster& r) {
     for (int k = 0; k < 5; k++)
         r.outline(0, 16 * k, 32, 16, Rgb{250, 220, 90});
+}
+
+// What is still to take, a red dot; the boss, a pale skull with dark eyes.
+void drawCaldrithCompassMarks(Raster& r) {
+    r.clear(0, 0, r.width(), r.height(), kKey);
+    r.fill(0, 0, 2, 2, Rgb{230, 30, 30});
+    r.fill(3, 0, 6, 6, Rgb{236, 232, 220});
+    r.fill(2, 1, 8, 4, Rgb{236, 232, 220});
+    r.fill(4, 2, 1, 2, kEncre);
+    r.fill(7, 2, 1, 2, kEncre);
+    r.fill(4, 6, 4, 2, Rgb{236, 232, 220});
+    r.fill(5, 6, 1, 2, kEncre);
 }

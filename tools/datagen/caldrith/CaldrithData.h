@@ -59,6 +59,7 @@ void addCaldrithCarte(std::vector<Picture>& v, const std::vector<ZoneMap>& carte
 void drawCaldrithWorldMap(Raster& r, const Picture& p, const Program& prog);
 void drawCaldrithMapMark(Raster& r);
 void drawCaldrithShownFloor(Raster& r);
+void drawCaldrithCompassMarks(Raster& r);
 // A floor's plan: its size in 16-pixel cells, one a cell of the explored grid
 // from the floor's first, and a box per room of the floor.
 struct PlanCaldrith {
