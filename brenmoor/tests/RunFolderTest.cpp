@@ -50,12 +50,7 @@ TEST(RunFolder, TheThirdProgramsRanksAreReadThroughItsLink) {
         g.draw(ecran.get());
         SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
         auto marque = [&](int r, int sx) {
-            for (int i = 0; i < 17; i++)
-                for (int j = 0; j < 16; j++)
-                    if (!(pixelAt(ecran.get(), 231 + i, 56 + 48 * r + j) ==
-                          pixelAt(objets, sx + i, j)))
-                        return false;
-            return true;
+            return samePiece(ecran.get(), 231, 56 + 48 * r, objets, sx, 0, 17, 16);
         };
         const int gagne = 128, perdu = 145;
         for (int r = 0; r < 3; r++) {

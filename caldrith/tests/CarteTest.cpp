@@ -3,7 +3,7 @@
 // marks, the floor keys, and the map key from play.
 #include "Carte.h"
 #include "CaldrithWorld.h"
-#include "FeuillesCodees.h"
+#include "CarteCodee.h"
 #include "Joueur.h"
 #include "Monde.h"
 
@@ -13,30 +13,6 @@
 
 namespace {
 
-// Each picture of the map screen coded by place: blue tells the picture, red
-// and green the pixel it was taken from.
-enum Image : uint8_t {
-    MONDE = 140,
-    DONJON,
-    NIVEAU,
-    NIVEAU_VIF,
-    HEROS,
-    BOUSSOLE,
-    PLAN,
-    COUVERT,
-    OBJETS_CARTE,
-};
-
-struct Pixel {
-    int image, x, y; // image 0: none of the map's pictures
-    bool operator==(const Pixel& o) const { return image == o.image && x == o.x && y == o.y; }
-    bool operator!=(const Pixel& o) const { return !(*this == o); }
-};
-
-std::ostream& operator<<(std::ostream& os, const Pixel& p) {
-    return os << "{" << p.image << ", " << p.x << ", " << p.y << "}";
-}
-
 const char* const kCarte = "data/images/carte/";
 
 // Dungeon n's plans and covers of floors bas to haut; zone 14's upper floor
@@ -45,12 +21,7 @@ void images(TempDataDir& dir) {
     auto code = [&dir](const std::string& nom, int w, int h, uint8_t image, int echelle = 1) {
         ecritFeuilleCodee(dir, kCarte + nom, w, h, image, echelle);
     };
-    code("monde.png", 320, 240, MONDE, 2);
-    code("donjon.png", 320, 240, DONJON, 2);
-    code("level.png", 32, 80, NIVEAU);
-    code("level2.png", 32, 80, NIVEAU_VIF);
-    code("arlen.png", 14, 12, HEROS);
-    code("boussole.png", 16, 8, BOUSSOLE);
+    ecritFeuillesCarte(dir, kCarte);
     const struct {
         int numero, bas, haut;
     } plans[] = {{1, -1, 0}, {2, 0, 0}, {3, 0, 1}, {5, -2, 0}, {8, 0, 0}, {9, -2, 1}};
@@ -82,21 +53,14 @@ struct CarteWorld : CaldrithWorld {
         jeu.setText(false);
     }
     Joueur* heros() { return jeu.getJoueur(); }
-    // Into zone z at (x, y), its banner closed.
+    // Into zone z at (x, y), its banner closed and the game running.
     void entre(int z, int x, int y) {
-        jeu.setNewZone(z);
-        jeu.setNewX(x);
-        jeu.setNewY(y);
-        jeu.finZone();
-        jeu.setText(false);
+        CaldrithWorld::entre(z, x, y);
         jeu.setStop(false);
     }
     Pixel at(int x, int y) {
         plan.draw(vue.get());
-        const Rgb c = pixelAt(vue.get(), x, y);
-        if (c.b < MONDE || c.b > OBJETS_CARTE) return {0, 0, 0};
-        const int echelle = (c.b == MONDE || c.b == DONJON) ? 2 : 1;
-        return {c.b, c.r * echelle, c.g * echelle};
+        return pixelCarte(vue.get(), x, y);
     }
     bool blanc(int x, int y) {
         plan.draw(vue.get());

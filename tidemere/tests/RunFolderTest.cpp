@@ -59,12 +59,7 @@ TEST(RunFolder, TheSiblingsRanksAreReadThroughTheirLinks) {
         g.draw(ecran.get());
         SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
         auto marque = [&](int x, int r, int sx, int sy) {
-            for (int i = 0; i < 17; i++)
-                for (int j = 0; j < 16; j++)
-                    if (!(pixelAt(ecran.get(), x + i, 56 + 48 * r + j) ==
-                          pixelAt(objets, sx + i, sy + j)))
-                        return false;
-            return true;
+            return samePiece(ecran.get(), x, 56 + 48 * r, objets, sx, sy, 17, 16);
         };
         const int gagne = 128, perdu = 145;
         for (int r = 0; r < 3; r++) {
