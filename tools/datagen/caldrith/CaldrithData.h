@@ -60,4 +60,19 @@ PlaceMarches placeMarches(const struct PaireMarches& p);
 // The doorway, in pixels, that a room exit opens in its room's wall.
 Box exitDoorway(const struct SortieSalle& s, int largeurCarte);
 
+// The map screen's pictures (CaldrithCarte.cpp): the sheets, and each dungeon
+// floor's plan and cover from the rooms of the zone's map.
+void addCaldrithCarte(std::vector<Picture>& v, const std::vector<ZoneMap>& cartes);
+void drawCaldrithWorldMap(Raster& r, const Picture& p, const Program& prog);
+void drawCaldrithMapMark(Raster& r);
+void drawCaldrithShownFloor(Raster& r);
+void drawCaldrithCompassMarks(Raster& r);
+// A floor's plan: its size in 16-pixel cells, one a cell of the explored grid
+// from the floor's first, and a box per room of the floor.
+struct PlanCaldrith {
+    int w = 0, h = 0;
+    std::vector<Cell> salles;
+};
+PlanCaldrith planCaldrith(const struct PlanCarte& p, int colonnes, int lignes);
+
 #endif

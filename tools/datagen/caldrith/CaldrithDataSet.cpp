@@ -91,6 +91,7 @@ std::vector<Picture> caldrithPictures() {
     addCaldrithTirs(v);
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
+    addCaldrithCarte(v, kCaldrith.maps());
     setCaldrithDrawings(v);
     return v;
 }
@@ -202,5 +203,5 @@ const Program kCaldrith = {
                            CaldrithTiles::kArbre, CaldrithTiles::kRocher, CaldrithTiles::kEau},
     caldrithTileKind, caldrithItems,
     kLayout,        drawCrownIcon,
-    nullptr,
+    drawCaldrithWorldMap,
 };

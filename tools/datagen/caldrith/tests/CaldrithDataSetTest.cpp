@@ -6,9 +6,11 @@
 
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "CarteTables.h"
 #include "JeuEvents.h"
 #include "Lieux.h"
 #include "MondeBlocs.h"
+#include "MondeTables.h"
 #include "Programme.h"
 
 #include <SDL.h>
@@ -420,5 +422,42 @@ TEST(CaldrithMaps, EveryRoomEventFindsItsTilesWhereItLooks) {
             EXPECT_EQ(carteDe(s.zone).motif(x / 16, y / 16), premier ? kBloc1345Bas : kBloc1346Haut);
             EXPECT_EQ(carteDe(s.zone).libre(x / 16, y / 16), premier);
         });
+// Every dungeon floor's plan and cover: each screen of the floor is a cell of
+// both, drawn apart (room against hidden room); a screen of another floor
+// that falls inside them is the same empty cell in both.
+TEST(CaldrithCarte, EveryDungeonFloorsPlanAndCoverHoldTheRoomsOfThatFloor) {
+    auto rgb = [](SDL_Surface* s, int x, int y) {
+        const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    for (const PlanCarte& p : tablesCarte().plans) {
+        const std::string nom = std::to_string(p.zone - 11) + "e" + std::to_string(p.etage);
+        SDL_Surface* plan = IMG_Load(runPath("data/images/carte/d" + nom + ".png").c_str());
+        SDL_Surface* cover = IMG_Load(runPath("data/images/carte/nd" + nom + ".png").c_str());
+        ASSERT_NE(plan, nullptr) << nom;
+        ASSERT_NE(cover, nullptr) << nom;
+        EXPECT_EQ(plan->w, cover->w) << nom;
+        EXPECT_EQ(plan->h, cover->h) << nom;
+        EXPECT_LE(128 + 16 * p.ox + plan->w, 320) << nom;
+        EXPECT_LE(48 + 16 * p.oy + plan->h, 240) << nom;
+        const Carte& c = carteDe(p.zone);
+        int salles = 0;
+        for (int i = 0; i < c.w / 320; i++)
+            for (int j = 0; j < c.h / 240; j++) {
+                const Rect s = salleDe(p.zone, 320 * i, 240 * j);
+                const bool ici = etageDe(p.zone, s.gauche, s.haut) == p.etage;
+                const int x = 16 * (i - p.gx) + 8, y = 16 * (j - p.gy) + 8;
+                const bool dedans = x > 0 && y > 0 && x < plan->w && y < plan->h;
+                if (ici && i >= p.gx && j >= p.gy) {
+                    ASSERT_TRUE(dedans) << nom << " screen " << i << "," << j;
+                    EXPECT_NE(rgb(plan, x, y), rgb(cover, x, y)) << nom << " " << i << "," << j;
+                    salles++;
+                } else if (dedans) {
+                    EXPECT_EQ(rgb(plan, x, y), rgb(cover, x, y)) << nom << " " << i << "," << j;
+                }
+            }
+        EXPECT_GT(salles, 0) << nom;
+        SDL_FreeSurface(plan);
+        SDL_FreeSurface(cover);
     }
 }
