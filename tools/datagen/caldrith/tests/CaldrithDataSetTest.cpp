@@ -422,6 +422,9 @@ TEST(CaldrithMaps, EveryRoomEventFindsItsTilesWhereItLooks) {
             EXPECT_EQ(carteDe(s.zone).motif(x / 16, y / 16), premier ? kBloc1345Bas : kBloc1346Haut);
             EXPECT_EQ(carteDe(s.zone).libre(x / 16, y / 16), premier);
         });
+    }
+}
+
 // Every dungeon floor's plan and cover: each screen of the floor is a cell of
 // both, drawn apart (room against hidden room); a screen of another floor
 // that falls inside them is the same empty cell in both.
