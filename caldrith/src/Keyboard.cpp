@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "Audio.h"
+#include "Encyclopedie.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "KeyboardEngine.h"
@@ -63,9 +64,10 @@ const Keyboard::Action Keyboard::kActions[] = {
     {9, HAUT_BAS, &Keyboard::basculeChoix},
     {10, RETOUR, &Keyboard::debutJeu},
     {11, RETOUR, &Keyboard::avanceTexte},
-    // The map's floors and the encyclopedia's pages come with their screens.
+    // The map's floors come with its screen.
     {12, RETOUR, &Keyboard::retourJeu},
     {13, RETOUR, &Keyboard::retourJeu},
+    {13, GAUCHE_DROITE, &Keyboard::pageEncyclopedie},
     {14, RETOUR, &Keyboard::retourLogo},
     {15, RETOUR, &Keyboard::choixRecord},
     {15, HAUT_BAS, &Keyboard::ligneRecords},
@@ -124,6 +126,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
         (type == kAnimImmo || type == kAnimMarche) && !joueur->getImmo())
         jeu->lire();
+    pollEncyclopedie(keys);
 }
 
 void Keyboard::marche(const Uint8* keys) {
@@ -232,11 +235,16 @@ void Keyboard::pollSoulever(const Uint8* keys) {
 // ---- shell
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
-    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique()});
+    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique(),
+                                keyboard->getEncyclopedie()});
 }
 
 void createOwnObjects(GameObjects& g, bool) {
-    g.keyboard = new Keyboard(g.jeu, nullptr, nullptr, g.screen, kModeDepart);
+    g.encyclopedie = new Encyclopedie(g.jeu);
+    g.keyboard = new Keyboard(g.jeu, nullptr, g.encyclopedie, g.screen, kModeDepart);
 }
 
-void deleteOwnObjects(GameObjects&) {}
+void deleteOwnObjects(GameObjects& g) {
+    delete g.encyclopedie;
+    g.encyclopedie = nullptr;
+}

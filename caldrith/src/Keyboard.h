@@ -104,6 +104,9 @@ class Keyboard {
     bool aide1(int);
     bool aide2(int);
     bool retourRecords(int);
+    // The monster encyclopedia: opened from play, its pages turned.
+    void pollEncyclopedie(const Uint8* keys);
+    bool pageEncyclopedie(int sens);
 
     Jeu* jeu;
     Carte* carte;
@@ -133,6 +136,7 @@ struct GameObjects {
     Jeu* jeu;
     Keyboard* keyboard;
     Generique* generique;
+    Encyclopedie* encyclopedie = nullptr;
 };
 
 #endif

@@ -122,6 +122,10 @@ class Monde {
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     Uint32 ticks;
+
+    // ---- stand-ins until the rooms' switchable blocks land
+  public:
+    void permuteBlocs() {}
 };
 
 #endif

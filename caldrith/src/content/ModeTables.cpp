@@ -1,9 +1,11 @@
+#include "Encyclopedie.h"
+#include "Keyboard.h"
 #include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 
 namespace {
 
-// The map and the encyclopedia are drawn by their screens, once they come.
+// The map is drawn by its screen, once it comes.
 const Dessin kDessinParMode[kNbModes] = {
     D_JEU,      D_GENERIQUE,    D_GENERIQUE, D_GENERIQUE, D_SELECTION, D_RIEN,
     D_OPTION,   D_CHARGER,      D_INTRO,     D_EFFACER_SAVE, D_DEBUT,  D_FIN,
@@ -15,7 +17,18 @@ const Dessin kDessinParMode[kNbModes] = {
 
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
-Table<Dessinateur> dessinateursPropres() { return {nullptr, 0}; }
+namespace {
+
+const Dessinateur kDessinateursPropres[] = {
+    {D_ENCYCLOPEDIE,
+     [](const GameObjects& g) {
+         if (g.encyclopedie) g.encyclopedie->draw(g.screen);
+     }},
+};
+
+} // namespace
+
+Table<Dessinateur> dessinateursPropres() { return tableOf(kDessinateursPropres); }
 
 // And every mode past the last (kEchapHorsModes).
 const bool kEchapQuitte[kNbModes] = {

@@ -181,6 +181,7 @@ std::vector<ZoneMap> caldrithMaps() {
                 for (const Arrival& a : kArrivals)
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
             }
+            z.actors = caldrithActorBoxes(z);
             z.places = drawCaldrithPlaces;
             v.push_back(z);
         }
