@@ -25,7 +25,6 @@ const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
 const int kModeCarte = 12;
-const int kModeEncyclopedie = 13;
 
 // A warp waits this long inside the frame.
 const Uint32 kAttenteWarp = 2500;

@@ -111,7 +111,9 @@ TEST(Encyclopedie, OpenedFromPlayOnceHeldTurnedAndClosed) {
         int vie;
         bool ouvre;
     } const cas[] = {
-        {true, false, 6, true}, {false, false, 6, false}, {true, true, 6, false},
+        {true, false, 6, true},
+        {false, false, 6, false},
+        {true, true, 6, false},
         {true, false, 0, false},
     };
     for (const Cas& c : cas) {

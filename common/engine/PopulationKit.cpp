@@ -140,9 +140,8 @@ std::vector<const Ligne*> lignesDe(int zone, std::initializer_list<Table<Ligne>>
 
 // The enemies no weapon beats are placed after all the others, so they find
 // their rooms. A placed row takes its boxes whether or not it is made.
-std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe,
-                                                      int solLibre,
-                                                      const std::vector<const Ligne*>& lignes) {
+std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe, int solLibre,
+                                                     const std::vector<const Ligne*>& lignes) {
     Placeur p = placeur(m, salleDe, solLibre, lignes);
     std::vector<std::vector<std::pair<int, int>>> v(lignes.size());
     for (int passe = 0; passe < 2; passe++)
@@ -171,13 +170,27 @@ void peuple(Monde& m, Jeu& jeu, const Joueur& j, const std::vector<const Ligne*>
                 y = placees[r][k].second;
             }
             switch (l.acteur) {
-            case ENNEMI: jeu.ajouteEnnemi(l.kind, x, y, true); break;
-            case PIEGE: jeu.ajoutePiege(l.kind, x, y, true); break;
-            case PNJ: jeu.ajoutePnj(l.kind, x, y, l.n); break;
-            case CAISSE: jeu.ajouteCaisse(l.kind, x, y); break;
-            case OBJET: jeu.ajouteObjet(l.kind, x, y, 0, 1); break;
-            case PASSAGER: jeu.ajouteObjet(l.kind, x, y, 0, 0); break;
-            case COEUR: jeu.ajouteObjet(l.kind, x, y, l.n, garde); break;
+            case ENNEMI:
+                jeu.ajouteEnnemi(l.kind, x, y, true);
+                break;
+            case PIEGE:
+                jeu.ajoutePiege(l.kind, x, y, true);
+                break;
+            case PNJ:
+                jeu.ajoutePnj(l.kind, x, y, l.n);
+                break;
+            case CAISSE:
+                jeu.ajouteCaisse(l.kind, x, y);
+                break;
+            case OBJET:
+                jeu.ajouteObjet(l.kind, x, y, 0, 1);
+                break;
+            case PASSAGER:
+                jeu.ajouteObjet(l.kind, x, y, 0, 0);
+                break;
+            case COEUR:
+                jeu.ajouteObjet(l.kind, x, y, l.n, garde);
+                break;
             case ETAL:
                 jeu.ajouteObjet(l.kind, x, y, 0, 1);
                 m.setContenu(x / CELLULE, (y + kSousEtal) / CELLULE, l.n);
@@ -191,9 +204,15 @@ void peuple(Monde& m, Jeu& jeu, const Joueur& j, const std::vector<const Ligne*>
                 jeu.ajouteEnnemi(l.kind, x, y, true);
                 m.setValeur(x, y, l.n, 2);
                 break;
-            case CASE: m.setValeur(x, y, l.kind, l.n); break;
-            case CONTENU: m.setContenu(x / CELLULE, y / CELLULE, l.n); break;
-            case MUR: m.setMurs(x / QUART, y / QUART, 2); break;
+            case CASE:
+                m.setValeur(x, y, l.kind, l.n);
+                break;
+            case CONTENU:
+                m.setContenu(x / CELLULE, y / CELLULE, l.n);
+                break;
+            case MUR:
+                m.setMurs(x / QUART, y / QUART, 2);
+                break;
             case COMBAT:
             case ERRANT:
             case PERMUTE:

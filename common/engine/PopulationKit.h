@@ -20,20 +20,20 @@ class Monde;
 enum Acteur {
     ENNEMI,
     PIEGE,
-    PNJ,    // n: its text
+    PNJ, // n: its text
     CAISSE,
-    OBJET,  // a pickup, index 0
+    OBJET,    // a pickup, index 0
     PASSAGER, // a pickup, index 0, that a room reset removes (caldrith)
-    COEUR,  // a piece of heart; n: its heart flag, also its index
-    ETAL,   // a shop's item; n: its offer, in the cell below it
-    SOCLE,  // an enemy whose four wall quarters become solid (caldrith)
-    SOL,    // an enemy on its own cell, made solid with ground n
-    CASE,   // the cell of (x, y) takes ground kind with walk code n
-    CONTENU, // the cell of (x, y) holds text n
-    MUR,    // the wall quarter of (x, y) becomes solid
-    COMBAT, // the battle tune and the boss gauge (brenmoor)
-    ERRANT, // the roaming enemies' spot (brenmoor)
-    PERMUTE, // the zone's switchable blocks flip (caldrith)
+    COEUR,    // a piece of heart; n: its heart flag, also its index
+    ETAL,     // a shop's item; n: its offer, in the cell below it
+    SOCLE,    // an enemy whose four wall quarters become solid (caldrith)
+    SOL,      // an enemy on its own cell, made solid with ground n
+    CASE,     // the cell of (x, y) takes ground kind with walk code n
+    CONTENU,  // the cell of (x, y) holds text n
+    MUR,      // the wall quarter of (x, y) becomes solid
+    COMBAT,   // the battle tune and the boss gauge (brenmoor)
+    ERRANT,   // the roaming enemies' spot (brenmoor)
+    PERMUTE,  // the zone's switchable blocks flip (caldrith)
 };
 
 constexpr int MIN = INT_MIN, MAX = INT_MAX;
@@ -71,8 +71,8 @@ constexpr int kSousEtal = 16;
 // The helpers the tables of rows are written with.
 namespace pop {
 Critere avance(int min, int max);
-Critere sans(int source, int arg);  // the value is 0
-Critere avec(int source, int arg);  // the value is not 0
+Critere sans(int source, int arg); // the value is 0
+Critere avec(int source, int arg); // the value is not 0
 Critere vaut(int source, int arg, int v);
 Ligne ligne(int z, Acteur a, int k, int x, int y, int n = 0, std::vector<Critere> t = {});
 Ligne copies(Ligne l, int nb, int dx = 0, int dy = 0);
@@ -105,9 +105,8 @@ using SalleDe = std::function<Placeur::Salle(int x, int y)>;
 // The crowd's places, row by row and copy by copy (none for a row with
 // places of its own): the crowd keeps out of every room where an enemy or a
 // block has a place of its own, and stands on ground 0 or solLibre.
-std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe,
-                                                      int solLibre,
-                                                      const std::vector<const Ligne*>& lignes);
+std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe, int solLibre,
+                                                     const std::vector<const Ligne*>& lignes);
 
 // Makes the actors of the rows whose conditions hold, at their places;
 // garde is the persistent flag of the pieces of heart; propre makes the

@@ -128,7 +128,8 @@ std::vector<Ligne> rangs() {
     plus({objet(35, 4, 256, 188), objet(35, 4, 272, 188), pnj(35, 23, 152, 39, 158)});
     r.push_back(pnj(36, 24, 152, 39, 159));
     r.push_back(pnj(37, 25, 151, 112, 161));
-    plus({pnj(38, 26, 54, 26, 164, {cristaux(MIN, 1)}), pnj(38, 26, 54, 26, 165, {cristaux(2, MAX)})});
+    plus({pnj(38, 26, 54, 26, 164, {cristaux(MIN, 1)}),
+          pnj(38, 26, 54, 26, 165, {cristaux(2, MAX)})});
     plus({pnj(40, 28, 151, 80, 176), objets(40, 7, 2)});
     // The spirit village's chief, once understood: by the crystals, the
     // blade, then the story.
@@ -180,7 +181,8 @@ void jeuxDeCoffres(std::vector<Ligne>& v) {
                                COFFRES_PAS));
         }
         if (j.livre) {
-            v.push_back(pnj(j.zone, j.hote, HOTE_X, j.hoteY, TEXTE_OFFRE, {enJeu, avec(OBJET_, LIVRE)}));
+            v.push_back(
+                pnj(j.zone, j.hote, HOTE_X, j.hoteY, TEXTE_OFFRE, {enJeu, avec(OBJET_, LIVRE)}));
             v.push_back(incompris(j.zone, j.hote, HOTE_X, j.hoteY));
             v.back().tests[1] = enJeu;
         } else {
