@@ -25,7 +25,6 @@ const int kSonFerme = 2;
 const int kSonCurseur = 3;
 const int kSonWarp = 5;
 const int kModeCarte = 12;
-const int kModeEncyclopedie = 13;
 
 // A warp waits this long inside the frame.
 const Uint32 kAttenteWarp = 2500;
@@ -280,22 +279,6 @@ void Keyboard::pollCarte(const Uint8* keys) {
     mapLatch = 1;
 }
 
-void Keyboard::pollEncyclopedie(const Uint8* keys) {
-    if (!held(keys, SDLK_m) && !held(keys, SDLK_SEMICOLON)) {
-        encyclopediaLatch = 0;
-        return;
-    }
-    Joueur* joueur = jeu->getJoueur();
-    if (encyclopediaLatch || !encyclopedie || !joueur->hasObjet(kObjetEncyclopedie) ||
-        jeu->getStop() || joueur->getVie() <= 0)
-        return;
-    mode = kModeEncyclopedie;
-    jeu->getAudio()->playSound(kSonOuvre);
-    encyclopedie->setPage(0);
-    encyclopedie->init();
-    encyclopediaLatch = 1;
-}
-
 void Keyboard::pollForme(const Uint8* keys) {
     if (!held(keys, SDLK_o)) {
         vaelLatch = 0;
@@ -348,16 +331,6 @@ bool Keyboard::cibleTeleport(int sens) {
 
 bool Keyboard::etageCarte(int sens) {
     if (carte) carte->moveLevel(sens < 0 ? N : S);
-    return true;
-}
-
-bool Keyboard::pageEncyclopedie(int sens) {
-    jeu->getAudio()->playSound(kSonCurseur);
-    if (!encyclopedie) return true;
-    if (sens < 0)
-        encyclopedie->moveL();
-    else
-        encyclopedie->moveR();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -77,8 +78,12 @@ Generique::Bilan Generique::bilan(const Joueur& j) {
         ultime = ultime && !j.hasBouteille(i);
     for (int i = 0; i < kNbMedaillons; i++)
         ultime = ultime && !j.hasMedaillon(i);
+    // Every kind the hero has beaten counts, also those no frame of the
+    // encyclopedia shows (a hen crushed by a pushed block): the count stops at
+    // all the kinds the results expect.
+    const int ennemis = std::min(j.nbEnnemis(), kTotalEnnemis);
     return {j.getTemps(2), j.getTemps(1), j.getTemps(0), j.getMort(),
-            j.nbQuarts(),  compteObjets(j), j.nbEnnemis(), ultime};
+            j.nbQuarts(),  compteObjets(j), ennemis,       ultime};
 }
 
 std::vector<Generique::Ecrit> Generique::lignesScore(const Bilan& b) {

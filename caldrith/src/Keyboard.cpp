@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Carte.h"
+#include "Encyclopedie.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "KeyboardEngine.h"
@@ -67,10 +68,11 @@ const Keyboard::Action Keyboard::kActions[] = {
     {9, HAUT_BAS, &Keyboard::basculeChoix},
     {10, RETOUR, &Keyboard::debutJeu},
     {11, RETOUR, &Keyboard::avanceTexte},
-    // The map's floors and the encyclopedia's pages come with their screens.
+    // The map's floors come with its screen.
     {12, RETOUR, &Keyboard::retourJeu},
     {12, HAUT_BAS, &Keyboard::etageCarte},
     {13, RETOUR, &Keyboard::retourJeu},
+    {13, GAUCHE_DROITE, &Keyboard::pageEncyclopedie},
     {14, RETOUR, &Keyboard::retourLogo},
     {15, RETOUR, &Keyboard::choixRecord},
     {15, HAUT_BAS, &Keyboard::ligneRecords},
@@ -130,6 +132,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
         (type == kAnimImmo || type == kAnimMarche) && !joueur->getImmo())
         jeu->lire();
     pollCarte(keys);
+    pollEncyclopedie(keys);
 }
 
 void Keyboard::marche(const Uint8* keys) {
@@ -259,15 +262,19 @@ bool Keyboard::etageCarte(int sens) {
 // ---- shell
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
-    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique()});
+    return runFrame(GameObjects{screen, jeu->getAudio(), jeu, keyboard, jeu->getGenerique(),
+                                keyboard->getCarte(), keyboard->getEncyclopedie()});
 }
 
 void createOwnObjects(GameObjects& g, bool) {
     g.carte = new Carte(g.jeu);
-    g.keyboard = new Keyboard(g.jeu, g.carte, nullptr, g.screen, kModeDepart);
+    g.encyclopedie = new Encyclopedie(g.jeu);
+    g.keyboard = new Keyboard(g.jeu, g.carte, g.encyclopedie, g.screen, kModeDepart);
 }
 
 void deleteOwnObjects(GameObjects& g) {
     delete g.carte;
     g.carte = nullptr;
+    delete g.encyclopedie;
+    g.encyclopedie = nullptr;
 }

@@ -109,6 +109,9 @@ class Keyboard {
     bool aide2(int);
     bool retourRecords(int);
     bool etageCarte(int sens);
+    // The monster encyclopedia: opened from play, its pages turned.
+    void pollEncyclopedie(const Uint8* keys);
+    bool pageEncyclopedie(int sens);
 
     Jeu* jeu;
     Carte* carte;
@@ -139,6 +142,7 @@ struct GameObjects {
     Keyboard* keyboard;
     Generique* generique;
     Carte* carte = nullptr;
+    Encyclopedie* encyclopedie = nullptr;
 };
 
 #endif

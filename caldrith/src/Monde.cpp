@@ -58,10 +58,7 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// The zone's population and its corrections by progress come with the
-// zones' content.
-void Monde::initMatrice(int) {}
-
+// The zone's corrections by progress come with the zones' content.
 void Monde::corrigeMap(int) {}
 
 // ---- Rooms ----

@@ -34,6 +34,7 @@ struct EventWorld : CaldrithWorld {
         jeu.getJoueur()->setY(y);
         jeu.setZone(z);
         jeu.getMonde()->changeZone(z);
+        sansHabitants();
     }
     // Zone z as the data set generator drew it.
     void entreGeneree(int z, int x, int y) {
@@ -46,6 +47,16 @@ struct EventWorld : CaldrithWorld {
         jeu.getJoueur()->setY(y);
         jeu.setZone(z);
         jeu.getMonde()->changeZone(z);
+        sansHabitants();
+    }
+    // The rooms' rules alone: the zone's own enemies taken out, so that each
+    // test brings the ones it counts, and the room tested again.
+    void sansHabitants() {
+        for (Ennemi* liste : {jeu.getEnnemi(), jeu.getPiege()})
+            for (Ennemi* e = static_cast<Ennemi*>(liste->getSuivant()); e;
+                 e = static_cast<Ennemi*>(e->getSuivant()))
+                e->setVie(0);
+        jeu.testAnim();
     }
     Monde* monde() { return jeu.getMonde(); }
     std::vector<Passage>& passages() { return monde()->passagesDemandes; }
@@ -96,6 +107,7 @@ TEST(JeuEvents, EveryRoomToClearOpensOnceItsEnemiesAreDead) {
         int vivants = n;
         for (Ennemi* en = static_cast<Ennemi*>(w.jeu.getEnnemi()->getSuivant()); en;
              en = static_cast<Ennemi*>(en->getSuivant())) {
+            if (en->getVie() <= 0) continue;
             w.jeu.testAnim();
             EXPECT_EQ(w.demande(e.p1), vivants <= (e.garde == G_AU_PLUS_UN ? 1 : 0)) << vivants;
             en->setVie(0);

@@ -106,9 +106,18 @@ TEST(Jeu, AddersAppendAndAZoneChangeEmptiesTheLists) {
     w.jeu.setNewY(584);
     w.jeu.finZone();
     EXPECT_EQ(w.jeu.getZone(), 1);
-    EXPECT_EQ(w.jeu.getEnnemi()->getSuivant(), nullptr);
+    // The old zone's actors are gone: the lists hold only the new zone's own
+    // (its 4 + 3 + 4 enemies, no character, the sword and four pieces of heart).
+    int ennemis = 0, objets = 0;
+    for (Listable* a = w.jeu.getEnnemi()->getSuivant(); a; a = a->getSuivant(), ennemis++) {
+        const Ennemi* n = static_cast<Ennemi*>(a);
+        EXPECT_FALSE((n->getX() == 10 && n->getY() == 20) || (n->getX() == 30 && n->getY() == 40));
+    }
+    for (Listable* a = w.jeu.getObjets()->getSuivant(); a; a = a->getSuivant(), objets++)
+        EXPECT_FALSE(static_cast<Objet*>(a)->getX() == 6 && static_cast<Objet*>(a)->getY() == 6);
+    EXPECT_EQ(ennemis, 11);
     EXPECT_EQ(w.jeu.getPnj()->getSuivant(), nullptr);
-    EXPECT_EQ(w.jeu.getObjets()->getSuivant(), nullptr);
+    EXPECT_EQ(objets, 5);
     EXPECT_EQ(w.jeu.getJoueur()->getX(), 472);
     EXPECT_EQ(w.jeu.getJoueur()->getXDep(), 472); // where he entered the zone
     EXPECT_EQ(w.jeu.getMonde()->regionValue(3), 1200);
@@ -201,6 +210,10 @@ TEST(Jeu, TheChestGameOpensEveryChestOfTheHouse) {
         w.jeu.init(1);
         w.jeu.setZone(39);
         w.jeu.getMonde()->changeZone(39);
+        // The chests' contents as this game stands, over what the zone put there.
+        w.jeu.getMonde()->setContenu(4, 3, prix);
+        w.jeu.getMonde()->setContenu(9, 6, 0);
+        w.jeu.getMonde()->setContenu(14, 9, 3);
         w.jeu.ajoutePnj(2, 0, 0, 150);
         Joueur* j = w.jeu.getJoueur();
         j->setX(56);

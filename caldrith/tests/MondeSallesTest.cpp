@@ -127,9 +127,11 @@ TEST(MondeSalles, EnteringARoomPutsTheLiftedObjectsBack) {
     w.place(20, 10, 7, 100, 1000);
     m = w.jeu.getMonde();
     EXPECT_EQ(m->motifValue(1552, 912), 30);
-    // Houses have none.
+    // Houses have none (but the chest game's chests).
     w.place(33, 1, 1, 100, 100);
     for (int x = 0; x < 320; x += 16)
         for (int y = 0; y < 240; y += 16)
-            EXPECT_EQ(w.jeu.getMonde()->motifValue(x, y), 0);
+            if (y != 80 || (x != 64 && x != 144 && x != 224)) {
+                EXPECT_EQ(w.jeu.getMonde()->motifValue(x, y), 0);
+            }
 }

@@ -1,6 +1,7 @@
 // The results: the lines of a finished game, the best time and the ranks it
 // records; the records screen's time and rank pages.
 #include "CaldrithWorld.h"
+#include "Joueur.h"
 
 #include <gtest/gtest.h>
 
@@ -138,3 +139,26 @@ TEST(Results, ARankPageOutsideTheThreeDrawsNothing) {
 }
 
 } // namespace
+
+TEST(Results, TheDefeatedKindsNeverPassAllTheKinds) {
+    CaldrithWorld w;
+    // Kinds with and without a frame in the encyclopedia (17, 20, 36, 49, 51,
+    // 52): a run that has beaten all 52 shows 46 of 46, and at most 100%.
+    const struct {
+        int battus, attendu;
+    } cas[] = {{0, 0}, {45, 45}, {46, 46}, {47, 46}, {52, 46}};
+    for (const auto& c : cas) {
+        Joueur j(&w.jeu, 2);
+        for (int k = 1; k <= c.battus; k++)
+            j.setEnnemi(k);
+        const Bilan b = Generique::bilan(j);
+        EXPECT_EQ(b.ennemis, c.attendu) << c.battus;
+        Bilan plein = complet();
+        plein.ennemis = b.ennemis;
+        const Lignes l = w.generique->lignesScore(plein);
+        EXPECT_EQ(l[5].texte, "Defeated all kinds of enemies: " + std::to_string(c.attendu) +
+                                  " / 46")
+            << c.battus;
+        EXPECT_LE(std::stoi(l[6].texte.substr(28)), 100) << c.battus;
+    }
+}

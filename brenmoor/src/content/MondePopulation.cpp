@@ -19,50 +19,6 @@
 #include <algorithm>
 #include <set>
 
-namespace pop {
-
-Critere avance(int min, int max) {
-    return Critere{AVANCE, 0, min, max, false};
-}
-Critere sans(Source s, int arg) {
-    return Critere{s, arg, 0, 0, false};
-}
-Critere avec(Source s, int arg) {
-    return Critere{s, arg, 0, 0, true};
-}
-Critere vaut(Source s, int arg, int v) {
-    return Critere{s, arg, v, v, false};
-}
-
-Ligne ligne(int z, Acteur a, int k, int x, int y, int n, std::vector<Critere> t) {
-    Ligne l{z, a, k, x, y, n, 1, 0, 0, {}};
-    for (size_t i = 0; i < t.size() && i < 3; i++)
-        l.tests[i] = t[i];
-    return l;
-}
-Ligne copies(Ligne l, int nb, int dx, int dy) {
-    l.nb = nb;
-    l.dx = dx;
-    l.dy = dy;
-    return l;
-}
-Ligne ennemi(int z, int k, int x, int y, std::vector<Critere> t) {
-    return ligne(z, ENNEMI, k, x, y, 0, std::move(t));
-}
-Ligne foule(int z, int k, int nb, std::vector<Critere> t) {
-    return copies(ennemi(z, k, LIBRE, LIBRE, std::move(t)), nb);
-}
-Ligne pnj(int z, int k, int x, int y, int texte, std::vector<Critere> t) {
-    return ligne(z, PNJ, k, x, y, texte, std::move(t));
-}
-Ligne objet(int z, int type, int x, int y, std::vector<Critere> t) {
-    return ligne(z, OBJET, type, x, y, 0, std::move(t));
-}
-Ligne objets(int z, int type, int nb) {
-    return copies(objet(z, type, LIBRE, LIBRE), nb);
-}
-
-} // namespace pop
 
 namespace {
 
@@ -296,53 +252,10 @@ Table<Errant> errants() {
 
 namespace {
 
-const int CELLULE = 16, QUART = 8, ECRAN_W = 320, ECRAN_H = 240;
+using namespace population;
+
+const int ECRAN_W = 320, ECRAN_H = 240;
 const int EXIL_AVANCE = 64;
-
-int valeur(const Critere& t, const Joueur& j) {
-    switch (t.source) {
-    case AUCUNE: return 0;
-    case AVANCE: return j.getAvancement();
-    case MALEDICTION: return j.getVaelarlen();
-    case EXIL: return !j.getVaelarlen() && j.getAvancement() == EXIL_AVANCE;
-    case COEUR_: return j.getCoeur(t.arg);
-    case CRISTAL: return j.hasCristal(t.arg);
-    case OBJET_: return j.hasObjet(t.arg);
-    case BOUTEILLE: return j.hasBouteille(t.arg);
-    case MELODIE: return j.hasMelodie(t.arg);
-    case MAGIE_MAX: return j.getMagieMax();
-    case COFFRE: return j.getCoffre(t.arg / 64, t.arg % 64);
-    }
-    return 0;
-}
-
-bool remplie(const Ligne& l, const Joueur& j) {
-    for (const Critere& t : l.tests) {
-        if (t.source == AUCUNE) break;
-        const int v = valeur(t, j);
-        if ((v >= t.min && v <= t.max) == t.hors) return false;
-    }
-    return true;
-}
-
-bool aUnePlace(const Ligne& l) {
-    return l.acteur <= SOL || l.acteur == ERRANT;
-}
-
-// The rows of a zone, in creation order.
-std::vector<const Ligne*> lignesDe(int zone) {
-    std::vector<const Ligne*> v;
-    for (Table<Ligne> t : {lignesDehors(), lignesDonjons()})
-        for (const Ligne& l : t)
-            if (l.zone == zone) v.push_back(&l);
-    return v;
-}
-
-// Each copy's place, as the row states it.
-template <class F> void parCopie(const Ligne& l, F f) {
-    for (int k = 0; k < l.nb; k++)
-        f(l.x + k * l.dx, l.y + k * l.dy);
-}
 
 // The room of a pixel: outdoors each screen counts as one, so the crowd
 // spreads over the whole map.
@@ -353,88 +266,6 @@ Placeur::Salle salleDe(int zone, int x, int y) {
     if (!s && !dehors) s = salleEn(zone, c, r);
     if (s) return Placeur::Salle{s->gauche(), s->haut(), s->droite(), s->bas()};
     return Placeur::Salle{c * ECRAN_W, r * ECRAN_H, (c + 1) * ECRAN_W, (r + 1) * ECRAN_H};
-}
-
-// The crowd never goes into a room where an enemy or a block has a place of
-// its own (bosses, guards, block rooms), nor onto a place of its own, whether
-// or not that actor is made now: the crowd stands where it always does.
-Placeur placeur(Monde& m, int zone, const std::vector<const Ligne*>& lignes) {
-    std::set<Placeur::Case> exclues, pris;
-    for (const Ligne* l : lignes) {
-        if (!aUnePlace(*l) || l->x == LIBRE) continue;
-        const bool garde = l->acteur == ENNEMI || l->acteur == SOL || l->acteur == CAISSE;
-        parCopie(*l, [&](int x, int y) {
-            Placeur::prend(pris, x, y);
-            if (!garde) return;
-            const Placeur::Salle s = salleDe(zone, x, y);
-            exclues.insert({s.gauche, s.haut});
-        });
-    }
-    return Placeur(m, [zone](int x, int y) { return salleDe(zone, x, y); }, exclues, {}, pris,
-                   kSolHerbe);
-}
-
-// Cells of an enemy kind's box, at least the crowd's box.
-int cases(int pixels) {
-    return std::max(Placeur::CASE, (pixels + CELLULE - 1) / CELLULE);
-}
-
-// A weapon takes life from the kind: a reaction of 2 to a weapon kind, or any
-// reaction to the one that always strikes. The colour switch never dies.
-const int NB_ARMES = 22, ARME_SURE = 10, COMMUTATEUR = 20;
-bool blessable(int kind) {
-    const EnnemiKind* k = ennemiKind(kind);
-    if (!k || kind == COMMUTATEUR) return false;
-    for (int a = 0; a < NB_ARMES; a++) {
-        const Reactions& r = k->effets;
-        const int v = a == r.arme1 || a == r.arme2 ? r.valeur : r.tous;
-        if (v == 2 || (a == ARME_SURE && v != 0)) return true;
-    }
-    return false;
-}
-
-bool ennemiDeFoule(const Ligne& l) {
-    return l.acteur == ENNEMI || l.acteur == SOL || l.acteur == PIEGE;
-}
-
-// An enemy no weapon beats never holds a room alone: it joins a room that
-// has one that can be beaten.
-bool imbattable(const Ligne& l) {
-    return (l.acteur == ENNEMI || l.acteur == SOL) && !blessable(l.kind);
-}
-
-bool placeDe(Placeur& p, const Ligne& l, int& x, int& y) {
-    int w = Placeur::CASE, h = Placeur::CASE;
-    if (ennemiDeFoule(l))
-        if (const EnnemiKind* k = ennemiKind(l.kind)) w = cases(k->w), h = cases(k->h);
-    if (imbattable(l)) {
-        if (!p.placeMarquee(w, h, x, y) && !p.place(w, h, x, y, false)) return false;
-    } else {
-        if (!p.place(w, h, x, y, false)) return false;
-        if (l.acteur != PIEGE && ennemiDeFoule(l)) p.marque();
-    }
-    // Pickups and blocks in the box's middle, so the ways round them stay open.
-    if (l.acteur == OBJET || l.acteur == CAISSE) x += CELLULE, y += CELLULE;
-    return true;
-}
-
-// The crowd's places, row by row and copy by copy: the enemies no weapon
-// beats after all the others, so they find their rooms.
-std::vector<std::vector<std::pair<int, int>>> places(Placeur& p,
-                                                      const std::vector<const Ligne*>& lignes) {
-    std::vector<std::vector<std::pair<int, int>>> v(lignes.size());
-    for (int passe = 0; passe < 2; passe++)
-        for (size_t r = 0; r < lignes.size(); r++) {
-            const Ligne& l = *lignes[r];
-            if (!aUnePlace(l) || l.x != LIBRE || imbattable(l) != (passe == 1)) continue;
-            for (int k = 0; k < l.nb; k++) {
-                int x = 0, y = 0;
-                // A placed row takes its boxes whether or not it is made.
-                if (!placeDe(p, l, x, y)) x = y = 0;
-                v[r].push_back({x, y});
-            }
-        }
-    return v;
 }
 
 // The three roaming enemies' zones for this load, 0 for none: a kind
@@ -453,7 +284,47 @@ std::vector<int> tirages(const Joueur& j, const std::vector<const Ligne*>& ligne
     return v;
 }
 
+// A weapon takes life from the kind: a reaction of 2 to a weapon kind, or any
+// reaction to the one that always strikes. The colour switch never dies.
+const int NB_ARMES = 22, ARME_SURE = 10, COMMUTATEUR = 20;
+
 } // namespace
+
+int valeurCritere(const Critere& t, const Joueur& j) {
+    switch (t.source) {
+    case AUCUNE: return 0;
+    case AVANCE: return j.getAvancement();
+    case MALEDICTION: return j.getVaelarlen();
+    case EXIL: return !j.getVaelarlen() && j.getAvancement() == EXIL_AVANCE;
+    case COEUR_: return j.getCoeur(t.arg);
+    case CRISTAL: return j.hasCristal(t.arg);
+    case OBJET_: return j.hasObjet(t.arg);
+    case BOUTEILLE: return j.hasBouteille(t.arg);
+    case MELODIE: return j.hasMelodie(t.arg);
+    case MAGIE_MAX: return j.getMagieMax();
+    case COFFRE: return j.getCoffre(t.arg / 64, t.arg % 64);
+    }
+    return 0;
+}
+
+bool boiteDeKind(int kind, int& w, int& h) {
+    const EnnemiKind* k = ennemiKind(kind);
+    if (!k) return false;
+    w = k->w;
+    h = k->h;
+    return true;
+}
+
+bool kindBlessable(int kind) {
+    const EnnemiKind* k = ennemiKind(kind);
+    if (!k || kind == COMMUTATEUR) return false;
+    for (int a = 0; a < NB_ARMES; a++) {
+        const Reactions& r = k->effets;
+        const int v = a == r.arme1 || a == r.arme2 ? r.valeur : r.tous;
+        if (v == 2 || (a == ARME_SURE && v != 0)) return true;
+    }
+    return false;
+}
 
 std::vector<PlaceFixe> placesFixes() {
     std::vector<PlaceFixe> v;
@@ -491,49 +362,21 @@ std::vector<CaseComptoir> casesComptoirs() {
 void Monde::initMatrice(int zone) {
     Joueur* j = jeu ? jeu->getJoueur() : nullptr;
     if (!j) return;
-    const std::vector<const Ligne*> lignes = lignesDe(zone);
+    const std::vector<const Ligne*> lignes = lignesDe(zone, {lignesDehors(), lignesDonjons()});
     if (lignes.empty()) return;
     const std::vector<int> tires = tirages(*j, lignes);
-    Placeur p = placeur(*this, zone, lignes);
+    const auto placees =
+        places(*this, [zone](int x, int y) { return salleDe(zone, x, y); }, kSolHerbe, lignes);
     // Outdoors a room reset never runs, so their pieces of heart need not stay.
     const int garde = classeDeZone(zone) == Z_DEHORS ? 0 : 1;
-    const auto placees = places(p, lignes);
-    for (size_t r = 0; r < lignes.size(); r++) {
-        const Ligne& l = *lignes[r];
-        if (!remplie(l, *j)) continue;
-        for (int k = 0; k < l.nb; k++) {
-            int x = l.x + k * l.dx, y = l.y + k * l.dy;
-            if (k < static_cast<int>(placees[r].size())) {
-                x = placees[r][k].first;
-                y = placees[r][k].second;
-            }
-            switch (l.acteur) {
-            case ENNEMI: jeu->ajouteEnnemi(l.kind, x, y, true); break;
-            case PIEGE: jeu->ajoutePiege(l.kind, x, y, true); break;
-            case PNJ: jeu->ajoutePnj(l.kind, x, y, l.n); break;
-            case CAISSE: jeu->ajouteCaisse(l.kind, x, y); break;
-            case OBJET: jeu->ajouteObjet(l.kind, x, y, 0, 1); break;
-            case COEUR: jeu->ajouteObjet(l.kind, x, y, l.n, garde); break;
-            case ETAL:
-                jeu->ajouteObjet(l.kind, x, y, 0, 1);
-                setContenu(x / CELLULE, (y + kSousEtal) / CELLULE, l.n);
-                break;
-            case SOL:
-                jeu->ajouteEnnemi(l.kind, x, y, true);
-                setValeur(x, y, l.n, 2);
-                break;
-            case CASE: setValeur(x, y, l.kind, l.n); break;
-            case CONTENU: setContenu(x / CELLULE, y / CELLULE, l.n); break;
-            case MUR: setMurs(x / QUART, y / QUART, 2); break;
-            case COMBAT:
-                if (jeu->getAudio()) jeu->getAudio()->playSpecial(l.kind);
-                if (jeu->getStatut()) jeu->getStatut()->setJauge(true);
-                break;
-            case ERRANT:
-                for (size_t e = 0; e < tires.size(); e++)
-                    if (tires[e] == zone) jeu->ajouteEnnemi(errants()[e].kind, x, y, true);
-                break;
-            }
+    Jeu* g = jeu;
+    peuple(*this, *jeu, *j, lignes, placees, garde, [g, zone, &tires](const Ligne& l, int x, int y) {
+        if (l.acteur == COMBAT) {
+            if (g->getAudio()) g->getAudio()->playSpecial(l.kind);
+            if (g->getStatut()) g->getStatut()->setJauge(true);
+        } else if (l.acteur == ERRANT) {
+            for (size_t e = 0; e < tires.size(); e++)
+                if (tires[e] == zone) g->ajouteEnnemi(errants()[e].kind, x, y, true);
         }
-    }
+    });
 }

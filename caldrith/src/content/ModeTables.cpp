@@ -1,11 +1,12 @@
 #include "Carte.h"
+#include "Encyclopedie.h"
 #include "Keyboard.h"
 #include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 
 namespace {
 
-// The map and the encyclopedia are drawn by their screens, once they come.
+// The map is drawn by its screen, once it comes.
 const Dessin kDessinParMode[kNbModes] = {
     D_JEU,      D_GENERIQUE,    D_GENERIQUE, D_GENERIQUE, D_SELECTION, D_RIEN,
     D_OPTION,   D_CHARGER,      D_INTRO,     D_EFFACER_SAVE, D_DEBUT,  D_FIN,
@@ -23,6 +24,10 @@ const Dessinateur kDessinateursPropres[] = {
     {D_CARTE,
      [](const GameObjects& g) {
          if (Carte* c = g.keyboard->getCarte()) c->draw(g.screen);
+     }},
+    {D_ENCYCLOPEDIE,
+     [](const GameObjects& g) {
+         if (g.encyclopedie) g.encyclopedie->draw(g.screen);
      }},
 };
 

@@ -41,6 +41,10 @@ struct CaldrithTiles {
     static constexpr int kHerbe = 2, kArbre = 3, kRocher = 4; // outdoors
 };
 
+// The boxes of the actors that have places of their own in a zone
+// (CaldrithPopulation.cpp).
+std::vector<Box> caldrithActorBoxes(const ZoneMap& z);
+
 // Draws the zone's rooms, doors, exits and stairs of the table of places over
 // its map (CaldrithPlaces.cpp).
 void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);

@@ -185,6 +185,7 @@ std::vector<ZoneMap> caldrithMaps() {
                 for (const Arrival& a : kArrivals)
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
             }
+            z.actors = caldrithActorBoxes(z);
             z.places = [](MapLayers& l, const ZoneMap& m, const MapTiles& t) {
                 drawCaldrithPlaces(l, m, t);
                 drawCaldrithEvents(l, m, t);

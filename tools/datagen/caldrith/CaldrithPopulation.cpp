@@ -1,0 +1,19 @@
+// The places of their own where caldrith's zones put actors: the generated
+// maps keep them free of walls and decoration.
+#include "CaldrithData.h"
+
+#include "MondePopulation.h"
+
+#include <algorithm>
+
+static_assert(CaldrithTiles::kHerbe == kSolHerbe, "the crowd stands on the maps' grass");
+
+std::vector<Box> caldrithActorBoxes(const ZoneMap& z) {
+    // Until the kinds' sizes come, a cell's size from the place.
+    const int cote = 16;
+    std::vector<Box> v;
+    for (const PlaceFixe& p : placesFixes())
+        if (p.zone == z.zone && p.x >= 0 && p.y >= 0 && p.x < z.w && p.y < z.h)
+            v.push_back(Box{p.x, p.y, std::min(cote, z.w - p.x), std::min(cote, z.h - p.y)});
+    return v;
+}
