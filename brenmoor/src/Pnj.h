@@ -60,6 +60,10 @@ class Pnj : public Personnage {
 
   private:
     void etape(SDL_Surface* screen);
+    // This program's step of the set-up, once the kind's row is applied.
+    void initPropre();
+    // The row of the sheet this frame shows.
+    int ligneImage();
     // Something in that box stops a step.
     bool barre(int bx, int by, int bw, int bh);
     // The story walks of a few kinds; true when the call ends there.

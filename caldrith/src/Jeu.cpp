@@ -141,7 +141,7 @@ void Jeu::ajoutePnj(int type, int x, int y, int message) {
 }
 
 void Jeu::ajouteObjet(int type, int x, int y, int index, int persistant) {
-    ajoute(objets, new Objet(this, type, x, y, index, persistant));
+    ajoute(objets, new Objet(this, x, y, type, index, persistant));
 }
 
 void Jeu::ajouteCaisse(int type, int x, int y) {

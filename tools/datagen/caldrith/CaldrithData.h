@@ -9,6 +9,11 @@ extern const Program kCaldrith;
 // Where its sheets hold the pictures of its items (CaldrithItems.cpp).
 std::vector<ItemCell> caldrithItems();
 
+// A sheet per character kind (CaldrithPnjs.cpp); the blocks' sheet
+// (CaldrithObjets.cpp).
+void addCaldrithCharacterSheets(std::vector<Picture>& v);
+void addCaldrithBlockSheet(std::vector<Picture>& v);
+
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);
 
