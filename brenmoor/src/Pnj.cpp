@@ -14,10 +14,50 @@ const int kColonne33 = 1112, kRangee33 = 264, kHaut33 = 248;
 // Kind 46's path at story step 14.
 const int kBas46 = 200, kColonne46 = 216;
 
+void marche33(Pnj& p, Joueur* j) {
+    if (p.getY() >= kRangee33) {
+        if (p.getX() > kColonne33) {
+            p.setDirection(W);
+            p.moveX(-1);
+        } else {
+            p.setDirection(N);
+            p.moveY(-1);
+        }
+    } else if (p.getX() > kColonne33) {
+        if (p.getY() > kHaut33) {
+            p.setDirection(S);
+            p.moveY(1);
+        } else {
+            p.setDirection(W);
+            p.moveX(-1);
+        }
+    } else if (p.getY() > kHaut33) {
+        p.setDirection(N);
+        p.moveY(-1);
+    } else {
+        p.setDirection(S);
+        j->setAvancement(10);
+    }
+}
+
+bool marcheHaut(Pnj& p, int xFin, int sens) {
+    if (p.getImmo()) return true;
+    if ((xFin - p.getX()) * sens > 0) {
+        p.setDirection(sens > 0 ? E : W);
+        p.moveX(sens);
+    } else if (p.getY() > kHaut4950) {
+        p.setDirection(N);
+        p.moveY(-1);
+    } else {
+        p.setImmo(true);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Pnj::initPropre() {
-    typeIA = genre(id)->typeIA;
     if (id == 47 && jeu && jeu->getZone() == 1) direction = N;
 }
 
@@ -50,7 +90,7 @@ bool Pnj::scripts() {
         }
         return false;
     case 33:
-        if (avancement == 9) marche33();
+        if (avancement == 9) marche33(*this, j);
         return false;
     case 46:
         if (avancement != 14) return false;
@@ -66,53 +106,12 @@ bool Pnj::scripts() {
         }
         return false;
     case 49:
-        return marcheHaut(kColonne49, 1);
+        return marcheHaut(*this, kColonne49, 1);
     case 50:
-        return marcheHaut(kColonne50, -1);
+        return marcheHaut(*this, kColonne50, -1);
     default:
         return false;
     }
-}
-
-void Pnj::marche33() {
-    if (y >= kRangee33) {
-        if (x > kColonne33) {
-            direction = W;
-            moveX(-1);
-        } else {
-            direction = N;
-            moveY(-1);
-        }
-    } else if (x > kColonne33) {
-        if (y > kHaut33) {
-            direction = S;
-            moveY(1);
-        } else {
-            direction = W;
-            moveX(-1);
-        }
-    } else if (y > kHaut33) {
-        direction = N;
-        moveY(-1);
-    } else {
-        direction = S;
-        jeu->getJoueur()->setAvancement(10);
-    }
-}
-
-bool Pnj::marcheHaut(int xFin, int sens) {
-    if (immo) return true;
-    if ((xFin - x) * sens > 0) {
-        direction = sens > 0 ? E : W;
-        moveX(sens);
-    } else if (y > kHaut4950) {
-        direction = N;
-        moveY(-1);
-    } else {
-        immo = true;
-        return true;
-    }
-    return false;
 }
 
 // Neither a wall, a hole nor water: a character never falls, swims or flies.

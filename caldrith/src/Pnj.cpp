@@ -16,13 +16,53 @@ const int kColonne15 = 1176, kRangee15 = 352, kFin15 = 1049;
 const int kPassageX = 1024, kPassageY = 320;
 const int kTuilesPassage[2][2] = {{923, 924}, {925, 926}};
 
+void marche3(Pnj& p, Joueur* j) {
+    if (j->getAvancement() != kAvancement3) {
+        p.setDirection(p.getX() < j->getX() ? E : W);
+        return;
+    }
+    // Its sheet has one column for facing up and facing left.
+    if (p.getY() < kBas3) {
+        p.setDirection(N);
+        p.moveY(1);
+    } else if (p.getX() > kGauche3) {
+        p.setDirection(N);
+        p.moveX(-1);
+    }
+}
+
+// Through walls: the path is the story's, not the map's.
+void marche15(Pnj& p, Joueur* j, Monde* m) {
+    if (p.getY() < kRangee15 && p.getX() > kColonne15) {
+        p.setDirection(W);
+        p.setX(p.getX() - 1);
+    } else if (p.getY() < kRangee15) {
+        p.setDirection(S);
+        p.setY(p.getY() + 1);
+    } else if (p.getX() >= kFin15) {
+        p.setDirection(W);
+        p.setX(p.getX() - 1);
+    } else {
+        j->setImmo(false);
+        p.setVie(0);
+        j->setAvancement(kAvancementFin15);
+        if (m)
+            for (int i = 0; i < 2; i++)
+                for (int k = 0; k < 2; k++)
+                    m->setValeur(kPassageX + 16 * k, kPassageY + 16 * i, kTuilesPassage[i][k], -1, 0, 0);
+    }
+}
+
 } // namespace
 
+void Pnj::initPropre() {}
+
+int Pnj::ligneImage() {
+    return h * anim;
+}
+
 void Pnj::IA() {
-    Joueur* j = jeu->getJoueur();
-    if (!j) return;
-    if (id == 3) marche3();
-    if (id == 15 && marche15()) return;
+    if (scripts()) return;
     if (immo || parle()) return;
     if (typeIA == 5)
         suit();
@@ -30,44 +70,13 @@ void Pnj::IA() {
         bouge();
 }
 
-void Pnj::marche3() {
+bool Pnj::scripts() {
     Joueur* j = jeu->getJoueur();
-    if (j->getAvancement() != kAvancement3) {
-        direction = x < j->getX() ? E : W;
-        return;
-    }
-    // Its sheet has one column for facing up and facing left.
-    if (y < kBas3) {
-        direction = N;
-        moveY(1);
-    } else if (x > kGauche3) {
-        direction = N;
-        moveX(-1);
-    }
-}
-
-// Through walls: the path is the story's, not the map's.
-bool Pnj::marche15() {
-    Joueur* j = jeu->getJoueur();
-    if (immo || jeu->getZone() != kZone15 || j->getAvancement() != kAvancement15) return false;
-    if (y < kRangee15 && x > kColonne15) {
-        direction = W;
-        x--;
-    } else if (y < kRangee15) {
-        direction = S;
-        y++;
-    } else if (x >= kFin15) {
-        direction = W;
-        x--;
-    } else {
-        j->setImmo(false);
-        vie = 0;
-        j->setAvancement(kAvancementFin15);
-        if (Monde* m = jeu->getMonde())
-            for (int i = 0; i < 2; i++)
-                for (int k = 0; k < 2; k++)
-                    m->setValeur(kPassageX + 16 * k, kPassageY + 16 * i, kTuilesPassage[i][k], -1, 0, 0);
-    }
+    if (!j) return true;
+    if (id == 3) marche3(*this, j);
+    if (id != 15 || immo || jeu->getZone() != kZone15 || j->getAvancement() != kAvancement15)
+        return false;
+    marche15(*this, j, jeu->getMonde());
     return true;
 }
 

@@ -7,9 +7,7 @@
 #include <string>
 
 // The characters of brenmoor and caldrith: set-up by the program's table of
-// kinds (Pnj::genre), the frame of one character and the room entry. Each
-// program's Pnj adds its own set-up step (initPropre), the row of its sheet
-// a frame shows (ligneImage) and its behaviour (IA).
+// kinds (Pnj::genres), the frame of one character and the room entry.
 
 namespace {
 
@@ -17,6 +15,16 @@ namespace {
 const int kZoneSansRevie = 20;
 
 } // namespace
+
+const Pnj::Genre* Pnj::genre(int kind) {
+    if (kind < 1 || kind > NB_KINDS) return nullptr;
+    for (const Genre& g : genres())
+        for (int k : g.ids) {
+            if (k == 0) break;
+            if (k == kind) return &g;
+        }
+    return nullptr;
+}
 
 Pnj::Pnj(Jeu* j, int type, int i, int k, int msg)
     : jeu(j), id(type), message(msg), disposition(0), immo(false), typeIA(4) {
@@ -43,6 +51,7 @@ void Pnj::init() {
     animMax = g->animMax;
     disposition = g->disposition;
     immo = g->immo;
+    typeIA = g->typeIA;
     SDL_Rect* r = zoneBase->getZone();
     r->x = 0;
     r->y = static_cast<Sint16>(g->boiteW ? g->boiteY : 0);
