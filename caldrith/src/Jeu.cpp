@@ -248,11 +248,13 @@ void Jeu::lire() {
         }
         return;
     }
+    // A character that is gone (the companion after its walk) says nothing,
+    // nor does one without a text.
     for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
         const SDL_Rect* r = p->getZoneBase()->getZone();
-        if (px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
+        if (p->getVie() >= 1 && px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
             py < p->getY() + r->y + r->h) {
-            ecrit(p->getMessage());
+            if (p->getMessage() != 0) ecrit(p->getMessage());
             return;
         }
     }

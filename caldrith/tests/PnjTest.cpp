@@ -297,6 +297,22 @@ TEST(Pnj, TalkingOpensTheTextOfTheCharacterInFrontOfTheHero) {
     }
 }
 
+TEST(Pnj, AGoneCharacterOrOneWithoutATextSaysNothing) {
+    const struct {
+        int vie, message;
+        int texte;
+    } cas[] = {{1, 41, 41}, {0, 41, 0}, {1, 0, 0}};
+    for (const auto& c : cas) {
+        Heros h;
+        h.place(160, 160, S);
+        h.jeu.ajoutePnj(11, 160, 186, c.message);
+        premier(h.jeu)->setVie(c.vie);
+        h.jeu.lire();
+        EXPECT_EQ(h.jeu.getText(), c.texte != 0) << c.vie << " " << c.message;
+        EXPECT_EQ(h.jeu.getText() ? h.jeu.getTexte()->getId() : 0, c.texte) << c.vie << " " << c.message;
+    }
+}
+
 TEST(Pnj, RoomEntryPutsThemBackAliveExceptInZone20) {
     for (int zone : {21, 20}) {
         Heros h;
