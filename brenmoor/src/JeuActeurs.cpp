@@ -1,5 +1,4 @@
-// The game's characters, pickups and blocks: adding them, and the queries
-// that walk their chains.
+// The game's characters, pickups and blocks: adding them; the enemies' box query.
 #include "Jeu.h"
 
 #include "Caisse.h"
@@ -36,39 +35,4 @@ bool Jeu::isEnnemi(int x, int y, int w, int h, int listId, int type) {
         if (chevauche(x, y, w, h, e->getX() + b->x, e->getY() + b->y, b->w, b->h)) return true;
     }
     return false;
-}
-
-bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
-    for (Pnj* p = pnjs; p; p = p->getSuivant()) {
-        if (p->getId() == 0 || p->getVie() < 1 || p->getListId() == listId) continue;
-        const SDL_Rect* b = p->getZoneBase()->getZone();
-        if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
-    }
-    return false;
-}
-
-bool Jeu::isCaisse(int x, int y) {
-    return isCaisse(x, y, 1, 1);
-}
-
-bool Jeu::isCaisse(int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return false;
-    for (Caisse* c = caisses; c; c = c->getSuivant())
-        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, w, h, c->getX(), c->getY(), 16, 16))
-            return true;
-    return false;
-}
-
-void Jeu::testRamasse(int x, int y, int w, int h) {
-    for (Objet* o = objets; o; o = o->getSuivant())
-        if (o->getVie() > 0 && o->getType() != 0 && x < o->getX() + o->getW() - 2 &&
-            o->getX() + 2 < x + w && y < o->getY() + o->getH() - 2 && o->getY() + 2 < y + h - 4)
-            o->ramasse();
-}
-
-int Jeu::pousse(int x, int y, Direction dir) {
-    for (Caisse* c = caisses; c; c = c->getSuivant())
-        if (c->getVie() != 0 && c->getType() != 0 && chevauche(x, y, 1, 1, c->getX(), c->getY(), 16, 16))
-            return c->pousse(dir);
-    return 0;
 }

@@ -38,12 +38,6 @@ int degats(int defense, int plein, int reduit) {
 
 // ------------------------------------------------------------ walkability
 
-bool Jeu::isArlen(int x, int y, int w, int h) {
-    if (!joueur || joueur->getVie() <= 0) return false;
-    const SDL_Rect* b = joueur->getZoneBase()->getZone();
-    return chevauche(x, y, w, h, joueur->getX() + b->x, joueur->getY() + b->y, b->w, b->h);
-}
-
 void Jeu::permuteBloc(int etat) {
     if (ennemis) ennemis->permute(etat);
 }

@@ -1,85 +1,17 @@
 #include "Objet.h"
 
-#include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "ObjetKinds.h"
-#include "Picture.h"
 
-namespace {
-
-// Ground tiles 30 to 39 are drawn over a pickup.
-bool couvre(int motif) {
-    return motif >= 30 && motif <= 39;
-}
-
-const int kTypeFleches = 5, kArcGrand = 5;
-const int kSourceFlechesArcGrand[2] = {208, 17};
-const int kGrandFlacon = 8;
-const int kSonPleine = 15, kSonMagie = 37, kSonObjet = 13;
-
-} // namespace
-
-Objet::Objet(Jeu* j, int i, int k, int t, int n, int p)
-    : jeu(j), vie(1), x(i), y(k), type(t), anim(0), index(n), vanim(120), w(16), h(17),
-      animMax(0), persistant(p), ticks(clockTicks()), image(j ? j->getImageObjets() : nullptr) {
-    if (const GenreObjet* g = genreObjet(type)) animMax = g->animMax;
-}
-
-Objet::~Objet() {}
-
-void Objet::ramasse() {
-    vie = 0;
-    const GenreObjet* g = genreObjet(type);
-    Joueur* j = jeu->getJoueur();
-    if (!g || !j) return;
-    if (g->effet == EffetObjet::Cristal) {
-        // Outside the crystals' zones the pickup only goes.
-        for (const CristalZone& c : cristauxParZone())
-            if (c.zone == jeu->getZone()) {
-                j->setCristal(c.cristal);
-                jeu->trouve(g->texte);
-            }
-        return;
-    }
-    if (g->texte && g->texteAvant) jeu->trouve(g->texte);
-    switch (g->effet) {
-    case EffetObjet::Rubis:
-        j->setRubis(j->getRubis() + g->valeur);
-        break;
-    case EffetObjet::Vie:
-        j->setBoostVie(g->valeur);
-        if (j->getVie() >= j->getVieMax()) jeu->son(kSonPleine);
-        break;
-    case EffetObjet::Fleche:
-        j->setFleche(j->getFleche() + g->valeur);
-        break;
-    case EffetObjet::Bombe:
-        j->setBombe(j->getBombe() + g->valeur);
-        break;
-    case EffetObjet::Magie:
-        j->setBoostMagie(j->getMagieMax() / g->valeur);
-        if (type == kGrandFlacon) jeu->son(j->getMagie() < j->getMagieMax() ? kSonMagie : kSonObjet);
-        break;
-    case EffetObjet::Coeur:
-        j->setCoeur(index);
-        break;
-    case EffetObjet::CoeurFixe:
-        j->setCoeur(g->valeur);
-        break;
-    case EffetObjet::Vaisseau:
-        j->setCoeur(jeu->getZone() - g->valeur);
-        break;
-    case EffetObjet::Cle:
-        marqueCle();
-        break;
-    case EffetObjet::Aucun:
-    case EffetObjet::Cristal:
-        break;
-    }
-    if (g->son) jeu->son(g->son);
-    if (g->texte && !g->texteAvant) jeu->trouve(g->texte);
+bool Objet::cristalIci(int& c) {
+    for (const CristalZone& z : cristauxParZone())
+        if (z.zone == jeu->getZone()) {
+            c = z.cristal;
+            return true;
+        }
+    return false;
 }
 
 void Objet::marqueCle() {
@@ -91,24 +23,4 @@ void Objet::marqueCle() {
             jeu->getJoueur()->setCoffre(c.groupe, c.drapeau, 1);
             return;
         }
-}
-
-void Objet::dessine(SDL_Surface* screen) {
-    const GenreObjet* g = genreObjet(type);
-    if (!g || vie == 0 || !jeu->getMonde()) return;
-    if (couvre(jeu->getMonde()->motifValue(x + 8, y + 8))) return;
-    int sx = g->x + 16 * anim, sy = g->y;
-    const Joueur* j = jeu->getJoueur();
-    if (type == kTypeFleches && j && j->hasObjet(0) == kArcGrand) {
-        sx = kSourceFlechesArcGrand[0];
-        sy = kSourceFlechesArcGrand[1];
-    }
-    w = g->w;
-    h = g->h;
-    if (image) blitInside(image, sx, sy, w, h, screen, x - jeu->getPhg(0), y - jeu->getPhg(1));
-    if (animMax != 0 && clockTicks() - ticks > static_cast<Uint32>(vanim)) {
-        anim++;
-        if (anim > animMax) anim = 0;
-        ticks = clockTicks();
-    }
 }

@@ -1,57 +1,7 @@
 #ifndef OBJET_H
 #define OBJET_H
 
-#include "Listable.h"
-
-#include <SDL.h>
-
-class Jeu;
-
-// A pickup lying on the map (also an enemy's drop); type 0 is a list head.
-// Taking it applies its effect to the hero; it leaves the chain at the next
-// walk of the list.
-class Objet : public Listable {
-  public:
-    static const int NB_TYPES = 16;
-
-    Objet(Jeu* jeu, int x, int y, int type, int index, int persistant);
-    ~Objet() override;
-
-    void ramasse();
-    // Draws every pickup of the chain from this one, removing taken ones.
-    void draw(SDL_Surface* screen);
-    // Removes the pickups after this one that do not outlast a room change.
-    void revie();
-
-    int getX() const;
-    int getY() const;
-    int getW() const;
-    int getH() const;
-    int getVie() const;
-    Objet* getSuivant();
-    int getType() const { return type; }
-    int getIndex() const { return index; }
-    int getAnim() const { return anim; }
-    int getAnimMax() const { return animMax; }
-    int getPersistant() const { return persistant; }
-
-  private:
-    void dessine(SDL_Surface* screen);
-    // The flag a small key sets where it lies, so that it is not placed again.
-    void marqueCle();
-
-    Jeu* jeu;
-    int vie;
-    int x, y;
-    int type;
-    int anim;
-    int index;
-    int vanim;
-    int w, h;
-    int animMax;
-    int persistant;
-    Uint32 ticks;
-    SDL_Surface* image;
-};
+// A pickup, as brenmoor and caldrith share it; its kinds are this program's.
+#include "ObjetRamasse.h"
 
 #endif

@@ -1,11 +1,7 @@
 #include "Pnj.h"
 
-#include "Clock.h"
 #include "Jeu.h"
 #include "Joueur.h"
-#include "Picture.h"
-
-#include <string>
 
 namespace {
 
@@ -17,60 +13,58 @@ const int kColonne49 = 208, kColonne50 = 96, kHaut4950 = 64;
 const int kColonne33 = 1112, kRangee33 = 264, kHaut33 = 248;
 // Kind 46's path at story step 14.
 const int kBas46 = 200, kColonne46 = 216;
-// Zone 20 keeps its characters where they are at room entry.
-const int kZoneSansRevie = 20;
+
+void marche33(Pnj& p, Joueur* j) {
+    if (p.getY() >= kRangee33) {
+        if (p.getX() > kColonne33) {
+            p.setDirection(W);
+            p.moveX(-1);
+        } else {
+            p.setDirection(N);
+            p.moveY(-1);
+        }
+    } else if (p.getX() > kColonne33) {
+        if (p.getY() > kHaut33) {
+            p.setDirection(S);
+            p.moveY(1);
+        } else {
+            p.setDirection(W);
+            p.moveX(-1);
+        }
+    } else if (p.getY() > kHaut33) {
+        p.setDirection(N);
+        p.moveY(-1);
+    } else {
+        p.setDirection(S);
+        j->setAvancement(10);
+    }
+}
+
+bool marcheHaut(Pnj& p, int xFin, int sens) {
+    if (p.getImmo()) return true;
+    if ((xFin - p.getX()) * sens > 0) {
+        p.setDirection(sens > 0 ? E : W);
+        p.moveX(sens);
+    } else if (p.getY() > kHaut4950) {
+        p.setDirection(N);
+        p.moveY(-1);
+    } else {
+        p.setImmo(true);
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
-Pnj::Pnj(Jeu* j, int type, int i, int k, int msg)
-    : jeu(j), id(type), message(msg), disposition(0), immo(false), typeIA(4) {
-    if (id == 0) return;
-    // Unknown kinds have no picture of their own and are never drawn.
-    if (genre(id))
-        image = loadPicture(
-            ("data/images/personnage/personnage" + std::to_string(id) + ".png").c_str());
-    x = i;
-    y = k;
-    saveEmpl();
-    animMax = 1;
-    init();
-}
-
-Pnj::~Pnj() {}
-
-void Pnj::init() {
-    const Genre* g = genre(id);
-    if (!g) return;
-    w = g->w;
-    h = g->h;
-    animMax = g->animMax;
-    disposition = g->disposition;
-    immo = g->immo;
-    typeIA = g->typeIA;
-    SDL_Rect* r = zoneBase->getZone();
-    r->x = 0;
-    r->y = static_cast<Sint16>(g->boiteW ? g->boiteY : 0);
-    r->w = static_cast<Uint16>(g->boiteW ? g->boiteW : w);
-    r->h = static_cast<Uint16>(g->boiteW ? g->boiteH : h);
+void Pnj::initPropre() {
     if (id == 47 && jeu && jeu->getZone() == 1) direction = N;
 }
 
-void Pnj::etape(SDL_Surface* screen) {
-    if (id == 0 || vie == 0) return;
-    const bool stop = jeu->getStop();
-    if (!stop) IA();
-    if (vie == 0 || !image) return;
-    int sx = 0, sy = h * anim;
-    if (disposition == 0) sx = w * direction;
-    if (disposition == 2) sx = w * (direction % 2);
+int Pnj::ligneImage() {
     const Joueur* j = jeu->getJoueur();
-    if (id == 46 && (!j || j->getAvancement() != 14)) sy = 2 * h;
-    blitInside(image, sx, sy, w, h, screen, x - jeu->getPhg(0), y - jeu->getPhg(1));
-    if (animMax != 0 && clockTicks() - ticks > 240 && !stop) {
-        anim++;
-        if (anim > animMax) anim = 0;
-        ticks = clockTicks();
-    }
+    if (id == 46 && (!j || j->getAvancement() != 14)) return 2 * h;
+    return h * anim;
 }
 
 void Pnj::IA() {
@@ -96,7 +90,7 @@ bool Pnj::scripts() {
         }
         return false;
     case 33:
-        if (avancement == 9) marche33();
+        if (avancement == 9) marche33(*this, j);
         return false;
     case 46:
         if (avancement != 14) return false;
@@ -112,66 +106,16 @@ bool Pnj::scripts() {
         }
         return false;
     case 49:
-        return marcheHaut(kColonne49, 1);
+        return marcheHaut(*this, kColonne49, 1);
     case 50:
-        return marcheHaut(kColonne50, -1);
+        return marcheHaut(*this, kColonne50, -1);
     default:
         return false;
     }
-}
-
-void Pnj::marche33() {
-    if (y >= kRangee33) {
-        if (x > kColonne33) {
-            direction = W;
-            moveX(-1);
-        } else {
-            direction = N;
-            moveY(-1);
-        }
-    } else if (x > kColonne33) {
-        if (y > kHaut33) {
-            direction = S;
-            moveY(1);
-        } else {
-            direction = W;
-            moveX(-1);
-        }
-    } else if (y > kHaut33) {
-        direction = N;
-        moveY(-1);
-    } else {
-        direction = S;
-        jeu->getJoueur()->setAvancement(10);
-    }
-}
-
-bool Pnj::marcheHaut(int xFin, int sens) {
-    if (immo) return true;
-    if ((xFin - x) * sens > 0) {
-        direction = sens > 0 ? E : W;
-        moveX(sens);
-    } else if (y > kHaut4950) {
-        direction = N;
-        moveY(-1);
-    } else {
-        immo = true;
-        return true;
-    }
-    return false;
 }
 
 // Neither a wall, a hole nor water: a character never falls, swims or flies.
 bool Pnj::barre(int bx, int by, int bw, int bh) {
     return jeu->isArlen(bx, by, bw, bh) || jeu->isEnnemi(bx, by, bw, bh, 0, 0) ||
            jeu->isPnj(bx, by, bw, bh, listId) || !jeu->isNotFull(bx, by, bw, bh, 0, 0, 0);
-}
-
-void Pnj::revie() {
-    if (jeu && jeu->getZone() == kZoneSansRevie) return;
-    for (Pnj* p = this; p; p = p->getSuivant()) {
-        p->vie = 1;
-        p->x = p->xDep;
-        p->y = p->yDep;
-    }
 }

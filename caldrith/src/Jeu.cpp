@@ -141,7 +141,7 @@ void Jeu::ajoutePnj(int type, int x, int y, int message) {
 }
 
 void Jeu::ajouteObjet(int type, int x, int y, int index, int persistant) {
-    ajoute(objets, new Objet(this, type, x, y, index, persistant));
+    ajoute(objets, new Objet(this, x, y, type, index, persistant));
 }
 
 void Jeu::ajouteCaisse(int type, int x, int y) {
@@ -246,11 +246,13 @@ void Jeu::lire() {
         }
         return;
     }
+    // A character that is gone (the companion after its walk) says nothing,
+    // nor does one without a text.
     for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
         const SDL_Rect* r = p->getZoneBase()->getZone();
-        if (px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
+        if (p->getVie() >= 1 && px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
             py < p->getY() + r->y + r->h) {
-            ecrit(p->getMessage());
+            if (p->getMessage() != 0) ecrit(p->getMessage());
             return;
         }
     }

@@ -76,7 +76,11 @@ class Jeu {
     // Some pixel of the box is on a block.
     bool isCaisse(int x, int y, int w, int h);
     bool isPnj(int x, int y, int w, int h, int listId);
+    // The box strictly overlaps the living hero.
+    bool isArlen(int x, int y, int w, int h);
     int pousse(int x, int y, Direction d);
+    // Every pickup the box touches is taken.
+    void testRamasse(int x, int y, int w, int h);
     bool verifZoneJoueur(int x, int y, int w, int h, int n);
     bool isDangereux(int x, int y);
     void ouvrePorteMaison(int x, int y);

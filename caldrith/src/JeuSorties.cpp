@@ -20,6 +20,7 @@ bool entre(int v, int de, int a) {
 // edges of the table of places, and the rooms of dungeons and caves.
 void Jeu::testFin() {
     if (transition || !monde) return;
+    testRamasse(joueur->getX(), joueur->getY() + 8, 16, 16);
     if (isWater(joueur->getX(), joueur->getY() + 8, 16, 16)) {
         joueur->bigPlouf();
     } else {

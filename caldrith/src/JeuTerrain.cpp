@@ -1,13 +1,11 @@
 #include "Jeu.h"
 
-#include "Caisse.h"
 #include "Ennemi.h"
 #include "HerosKit.h"
 #include "JeuSol.h"
 #include "Joueur.h"
 #include "JoueurTables.h"
 #include "Monde.h"
-#include "Pnj.h"
 #include "ZoneRect.h"
 
 #include <algorithm>
@@ -31,10 +29,6 @@ const PorteMaison PORTES_MAISON[] = {
     {918, 919, {925, 926}, {923, 924}},
 };
 
-bool chevauche(int x, int y, int w, int h, int bx, int by, int bw, int bh) {
-    return x < bx + bw && bx < x + w && y < by + bh && by < y + h;
-}
-
 } // namespace
 
 // ------------------------------------------------------------ the ground
@@ -46,33 +40,6 @@ bool Jeu::isWater(int x, int y, int w, int h) {
     return partout(x, y, w, h, [this, right, bottom](int i, int j) {
         return !(i > 0 && i < right && j > 0 && j < bottom) || monde->murValue(i, j) == 12;
     });
-}
-
-bool Jeu::isCaisse(int x, int y) {
-    return isCaisse(x, y, 1, 1);
-}
-
-bool Jeu::isCaisse(int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return false;
-    for (Caisse* c = static_cast<Caisse*>(caisses->getSuivant()); c;
-         c = static_cast<Caisse*>(c->getSuivant()))
-        if (c->getVie() != 0 && chevauche(x, y, w, h, c->getX(), c->getY(), 16, 16)) return true;
-    return false;
-}
-
-bool Jeu::isPnj(int x, int y, int w, int h, int listId) {
-    for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p;
-         p = static_cast<Pnj*>(p->getSuivant())) {
-        if (p->getVie() < 1 || p->getListId() == listId) continue;
-        const SDL_Rect* b = p->getZoneBase()->getZone();
-        if (chevauche(x, y, w, h, p->getX() + b->x, p->getY() + b->y, b->w, b->h)) return true;
-    }
-    return false;
-}
-
-// Blocks move with their kinds; until then nothing gives way.
-int Jeu::pousse(int, int, Direction) {
-    return 0;
 }
 
 // -------------------------------------------------------- the hero's move

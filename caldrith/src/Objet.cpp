@@ -1,19 +1,22 @@
 #include "Objet.h"
 
-Objet::Objet(Jeu* j, int kind, int x, int y, int index, int keep) : jeu(j), kind(kind), index(index), keep(keep) {
-    this->x = x;
-    this->y = y;
-    saveEmpl();
+#include "Jeu.h"
+#include "Joueur.h"
+
+namespace {
+
+// The crystals are the rewards of dungeons 12 to 18, crystal zone - 12.
+const int kPremierDonjon = 12;
+// The small key lying on the floor: the one chest flag it sets.
+const int kGroupeCle = 9, kDrapeauCle = 9;
+
+} // namespace
+
+bool Objet::cristalIci(int& c) {
+    c = jeu->getZone() - kPremierDonjon;
+    return true;
 }
 
-void Objet::draw(SDL_Surface*) {}
-
-void Objet::revie() {
-    while (Objet* s = static_cast<Objet*>(suivant)) {
-        if (s->keep != 0) {
-            s->revie();
-            return;
-        }
-        enleve(s);
-    }
+void Objet::marqueCle() {
+    jeu->getJoueur()->setCoffre(kGroupeCle, kDrapeauCle);
 }

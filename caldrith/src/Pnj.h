@@ -1,29 +1,8 @@
 #ifndef PNJ_H
 #define PNJ_H
 
-#include "Personnage.h"
-
-#include <SDL.h>
-
-class Jeu;
-
-// A character of the zone: its kind (0 the list's head), its place and the text it says.
-// Its behaviour and pictures come with its kinds: none is drawn yet.
-class Pnj : public Personnage {
-  public:
-    Pnj(Jeu* jeu, int kind, int x, int y, int message);
-    int getType() const { return kind; }
-    int getMessage() const { return message; }
-    void setMessage(int m) { message = m; }
-    // Draws every actor of the chain after this one.
-    void draw(SDL_Surface* screen);
-    // Every actor of the chain from this one back at its start.
-    void revie();
-
-  private:
-    Jeu* jeu;
-    int kind;
-    int message;
-};
+// A character, as brenmoor and caldrith share it; its kinds and story walks
+// are this program's.
+#include "PnjGenre.h"
 
 #endif

@@ -32,7 +32,7 @@ int kindDe(Ennemi* e) {
     return e->getEnnId();
 }
 int kindDe(Pnj* p) {
-    return p->getType();
+    return p->getId();
 }
 int kindDe(Objet* o) {
     return o->getType();
@@ -266,21 +266,23 @@ TEST(MondePopulation, PlacesTheStoryReliesOnAndTheirOrder) {
     for (const Place& c : cas) {
         Peuple w;
         w.entre(c.zone, c.histoire);
-        Personnage* a = nullptr;
-        int kind = 0;
+        bool trouve = false;
+        int kind = 0, ax = 0, ay = 0;
         auto cherche = [&](auto* tete) {
             const auto v = liste(tete);
             if (c.rang >= static_cast<int>(v.size())) return;
-            a = v[c.rang];
+            trouve = true;
+            ax = v[c.rang]->getX();
+            ay = v[c.rang]->getY();
             kind = kindDe(v[c.rang]);
         };
         if (c.liste == 'E') cherche(w.jeu.getEnnemi());
         if (c.liste == 'P') cherche(w.jeu.getPnj());
         if (c.liste == 'O') cherche(w.jeu.getObjets());
-        ASSERT_NE(a, nullptr) << "zone " << c.zone << " " << c.liste << c.rang;
+        ASSERT_TRUE(trouve) << "zone " << c.zone << " " << c.liste << c.rang;
         EXPECT_EQ(kind, c.kind) << "zone " << c.zone << " " << c.liste << c.rang;
-        EXPECT_EQ(a->getX(), c.x) << "zone " << c.zone << " " << c.liste << c.rang;
-        EXPECT_EQ(a->getY(), c.y) << "zone " << c.zone << " " << c.liste << c.rang;
+        EXPECT_EQ(ax, c.x) << "zone " << c.zone << " " << c.liste << c.rang;
+        EXPECT_EQ(ay, c.y) << "zone " << c.zone << " " << c.liste << c.rang;
     }
 }
 
@@ -340,7 +342,7 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
             std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
             Monde::litCarte(in, carte, largeur, hauteur);
             w.entre(zone, histoire);
-            auto verifie = [&](Personnage* a, const std::string& qui) {
+            auto verifie = [&](auto* a, const std::string& qui) {
                 // Until the kinds' boxes come: the placement point and a 16 by 16 box.
                 const int x = a->getX(), y = a->getY(), wd = 16, ht = 16;
                 // Outdoors, at home and in the houses the room is the whole map.

@@ -322,6 +322,9 @@ Picture pic(const std::string& path, int w, int h, Look look = Look::Cells, bool
 Picture withCells(Picture p, std::initializer_list<Cell> cells);
 // Cells of cw by ch over the whole (rounded) picture.
 Picture grid(Picture p, int cw, int ch, int facingLayout = -1);
+// A character's sheet: a column per facing (layout 0), one column (1) or two
+// (2), and `rows` rows of frames of w by h.
+Picture characterSheet(int kind, int w, int h, int layout, int rows);
 // A column of floor labels, "+2" at the top to "-2".
 Picture labels(const std::string& path);
 // The map screen's sheets below images/carte/: the world map (drawn by the

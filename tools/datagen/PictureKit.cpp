@@ -22,6 +22,14 @@ Picture grid(Picture p, int cw, int ch, int facingLayout) {
     return p;
 }
 
+Picture characterSheet(int kind, int w, int h, int layout, int rows) {
+    static const int kColonnes[3] = {4, 1, 2};
+    const int cols = layout >= 0 && layout < 3 ? kColonnes[layout] : 1;
+    return grid(pic("images/personnage/personnage" + std::to_string(kind) + ".png", cols * w, rows * h,
+                    Look::Figures),
+                w, h, layout == 1 ? -1 : layout);
+}
+
 Picture labels(const std::string& path) {
     Picture p = pic(path, 32, 80, Look::Labels);
     addGrid(p, 0, 0, 32, 16, 1, 5);

@@ -43,11 +43,8 @@ const Pnj::Genre GENRES[] = {
 
 } // namespace
 
+const int Pnj::NB_KINDS = 55;
+
 Table<Pnj::Genre> Pnj::genres() {
     return tableOf(GENRES);
-}
-
-const Pnj::Genre* Pnj::genre(int kind) {
-    if (kind < 1 || kind > NB_KINDS) return nullptr;
-    return rowOfKind(GENRES, kind);
 }

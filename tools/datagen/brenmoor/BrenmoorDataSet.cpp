@@ -161,14 +161,11 @@ void tailleZone(int zone, int& cols, int& rows) {
 // A character's sheet: a column per facing (layout 0), one column (1) or two
 // (2), a row per animation frame; kind 46 also has its standing row 2.
 void addCharacterSheets(std::vector<Picture>& v) {
-    const int kColonnes[3] = {4, 1, 2};
     for (const Pnj::Genre& g : Pnj::genres())
         for (int kind : g.ids) {
             if (kind == 0) break;
-            const int cols = kColonnes[g.disposition], rows = std::max(kind == 46 ? 3 : 1, g.animMax + 1);
-            v.push_back(grid(pic("images/personnage/personnage" + std::to_string(kind) + ".png",
-                                 cols * g.w, rows * g.h, Look::Figures),
-                             g.w, g.h, g.disposition == 1 ? -1 : g.disposition));
+            const int rows = std::max(kind == 46 ? 3 : 1, g.animMax + 1);
+            v.push_back(characterSheet(kind, g.w, g.h, g.disposition, rows));
         }
 }
 

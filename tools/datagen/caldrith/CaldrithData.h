@@ -11,6 +11,10 @@ std::vector<ItemCell> caldrithItems();
 
 // The sheets of the projectiles, effects and enemy shots (CaldrithTirs.cpp).
 void addCaldrithTirs(std::vector<Picture>& v);
+// A sheet per character kind (CaldrithPnjs.cpp); the blocks' sheet
+// (CaldrithObjets.cpp).
+void addCaldrithCharacterSheets(std::vector<Picture>& v);
+void addCaldrithBlockSheet(std::vector<Picture>& v);
 
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);

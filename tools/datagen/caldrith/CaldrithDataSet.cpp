@@ -89,6 +89,8 @@ std::vector<Picture> caldrithPictures() {
     v.push_back(pic("images/arlen/objets.png", 128, 116));
     v.push_back(grid(pic("images/objet/objets.png", 224, 85), 16, 17));
     addCaldrithTirs(v);
+    addCaldrithCharacterSheets(v);
+    addCaldrithBlockSheet(v);
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
     addCaldrithCarte(v, kCaldrith.maps());

@@ -3,6 +3,9 @@
 #include "Jeu.h"
 #include "Picture.h"
 
+// The blocks of brenmoor and caldrith: pushed a cell at a time, sliding two
+// pixels a frame, striking what they meet and falling into a hole at the end.
+
 namespace {
 
 const int kSonPousse = 39, kSonChute = 6;
