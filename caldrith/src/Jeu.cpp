@@ -189,26 +189,6 @@ void Jeu::finZone() {
 
 
 
-int Jeu::finTexte(int id) {
-    for (const IssueTexte& i : issuesTextes()) {
-        if (i.id != id) continue;
-        if (i.sauve && joueur) joueur->save();
-        if (i.logo) {
-            if (keyboard) keyboard->setMode(kModeLogo);
-            if (generique) generique->initLogo();
-            if (audio) {
-                audio->stopSpecial();
-                audio->stopMusic();
-            }
-            videListes();
-        }
-        if (i.texteSuivant == 0) return 0;
-        ecrit(i.texteSuivant);
-        return 1;
-    }
-    return 0;
-}
-
 void Jeu::testAnim() {}
 
 bool Jeu::isDehors() const {

@@ -20,6 +20,9 @@ class Objet : public Personnage {
     // The pickups of the chain that do not stay leave it; the others stay.
     void revie();
 
+    // Stand-in until the pickups' effects land.
+    void ramasse() {}
+
   private:
     Jeu* jeu;
     int kind;

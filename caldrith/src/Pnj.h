@@ -20,6 +20,10 @@ class Pnj : public Personnage {
     // Every actor of the chain from this one back at its start.
     void revie();
 
+    // Stand-ins until the characters' behaviour lands.
+    void setImmo(bool) {}
+    void setTypeIA(int) {}
+
   private:
     Jeu* jeu;
     int kind;
