@@ -24,9 +24,6 @@ const int kTexteSauve = 199, kTexteSauvegarde = 406;
 void special(Jeu& j, int id) {
     if (Audio* a = j.getAudio()) a->playSpecial(id);
 }
-void mode(Jeu& j, int m) {
-    if (Keyboard* k = j.getKeyboard()) k->setMode(m);
-}
 // The n-th character of the zone, 1 the first.
 Pnj* personnage(Jeu& j, int n) {
     Pnj* p = j.getPnj();
@@ -426,17 +423,11 @@ Suite rares(Jeu& j, Joueur& h) {
 
 using Effet = Suite (*)(Jeu&, Joueur&);
 
-// Saving: "Game saved." only when it was; a slot that cannot be written is
-// said on standard error and the game goes on.
 Suite sauve(Jeu&, Joueur& h) {
-    return h.save() ? ouvre(kTexteSauvegarde) : FERME;
+    return sauveEtOuvre(h, kTexteSauvegarde);
 }
 Suite quitte(Jeu& j, Joueur&) {
-    retourAuLogo(j);
-    return FERME;
-}
-Suite sauveEtQuitte(Jeu& j, Joueur& h) {
-    return h.save() ? quitte(j, h) : FERME;
+    return quitteLaPartie(j);
 }
 Suite jauge(Jeu& j, Joueur&) {
     if (Statut* st = j.getStatut()) st->setJauge(true);
@@ -490,30 +481,15 @@ Suite piege(Jeu& j, Joueur& h) {
     return ouvre(kTexteSauve);
 }
 // The relic: the ending's text over the whole screen.
-const int kModeFin = 11, kTexteFin = 223;
-Suite relique(Jeu& j, Joueur&) {
-    special(j, 5);
-    mode(j, kModeFin);
-    j.ecrit(kTexteFin, false, true, 0, 0, 322, 240);
-    return DEFAUT;
+const int kModeFin = 11, kTexteFin = 223, kTuneFin = 5;
+Suite finRelique(Jeu& j, Joueur&) {
+    return relique(j, kTuneFin, kModeFin, kTexteFin);
 }
 // The ending's last page: the results, and the slot saved to start again in
 // the first cave at full life.
 const int kModeResultats = 14, kZoneDepart = 29;
-Suite resultats(Jeu& j, Joueur& h) {
-    if (Audio* a = j.getAudio()) {
-        a->stopSpecial();
-        a->stopMusic();
-    }
-    if (Generique* g = j.getGenerique()) g->initScore();
-    j.setZone(kZoneDepart);
-    h.setVie(h.getVieMax());
-    h.setXDep(152);
-    h.setYDep(72);
-    h.setDirDep(S);
-    h.save();
-    mode(j, kModeResultats);
-    return DEFAUT;
+Suite finResultats(Jeu& j, Joueur& h) {
+    return resultats(j, h, kZoneDepart, 152, 72, kModeResultats);
 }
 // The great fairy raises the magic only once.
 Suite grandeFee(Jeu&, Joueur& h) {
@@ -571,7 +547,7 @@ const Unique kUniques[] = {
     {181, refoule},
     {182, jauge},
     {189, piege},
-    {195, relique},
+    {195, finRelique},
     {197,
      [](Jeu&, Joueur& h) {
          h.setTutoriel(1);
@@ -580,7 +556,7 @@ const Unique kUniques[] = {
     {199, sauve},
     {216, sauveEtQuitte},
     {217, quitte},
-    {224, resultats},
+    {224, finResultats},
     {227, grandeFee},
     {229, flute},
     {243, laissePasser<1>},
@@ -632,10 +608,5 @@ const Forme kFormes[] = {don, bouteille, equipement, cotte,  sage,   etape,
 } // namespace
 
 int Jeu::finTexte(int id) {
-    if (joueur) joueur->setTrouve(0);
-    Suite s = DEFAUT;
-    if (joueur)
-        for (Forme f : kFormes)
-            if (f(*this, *joueur, id, s)) break;
-    return termineIssue(*this, s);
+    return issueParFormes(*this, joueur, id, kFormes, sizeof kFormes / sizeof kFormes[0]);
 }

@@ -3,13 +3,9 @@
 
 #include "JeuOutcomes.h"
 
-#include "Audio.h"
-#include "EcransFront.h"
-#include "Generique.h"
 #include "Jeu.h"
 #include "JeuTables.h"
 #include "Joueur.h"
-#include "Keyboard.h"
 #include "Monde.h"
 #include "Pnj.h"
 
@@ -183,18 +179,11 @@ bool renvoi(Jeu&, Joueur&, int id, Suite& s) {
 
 using Effet = Suite (*)(Jeu&, Joueur&);
 
-// Saving: "Game saved." only when it was; a slot that cannot be written is
-// said on standard error and the game goes on.
 Suite sauve(Jeu&, Joueur& h) {
-    return h.save() ? ouvre(kTexteSauvegarde) : FERME;
+    return sauveEtOuvre(h, kTexteSauvegarde);
 }
-// The game is left: no room events after it.
 Suite quitte(Jeu& j, Joueur&) {
-    retourAuLogo(j);
-    return FERME;
-}
-Suite sauveEtQuitte(Jeu& j, Joueur& h) {
-    return h.save() ? quitte(j, h) : FERME;
+    return quitteLaPartie(j);
 }
 // The princess holds the hero while she walks to the passage.
 Suite suisMoi(Jeu& j, Joueur& h) {
@@ -234,29 +223,14 @@ Suite recompense(Jeu& j, Joueur& h) {
 }
 // The relic: the ending's text over the whole screen.
 const int kTuneFin = 5, kModeFin = 11, kTexteFin = 223;
-Suite relique(Jeu& j, Joueur&) {
-    if (Audio* a = j.getAudio()) a->playSpecial(kTuneFin);
-    if (Keyboard* k = j.getKeyboard()) k->setMode(kModeFin);
-    j.ecrit(kTexteFin, false, true, 0, 0, 322, 240);
-    return DEFAUT;
+Suite finRelique(Jeu& j, Joueur&) {
+    return relique(j, kTuneFin, kModeFin, kTexteFin);
 }
 // The ending's last page: the results, and the slot saved to start again at
-// home at full life.
+// home with full life.
 const int kModeResultats = 14, kMaisonX = 86, kMaisonY = 24;
-Suite resultats(Jeu& j, Joueur& h) {
-    if (Audio* a = j.getAudio()) {
-        a->stopSpecial();
-        a->stopMusic();
-    }
-    if (Generique* g = j.getGenerique()) g->initScore();
-    j.setZone(kZoneDepart);
-    h.setVie(h.getVieMax());
-    h.setXDep(kMaisonX);
-    h.setYDep(kMaisonY);
-    h.setDirDep(S);
-    h.save();
-    if (Keyboard* k = j.getKeyboard()) k->setMode(kModeResultats);
-    return DEFAUT;
+Suite finResultats(Jeu& j, Joueur& h) {
+    return resultats(j, h, kZoneDepart, kMaisonX, kMaisonY, kModeResultats);
 }
 
 struct Unique {
@@ -264,9 +238,9 @@ struct Unique {
     Effet effet;
 };
 const Unique kUniques[] = {
-    {90, suisMoi},      {92, soigne},   {97, relique},       {102, medaillon},
+    {90, suisMoi},      {92, soigne},   {97, finRelique},       {102, medaillon},
     {104, magieDouble}, {203, recompense}, {216, sauveEtQuitte}, {217, quitte},
-    {223, resultats},   {225, sauve},
+    {223, finResultats},   {225, sauve},
 };
 
 bool unique(Jeu& j, Joueur& h, int id, Suite& s) {
@@ -285,10 +259,5 @@ Pnj* premierPnj(Jeu& j) {
 }
 
 int Jeu::finTexte(int id) {
-    if (joueur) joueur->setTrouve(0);
-    Suite s = DEFAUT;
-    if (joueur)
-        for (Forme f : kFormes)
-            if (f(*this, *joueur, id, s)) break;
-    return termineIssue(*this, s);
+    return issueParFormes(*this, joueur, id, kFormes, sizeof kFormes / sizeof kFormes[0]);
 }

@@ -92,7 +92,7 @@ bool merci(Jeu& j, Joueur& h, int id, Suite& s) {
         m->setContenu(x / 16, y / 16, 0);
         if (Objet* arc = j.getObjets() ? static_cast<Objet*>(j.getObjets()->getSuivant()) : nullptr)
             arc->ramasse();
-        s = {Fin::Reste, 0};
+        s = RESTE;
         return true;
     }
     for (const Achat& a : kAchats)
@@ -130,10 +130,6 @@ bool jeuCoffres(Jeu& j, Joueur& h, int id, Suite& s) {
 const Forme kBoutiques[] = {bouteille, potion, merci, jeuCoffres};
 
 } // namespace
-
-void paye(Joueur& h, int idPrix) {
-    h.setBoostRubis(-prixDe(idPrix));
-}
 
 bool issueBoutique(Jeu& j, Joueur& h, int id, Suite& s) {
     for (Forme f : kBoutiques)
