@@ -229,6 +229,7 @@ void Jeu::lire() {
         return;
     }
     for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
+        if (p->getVie() == 0) continue; // gone (the princess after her walk): nobody to talk to
         const SDL_Rect* r = p->getZoneBase()->getZone();
         if (px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
             py < p->getY() + r->y + r->h) {

@@ -23,6 +23,7 @@ class Pnj : public Personnage {
     // Stand-ins until the characters' behaviour lands.
     void setImmo(bool) {}
     void setTypeIA(int) {}
+    void setVie(int v) { vie = v; }
 
   private:
     Jeu* jeu;
