@@ -53,6 +53,18 @@ Suite resultats(Jeu& j, Joueur& h, int zone, int x, int y, int mode) {
     return DEFAUT;
 }
 
+int gardeCle(Jeu& j, Joueur& h, int premierDonjon, int k) {
+    const int kPetitesCles = 3; // k of the small keys
+    if (!j.isDonjon()) return -1;
+    const int d = j.getZone() - premierDonjon;
+    if (k != kPetitesCles) {
+        h.setCle(d, k, 1);
+        return -1;
+    }
+    h.setCle(d, kPetitesCles, h.getCle(d, kPetitesCles) + 1);
+    return d;
+}
+
 void paye(Joueur& h, int idPrix) {
     h.setBoostRubis(-prixDe(idPrix));
 }

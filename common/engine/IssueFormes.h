@@ -44,6 +44,10 @@ Suite relique(Jeu& j, int tune, int mode, int texte);
 // The ending's last page: the results, and the slot saved to start again in
 // zone at (x, y) facing down with full life.
 Suite resultats(Jeu& j, Joueur& h, int zone, int x, int y, int mode);
+// A dungeon's map (k 0), compass (1) or boss key (2) kept, or one more small
+// key (3) counted, in the dungeon being played only (its index: zone -
+// premierDonjon). The dungeon's index when a small key was counted, else -1.
+int gardeCle(Jeu& j, Joueur& h, int premierDonjon, int k);
 // The price of the offer idPrix (the figure its question shows), paid from the purse.
 void paye(Joueur& h, int idPrix);
 

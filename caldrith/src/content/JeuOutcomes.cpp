@@ -104,7 +104,6 @@ struct Cle {
     int k; // 0 map, 1 compass, 2 boss key, 3 small keys
 };
 const Cle kCles[] = {{67, 0}, {68, 1}, {69, 2}, {70, 3}};
-const int kPetitesCles = 3;
 
 // The chest of each small key, by the room it stands in (its left and top
 // edges, kToutes for any).
@@ -135,13 +134,8 @@ bool cle(Jeu& j, Joueur& h, int id, Suite& s) {
     const Cle* c = ligne(kCles, id);
     if (!c) return false;
     s = DEFAUT;
-    if (!j.isDonjon()) return true;
-    const int d = j.getZone() - kPremierDonjon;
-    if (c->k != kPetitesCles) {
-        h.setCle(d, c->k, 1);
-        return true;
-    }
-    h.setCle(d, kPetitesCles, h.getCle(d, kPetitesCles) + 1);
+    const int d = gardeCle(j, h, kPremierDonjon, c->k);
+    if (d < 0) return true;
     Monde* m = j.getMonde();
     const int gauche = m ? m->regionValue(0) : 0, haut = m ? m->regionValue(1) : 0;
     for (const CoffreCle& f : kCoffresCles)

@@ -4,6 +4,7 @@
 #include "Joueur.h"
 #include "TexteMontants.h"
 #include "TexteTable.h"
+#include "ValeursTexte.h"
 
 #include <string>
 
@@ -22,10 +23,6 @@ const char* const kLignesOptions[] = {
 const int kCristaux = 7, kParCadeau = 7;
 const int kPremierCadeau = 38, kDernierCadeau = 43;
 
-int bourse(const Joueur& j) {
-    return j.getRubis() + j.getBoostRubis();
-}
-
 // The scholar's gift: the first heart piece not yet given, if the kinds
 // defeated have earned it.
 int cadeau(const Joueur& j) {
@@ -36,51 +33,26 @@ int cadeau(const Joueur& j) {
 
 // Without a game or a hero (a box on its own) every state value reads 0.
 int valeurEtat(Jeu* jeu, Terme t) {
-    if (t.v == Valeur::Aucune) return 0;
-    if (t.v == Valeur::Prix) return prixDe(t.arg);
-    if (!jeu) return 0;
-    if (t.v == Valeur::Zone) return jeu->getZone();
+    int r = 0;
+    if (valeurCommune(jeu, t, r)) return r;
     const Joueur* j = jeu->getJoueur();
-    if (!j) return 0;
     switch (t.v) {
-    case Valeur::Avancement:
-        return j->getAvancement();
-    case Valeur::Objet:
-        return j->hasObjet(t.arg);
-    case Valeur::Bouteille:
-        return j->hasBouteille(t.arg);
-    case Valeur::BouteilleVide:
-        for (int b = 0; b < 3; b++)
-            if (j->hasBouteille(b) == 1) return 1;
-        return 0;
-    case Valeur::Epee:
-        return j->getEpee();
     case Valeur::Cristaux:
         return j->nbCristaux();
     case Valeur::CristauxRestants:
         return kCristaux - j->nbCristaux();
-    case Valeur::QuartsRestants:
-        return 4 - j->nbQuarts() % 4;
     case Valeur::Coeur:
         return j->getCoeur(t.arg);
-    case Valeur::Vaincus:
-        return j->nbEnnemis();
     case Valeur::VaincusRestants:
         return kParCadeau - j->nbEnnemis() % kParCadeau;
     case Valeur::Cadeau:
         return cadeau(*j);
     case Valeur::ObjetCourant:
         return j->getObjet();
-    case Valeur::Manque:
-        return prixDe(t.arg) - bourse(*j);
     case Valeur::VieManque:
         return j->getVieMax() - j->getVie() - j->getBoostVie();
     case Valeur::MagieManque:
         return j->getMagieMax() - j->getMagie() - j->getBoostMagie();
-    case Valeur::FlechesManque:
-        return j->getFlecheMax() - j->getFleche();
-    case Valeur::BombesManque:
-        return j->getBombeMax() - j->getBombe();
     default:
         return 0;
     }
