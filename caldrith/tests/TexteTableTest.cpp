@@ -263,6 +263,8 @@ TEST_F(Textes, QuestionsNameTheirPrice) {
         EXPECT_TRUE(contient(brute(m.id + 1), prix)) << m.id + 1;
         EXPECT_EQ(box().getId(), m.id + 1);
     }
+    // The arms dealer names the discount the shelf then asks.
+    EXPECT_TRUE(contient(brute(132), std::to_string(prixDe(126)) + " rubies"));
 }
 
 TEST_F(Textes, ChangingTheOptionKeepsWhatWasShown) {

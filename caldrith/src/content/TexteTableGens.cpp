@@ -126,7 +126,8 @@ const LigneTexte kLignes[] = {
     T(129, "Thank you."),
     T(130, "You get the bow!!!*Press X to shoot arrows."),
     T(131, "Welcome to my shop. Look around, and talk to me at the counter to buy."),
-    T(132, "The chief of Fennick sent you? Then the bow is yours for 50 rubies."),
+    T(132, "The chief of Fennick sent you? Then the bow is yours for # rubies.")
+        .nombre(prix(126)),
     // The chest game.
     T(152, "Pay first if you want to play!"),
     T(153, "Open one chest for # rubies? One of them holds a piece of heart!")
