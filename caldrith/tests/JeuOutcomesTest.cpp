@@ -1,6 +1,7 @@
 // What closing a text does: items, keys, progress, the shops and their
 // prices, the chest game, saving and the ending.
 #include "CaldrithWorld.h"
+#include "Ennemi.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "Pnj.h"
@@ -8,6 +9,7 @@
 #include "Texte.h"
 #include "TexteMontants.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -362,4 +364,17 @@ TEST(JeuOutcomes, TheEndingsLastPageSavesAtHomeAndShowsTheResults) {
     EXPECT_EQ(relu.getYDep(), 24);
     EXPECT_EQ(relu.getDirDep(), S);
     EXPECT_EQ(relu.getVie(), relu.getVieMax());
+}
+
+// A slot that cannot be written is not reported saved, and the game is not left.
+TEST(JeuOutcomes, AFailedSaveSaysNothingAndStaysInTheGame) {
+    for (int id : {225, 216}) {
+        Partie p;
+        std::filesystem::create_directories(p.w.dir.path() + "/data/save/cdr1.dat/bloque");
+        p.w.jeu.ajouteEnnemi(3, 10, 10, false);
+        EXPECT_EQ(p.fin(id), 0) << id;
+        EXPECT_FALSE(p.w.jeu.getText()) << id;
+        EXPECT_EQ(p.w.clavier().getMode(), 0) << id;
+        EXPECT_NE(p.w.jeu.getEnnemi()->getSuivant(), nullptr) << id;
+    }
 }
