@@ -151,9 +151,9 @@ TEST(JeuOutcomes, ASmallKeyMarksTheChestOfItsRoom) {
         int zone, cols, rows, x, y;
         int drapeau; // -1 none
     } cas[] = {
-        {12, 4, 1, 1000, 100, 0},  {12, 4, 1, 0, 100, 2},     {13, 1, 6, 100, 1300, 8},
-        {13, 1, 6, 100, 300, 7},   {14, 12, 3, 3600, 100, 2}, {16, 2, 2, 10, 10, 0},
-        {16, 2, 2, 400, 300, 0},   {20, 7, 1, 1950, 100, 2},  {19, 4, 1, 640, 100, -1},
+        {12, 4, 1, 1000, 100, 0}, {12, 4, 1, 0, 100, 2},     {13, 1, 6, 100, 1300, 8},
+        {13, 1, 6, 100, 300, 7},  {14, 12, 3, 3600, 100, 2}, {16, 2, 2, 10, 10, 0},
+        {16, 2, 2, 400, 300, 0},  {20, 7, 1, 1950, 100, 2},  {19, 4, 1, 640, 100, -1},
     };
     for (const auto& c : cas) {
         Partie p(c.zone, c.cols, c.rows);
@@ -181,7 +181,7 @@ TEST(JeuOutcomes, HowTheFindsAndFairiesGoOn) {
     const struct {
         int id, zone, resultat, ouvert;
     } cas[] = {
-        {72, 12, 1, 225}, {99, 24, 1, 102}, {224, 25, 1, 102}, {100, 26, 1, 102},
+        {72, 12, 1, 225},  {99, 24, 1, 102}, {224, 25, 1, 102}, {100, 26, 1, 102},
         {103, 27, 1, 104}, {232, 21, 0, 0},  {235, 21, 0, 0},
     };
     for (const auto& c : cas) {
@@ -225,7 +225,7 @@ TEST(JeuOutcomes, EveryOfferTakesThePriceItsQuestionNames) {
     const struct {
         int offre, zone, vente;
     } cas[] = {
-        {27, 5, 30},   {27, 6, 30},   {27, 8, 30},   {106, 29, 108}, {161, 37, 108},
+        {27, 5, 30},    {27, 6, 30},    {27, 8, 30},    {106, 29, 108}, {161, 37, 108},
         {176, 40, 108}, {114, 31, 129}, {116, 31, 129}, {118, 31, 129}, {120, 31, 129},
         {122, 31, 129}, {126, 31, 129}, {153, 33, 153},
     };
@@ -247,9 +247,7 @@ TEST(JeuOutcomes, EveryOfferTakesThePriceItsQuestionNames) {
 }
 
 TEST(JeuOutcomes, TheBottleSellersEachSellTheirOwn) {
-    const struct {
-        int zone, bouteille;
-    } cas[] = {{8, 0}, {5, 1}, {6, 2}, {21, -1}};
+    const struct { int zone, bouteille; } cas[] = {{8, 0}, {5, 1}, {6, 2}, {21, -1}};
     for (const auto& c : cas) {
         Partie p(c.zone);
         EXPECT_EQ(p.fin(30), c.bouteille < 0 ? 0 : 1) << c.zone;
@@ -269,11 +267,9 @@ TEST(JeuOutcomes, APotionFillsTheFirstEmptyBottleOrNothingIsSold) {
         int apres[3];
         int paye, ouvert;
     } cas[] = {
-        {29, {1, 1, 0}, {2, 1, 0}, 60, 109},
-        {37, {2, 0, 1}, {2, 0, 3}, 40, 110},
-        {40, {3, 1, 1}, {3, 4, 1}, 160, 111},
-        {29, {2, 3, 0}, {2, 3, 0}, 0, 0}, // none empty
-        {21, {1, 1, 1}, {1, 1, 1}, 0, 0}, // no seller here
+        {29, {1, 1, 0}, {2, 1, 0}, 60, 109},  {37, {2, 0, 1}, {2, 0, 3}, 40, 110},
+        {40, {3, 1, 1}, {3, 4, 1}, 160, 111}, {29, {2, 3, 0}, {2, 3, 0}, 0, 0}, // none empty
+        {21, {1, 1, 1}, {1, 1, 1}, 0, 0},                                       // no seller here
     };
     for (const auto& c : cas) {
         Partie p(c.zone);

@@ -1,5 +1,6 @@
 // caldrith's text table: every id's page, the choices the hero's state makes,
 // the prices the questions name, and the ids the rest of the game opens.
+#include "TexteTable.h"
 #include "CaldrithWorld.h"
 #include "ChoixTexte.h"
 #include "JeuTables.h"
@@ -7,7 +8,6 @@
 #include "Programme.h"
 #include "Texte.h"
 #include "TexteMontants.h"
-#include "TexteTable.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,7 +107,8 @@ TEST_F(Textes, HeartPiecesAndCrystalsCountWhatIsLeft) {
         for (int i = 0; i < c.quarts; i++)
             m.jeu.getJoueur()->setCoeur(8 + i); // the pieces: vessels come first
         m.jeu.getTexte()->setTexte(3, 8, 152, 304, 80, true, false, 30);
-        EXPECT_EQ(m.jeu.getTexte()->getTexteAffiche().substr(0, 28), "You find a piece of heart!!!");
+        EXPECT_EQ(m.jeu.getTexte()->getTexteAffiche().substr(0, 28),
+                  "You find a piece of heart!!!");
         EXPECT_EQ(m.jeu.getTexte()->getSuiteTexte(), c.suite) << c.quarts;
     }
     const struct {
@@ -149,8 +150,9 @@ TEST_F(Textes, TheStateChoosesTheTextAndWhatFollows) {
         {27, 6, [](Joueur& h) { h.setBouteille(2, 4); }, 32, 0},
         {28, 5, rien, 28, 31},
         // The potions: an empty bottle, then the purse.
-        {106, 29, [](Joueur& h) { h.setBouteille(0, 2), h.setBouteille(1, 3), h.setBouteille(2, 4); },
-         105, 0},
+        {106, 29,
+         [](Joueur& h) { h.setBouteille(0, 2), h.setBouteille(1, 3), h.setBouteille(2, 4); }, 105,
+         0},
         {106, 29, [&](Joueur& h) { vide(h), pauvre(h); }, 106, 29},
         {106, 29, [&](Joueur& h) { vide(h), riche(h); }, 106, 108},
         {161, 37, rien, 163, 0},
@@ -284,7 +286,7 @@ TEST_F(Textes, ChangingTheOptionKeepsWhatWasShown) {
 // The ids the rest of the game opens: the mode machine, the play start, the
 // dungeon names, signs and chests, the choices, and what every outcome opens.
 TEST_F(Textes, EveryIdTheGameOpensHasAPage) {
-    std::set<int> ids = {kTexteEchap, kTexteIntro, kTexteNuit, kTexteDebut, kTexteDepart,
+    std::set<int> ids = {kTexteEchap,    kTexteIntro,  kTexteNuit, kTexteDebut,  kTexteDepart,
                          kCoffreMessage, kMessageVide, kTexteVide, kMessagePrix, kObjetPrix};
     for (int z = kPremierDonjon; z <= 20; z++)
         ids.insert(z + kBanniereDonjon);

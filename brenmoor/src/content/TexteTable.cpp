@@ -12,7 +12,8 @@ const int kSansPage[] = {4, 48, 51, 52, 53, 196, 219};
 Table<LigneTexte> lignesTexte() {
     // One table, walked by id: its parts merged once, each id's rows in the
     // order they were written.
-    static const std::vector<LigneTexte> tout = enOrdre({lignesObjets(), lignesGens(), lignesRecit()});
+    static const std::vector<LigneTexte> tout =
+        enOrdre({lignesObjets(), lignesGens(), lignesRecit()});
     return {tout.data(), (int)tout.size()};
 }
 

@@ -28,15 +28,15 @@ struct Don {
 const Don kDons[] = {
     {1, Piece::Bouclier, 0, 1, Plein::Rien, 0, DEFAUT},
     {2, Piece::Epee, 0, 1, Plein::Rien, 0, DEFAUT},
-    {71, Piece::Objet, 8, 1, Plein::Rien, 0, DEFAUT},   // gloves
-    {80, Piece::Objet, 1, 1, Plein::Rien, 0, DEFAUT},   // grapple
-    {81, Piece::Objet, 5, 1, Plein::Magie, 0, DEFAUT},  // lantern
-    {82, Piece::Objet, 7, 1, Plein::Rien, 0, DEFAUT},   // flippers
-    {83, Piece::Objet, 6, 1, Plein::Rien, 0, DEFAUT},   // hammer
-    {84, Piece::Objet, 3, 1, Plein::Rien, 0, DEFAUT},   // fire rod
-    {85, Piece::Objet, 4, 1, Plein::Rien, 0, DEFAUT},   // ice rod
-    {86, Piece::Epee, 0, 5, Plein::Rien, 0, DEFAUT},    // the Thornbrand
-    {98, Piece::Objet, 9, 1, Plein::Rien, 0, DEFAUT},   // the book of ancient texts
+    {71, Piece::Objet, 8, 1, Plein::Rien, 0, DEFAUT},     // gloves
+    {80, Piece::Objet, 1, 1, Plein::Rien, 0, DEFAUT},     // grapple
+    {81, Piece::Objet, 5, 1, Plein::Magie, 0, DEFAUT},    // lantern
+    {82, Piece::Objet, 7, 1, Plein::Rien, 0, DEFAUT},     // flippers
+    {83, Piece::Objet, 6, 1, Plein::Rien, 0, DEFAUT},     // hammer
+    {84, Piece::Objet, 3, 1, Plein::Rien, 0, DEFAUT},     // fire rod
+    {85, Piece::Objet, 4, 1, Plein::Rien, 0, DEFAUT},     // ice rod
+    {86, Piece::Epee, 0, 5, Plein::Rien, 0, DEFAUT},      // the Thornbrand
+    {98, Piece::Objet, 9, 1, Plein::Rien, 0, DEFAUT},     // the book of ancient texts
     {130, Piece::Objet, 0, 2, Plein::Fleches, 0, DEFAUT}, // bow
     {166, Piece::Epee, 0, 3, Plein::Rien, 0, trouve(168)},
     {169, Piece::Objet, 8, 2, Plein::Rien, 0, trouve(171)},
@@ -72,8 +72,8 @@ struct Etape {
     int message; // the first character's next text
 };
 const Etape kEtapes[] = {
-    {38, 4, 39},  // the guard lets the hero pass
-    {87, 5, 89},  // the princess freed
+    {38, 4, 39},   // the guard lets the hero pass
+    {87, 5, 89},   // the princess freed
     {132, 2, 131}, // the arms dealer's discount
     {144, 1, 145}, // the village chief's briefing
     {179, 3, 181}, // the spirit chief's leave
@@ -92,7 +92,8 @@ bool etape(Jeu& j, Joueur& h, int id, Suite& s) {
         p->setImmo(false);
         p->setTypeIA(kSuitLeHeros);
     }
-    if (id == kTexteRemise && j.getMonde()) j.getMonde()->setContenu(kEtagereX, kEtagereY, kArcRemise);
+    if (id == kTexteRemise && j.getMonde())
+        j.getMonde()->setContenu(kEtagereX, kEtagereY, kArcRemise);
     s = DEFAUT;
     return true;
 }
@@ -114,15 +115,15 @@ struct CoffreCle {
     int drapeau; // in the dungeon's row of chests
 };
 const CoffreCle kCoffresCles[] = {
-    {12, 960, kToutes, 0},   {12, 320, kToutes, 1},    {12, 0, kToutes, 2},
-    {13, 1920, kToutes, 6},  {13, 0, 240, 7},          {13, 0, 1200, 8},
-    {13, 1600, kToutes, 9},  {13, 960, kToutes, 10},   {14, 3520, 480, 0},
-    {14, 3840, 240, 1},      {14, 3520, 0, 2},         {14, 1600, 0, 3},
-    {15, 0, kToutes, 0},     {15, 1920, 720, 1},       {15, 1920, 240, 2},
+    {12, 960, kToutes, 0},     {12, 320, kToutes, 1},  {12, 0, kToutes, 2},
+    {13, 1920, kToutes, 6},    {13, 0, 240, 7},        {13, 0, 1200, 8},
+    {13, 1600, kToutes, 9},    {13, 960, kToutes, 10}, {14, 3520, 480, 0},
+    {14, 3840, 240, 1},        {14, 3520, 0, 2},       {14, 1600, 0, 3},
+    {15, 0, kToutes, 0},       {15, 1920, 720, 1},     {15, 1920, 240, 2},
     {16, kToutes, kToutes, 0}, {17, 0, kToutes, 0},    {17, 640, kToutes, 1},
-    {17, 1920, kToutes, 2},  {18, 960, kToutes, 0},    {18, 1920, kToutes, 1},
-    {19, 960, kToutes, 0},   {19, 0, kToutes, 1},      {20, 320, kToutes, 0},
-    {20, 0, kToutes, 1},     {20, 1920, kToutes, 2},
+    {17, 1920, kToutes, 2},    {18, 960, kToutes, 0},  {18, 1920, kToutes, 1},
+    {19, 960, kToutes, 0},     {19, 0, kToutes, 1},    {20, 320, kToutes, 0},
+    {20, 0, kToutes, 1},       {20, 1920, kToutes, 2},
 };
 
 bool tient(const CoffreCle& c, int zone, int gauche, int haut) {
@@ -232,9 +233,9 @@ struct Unique {
     Effet effet;
 };
 const Unique kUniques[] = {
-    {90, suisMoi},      {92, soigne},   {97, finRelique},       {102, medaillon},
-    {104, magieDouble}, {203, recompense}, {216, sauveEtQuitte}, {217, quitte},
-    {223, finResultats},   {225, sauve},
+    {90, suisMoi},       {92, soigne},      {97, finRelique},     {102, medaillon},
+    {104, magieDouble},  {203, recompense}, {216, sauveEtQuitte}, {217, quitte},
+    {223, finResultats}, {225, sauve},
 };
 
 bool unique(Jeu& j, Joueur& h, int id, Suite& s) {

@@ -70,7 +70,7 @@ bool potion(Jeu& j, Joueur& h, int id, Suite& s) {
 
 const int kTexteMerci = 129, kArcRemise = 126;
 struct Achat {
-    int offre; // the content cell's text id, also its price's key
+    int offre;  // the content cell's text id, also its price's key
     int pickup; // the kind applied at once
 };
 const Achat kAchats[] = {{114, 4}, {116, 7}, {118, 8}, {120, 5}, {122, 6}};

@@ -12,7 +12,8 @@ const int kSansPage[] = {4,   5,   6,   7,   8,   9,   10,  34,  53,  73,  74,
 } // namespace
 
 Table<LigneTexte> lignesTexte() {
-    static const std::vector<LigneTexte> tout = enOrdre({lignesObjets(), lignesGens(), lignesRecit()});
+    static const std::vector<LigneTexte> tout =
+        enOrdre({lignesObjets(), lignesGens(), lignesRecit()});
     return {tout.data(), (int)tout.size()};
 }
 

@@ -126,8 +126,7 @@ const LigneTexte kLignes[] = {
     T(129, "Thank you."),
     T(130, "You get the bow!!!*Press X to shoot arrows."),
     T(131, "Welcome to my shop. Look around, and talk to me at the counter to buy."),
-    T(132, "The chief of Fennick sent you? Then the bow is yours for # rubies.")
-        .nombre(prix(126)),
+    T(132, "The chief of Fennick sent you? Then the bow is yours for # rubies.").nombre(prix(126)),
     // The chest game.
     T(152, "Pay first if you want to play!"),
     T(153, "Open one chest for # rubies? One of them holds a piece of heart!")
@@ -147,11 +146,7 @@ const LigneTexte kLignes[] = {
     T(164, "I'm busy. Come back when you have found more crystals."),
     T(165).quand(v(Valeur::Epee) == 1).vers(166),
     T(165).quand(objet(8) == 1).quand(courant() == 8).vers(169),
-    T(165)
-        .quand(objet(0) == 2)
-        .quand(courant() == 0)
-        .quand(v(Valeur::Cristaux) == 7)
-        .vers(172),
+    T(165).quand(objet(0) == 2).quand(courant() == 0).quand(v(Valeur::Cristaux) == 7).vers(172),
     T(165, "Show me the weapon you want me to work on, and I'll see what I can do."),
     T(166, "Shall I temper your sword?").oui(),
     T(167).non(),

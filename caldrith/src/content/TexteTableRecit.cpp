@@ -60,19 +60,16 @@ const LigneTexte kLignes[] = {
     T(189, "Welcome! I study the monsters of Valdoria.").suivant(190),
     T(190, "But they are too wild for an old man like me to go and see them.").suivant(191),
     T(191, "You fight them every day, don't you?").suivant(192),
-    T(192, "Then take this book: it writes down every kind of monster you defeat.")
-        .suivant(193),
+    T(192, "Then take this book: it writes down every kind of monster you defeat.").suivant(193),
     T(193, "Open it from the menu to see what you have beaten.").suivant(194),
-    T(194, "For every seven new kinds, come and see me. I have rewards for you.")
-        .suivant(195),
+    T(194, "For every seven new kinds, come and see me. I have rewards for you.").suivant(195),
     T(195, "You get the monster encyclopedia!!!"),
     T(196).quand(coeur(43) != 0).quand(vaincus() < 46).vers(204),
     T(196).quand(coeur(43) != 0).vers(205),
     T(196).quand(v(Valeur::Cadeau) == 1).vers(203),
     T(196, "You just lack only one enemy before the next reward!!!")
         .quand(v(Valeur::VaincusRestants) == 1),
-    T(196, "Again # different enemies before the next reward.")
-        .nombre(v(Valeur::VaincusRestants)),
+    T(196, "Again # different enemies before the next reward.").nombre(v(Valeur::VaincusRestants)),
     T(203, "Seven new kinds of monsters! Here is your reward."),
     T(204, "I have no more rewards, but go on filling the book for me!"),
     T(205, "Every kind of monster in one book! You are a true scholar, Arlen."),
@@ -82,20 +79,15 @@ const LigneTexte kLignes[] = {
         .puis("Princess Seliane thanks Arlen in front of all Valdoria. Then the hero goes "
               "home to Fennick Village, where his bed is waiting.**THE END"),
     // The intro.
-    T(228, "Long ago, seven crystals guarded the Aethercrown in Valdoria Castle.")
-        .suivant(229),
-    T(229, "Then the sorcerer Morkan came, and scattered the crystals over the land.")
-        .suivant(230),
-    T(230, "He locked the princess Seliane in the castle and waited for the relic.")
-        .suivant(231),
+    T(228, "Long ago, seven crystals guarded the Aethercrown in Valdoria Castle.").suivant(229),
+    T(229, "Then the sorcerer Morkan came, and scattered the crystals over the land.").suivant(230),
+    T(230, "He locked the princess Seliane in the castle and waited for the relic.").suivant(231),
     T(231, "Far from there, in Fennick Village, a boy named Arlen was asleep.").suivant(232),
-    T(232, "That night, he had a dream...")
-        .puis("A voice was calling him from far away."),
+    T(232, "That night, he had a dream...").puis("A voice was calling him from far away."),
     // The princess's message at night.
     T(233, "Arlen... Arlen... Can you hear me? I am Seliane, the princess of Valdoria.")
         .suivant(234),
-    T(234, "Morkan holds me in the castle. Find the seven crystals and come for me.")
-        .suivant(235),
+    T(234, "Morkan holds me in the castle. Find the seven crystals and come for me.").suivant(235),
     T(235, "Wake up, Arlen... Go and see the chief of your village..."),
 };
 
