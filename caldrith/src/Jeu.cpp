@@ -183,32 +183,6 @@ void Jeu::finZone() {
     scrolling();
 }
 
-
-
-
-
-
-
-int Jeu::finTexte(int id) {
-    for (const IssueTexte& i : issuesTextes()) {
-        if (i.id != id) continue;
-        if (i.sauve && joueur) joueur->save();
-        if (i.logo) {
-            if (keyboard) keyboard->setMode(kModeLogo);
-            if (generique) generique->initLogo();
-            if (audio) {
-                audio->stopSpecial();
-                audio->stopMusic();
-            }
-            videListes();
-        }
-        if (i.texteSuivant == 0) return 0;
-        ecrit(i.texteSuivant);
-        return 1;
-    }
-    return 0;
-}
-
 bool Jeu::isDehors() const {
     return classeDeZone(zone) == Z_DEHORS;
 }
@@ -249,6 +223,7 @@ void Jeu::lire() {
     // A character that is gone (the companion after its walk) says nothing,
     // nor does one without a text.
     for (Pnj* p = static_cast<Pnj*>(pnjs->getSuivant()); p; p = static_cast<Pnj*>(p->getSuivant())) {
+        if (p->getVie() == 0) continue; // gone (the princess after her walk): nobody to talk to
         const SDL_Rect* r = p->getZoneBase()->getZone();
         if (p->getVie() >= 1 && px >= p->getX() && px < p->getX() + r->x + r->w && py >= p->getY() &&
             py < p->getY() + r->y + r->h) {

@@ -199,6 +199,9 @@ TEST(Jeu, ReadingSignsChestsAndCharacters) {
     static_cast<Pnj*>(w.jeu.getPnj()->getSuivant())->getZoneBase()->getZone()->h = 16;
     EXPECT_EQ(lit(192, 75, S), 42);
     EXPECT_EQ(lit(192, 40, S), 0);
+    // A character whose life is 0 is gone: nothing is said.
+    static_cast<Pnj*>(w.jeu.getPnj()->getSuivant())->setVie(0);
+    EXPECT_EQ(lit(192, 75, S), 0);
 }
 
 TEST(Jeu, TheChestGameOpensEveryChestOfTheHouse) {

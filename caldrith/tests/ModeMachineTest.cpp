@@ -1,5 +1,6 @@
 // The mode machine: every screen mode's keys, its tunes, Escape and F1.
 #include "CaldrithWorld.h"
+#include "Joueur.h"
 #include "Texte.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,10 @@ TEST(ModeMachine, TheIntroAndTheNightLeadIntoPlayWithTheHelpHint) {
         EXPECT_EQ(w.clavier().getIntro(), page);
     }
     EXPECT_EQ(t->getId(), 232);
-    w.appui(SDLK_RETURN);
-    w.appui(SDLK_RETURN);
+    for (int page = 1; page <= 2; page++) { // its own page and its second one
+        w.appui(SDLK_RETURN);
+        w.appui(SDLK_RETURN);
+    }
     ASSERT_EQ(w.clavier().getMode(), 10);
     EXPECT_EQ(t->getId(), 233);
     EXPECT_EQ(w.audio.getIdMusique(), 47); // halted, still remembered
@@ -215,6 +218,7 @@ TEST(ModeMachine, TheDialogueChoicesAsATable) {
     for (const auto& c : cas) {
         CaldrithWorld w;
         w.jeu.init(1);
+        w.jeu.getJoueur()->setBouteille(0, 1); // the potion offers need an empty bottle
         w.clavier().setMode(0);
         w.jeu.ecrit(c.id, true, false); // shown whole at once
         for (SDLKey k : c.fleches)

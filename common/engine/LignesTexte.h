@@ -4,7 +4,9 @@
 #include "Table.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // The rows of a program's text table and the walk over them. An id has one row
 // or several; the first row of the id whose conditions hold is the one shown. A
@@ -135,6 +137,16 @@ template <class V, class O, class E> struct LigneTexteDe {
         return l;
     }
 };
+
+// A table written in parts, as one in id order: each id's rows keep the order
+// they were written in.
+template <class L> std::vector<L> enOrdre(std::initializer_list<Table<L>> parts) {
+    std::vector<L> t;
+    for (Table<L> part : parts)
+        t.insert(t.end(), part.begin(), part.end());
+    std::stable_sort(t.begin(), t.end(), [](const L& a, const L& b) { return a.id < b.id; });
+    return t;
+}
 
 // The walk over a table whose rows are in id order. lire(terme) reads a state
 // value; a program passes its own reader.

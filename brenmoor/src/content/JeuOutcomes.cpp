@@ -24,9 +24,6 @@ const int kTexteSauve = 199, kTexteSauvegarde = 406;
 void special(Jeu& j, int id) {
     if (Audio* a = j.getAudio()) a->playSpecial(id);
 }
-void mode(Jeu& j, int m) {
-    if (Keyboard* k = j.getKeyboard()) k->setMode(m);
-}
 // The n-th character of the zone, 1 the first.
 Pnj* personnage(Jeu& j, int n) {
     Pnj* p = j.getPnj();
@@ -220,7 +217,6 @@ struct Cle {
     int k; // 0 map, 1 compass, 2 boss key, 3 small keys
 };
 const Cle kCles[] = {{132, 0}, {133, 1}, {134, 2}, {135, 3}};
-const int kPetitesCles = 3;
 
 // The chest of each small key, by the room it stands in (left and top edges,
 // kToutes for any) and, in rooms with two, by the hero's side of a line:
@@ -323,13 +319,8 @@ bool cle(Jeu& j, Joueur& h, int id, Suite& s) {
     const Cle* c = ligne(kCles, id);
     if (!c) return false;
     s = DEFAUT;
-    if (!j.isDonjon()) return true;
-    const int d = j.getZone() - kPremierDonjon;
-    if (c->k != kPetitesCles) {
-        h.setCle(d, c->k, 1);
-        return true;
-    }
-    h.setCle(d, kPetitesCles, h.getCle(d, kPetitesCles) + 1);
+    const int d = gardeCle(j, h, kPremierDonjon, c->k);
+    if (d < 0) return true;
     Monde* m = j.getMonde();
     const int gauche = m->regionValue(0), haut = m->regionValue(1);
     for (const CoffreCle& f : kCoffresCles)
@@ -426,17 +417,11 @@ Suite rares(Jeu& j, Joueur& h) {
 
 using Effet = Suite (*)(Jeu&, Joueur&);
 
-// Saving: "Game saved." only when it was; a slot that cannot be written is
-// said on standard error and the game goes on.
 Suite sauve(Jeu&, Joueur& h) {
-    return h.save() ? ouvre(kTexteSauvegarde) : FERME;
+    return sauveEtOuvre(h, kTexteSauvegarde);
 }
 Suite quitte(Jeu& j, Joueur&) {
-    retourAuLogo(j);
-    return FERME;
-}
-Suite sauveEtQuitte(Jeu& j, Joueur& h) {
-    return h.save() ? quitte(j, h) : FERME;
+    return quitteLaPartie(j);
 }
 Suite jauge(Jeu& j, Joueur&) {
     if (Statut* st = j.getStatut()) st->setJauge(true);
@@ -490,30 +475,15 @@ Suite piege(Jeu& j, Joueur& h) {
     return ouvre(kTexteSauve);
 }
 // The relic: the ending's text over the whole screen.
-const int kModeFin = 11, kTexteFin = 223;
-Suite relique(Jeu& j, Joueur&) {
-    special(j, 5);
-    mode(j, kModeFin);
-    j.ecrit(kTexteFin, false, true, 0, 0, 322, 240);
-    return DEFAUT;
+const int kModeFin = 11, kTexteFin = 223, kTuneFin = 5;
+Suite finRelique(Jeu& j, Joueur&) {
+    return relique(j, kTuneFin, kModeFin, kTexteFin);
 }
 // The ending's last page: the results, and the slot saved to start again in
 // the first cave at full life.
 const int kModeResultats = 14, kZoneDepart = 29;
-Suite resultats(Jeu& j, Joueur& h) {
-    if (Audio* a = j.getAudio()) {
-        a->stopSpecial();
-        a->stopMusic();
-    }
-    if (Generique* g = j.getGenerique()) g->initScore();
-    j.setZone(kZoneDepart);
-    h.setVie(h.getVieMax());
-    h.setXDep(152);
-    h.setYDep(72);
-    h.setDirDep(S);
-    h.save();
-    mode(j, kModeResultats);
-    return DEFAUT;
+Suite finResultats(Jeu& j, Joueur& h) {
+    return resultats(j, h, kZoneDepart, 152, 72, kModeResultats);
 }
 // The great fairy raises the magic only once.
 Suite grandeFee(Jeu&, Joueur& h) {
@@ -571,7 +541,7 @@ const Unique kUniques[] = {
     {181, refoule},
     {182, jauge},
     {189, piege},
-    {195, relique},
+    {195, finRelique},
     {197,
      [](Jeu&, Joueur& h) {
          h.setTutoriel(1);
@@ -580,7 +550,7 @@ const Unique kUniques[] = {
     {199, sauve},
     {216, sauveEtQuitte},
     {217, quitte},
-    {224, resultats},
+    {224, finResultats},
     {227, grandeFee},
     {229, flute},
     {243, laissePasser<1>},
@@ -632,10 +602,5 @@ const Forme kFormes[] = {don, bouteille, equipement, cotte,  sage,   etape,
 } // namespace
 
 int Jeu::finTexte(int id) {
-    if (joueur) joueur->setTrouve(0);
-    Suite s = DEFAUT;
-    if (joueur)
-        for (Forme f : kFormes)
-            if (f(*this, *joueur, id, s)) break;
-    return termineIssue(*this, s);
+    return issueParFormes(*this, joueur, id, kFormes, sizeof kFormes / sizeof kFormes[0]);
 }

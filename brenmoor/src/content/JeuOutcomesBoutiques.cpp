@@ -198,10 +198,6 @@ const Forme kBoutiques[] = {merci, frais, fee, mine, jeuCoffres, achat, potion};
 
 } // namespace
 
-void paye(Joueur& h, int idPrix) {
-    h.setBoostRubis(-prixDe(idPrix));
-}
-
 bool issueBoutique(Jeu& j, Joueur& h, int id, Suite& s) {
     for (Forme f : kBoutiques)
         if (f(j, h, id, s)) return true;

@@ -5,6 +5,7 @@
 #include "Monde.h"
 #include "TexteMontants.h"
 #include "TexteTable.h"
+#include "ValeursTexte.h"
 
 #include <cstdlib>
 #include <string>
@@ -27,32 +28,17 @@ int bourse(const Joueur& j) {
 
 // Without a game or a hero (a box on its own) every state value reads 0.
 int valeurEtat(Jeu* jeu, Terme t) {
-    if (t.v == Valeur::Aucune) return 0;
-    if (t.v == Valeur::Prix) return prixDe(t.arg);
-    if (!jeu) return 0;
-    if (t.v == Valeur::Zone) return jeu->getZone();
-    if (t.v == Valeur::SalleGauche || t.v == Valeur::SalleHaut)
+    if (jeu && (t.v == Valeur::SalleGauche || t.v == Valeur::SalleHaut))
         return jeu->getMonde() ? jeu->getMonde()->regionValue(t.v == Valeur::SalleGauche ? 0 : 1)
                                : 0;
+    int r = 0;
+    if (valeurCommune(jeu, t, r)) return r;
     const Joueur* j = jeu->getJoueur();
-    if (!j) return 0;
     switch (t.v) {
-    case Valeur::Avancement:
-        return j->getAvancement();
-    case Valeur::Objet:
-        return j->hasObjet(t.arg);
-    case Valeur::Bouteille:
-        return j->hasBouteille(t.arg);
-    case Valeur::BouteilleVide:
-        for (int b = 0; b < 3; b++)
-            if (j->hasBouteille(b) == 1) return 1;
-        return 0;
     case Valeur::Melodie:
         return j->hasMelodie(t.arg) ? 1 : 0;
     case Valeur::Cristal:
         return j->hasCristal(t.arg) ? 1 : 0;
-    case Valeur::Epee:
-        return j->getEpee();
     case Valeur::Bouclier:
         return j->getBouclier();
     case Valeur::Vael:
@@ -65,26 +51,16 @@ int valeurEtat(Jeu* jeu, Terme t) {
         return j->getTutoriel();
     case Valeur::Solde:
         return j->getSolde();
-    case Valeur::QuartsRestants:
-        return 4 - j->nbQuarts() % 4;
-    case Valeur::Vaincus:
-        return j->nbEnnemis();
     case Valeur::Vaincu:
         return j->getEnnemi(t.arg);
     case Valeur::Coffre:
         return j->getCoffre(t.arg / 64, t.arg % 64);
     case Valeur::Bourse:
         return bourse(*j);
-    case Valeur::Manque:
-        return prixDe(t.arg) - bourse(*j);
     case Valeur::VieManque:
         return j->getVieMax() - j->getVie();
     case Valeur::MagieManque:
         return j->getMagieMax() - j->getMagie();
-    case Valeur::FlechesManque:
-        return j->getFlecheMax() - j->getFleche();
-    case Valeur::BombesManque:
-        return j->getBombeMax() - j->getBombe();
     case Valeur::MagieMax:
         return j->getMagieMax();
     case Valeur::FlecheMax:

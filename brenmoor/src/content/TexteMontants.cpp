@@ -25,9 +25,3 @@ const Montant kMontants[] = {
 Table<Montant> montants() {
     return tableOf(kMontants);
 }
-
-int prixDe(int id) {
-    for (const Montant& m : montants())
-        if (m.id == id) return m.prix;
-    return 0;
-}

@@ -1,7 +1,6 @@
 #include "TexteTable.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -13,14 +12,8 @@ const int kSansPage[] = {4, 48, 51, 52, 53, 196, 219};
 Table<LigneTexte> lignesTexte() {
     // One table, walked by id: its parts merged once, each id's rows in the
     // order they were written.
-    static const std::vector<LigneTexte> tout = [] {
-        std::vector<LigneTexte> t;
-        for (Table<LigneTexte> part : {lignesObjets(), lignesGens(), lignesRecit()})
-            t.insert(t.end(), part.begin(), part.end());
-        std::stable_sort(t.begin(), t.end(),
-                         [](const LigneTexte& a, const LigneTexte& b) { return a.id < b.id; });
-        return t;
-    }();
+    static const std::vector<LigneTexte> tout =
+        enOrdre({lignesObjets(), lignesGens(), lignesRecit()});
     return {tout.data(), (int)tout.size()};
 }
 

@@ -18,18 +18,7 @@ const JeuCoffres kJeux[] = {
     {39, 3, {64, 144, 224}, 3, {48, 96, 144}, {4, 9, 14}, {3, 6, 9}, 37},
 };
 
-// The Escape menu's save and quit (216) and quit (217), and the save question's yes (225).
-const IssueTexte kIssues[] = {
-    {216, true, 0, true},
-    {217, false, 0, true},
-    {225, true, 227, false},
-};
-
 } // namespace
-
-Table<IssueTexte> issuesTextes() {
-    return tableOf(kIssues);
-}
 
 Table<ClasseDeZones> classesDeZones() {
     return tableOf(kClasses);

@@ -42,15 +42,4 @@ constexpr int kCoffreVide = 0, kCoffrePrix = 3, kCoffreMessage = 152;
 constexpr int kMessageVide = 153, kTexteVide = 157, kMessagePrix = 156, kObjetPrix = 3;
 Table<JeuCoffres> jeuxCoffres();
 
-// What closing a text leads to, by its id: a save first, then a further text
-// (the box stays open), or the return to the logo screen. The other outcomes
-// come with the text table.
-struct IssueTexte {
-    int id;
-    bool sauve;
-    int texteSuivant; // 0 none
-    bool logo;
-};
-Table<IssueTexte> issuesTextes();
-
 #endif
