@@ -26,12 +26,6 @@ int face(Direction d) {
     return d >= N && d <= E ? d : S;
 }
 
-// Straight shots by enemy kind; other kinds fire shot kind 2 silently.
-struct Tir {
-    int kind, shot, son, bas;
-};
-const Tir TIRS[] = {{15, 2, 29, 0}, {16, 3, 28, 4}, {30, 3, 28, 4}, {27, 4, 35, 0}};
-
 // Aimed shots whose kind does not depend on the enemy's state; others fire 1.
 struct Visee {
     int kind, shot;
@@ -313,18 +307,11 @@ void Ennemi::attend() {
 }
 
 void Ennemi::deplace() {
-    int d = direction, dx = 0, dy = 0;
-    pasErrance(randomScaled(100), d, dx, dy);
-    if (dx) moveX(dx);
-    if (dy) moveY(dy);
-    direction = static_cast<Direction>(d);
+    erre(*this);
 }
 
 void Ennemi::hautbas() {
-    if (direction != N && direction != S) return;
-    if (moveY(direction == N ? -1 : 1)) return;
-    direction = direction == N ? S : N;
-    if (surEcran(x, y, w, h, jeu->getPhg(0), jeu->getPhg(1))) son(21);
+    hautBas(*this);
 }
 
 void Ennemi::special() {
@@ -425,17 +412,7 @@ void Ennemi::testTapis() {
 }
 
 void Ennemi::tire() {
-    if (!distance()) return;
-    int shot = 2, s = 0, bas = 0;
-    for (const Tir& t : TIRS)
-        if (t.kind == id) {
-            shot = t.shot;
-            s = t.son;
-            bas = t.bas;
-        }
-    static const int VX[4] = {0, 0, -4, 4}, VY[4] = {-4, 4, 0, 0};
-    if (s) son(s);
-    jeu->ajouteSnipe(shot, x + w / 2, y + h / 2 + bas, VX[face(direction)], VY[face(direction)]);
+    tireDroit(*this);
 }
 
 void Ennemi::snipe() {

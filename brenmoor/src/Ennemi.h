@@ -32,6 +32,7 @@ class Ennemi : public Personnage {
     bool isBoss();
     int getEnnId() const { return id; }
     Ennemi* getSuivant() { return static_cast<Ennemi*>(suivant); }
+    Jeu* getJeu() { return jeu; }
     int getEffet(int k) const;
     int getObjets(int i) const;
     ZoneRect* getZonesVulnerables() { return zonesVulnerables; }

@@ -1,19 +1,476 @@
 #include "Ennemi.h"
 
-Ennemi::Ennemi(Jeu* j, int kind, int x, int y, bool flag) : jeu(j), kind(kind), flag(flag) {
-    this->x = x;
-    this->y = y;
-    saveEmpl();
+#include "Clock.h"
+#include "EnnemiKinds.h"
+#include "EnnemiKit.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Monde.h"
+#include "Picture.h"
+#include "Statut.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const int BOSS[] = {19, 24, 28, 31, 35, 40, 43, 45, 50};
+const int COMMUTATEUR = 20, PIEGE_TOMBANT = 51, POULE = 52, CANON_BOSS = 31;
+const int DUREE_INVINCIBLE = 3;
+const int DEGAT_CONTACT = 12, DEGAT_RAMENE = 14;
+// An angry hen hurts; until then it only walks about.
+const int POULE_COLERE = 3;
+const int SON_CHUTE = 6, SON_TIR = 35, SON_TIR_BOSS = 28;
+const int PROJ_FUMEE = 15, PROJ_PLOUF = 8;
+const int ARME_ITEM_ARC = 0, NIVEAU_LEGENDAIRE = 5;
+
+// What a kind does when its step becomes `pas` (or any odd step from `pas`).
+enum Tir { VISE, DROIT };
+struct Declencheur {
+    int id, pas;
+    bool impairsDepuis;
+    Tir tir;
+};
+const Declencheur DECLENCHEURS[] = {
+    {10, 1, false, VISE}, {15, 20, false, DROIT}, {16, 5, true, DROIT}, {27, 8, false, DROIT},
+    {30, 5, false, DROIT}, {31, 8, false, VISE},  {36, 8, false, VISE}, {49, 8, false, VISE},
+};
+
+int face(Direction d) {
+    return d >= N && d <= E ? d : S;
 }
 
-void Ennemi::draw(SDL_Surface*) {}
+ZoneRect* chaine(const EnnemiBoites& b, int w, int h) {
+    if (b.n <= 0) return new ZoneRect(0, 0, w, h);
+    ZoneRect* tete = nullptr;
+    for (int i = 0; i < b.n && i < 3; i++) {
+        ZoneRect* z = new ZoneRect(b.b[i].x, b.b[i].y, b.b[i].w, b.b[i].h);
+        if (tete)
+            tete->ajout(z);
+        else
+            tete = z;
+    }
+    return tete;
+}
 
-void Ennemi::drawSpecial(SDL_Surface*) {}
+ZoneRect* rangDe(ZoneRect* z, int rang) {
+    for (int i = 0; z && i < rang; i++)
+        z = z->getSuivant();
+    return z;
+}
+
+bool pasVaut(int regle, int anim) {
+    switch (regle) {
+    case PAS_TOUS:
+        return true;
+    case PAS_PAIR:
+        return anim % 2 == 0;
+    case PAS_IMPAIR:
+        return anim % 2 != 0;
+    default:
+        return anim == regle;
+    }
+}
+
+} // namespace
+
+Ennemi::Ennemi(Jeu* j, int kind, int i, int k, bool flag)
+    : jeu(j), id(kind), animPeriod(120), vol(0), nage(0), spectre(0), vision(0), typeIA(0),
+      vitesse(1), force(0), recul(16), gel(0), dureeGel(60), typeSprite(0), zonesAttaque(nullptr),
+      zonesVulnerables(nullptr), ownsImage(false), hasArme(false), special1(0), special2(0),
+      creationFlag(flag), effets{}, objets{} {
+    if (id == 0) return;
+    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, ownsImage);
+    x = i;
+    y = k;
+    saveEmpl();
+    special1 = 0;
+    init();
+}
+
+Ennemi::~Ennemi() {
+    if (!ownsImage) image = nullptr;
+    delete zonesAttaque;
+    delete zonesVulnerables;
+}
+
+void Ennemi::init() {
+    delete zonesAttaque;
+    delete zonesVulnerables;
+    zonesAttaque = zonesVulnerables = nullptr;
+    x = xDep;
+    y = yDep;
+    animPeriod = 240;
+    dureeGel = 60;
+    recul = 16;
+    direction = S;
+    anim = 0;
+    if (id != COMMUTATEUR) special1 = 0;
+    typeSprite = special2 = vol = nage = spectre = vision = typeIA = force = gel = 0;
+    vitesse = 1;
+    std::fill(std::begin(effets), std::end(effets), 2);
+    std::fill(std::begin(objets), std::end(objets), 0);
+    if (const EnnemiKind* k = ennemiKind(id)) {
+        vieMax = k->vie;
+        w = k->w;
+        h = k->h;
+        delete zoneBase;
+        zoneBase = new ZoneRect(k->hit.x, k->hit.y, k->hit.w, k->hit.h);
+        zonesAttaque = chaine(k->attaque, w, h);
+        zonesVulnerables = chaine(k->vulnerable, w, h);
+        animMax = k->animMax;
+        animPeriod = k->animPeriod;
+        typeIA = k->typeIA;
+        vitesse = k->vitesse;
+        vision = k->vision;
+        force = k->force;
+        recul = k->recul;
+        dureeGel = k->dureeGel;
+        typeSprite = k->typeSprite;
+        vol = k->terrain.vol;
+        nage = k->terrain.nage;
+        spectre = k->terrain.spectre;
+        hasArme = k->arme;
+        direction = k->direction;
+        for (int a = 0; a < NB_EFFETS; a++)
+            effets[a] = a == k->effets.arme ? k->effets.valeur : k->effets.tous;
+        std::copy(std::begin(k->objets), std::end(k->objets), objets);
+        Joueur* jo = jeu ? jeu->getJoueur() : nullptr;
+        if (jo && attendArmeLegendaire(id)) {
+            if (jo->getEpee() == NIVEAU_LEGENDAIRE) effets[ARME_EPEE] = effets[ARME_SPIN] = 2;
+            if (jo->hasObjet(ARME_ITEM_ARC) == NIVEAU_LEGENDAIRE) effets[ARME_FLECHE] = 2;
+        }
+    }
+    vie = vieMax;
+    ticks = clockTicks();
+}
+
+bool Ennemi::isBoss() const {
+    return std::find(std::begin(BOSS), std::end(BOSS), id) != std::end(BOSS);
+}
+
+int Ennemi::getEffet(int i) const {
+    return i >= 0 && i < NB_EFFETS ? effets[i] : 0;
+}
+
+int Ennemi::getObjets(int i) const {
+    return i >= 0 && i < NB_OBJETS ? objets[i] : 0;
+}
+
+void Ennemi::setVie(int v) {
+    if (id == POULE && special1 < POULE_COLERE) {
+        if (++special1 == POULE_COLERE && jeu) jeu->poule();
+    }
+    if (id == CANON_BOSS) special1 = special2++ + 2;
+    vie = std::clamp(v, 0, vieMax);
+}
+
+void Ennemi::son(int n) {
+    if (jeu) jeu->son(n);
+}
+
+bool Ennemi::dansSalle() const {
+    Monde* m = jeu ? jeu->getMonde() : nullptr;
+    if (!m) return false;
+    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
+           y < m->regionValue(3);
+}
+
+void Ennemi::draw(SDL_Surface* screen) {
+    // A loop, not one call per node: a long chain cannot exhaust the stack.
+    for (Ennemi* e = this; e; e = e->getSuivant())
+        if (!e->drawNode(screen)) return;
+}
+
+bool Ennemi::drawNode(SDL_Surface* screen) {
+    if (isBoss())
+        if (Statut* st = jeu->getStatut()) {
+            st->setValJauge(vie);
+            st->setMaxJauge(vieMax);
+        }
+    if (id == 0 || vie <= 0 || !dansSalle()) return true;
+    const bool stop = jeu->getStop();
+    if (!stop && (!invincible || isBoss()) && !gel) IA();
+    if (jeu->getTransition()) return false;
+
+    int sx = 0, sy = 0;
+    sourceDisposition(typeSprite, face(direction), typeIA == 8 ? 0 : frame(), w, h, sx, sy);
+    int dy = 0;
+    if (id == COMMUTATEUR && special1) sx += 16;
+    if (id == PIEGE_TOMBANT) dy = -special1;
+    if (id == POULE && special1 >= POULE_COLERE) sy += 34;
+    if (hasArme && direction == N) drawArme(screen);
+    if (id != PIEGE_TOMBANT || anim > 19)
+        blitInside(image, sx, sy, w, h, screen, x - jeu->getPhg(0), y - jeu->getPhg(1) + dy);
+    if (hasArme && direction != N) drawArme(screen);
+
+    const Uint32 now = clockTicks();
+    if (now > ticks + static_cast<Uint32>(animPeriod) && !stop) {
+        ticks = now;
+        if (!invincible && !gel) {
+            if (++anim > animMax) anim = 0;
+            nouveauPas();
+        }
+        invincible = invincibleSuivant(invincible, DUREE_INVINCIBLE);
+        gel = gelSuivant(gel, dureeGel, animPeriod);
+    }
+    return true;
+}
+
+int Ennemi::frame() const {
+    switch (id) {
+    case 15:
+        return anim < 18 ? anim % 2 : 2;
+    case 16:
+    case 30:
+        return anim / 5;
+    case 27:
+        return anim < 6 ? anim % 2 : (anim < 8 ? 2 : 3);
+    case 31:
+        return std::min(anim, 3);
+    case PIEGE_TOMBANT:
+        return anim < 31 || special1 != 0 ? 0 : 1;
+    default:
+        return anim;
+    }
+}
+
+void Ennemi::nouveauPas() {
+    for (const Declencheur& d : DECLENCHEURS) {
+        if (d.id != id) continue;
+        if (d.impairsDepuis ? (anim < d.pas || anim % 2 == 0) : anim != d.pas) continue;
+        if (d.tir == VISE)
+            snipe();
+        else
+            tire();
+    }
+    if (id != PIEGE_TOMBANT) return;
+    Joueur* j = jeu->getJoueur();
+    if (anim == 20 && j) {
+        x = j->getX() - 4;
+        y = j->getY();
+        special1 = 240;
+        son(SON_CHUTE);
+    }
+    if (anim == 30 && special1 >= 1) anim = 29;
+    if (anim == 40 && special1 < 240) anim = 39;
+}
+
+void Ennemi::IA() {
+    switch (typeIA) {
+    case 1:
+        for (int i = 0; i < vitesse; i++)
+            bouge();
+        break;
+    case 2:
+        regard();
+        break;
+    case 3:
+        attend();
+        break;
+    case 4:
+        deplace();
+        break;
+    case 6:
+        for (int i = 0; i < vitesse; i++)
+            hautbas();
+        break;
+    case 7:
+        special();
+        break;
+    default:
+        break;
+    }
+    if (id == COMMUTATEUR || id == PIEGE_TOMBANT || (id == POULE && special1 < POULE_COLERE) ||
+        force == 0)
+        return;
+    for (ZoneRect* z = zonesAttaque; z; z = z->getSuivant()) {
+        const SDL_Rect* r = z->getZone();
+        jeu->testDegat(x + r->x, y + r->y, r->w, r->h, DEGAT_CONTACT, force, direction);
+    }
+}
+
+bool Ennemi::distance() {
+    Joueur* j = jeu->getJoueur();
+    const SDL_Rect* b = zoneBase->getZone();
+    return j && voitHeros(x + b->x, y + b->y, b->w, b->h, vision, j->getX(), j->getY());
+}
+
+void Ennemi::bouge() {
+    if (!distance()) {
+        if (id == 13 || id == 18) typeIA = 3;
+        return;
+    }
+    if (id == 15 && anim >= 18) return;
+    if (id == 27 && anim >= 6) return;
+    Joueur* j = jeu->getJoueur();
+    const SDL_Rect* b = zoneBase->getZone();
+    poursuit(*this, x + b->x + b->w / 2, y + b->y + b->h, j->getX() + 8,
+             j->getY() + (vol ? 17 : 24));
+    regard();
+}
+
+void Ennemi::regard() {
+    Joueur* j = jeu->getJoueur();
+    if (!j) return;
+    const SDL_Rect* b = zoneBase->getZone();
+    const int dx = (x + b->x + b->w / 2) - (j->getX() + 8);
+    const int dy = (y + b->y + b->h) - (j->getY() + 24);
+    direction = faceVers(dx, dy, id != 50 && (std::abs(dy) < std::abs(dx) || typeSprite == 2));
+    ajuste();
+}
+
+void Ennemi::attend() {
+    anim = animMax + 1;
+    if (!distance()) return;
+    if (id != 13 && id != 18) vision += 130;
+    typeIA = 1;
+    // Woken, the immune are pushed and the pushed hurt; the shots sent back
+    // and the kinds above keep their reaction.
+    for (int a = 0; a <= 11; a++)
+        effets[a] = effets[a] == 0 ? 1 : 2;
+    effets[ARME_MARTEAU] = 2;
+    anim = 0;
+}
+
+void Ennemi::special() {
+    if (id != PIEGE_TOMBANT) return;
+    if (special1 > 0) special1 -= 4;
+    if (anim >= 32 && anim <= 35 && zonesAttaque) {
+        const SDL_Rect* r = zonesAttaque->getZone();
+        jeu->testDegat(x + r->x, y + r->y, r->w, r->h, DEGAT_RAMENE, force, direction);
+    }
+    if (anim > 35) special1 += 8;
+}
+
+void Ennemi::ajuste() {
+    for (const EnnemiAjuste& a : ennemiAjustes()) {
+        if (a.id != id || !(a.faces & (1 << face(direction))) || !pasVaut(a.pas, anim)) continue;
+        ZoneRect* z = a.rang < 0 ? zoneBase : rangDe(zonesAttaque, a.rang);
+        if (!z) continue;
+        SDL_Rect r = *z->getZone();
+        if (a.x0 != GARDE) r.x = static_cast<Sint16>(a.x0 + a.xk * anim);
+        if (a.y0 != GARDE) r.y = static_cast<Sint16>(a.y0 + a.yk * anim);
+        if (a.w != GARDE) r.w = static_cast<Uint16>(a.w);
+        if (a.h != GARDE) r.h = static_cast<Uint16>(a.h);
+        z->setZone(&r);
+    }
+}
+
+void Ennemi::snipe() {
+    if (!distance()) return;
+    Joueur* j = jeu->getJoueur();
+    const int ox = x + w / 2;
+    int oy = y + h / 2;
+    int shot = 1, s = SON_TIR;
+    if (id == 49) shot = 8;
+    if (id == CANON_BOSS) {
+        oy += 16;
+        if (special1 == 0) {
+            shot = 5;
+        } else if (special1 == special2 + 1) {
+            shot = 7;
+            s = SON_TIR_BOSS;
+            special1 = special2;
+        } else {
+            shot = 6;
+            s = SON_TIR_BOSS;
+            special1--;
+        }
+    }
+    double vx = 0, vy = 0;
+    vitesseVisee(j->getX() + 8 - ox, j->getY() + 16 - oy, vx, vy);
+    son(s);
+    jeu->ajouteSnipe(shot, ox, oy, vx, vy);
+}
+
+void Ennemi::tire() {
+    tireDroit(*this);
+}
+
+void Ennemi::hautbas() {
+    hautBas(*this);
+}
+
+void Ennemi::deplace() {
+    erre(*this);
+}
+
+int Ennemi::moveX(int d) {
+    return pas(d, 0, vol, nage, spectre);
+}
+
+int Ennemi::moveY(int d) {
+    return pas(0, d, vol, nage, spectre);
+}
+
+int Ennemi::moveX(int d, int v, int n, int p) {
+    return pas(d, 0, v, n, p);
+}
+
+int Ennemi::moveY(int d, int v, int n, int p) {
+    return pas(0, d, v, n, p);
+}
+
+int Ennemi::pas(int dx, int dy, int v, int n, int p) {
+    const SDL_Rect* b = zoneBase->getZone();
+    const int tx = x + b->x + dx, ty = y + b->y + dy;
+    if (id == 21 && !jeu->isWater(tx, ty, b->w, b->h)) return 0;
+    if (jeu->isEnnemi(tx, ty, b->w, b->h, listId)) return 0;
+    if (jeu->isPnj(tx, ty, b->w, b->h, -1)) return 0;
+    if (!jeu->isNotFull(tx, ty, b->w, b->h, v, n, p)) return 0;
+    x += dx;
+    y += dy;
+    return 1;
+}
+
+void Ennemi::pousse(Direction d) {
+    recule(*this, d, recul, spectre);
+    const SDL_Rect* b = zoneBase->getZone();
+    const int bx = x + b->x, by = y + b->y;
+    if (!vol && !spectre && jeu->isVide(bx, by, b->w, b->h)) {
+        vie = 0;
+        son(SON_CHUTE);
+        jeu->ajouteProjectile(PROJ_FUMEE, direction, x + w / 2 - 14, y + h / 2 - 14, 0);
+        jeu->testAnim();
+    } else if (!vol && !nage && !spectre && jeu->isWater(bx, by, b->w, b->h)) {
+        vie = 0;
+        jeu->ajouteProjectile(PROJ_PLOUF, direction, x, y, 0);
+    }
+}
 
 void Ennemi::revie() {
-    for (Ennemi* e = this; e; e = static_cast<Ennemi*>(e->suivant)) {
-        e->x = e->xDep;
-        e->y = e->yDep;
-        e->direction = e->dirDep;
-    }
+    for (Ennemi* e = this; e; e = e->getSuivant())
+        if (e->id != 0 && !e->isBoss()) e->init();
+}
+
+void Ennemi::enerve() {
+    if (id != POULE) return;
+    std::fill(std::begin(effets), std::end(effets), 0);
+    animPeriod = 120;
+    typeIA = 1;
+    special1 = POULE_COLERE;
+    vitesse = 2;
+}
+
+void Ennemi::permute(int a) {
+    for (Ennemi* e = this; e; e = e->getSuivant())
+        if (e->id == COMMUTATEUR) e->special1 = a;
+}
+
+void Ennemi::drawArme(SDL_Surface* screen) {
+    ZoneRect* z = rangDe(zonesAttaque, 1);
+    const EnnemiArme* a = ennemiArme(id);
+    if (!z || !a) return;
+    const SDL_Rect* r = z->getZone();
+    const int f = face(direction);
+    blitInside(image, a->sx[f], a->sy[f], r->w, r->h, screen, x + r->x - jeu->getPhg(0),
+               y + r->y - jeu->getPhg(1));
+}
+
+void Ennemi::drawSpecial(SDL_Surface* screen) {
+    for (Ennemi* e = this; e; e = e->getSuivant())
+        if (e->id == PIEGE_TOMBANT && e->vie > 0 && e->dansSalle() && e->anim > 20)
+            blitInside(e->image, 2, 22, 20, 6, screen, e->x - jeu->getPhg(0) + 2,
+                       e->y - jeu->getPhg(1) + 18);
 }

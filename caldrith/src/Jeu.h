@@ -84,6 +84,10 @@ class Jeu {
     // A weapon's box and point, and what they touch on the map.
     bool testEpee(int x, int y, int w, int h, int kind, int force, Direction d);
     bool tueEnnemi(int x, int y, int kind, int force, Direction d);
+    // A defeated enemy's drop; every hen angered; the colour switches' state.
+    void donneObjet(Ennemi* e);
+    void poule();
+    void permuteBloc(int etat);
     bool coupeBuisson(int x, int y, int kind);
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
@@ -163,6 +167,8 @@ class Jeu {
     void sortiesDuLieu();
     // The point in front of the hero that he lifts from.
     void pointDevant(int& px, int& py);
+    // One blow on an enemy at the weapon's point.
+    void frappe(Ennemi* e, int kind, int force, Direction d);
 
     Audio* audio;
     Generique* generique;

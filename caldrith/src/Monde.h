@@ -122,6 +122,10 @@ class Monde {
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     Uint32 ticks;
+
+  public:
+    // Stand-in until the colour blocks land.
+    void permuteBlocs() {}
 };
 
 #endif

@@ -83,3 +83,8 @@ Direction faceVers(int dx, int dy, bool deCote) {
     if (deCote) return dx > 0 ? W : E;
     return dy > 0 ? N : S;
 }
+
+int slotTirage(int r) {
+    static const int SLOTS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
+    return r >= 0 && r < 12 ? SLOTS[r] : -1;
+}

@@ -86,6 +86,7 @@ std::vector<Picture> caldrithPictures() {
     addHeroSheets(v, HeroSheets{{{64, 160, 72}}, Rgb{0, 0, 0}, 216, false, false, 5, {}, {}, 3});
     v.push_back(pic("images/arlen/objets.png", 128, 116));
     v.push_back(grid(pic("images/objet/objets.png", 224, 85), 16, 17));
+    addCaldrithEnnemis(v);
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
     setCaldrithDrawings(v);
