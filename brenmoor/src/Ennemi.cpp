@@ -49,13 +49,7 @@ Ennemi::Ennemi(Jeu* j, int type, int i, int k, bool p)
       typeIA(0), vitesse(1), force(0), recul(16), gel(0), dureeGel(60), disposition(0),
       zonesAttaque(nullptr), zonesVulnerables(nullptr), possedeImage(false), arme(false),
       special1(0), special2(0), creation(p), typeDegat(12), reculInflige(16), effets{}, objets{} {
-    if (id == 0) return;
-    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, possedeImage);
-    x = i;
-    y = k;
-    saveEmpl();
-    special1 = 0;
-    init();
+    if (id != 0) place(i, k, possedeImage);
 }
 
 Ennemi::~Ennemi() {
@@ -65,23 +59,9 @@ Ennemi::~Ennemi() {
 }
 
 void Ennemi::init() {
-    delete zonesAttaque;
-    delete zonesVulnerables;
-    zonesAttaque = zonesVulnerables = nullptr;
-    x = xDep;
-    y = yDep;
+    remet();
     vanim = 240;
-    dureeGel = 60;
-    recul = 16;
-    direction = S;
-    anim = 0;
-    if (id != 20) special1 = 0;
-    disposition = special2 = vol = nage = spectre = portee = typeIA = force = gel = 0;
-    vitesse = 1;
-    for (int& e : effets)
-        e = 2;
-    for (int& o : objets)
-        o = 0;
+    disposition = portee = 0;
     if (const EnnemiKind* k = ennemiKind(id)) {
         vieMax = k->vie;
         w = k->w;
@@ -141,14 +121,6 @@ bool Ennemi::isBoss() {
     return id == 62 && jeu && jeu->getZone() == 17;
 }
 
-int Ennemi::getEffet(int k) const {
-    return k >= 0 && k < NB_EFFETS ? effets[k] : 0;
-}
-
-int Ennemi::getObjets(int i) const {
-    return i >= 0 && i < NB_OBJETS ? objets[i] : 0;
-}
-
 void Ennemi::setVie(int v) {
     scriptVie(v);
     vie = v < 0 ? 0 : (v > vieMax ? vieMax : v);
@@ -161,19 +133,6 @@ void Ennemi::tousEffets(int r) {
 
 void Ennemi::son(int n) {
     if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(n);
-}
-
-bool Ennemi::dansSalle() const {
-    Monde* m = jeu ? jeu->getMonde() : nullptr;
-    if (!m) return false;
-    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
-           y < m->regionValue(3);
-}
-
-void Ennemi::draw(SDL_Surface* screen) {
-    // A loop, not one call per node: a long chain cannot exhaust the stack.
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (!e->drawNode(screen)) return;
 }
 
 bool Ennemi::drawNode(SDL_Surface* screen) {
@@ -224,30 +183,7 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
 }
 
 void Ennemi::IA() {
-    if (!(id == 75 && special1 != 0)) switch (typeIA) {
-        case 1:
-            for (int i = 0; i < vitesse; i++)
-                bouge();
-            break;
-        case 2:
-            regard();
-            break;
-        case 3:
-            attend();
-            break;
-        case 4:
-            deplace();
-            break;
-        case 6:
-            for (int i = 0; i < vitesse; i++)
-                hautbas();
-            break;
-        case 7:
-            special();
-            break;
-        default:
-            break;
-        }
+    if (!(id == 75 && special1 != 0)) comportement();
     if (id == 20 || id == 51 || (id == 52 && special1 <= 2) || force == 0) return;
     for (ZoneRect* z = zonesAttaque; z; z = z->getSuivant()) {
         const SDL_Rect* r = z->getZone();
@@ -323,22 +259,6 @@ void Ennemi::special() {
         jeu->testDegat(x + r->x, y + r->y, r->w, r->h, 14, force, direction, 16);
     }
     if (anim > 35) special1 += 8;
-}
-
-int Ennemi::moveX(int dx) {
-    return moveX(dx, vol, nage, spectre);
-}
-
-int Ennemi::moveY(int dy) {
-    return moveY(dy, vol, nage, spectre);
-}
-
-int Ennemi::moveX(int dx, int v, int n, int p) {
-    return pas(dx, 0, v, n, p);
-}
-
-int Ennemi::moveY(int dy, int v, int n, int p) {
-    return pas(0, dy, v, n, p);
 }
 
 int Ennemi::pas(int dx, int dy, int v, int n, int p) {
@@ -448,19 +368,7 @@ void Ennemi::snipe() {
     int shot = 1, s = 35;
     for (const Visee& v : VISEES)
         if (v.kind == id) shot = v.shot;
-    if (id == 31) {
-        if (special1 == 0) {
-            shot = 5;
-        } else if (special1 == special2 + 1) {
-            shot = 7;
-            special1 = special2;
-            s = 28;
-        } else {
-            shot = 6;
-            special1--;
-            s = 28;
-        }
-    }
+    if (id == 31) voleeCanon(shot, s);
     double vx = 0, vy = 0;
     vitesseVisee(tx - ox, ty - oy, vx, vy);
     son(s);
@@ -509,11 +417,6 @@ void Ennemi::enerve() {
     vitesse = 2;
 }
 
-void Ennemi::permute(int etat) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == 20) e->special1 = etat;
-}
-
 void Ennemi::drawArme(SDL_Surface* screen) {
     // Sheet place of the weapon by facing: up, down, left, right.
     struct Arme {
@@ -533,11 +436,4 @@ void Ennemi::drawArme(SDL_Surface* screen) {
                        x + r->x - jeu->getPhg(0), y + r->y - jeu->getPhg(1));
             return;
         }
-}
-
-void Ennemi::drawSpecial(SDL_Surface* screen) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == 51 && e->vie > 0 && e->dansSalle() && e->anim > 20)
-            blitInside(e->image, 2, 22, 20, 6, screen, e->x - jeu->getPhg(0) + 2,
-                       e->y - jeu->getPhg(1) + 18);
 }

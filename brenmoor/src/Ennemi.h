@@ -96,6 +96,13 @@ class Ennemi : public Personnage {
     // One node of the chain walk; false ends the walk (a transition runs).
     bool drawNode(SDL_Surface* screen);
     bool dansSalle() const;
+    // Placed at (x, y) with its sheet, then set up; the set-up's resets.
+    void place(int x, int y, bool& propre);
+    void remet();
+    // The behaviour mode's moves of one frame (EnnemiCommun.cpp).
+    void comportement();
+    // The cannon boss's shot and sound by the hits it has taken.
+    void voleeCanon(int& shot, int& son);
     // Per-kind hooks of the step (EnnemiScripts.cpp).
     int frame() const;
     // Extra and moved blits; false: the body is not drawn.

@@ -20,7 +20,7 @@ const int DUREE_INVINCIBLE = 3;
 const int DEGAT_CONTACT = 12, DEGAT_RAMENE = 14;
 // An angry hen hurts; until then it only walks about.
 const int POULE_COLERE = 3;
-const int SON_CHUTE = 6, SON_TIR = 35, SON_TIR_BOSS = 28;
+const int SON_CHUTE = 6, SON_TIR = 35;
 const int PROJ_FUMEE = 15, PROJ_PLOUF = 8;
 const int ARME_ITEM_ARC = 0, NIVEAU_LEGENDAIRE = 5;
 
@@ -79,13 +79,7 @@ Ennemi::Ennemi(Jeu* j, int kind, int i, int k, bool flag)
       vitesse(1), force(0), recul(16), gel(0), dureeGel(60), typeSprite(0), zonesAttaque(nullptr),
       zonesVulnerables(nullptr), ownsImage(false), hasArme(false), special1(0), special2(0),
       creationFlag(flag), effets{}, objets{} {
-    if (id == 0) return;
-    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, ownsImage);
-    x = i;
-    y = k;
-    saveEmpl();
-    special1 = 0;
-    init();
+    if (id != 0) place(i, k, ownsImage);
 }
 
 Ennemi::~Ennemi() {
@@ -95,21 +89,9 @@ Ennemi::~Ennemi() {
 }
 
 void Ennemi::init() {
-    delete zonesAttaque;
-    delete zonesVulnerables;
-    zonesAttaque = zonesVulnerables = nullptr;
-    x = xDep;
-    y = yDep;
+    remet();
     animPeriod = 240;
-    dureeGel = 60;
-    recul = 16;
-    direction = S;
-    anim = 0;
-    if (id != COMMUTATEUR) special1 = 0;
-    typeSprite = special2 = vol = nage = spectre = vision = typeIA = force = gel = 0;
-    vitesse = 1;
-    std::fill(std::begin(effets), std::end(effets), 2);
-    std::fill(std::begin(objets), std::end(objets), 0);
+    typeSprite = vision = 0;
     if (const EnnemiKind* k = ennemiKind(id)) {
         vieMax = k->vie;
         w = k->w;
@@ -149,14 +131,6 @@ bool Ennemi::isBoss() const {
     return std::find(std::begin(BOSS), std::end(BOSS), id) != std::end(BOSS);
 }
 
-int Ennemi::getEffet(int i) const {
-    return i >= 0 && i < NB_EFFETS ? effets[i] : 0;
-}
-
-int Ennemi::getObjets(int i) const {
-    return i >= 0 && i < NB_OBJETS ? objets[i] : 0;
-}
-
 void Ennemi::setVie(int v) {
     if (id == POULE && special1 < POULE_COLERE) {
         if (++special1 == POULE_COLERE && jeu) jeu->poule();
@@ -167,19 +141,6 @@ void Ennemi::setVie(int v) {
 
 void Ennemi::son(int n) {
     if (jeu) jeu->son(n);
-}
-
-bool Ennemi::dansSalle() const {
-    Monde* m = jeu ? jeu->getMonde() : nullptr;
-    if (!m) return false;
-    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
-           y < m->regionValue(3);
-}
-
-void Ennemi::draw(SDL_Surface* screen) {
-    // A loop, not one call per node: a long chain cannot exhaust the stack.
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (!e->drawNode(screen)) return;
 }
 
 bool Ennemi::drawNode(SDL_Surface* screen) {
@@ -218,21 +179,10 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
 }
 
 int Ennemi::frame() const {
-    switch (id) {
-    case 15:
-        return anim < 18 ? anim % 2 : 2;
-    case 16:
-    case 30:
-        return anim / 5;
-    case 27:
-        return anim < 6 ? anim % 2 : (anim < 8 ? 2 : 3);
-    case 31:
-        return std::min(anim, 3);
-    case PIEGE_TOMBANT:
-        return anim < 31 || special1 != 0 ? 0 : 1;
-    default:
-        return anim;
-    }
+    const int tireur = frameTireur(id, anim);
+    if (tireur >= 0) return tireur;
+    if (id == PIEGE_TOMBANT) return anim < 31 || special1 != 0 ? 0 : 1;
+    return anim;
 }
 
 void Ennemi::nouveauPas() {
@@ -257,30 +207,7 @@ void Ennemi::nouveauPas() {
 }
 
 void Ennemi::IA() {
-    switch (typeIA) {
-    case 1:
-        for (int i = 0; i < vitesse; i++)
-            bouge();
-        break;
-    case 2:
-        regard();
-        break;
-    case 3:
-        attend();
-        break;
-    case 4:
-        deplace();
-        break;
-    case 6:
-        for (int i = 0; i < vitesse; i++)
-            hautbas();
-        break;
-    case 7:
-        special();
-        break;
-    default:
-        break;
-    }
+    comportement();
     if (id == COMMUTATEUR || id == PIEGE_TOMBANT || (id == POULE && special1 < POULE_COLERE) ||
         force == 0)
         return;
@@ -348,12 +275,11 @@ void Ennemi::ajuste() {
         if (a.id != id || !(a.faces & (1 << face(direction))) || !pasVaut(a.pas, anim)) continue;
         ZoneRect* z = a.rang < 0 ? zoneBase : rangDe(zonesAttaque, a.rang);
         if (!z) continue;
-        SDL_Rect r = *z->getZone();
-        if (a.x0 != GARDE) r.x = static_cast<Sint16>(a.x0 + a.xk * anim);
-        if (a.y0 != GARDE) r.y = static_cast<Sint16>(a.y0 + a.yk * anim);
-        if (a.w != GARDE) r.w = static_cast<Uint16>(a.w);
-        if (a.h != GARDE) r.h = static_cast<Uint16>(a.h);
-        z->setZone(&r);
+        SDL_Rect* r = z->getZone();
+        if (a.x0 != GARDE) r->x = static_cast<Sint16>(a.x0 + a.xk * anim);
+        if (a.y0 != GARDE) r->y = static_cast<Sint16>(a.y0 + a.yk * anim);
+        if (a.w != GARDE) r->w = static_cast<Uint16>(a.w);
+        if (a.h != GARDE) r->h = static_cast<Uint16>(a.h);
     }
 }
 
@@ -366,17 +292,7 @@ void Ennemi::snipe() {
     if (id == 49) shot = 8;
     if (id == CANON_BOSS) {
         oy += 16;
-        if (special1 == 0) {
-            shot = 5;
-        } else if (special1 == special2 + 1) {
-            shot = 7;
-            s = SON_TIR_BOSS;
-            special1 = special2;
-        } else {
-            shot = 6;
-            s = SON_TIR_BOSS;
-            special1--;
-        }
+        voleeCanon(shot, s);
     }
     double vx = 0, vy = 0;
     vitesseVisee(j->getX() + 8 - ox, j->getY() + 16 - oy, vx, vy);
@@ -394,22 +310,6 @@ void Ennemi::hautbas() {
 
 void Ennemi::deplace() {
     erre(*this);
-}
-
-int Ennemi::moveX(int d) {
-    return pas(d, 0, vol, nage, spectre);
-}
-
-int Ennemi::moveY(int d) {
-    return pas(0, d, vol, nage, spectre);
-}
-
-int Ennemi::moveX(int d, int v, int n, int p) {
-    return pas(d, 0, v, n, p);
-}
-
-int Ennemi::moveY(int d, int v, int n, int p) {
-    return pas(0, d, v, n, p);
 }
 
 int Ennemi::pas(int dx, int dy, int v, int n, int p) {
@@ -453,11 +353,6 @@ void Ennemi::enerve() {
     vitesse = 2;
 }
 
-void Ennemi::permute(int a) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == COMMUTATEUR) e->special1 = a;
-}
-
 void Ennemi::drawArme(SDL_Surface* screen) {
     ZoneRect* z = rangDe(zonesAttaque, 1);
     const EnnemiArme* a = ennemiArme(id);
@@ -466,11 +361,4 @@ void Ennemi::drawArme(SDL_Surface* screen) {
     const int f = face(direction);
     blitInside(image, a->sx[f], a->sy[f], r->w, r->h, screen, x + r->x - jeu->getPhg(0),
                y + r->y - jeu->getPhg(1));
-}
-
-void Ennemi::drawSpecial(SDL_Surface* screen) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == PIEGE_TOMBANT && e->vie > 0 && e->dansSalle() && e->anim > 20)
-            blitInside(e->image, 2, 22, 20, 6, screen, e->x - jeu->getPhg(0) + 2,
-                       e->y - jeu->getPhg(1) + 18);
 }

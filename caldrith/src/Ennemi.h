@@ -91,6 +91,13 @@ class Ennemi : public Personnage {
     // One node of the chain walk; false ends the walk (a transition runs).
     bool drawNode(SDL_Surface* screen);
     bool dansSalle() const;
+    // Placed at (x, y) with its sheet, then set up; the set-up's resets.
+    void place(int x, int y, bool& propre);
+    void remet();
+    // The behaviour mode's moves of one frame.
+    void comportement();
+    // The cannon boss's shot and sound by the hits it has taken.
+    void voleeCanon(int& shot, int& son);
     int frame() const;
     // The shot triggers and the falling trap's holds on a new step.
     void nouveauPas();

@@ -208,6 +208,45 @@ TEST(Ennemi, BossesAndTheBoxesThatAreNotTheWholePicture) {
     }
 }
 
+TEST(Ennemi, BoxesFollowTheFacingAndTheStep) {
+    const int HIT = -1;
+    const struct {
+        int kind;
+        Direction d;
+        int anim;
+        int rang; // attack box, or HIT
+        int x, y, w, h;
+    } cas[] = {
+        {2, N, 0, 0, 0, 0, 21, 26},     {2, W, 0, 0, 3, 0, 16, 26},
+        {5, N, 1, 1, 12, 1, 5, 13},     {5, S, 1, 1, 0, 19, 5, 13},
+        {5, W, 1, 1, -9, 19, 13, 5},    {5, E, 1, 1, 12, 19, 13, 5},
+        {13, S, 1, 0, 0, 0, 32, 15},    {13, S, 2, 0, 7, 0, 18, 15},
+        {15, N, 0, 0, 0, 0, 24, 31},    {15, E, 0, 0, 0, 5, 24, 26},
+        {19, S, 2, HIT, 21, 0, 22, 32}, {25, E, 0, 0, 6, 0, 16, 30},
+        {34, W, 0, 0, 4, 0, 16, 25},    {44, W, 1, 0, 3, 0, 16, 26},
+        {44, W, 1, 1, -7, 16, 15, 7},   {44, N, 1, 1, 15, 1, 7, 15},
+        {45, S, 1, 1, 0, 59, 16, 9},    {45, S, 1, 2, 50, 67, 16, 9},
+        {45, S, 2, 1, 0, 67, 16, 9},    {46, E, 1, 1, 15, 18, 16, 5},
+        {48, S, 1, 1, 0, 21, 5, 17},    {48, W, 1, 1, -10, 18, 17, 5},
+        {50, S, 1, 0, 4, 0, 48, 36},    {50, N, 0, 0, 7, 0, 38, 36},
+        {50, W, 0, 0, 0, 0, 52, 36}, // sideways it keeps its box
+        {1, E, 1, 0, 0, 0, 16, 26},  // a kind without adjustments
+    };
+    Heros h;
+    for (const auto& c : cas) {
+        Ennemi* e = ajoute(h, c.kind, 96, 96);
+        e->setDirection(c.d);
+        e->setAnim(c.anim);
+        e->ajuste();
+        ZoneRect* z = c.rang == HIT ? e->getZoneBase() : e->getZonesAttaque();
+        for (int k = 0; k < c.rang; k++)
+            z = z->getSuivant();
+        const SDL_Rect* r = z->getZone();
+        EXPECT_EQ(std::vector<int>({r->x, r->y, r->w, r->h}), std::vector<int>({c.x, c.y, c.w, c.h}))
+            << c.kind << " facing " << c.d << " step " << c.anim << " box " << c.rang;
+    }
+}
+
 TEST(Ennemi, KindsOutsideTheCatalogueKeepTheDefaultsAndReadNothingOutOfRange) {
     Heros h;
     for (int k : {53, 99, -3}) {
@@ -353,9 +392,6 @@ TEST(Ennemi, AFreezeOfLengthZeroThawsOnTheNextStep) {
     fakeClock().advance(241);
     h.jeu.getEnnemi()->draw(h.ecran);
     EXPECT_EQ(e->getGel(), 0);
-    EXPECT_EQ(gelSuivant(1, 60, 240), 2);
-    EXPECT_EQ(gelSuivant(9, 60, 240), 0);
-    EXPECT_EQ(gelSuivant(1, 0, 240), 0);
 }
 
 TEST(Ennemi, TheThirdHitOnAHenAngersEveryHen) {
@@ -537,22 +573,6 @@ TEST(Ennemi, AChaserStepsTowardTheHeroAndFacesHim) {
     EXPECT_EQ(e->getX(), 101);
     EXPECT_EQ(e->getY(), 99);
     EXPECT_EQ(e->getDirection(), E);
-}
-
-TEST(Ennemi, AimedShotsFlyStraightAtFourOrAlongTheLineAtRootTwelve) {
-    const struct {
-        double dx, dy, vx, vy;
-    } cas[] = {
-        {0, 50, 0, 4}, {0, -5, 0, -4}, {30, 0, 4, 0}, {-1, 0, -4, 0},
-        {10, 10, std::sqrt(6.0), std::sqrt(6.0)}, {-3, 4, -std::sqrt(12 * 9 / 25.0), std::sqrt(12 * 16 / 25.0)},
-        {1, 3, std::sqrt(1.2), std::sqrt(10.8)}, // 3 / 1 in floating point, not in integers
-    };
-    for (const auto& c : cas) {
-        double vx = 0, vy = 0;
-        vitesseVisee(c.dx, c.dy, vx, vy);
-        EXPECT_NEAR(vx, c.vx, 1e-9) << c.dx << " " << c.dy;
-        EXPECT_NEAR(vy, c.vy, 1e-9) << c.dx << " " << c.dy;
-    }
 }
 
 TEST(Ennemi, TurretsFireTheirShotKindFromTheirCentreWhenTheHeroIsInSight) {

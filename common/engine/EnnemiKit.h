@@ -31,6 +31,10 @@ void pasErrance(int r, int& direction, int& dx, int& dy);
 // A box against the screen seen from the camera (cx, cy).
 bool surEcran(int x, int y, int w, int h, int cx, int cy);
 
+// The frame that the shooting kinds 15, 16, 27, 30 and 31 of brenmoor and
+// caldrith show at step `anim`; -1 for other kinds.
+int frameTireur(int id, int anim);
+
 // The invincibility counter after one animation step.
 int invincibleSuivant(int invincible, int duree);
 // The freeze counter after one animation step: it ends once it reaches or
