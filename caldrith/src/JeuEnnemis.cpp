@@ -13,7 +13,7 @@
 
 namespace {
 
-const int COMMUTATEUR = 20, POULE = 52, TOURELLE_VISEE = 10;
+const int COMMUTATEUR = 20, POULE = 52;
 const int SON_MORT = 8, SON_BLESSE = 7;
 const int PROJ_FUMEE = 15;
 
@@ -35,10 +35,10 @@ const SalleCle SALLE_CLE = {20, 2240, 480, 9, 9};
 bool Jeu::tueEnnemi(int x, int y, int kind, int force, Direction d) {
     bool touche = false;
     for (Ennemi* e = ennemis ? ennemis->getSuivant() : nullptr; e; e = e->getSuivant()) {
-        // The aimed turret is struck on its hit box, every other kind on its vulnerable boxes.
-        const bool tourelle = e->getEnnId() == TOURELLE_VISEE;
-        ZoneRect* z = tourelle ? e->getZoneBase() : e->getZonesVulnerables();
-        for (; z && e->getVie() > 0; z = tourelle ? nullptr : z->getSuivant()) {
+        // A crushing block strikes the hit box; every other weapon each vulnerable box in turn.
+        const bool bloc = kind == ARME_BLOC;
+        ZoneRect* z = bloc ? e->getZoneBase() : e->getZonesVulnerables();
+        for (; z && e->getVie() > 0; z = bloc ? nullptr : z->getSuivant()) {
             const SDL_Rect* b = z->getZone();
             const int zx = e->getX() + b->x, zy = e->getY() + b->y;
             if (!(zx <= x && x < zx + b->w && zy <= y && y < zy + b->h)) continue;

@@ -353,6 +353,18 @@ TEST(Ennemi, ABlowHurtsPushesAndStunsThenKillsWithSmokeAndTheEncyclopediaEntry) 
     EXPECT_FALSE(h.jeu.tueEnnemi(e->getX() + 4, 110, ARME_EPEE, 2, E));
 }
 
+TEST(Ennemi, ACrushingBlockStrikesTheHitBoxAndHurtsEvenAStunnedEnemy) {
+    Heros h;
+    h.place(600, 440);
+    Ennemi* e = ajoute(h, 45, 96, 96); // vulnerable only at (27, 39, 12, 17)
+    EXPECT_FALSE(h.jeu.tueEnnemi(101, 101, ARME_EPEE, 5, S));
+    e->setInvincible(2);
+    EXPECT_TRUE(h.jeu.tueEnnemi(101, 101, ARME_BLOC, 10, S));
+    EXPECT_EQ(e->getVie(), 20);
+    EXPECT_TRUE(h.jeu.tueEnnemi(96 + 30, 96 + 40, ARME_EPEE, 5, S));
+    EXPECT_EQ(e->getVie(), 20) << "stunned, the sword does not hurt";
+}
+
 TEST(Ennemi, AnImmuneEnemyStopsTheBlowUnharmed) {
     Heros h;
     Ennemi* e = ajoute(h, 36, 96, 96);
