@@ -261,16 +261,8 @@ void Ennemi::special() {
     if (anim > 35) special1 += 8;
 }
 
-int Ennemi::pas(int dx, int dy, int v, int n, int p) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int tx = x + b->x + dx, ty = y + b->y + dy;
-    if (id == 21 && !jeu->isWater(tx, ty, b->w, b->h)) return 0;
-    if (jeu->isEnnemi(tx, ty, b->w, b->h, listId, 0)) return 0;
-    if (jeu->isPnj(tx, ty, b->w, b->h, 0)) return 0;
-    if (!jeu->isNotFull(tx, ty, b->w, b->h, v, n, p)) return 0;
-    x += dx;
-    y += dy;
-    return 1;
+bool Ennemi::autreEnnemi(int bx, int by, int bw, int bh) {
+    return jeu->isEnnemi(bx, by, bw, bh, listId, 0);
 }
 
 void Ennemi::pousse(Direction d) {

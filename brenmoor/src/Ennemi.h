@@ -119,6 +119,8 @@ class Ennemi : public Personnage {
     void murs(SDL_Surface* screen);
     void epee75();
     int pas(int dx, int dy, int v, int n, int p);
+    // A living enemy of the enemy list other than this one overlaps the box.
+    bool autreEnnemi(int x, int y, int w, int h);
     void son(int n);
 
     Jeu* jeu;

@@ -102,6 +102,8 @@ class Ennemi : public Personnage {
     // The shot triggers and the falling trap's holds on a new step.
     void nouveauPas();
     int pas(int dx, int dy, int vol, int nage, int spectre);
+    // A living enemy of the enemy list other than this one overlaps the box.
+    bool autreEnnemi(int x, int y, int w, int h);
     void son(int n);
 
     Jeu* jeu;

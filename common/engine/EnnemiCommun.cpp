@@ -4,8 +4,8 @@
 // the cannon boss's volleys, the start of the set-up. Each program's Ennemi has the members used here
 // (jeu, id, typeIA, vitesse, vol, nage, spectre, special1, special2, effets,
 // objets, NB_EFFETS, NB_OBJETS, recul, dureeGel, gel, force, zonesAttaque,
-// zonesVulnerables) and its own step (drawNode), move check (pas)
-// and behaviours (bouge, regard, attend, deplace, hautbas, special).
+// zonesVulnerables) and its own step (drawNode), other-enemy test for a move
+// (autreEnnemi) and behaviours (bouge, regard, attend, deplace, hautbas, special).
 #include "Ennemi.h"
 
 #include "EnnemiKit.h"
@@ -84,6 +84,20 @@ int Ennemi::moveX(int d, int v, int n, int p) {
 
 int Ennemi::moveY(int d, int v, int n, int p) {
     return pas(0, d, v, n, p);
+}
+
+int Ennemi::pas(int dx, int dy, int v, int n, int p) {
+    // Kind 21 never leaves deep water; no one walks into another living enemy
+    // or a character.
+    const SDL_Rect* b = zoneBase->getZone();
+    const int tx = x + b->x + dx, ty = y + b->y + dy;
+    if (id == 21 && !jeu->isWater(tx, ty, b->w, b->h)) return 0;
+    if (autreEnnemi(tx, ty, b->w, b->h)) return 0;
+    if (jeu->isPnj(tx, ty, b->w, b->h, 0)) return 0;
+    if (!jeu->isNotFull(tx, ty, b->w, b->h, v, n, p)) return 0;
+    x += dx;
+    y += dy;
+    return 1;
 }
 
 void Ennemi::comportement() {
