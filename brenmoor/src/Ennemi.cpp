@@ -26,12 +26,6 @@ int face(Direction d) {
     return d >= N && d <= E ? d : S;
 }
 
-// Straight shots by enemy kind; other kinds fire shot kind 2 silently.
-struct Tir {
-    int kind, shot, son, bas;
-};
-const Tir TIRS[] = {{15, 2, 29, 0}, {16, 3, 28, 4}, {30, 3, 28, 4}, {27, 4, 35, 0}};
-
 // Aimed shots whose kind does not depend on the enemy's state; others fire 1.
 struct Visee {
     int kind, shot;
@@ -55,13 +49,7 @@ Ennemi::Ennemi(Jeu* j, int type, int i, int k, bool p)
       typeIA(0), vitesse(1), force(0), recul(16), gel(0), dureeGel(60), disposition(0),
       zonesAttaque(nullptr), zonesVulnerables(nullptr), possedeImage(false), arme(false),
       special1(0), special2(0), creation(p), typeDegat(12), reculInflige(16), effets{}, objets{} {
-    if (id == 0) return;
-    image = feuilleEnnemi(jeu ? jeu->getEnnemi() : nullptr, this, id, possedeImage);
-    x = i;
-    y = k;
-    saveEmpl();
-    special1 = 0;
-    init();
+    if (id != 0) place(i, k, possedeImage);
 }
 
 Ennemi::~Ennemi() {
@@ -71,23 +59,9 @@ Ennemi::~Ennemi() {
 }
 
 void Ennemi::init() {
-    delete zonesAttaque;
-    delete zonesVulnerables;
-    zonesAttaque = zonesVulnerables = nullptr;
-    x = xDep;
-    y = yDep;
+    remet();
     vanim = 240;
-    dureeGel = 60;
-    recul = 16;
-    direction = S;
-    anim = 0;
-    if (id != 20) special1 = 0;
-    disposition = special2 = vol = nage = spectre = portee = typeIA = force = gel = 0;
-    vitesse = 1;
-    for (int& e : effets)
-        e = 2;
-    for (int& o : objets)
-        o = 0;
+    disposition = portee = 0;
     if (const EnnemiKind* k = ennemiKind(id)) {
         vieMax = k->vie;
         w = k->w;
@@ -147,14 +121,6 @@ bool Ennemi::isBoss() {
     return id == 62 && jeu && jeu->getZone() == 17;
 }
 
-int Ennemi::getEffet(int k) const {
-    return k >= 0 && k < NB_EFFETS ? effets[k] : 0;
-}
-
-int Ennemi::getObjets(int i) const {
-    return i >= 0 && i < NB_OBJETS ? objets[i] : 0;
-}
-
 void Ennemi::setVie(int v) {
     scriptVie(v);
     vie = v < 0 ? 0 : (v > vieMax ? vieMax : v);
@@ -167,19 +133,6 @@ void Ennemi::tousEffets(int r) {
 
 void Ennemi::son(int n) {
     if (jeu && jeu->getAudio()) jeu->getAudio()->playSound(n);
-}
-
-bool Ennemi::dansSalle() const {
-    Monde* m = jeu ? jeu->getMonde() : nullptr;
-    if (!m) return false;
-    return m->regionValue(0) < x + w && x < m->regionValue(2) && m->regionValue(1) < y + h &&
-           y < m->regionValue(3);
-}
-
-void Ennemi::draw(SDL_Surface* screen) {
-    // A loop, not one call per node: a long chain cannot exhaust the stack.
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (!e->drawNode(screen)) return;
 }
 
 bool Ennemi::drawNode(SDL_Surface* screen) {
@@ -230,30 +183,7 @@ bool Ennemi::drawNode(SDL_Surface* screen) {
 }
 
 void Ennemi::IA() {
-    if (!(id == 75 && special1 != 0)) switch (typeIA) {
-        case 1:
-            for (int i = 0; i < vitesse; i++)
-                bouge();
-            break;
-        case 2:
-            regard();
-            break;
-        case 3:
-            attend();
-            break;
-        case 4:
-            deplace();
-            break;
-        case 6:
-            for (int i = 0; i < vitesse; i++)
-                hautbas();
-            break;
-        case 7:
-            special();
-            break;
-        default:
-            break;
-        }
+    if (!(id == 75 && special1 != 0)) comportement();
     if (id == 20 || id == 51 || (id == 52 && special1 <= 2) || force == 0) return;
     for (ZoneRect* z = zonesAttaque; z; z = z->getSuivant()) {
         const SDL_Rect* r = z->getZone();
@@ -313,18 +243,11 @@ void Ennemi::attend() {
 }
 
 void Ennemi::deplace() {
-    int d = direction, dx = 0, dy = 0;
-    pasErrance(randomScaled(100), d, dx, dy);
-    if (dx) moveX(dx);
-    if (dy) moveY(dy);
-    direction = static_cast<Direction>(d);
+    erre(*this);
 }
 
 void Ennemi::hautbas() {
-    if (direction != N && direction != S) return;
-    if (moveY(direction == N ? -1 : 1)) return;
-    direction = direction == N ? S : N;
-    if (surEcran(x, y, w, h, jeu->getPhg(0), jeu->getPhg(1))) son(21);
+    hautBas(*this);
 }
 
 void Ennemi::special() {
@@ -338,32 +261,8 @@ void Ennemi::special() {
     if (anim > 35) special1 += 8;
 }
 
-int Ennemi::moveX(int dx) {
-    return moveX(dx, vol, nage, spectre);
-}
-
-int Ennemi::moveY(int dy) {
-    return moveY(dy, vol, nage, spectre);
-}
-
-int Ennemi::moveX(int dx, int v, int n, int p) {
-    return pas(dx, 0, v, n, p);
-}
-
-int Ennemi::moveY(int dy, int v, int n, int p) {
-    return pas(0, dy, v, n, p);
-}
-
-int Ennemi::pas(int dx, int dy, int v, int n, int p) {
-    const SDL_Rect* b = zoneBase->getZone();
-    const int tx = x + b->x + dx, ty = y + b->y + dy;
-    if (id == 21 && !jeu->isWater(tx, ty, b->w, b->h)) return 0;
-    if (jeu->isEnnemi(tx, ty, b->w, b->h, listId, 0)) return 0;
-    if (jeu->isPnj(tx, ty, b->w, b->h, 0)) return 0;
-    if (!jeu->isNotFull(tx, ty, b->w, b->h, v, n, p)) return 0;
-    x += dx;
-    y += dy;
-    return 1;
+bool Ennemi::autreEnnemi(int bx, int by, int bw, int bh) {
+    return jeu->isEnnemi(bx, by, bw, bh, listId, 0);
 }
 
 void Ennemi::pousse(Direction d) {
@@ -425,17 +324,7 @@ void Ennemi::testTapis() {
 }
 
 void Ennemi::tire() {
-    if (!distance()) return;
-    int shot = 2, s = 0, bas = 0;
-    for (const Tir& t : TIRS)
-        if (t.kind == id) {
-            shot = t.shot;
-            s = t.son;
-            bas = t.bas;
-        }
-    static const int VX[4] = {0, 0, -4, 4}, VY[4] = {-4, 4, 0, 0};
-    if (s) son(s);
-    jeu->ajouteSnipe(shot, x + w / 2, y + h / 2 + bas, VX[face(direction)], VY[face(direction)]);
+    tireDroit(*this);
 }
 
 void Ennemi::snipe() {
@@ -471,19 +360,7 @@ void Ennemi::snipe() {
     int shot = 1, s = 35;
     for (const Visee& v : VISEES)
         if (v.kind == id) shot = v.shot;
-    if (id == 31) {
-        if (special1 == 0) {
-            shot = 5;
-        } else if (special1 == special2 + 1) {
-            shot = 7;
-            special1 = special2;
-            s = 28;
-        } else {
-            shot = 6;
-            special1--;
-            s = 28;
-        }
-    }
+    if (id == 31) voleeCanon(shot, s);
     double vx = 0, vy = 0;
     vitesseVisee(tx - ox, ty - oy, vx, vy);
     son(s);
@@ -532,11 +409,6 @@ void Ennemi::enerve() {
     vitesse = 2;
 }
 
-void Ennemi::permute(int etat) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == 20) e->special1 = etat;
-}
-
 void Ennemi::drawArme(SDL_Surface* screen) {
     // Sheet place of the weapon by facing: up, down, left, right.
     struct Arme {
@@ -556,11 +428,4 @@ void Ennemi::drawArme(SDL_Surface* screen) {
                        x + r->x - jeu->getPhg(0), y + r->y - jeu->getPhg(1));
             return;
         }
-}
-
-void Ennemi::drawSpecial(SDL_Surface* screen) {
-    for (Ennemi* e = this; e; e = e->getSuivant())
-        if (e->id == 51 && e->vie > 0 && e->dansSalle() && e->anim > 20)
-            blitInside(e->image, 2, 22, 20, 6, screen, e->x - jeu->getPhg(0) + 2,
-                       e->y - jeu->getPhg(1) + 18);
 }

@@ -32,6 +32,7 @@ class Ennemi : public Personnage {
     bool isBoss();
     int getEnnId() const { return id; }
     Ennemi* getSuivant() { return static_cast<Ennemi*>(suivant); }
+    Jeu* getJeu() { return jeu; }
     int getEffet(int k) const;
     int getObjets(int i) const;
     ZoneRect* getZonesVulnerables() { return zonesVulnerables; }
@@ -95,6 +96,13 @@ class Ennemi : public Personnage {
     // One node of the chain walk; false ends the walk (a transition runs).
     bool drawNode(SDL_Surface* screen);
     bool dansSalle() const;
+    // Placed at (x, y) with its sheet, then set up; the set-up's resets.
+    void place(int x, int y, bool& propre);
+    void remet();
+    // The behaviour mode's moves of one frame (EnnemiCommun.cpp).
+    void comportement();
+    // The cannon boss's shot and sound by the hits it has taken.
+    void voleeCanon(int& shot, int& son);
     // Per-kind hooks of the step (EnnemiScripts.cpp).
     int frame() const;
     // Extra and moved blits; false: the body is not drawn.
@@ -111,6 +119,8 @@ class Ennemi : public Personnage {
     void murs(SDL_Surface* screen);
     void epee75();
     int pas(int dx, int dy, int v, int n, int p);
+    // A living enemy of the enemy list other than this one overlaps the box.
+    bool autreEnnemi(int x, int y, int w, int h);
     void son(int n);
 
     Jeu* jeu;

@@ -18,30 +18,6 @@ namespace {
 
 const int COMMUTATEUR = 20; // the colour switch
 
-// Which drop code each of the twelve draws takes; -1 gives nothing.
-const int TIRAGE_OBJETS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
-
-// Whether a drop is of any use to the hero now.
-bool utile(Joueur* j, int d) {
-    switch (d) {
-    case 1:
-    case 2:
-    case 3:
-        return j->getRubis() < j->getRubisMax();
-    case 4:
-        return j->getVie() < j->getVieMax();
-    case 5:
-        return j->hasObjet(0) && j->getFleche() < j->getFlecheMax();
-    case 6:
-        return j->hasObjet(2) && j->getBombe() < j->getBombeMax();
-    case 7:
-    case 8:
-        return j->hasObjet(5) && j->getMagie() < j->getMagieMax();
-    default:
-        return true;
-    }
-}
-
 // Plants a weapon cuts: the ground, what it becomes, the leaves' projectile
 // and the range of the drop draw.
 struct Plante {
@@ -130,7 +106,7 @@ int Jeu::coupeBuisson(int x, int y, int type) {
         monde->setValeur(cx, cy, p->coupe, -1, 0, 0);
     ajouteProjectile(p->feuilles, N, cx - 5, cy - 13, 0);
     const int r = randomScaled(p->portee);
-    if (r >= 1 && r <= 5 && utile(joueur, OBJETS_PLANTE[r - 1]))
+    if (r >= 1 && r <= 5 && dropUtile(*joueur, OBJETS_PLANTE[r - 1]))
         ajouteObjet(OBJETS_PLANTE[r - 1], cx, cy, 0, 0);
     return 1;
 }
@@ -272,9 +248,9 @@ int Jeu::objetDonne(Ennemi* e) {
             d = 16;
     } else {
         const int r = randomScaled(12);
-        const int slot = r >= 0 && r < 12 ? TIRAGE_OBJETS[r] : -1;
+        const int slot = slotTirage(r);
         d = slot >= 0 ? e->getObjets(slot) : 0;
-        if (!utile(joueur, d)) d = 0;
+        if (!dropUtile(*joueur, d)) d = 0;
         const int x1 = monde->regionValue(0), y1 = monde->regionValue(1);
         for (const SalleCle& s : sallesCle()) {
             if (s.zone != zone || s.x1 != x1 || s.y1 != y1 || joueur->getCoffre(s.fi, s.fj))

@@ -41,7 +41,9 @@ TEST(EnnemiKit, AimedShotsFlyAtTheRootOf12ClampedTo4) {
         double dx, dy, vx, vy;
     };
     const Cas cas[] = {{0, 50, 0, 4},  {0, -50, 0, -4}, {30, 0, 4, 0}, {-30, 0, -4, 0},
-                       {10, 10, 2.449, 2.449}, {-10, 10, -2.449, 2.449}};
+                       {10, 10, 2.449, 2.449}, {-10, 10, -2.449, 2.449},
+                       // 3 / 1 and 1 / 3 divided as real numbers, not integers
+                       {1, 3, 1.095, 3.286}, {-3, 4, -2.078, 2.771}};
     for (const Cas& c : cas) {
         double vx = 0, vy = 0;
         vitesseVisee(c.dx, c.dy, vx, vy);

@@ -62,8 +62,6 @@ class Jeu {
     // what the current room has earned comes with the zones' content.
     void testFin();
     void testAnim();
-    // Every colour switch of the enemies takes the colour blocks' state.
-    void permuteBloc(int etat);
 
     // The ground and the hero's moves.
     bool isMarchable(int x, int y, int vide, int eau, int partoutOk);
@@ -90,6 +88,10 @@ class Jeu {
     // A weapon's box and point, and what they touch on the map.
     bool testEpee(int x, int y, int w, int h, int kind, int force, Direction d);
     bool tueEnnemi(int x, int y, int kind, int force, Direction d);
+    // A defeated enemy's drop; every hen angered; the colour switches' state.
+    void donneObjet(Ennemi* e);
+    void poule();
+    void permuteBloc(int etat);
     bool coupeBuisson(int x, int y, int kind);
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
@@ -171,6 +173,8 @@ class Jeu {
     void sortiesDuLieu();
     // The point in front of the hero that he lifts from.
     void pointDevant(int& px, int& py);
+    // One blow on an enemy at the weapon's point.
+    void frappe(Ennemi* e, int kind, int force, Direction d);
 
     Audio* audio;
     Generique* generique;

@@ -127,11 +127,6 @@ bool Jeu::applatitBloc(int x, int y) {
     return true;
 }
 
-// Stand-in until the enemies' reactions land: no enemy is struck.
-bool Jeu::tueEnnemi(int, int, int, int, Direction) {
-    return false;
-}
-
 // ------------------------------------------------------- against the hero
 
 namespace {

@@ -83,3 +83,24 @@ Direction faceVers(int dx, int dy, bool deCote) {
     if (deCote) return dx > 0 ? W : E;
     return dy > 0 ? N : S;
 }
+
+int slotTirage(int r) {
+    static const int SLOTS[12] = {0, 0, 0, 0, 1, 1, 1, 2, 2, -1, -1, -1};
+    return r >= 0 && r < 12 ? SLOTS[r] : -1;
+}
+
+int frameTireur(int id, int anim) {
+    switch (id) {
+    case 15:
+        return anim < 18 ? anim % 2 : 2;
+    case 16:
+    case 30:
+        return anim / 5;
+    case 27:
+        return anim < 6 ? anim % 2 : (anim <= 7 ? 2 : 3);
+    case 31:
+        return anim < 3 ? anim : 3;
+    default:
+        return -1;
+    }
+}

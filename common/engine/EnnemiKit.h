@@ -3,6 +3,7 @@
 
 #include "Personnage.h"
 #include "Picture.h"
+#include "Random.h"
 
 #include <SDL.h>
 #include <string>
@@ -29,6 +30,10 @@ void pasErrance(int r, int& direction, int& dx, int& dy);
 
 // A box against the screen seen from the camera (cx, cy).
 bool surEcran(int x, int y, int w, int h, int cx, int cy);
+
+// The frame that the shooting kinds 15, 16, 27, 30 and 31 of brenmoor and
+// caldrith show at step `anim`; -1 for other kinds.
+int frameTireur(int id, int anim);
 
 // The invincibility counter after one animation step.
 int invincibleSuivant(int invincible, int duree);
@@ -94,5 +99,82 @@ void poursuit(T& e, int cx, int fy, int tx, int ty) {
 // The facing towards the hero from (dx, dy) = enemy - hero: sideways when
 // `deCote`, else up or down.
 Direction faceVers(int dx, int dy, bool deCote);
+
+// The straight shots of brenmoor and caldrith by enemy kind: shot kind, sound
+// (0 none) and how much lower than the centre it starts; other kinds fire
+// shot 2 silently.
+struct TirDroit {
+    int kind, shot, son, bas;
+};
+constexpr TirDroit TIRS_DROITS[] = {{15, 2, 29, 0}, {16, 3, 28, 4}, {30, 3, 28, 4}, {27, 4, 35, 0}};
+
+// One straight shot at 4 pixels a frame in the enemy's facing, from its
+// centre, when the hero is in sight.
+template <class T>
+void tireDroit(T& e) {
+    if (!e.distance()) return;
+    int shot = 2, son = 0, bas = 0;
+    for (const TirDroit& t : TIRS_DROITS)
+        if (t.kind == e.getEnnId()) {
+            shot = t.shot;
+            son = t.son;
+            bas = t.bas;
+        }
+    static const int VX[4] = {0, 0, -4, 4}, VY[4] = {-4, 4, 0, 0};
+    const int d = e.getDirection() >= N && e.getDirection() <= E ? e.getDirection() : S;
+    if (son) e.getJeu()->son(son);
+    e.getJeu()->ajouteSnipe(shot, e.getX() + e.getW() / 2, e.getY() + e.getH() / 2 + bas, VX[d],
+                            VY[d]);
+}
+
+// One step up or down; blocked, it turns back with sound 21 when on screen.
+// Other facings stay put.
+template <class T>
+void hautBas(T& e) {
+    const Direction d = e.getDirection();
+    if (d != N && d != S) return;
+    if (e.moveY(d == N ? -1 : 1)) return;
+    e.setDirection(d == N ? S : N);
+    if (surEcran(e.getX(), e.getY(), e.getW(), e.getH(), e.getJeu()->getPhg(0),
+                 e.getJeu()->getPhg(1)))
+        e.getJeu()->son(21);
+}
+
+// One wander draw and its step.
+template <class T>
+void erre(T& e) {
+    int d = e.getDirection(), dx = 0, dy = 0;
+    pasErrance(randomScaled(100), d, dx, dy);
+    if (dx) e.moveX(dx);
+    if (dy) e.moveY(dy);
+    e.setDirection(static_cast<Direction>(d));
+}
+
+// The drop slot (0 to 2) a roll of 0 to 11 takes, or -1 for none.
+int slotTirage(int r);
+
+// Whether a dropped pickup of kind d serves the hero now: money below its
+// maximum, a heart below full life, arrows with the bow, bombs with bombs,
+// magic with the lantern, each below its maximum; other kinds always.
+template <class J>
+bool dropUtile(const J& j, int d) {
+    switch (d) {
+    case 1:
+    case 2:
+    case 3:
+        return j.getRubis() < j.getRubisMax();
+    case 4:
+        return j.getVie() < j.getVieMax();
+    case 5:
+        return j.hasObjet(0) && j.getFleche() < j.getFlecheMax();
+    case 6:
+        return j.hasObjet(2) && j.getBombe() < j.getBombeMax();
+    case 7:
+    case 8:
+        return j.hasObjet(5) && j.getMagie() < j.getMagieMax();
+    default:
+        return true;
+    }
+}
 
 #endif

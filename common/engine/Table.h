@@ -28,4 +28,11 @@ const T* rowOfKind(const T (&rows)[N], int kind) {
     return nullptr;
 }
 
+// Row id - 1 of a table whose rows hold ids 1, 2, ... in order, when its id
+// is id; nullptr otherwise.
+template <class T>
+const T* rowOfId(const Table<T>& t, int id) {
+    return id >= 1 && id <= t.count && t[id - 1].id == id ? &t[id - 1] : nullptr;
+}
+
 #endif

@@ -276,6 +276,10 @@ bool drawShots(Raster& r, const Picture& p);
 
 // An enemy sheet "ennemi<kind>.png" laid out by its cells' facings.
 void drawEnemySheet(Raster& r, const Picture& p);
+// The sheet "images/ennemi/ennemi<kind>.png" of cw by ch cells, `frames` of
+// them in the kind's layout (0 a column per facing, 1 one row, 2 two side
+// views), at least 240 by 240 and minH tall.
+Picture enemySheet(int kind, int cw, int ch, int frames, int layout, int minH = 0);
 // The base colour and figure of the tiles the hero acts on (TerrainTiles.cpp);
 // false for other kinds.
 bool terrainBase(TileKind kind, Rgb& base);

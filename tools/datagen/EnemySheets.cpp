@@ -346,3 +346,11 @@ void drawEnemySheet(Raster& r, const Picture& p) {
             ellipse(r, f.x + f.w / 2, f.y + f.h / 2, f.w / 2 - 2, f.h / 2 - 2, Rgb{70, 64, 60});
         }
 }
+
+Picture enemySheet(int kind, int cw, int ch, int frames, int layout, int minH) {
+    const std::string path = "images/ennemi/ennemi" + std::to_string(kind) + ".png";
+    const int cols = layout == 0 ? 4 : (layout == 2 ? 2 : frames);
+    const int rows = layout == 1 ? 1 : frames;
+    const int w = std::max(cw * cols, 240), h = std::max({ch * rows, 240, minH});
+    return grid(pic(path, w, h, Look::Enemy), cw, ch, layout == 1 ? -1 : layout);
+}

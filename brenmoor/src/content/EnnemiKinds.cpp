@@ -93,6 +93,5 @@ Table<EnnemiKind> ennemiKinds() {
 }
 
 const EnnemiKind* ennemiKind(int id) {
-    const Table<EnnemiKind> t = ennemiKinds();
-    return id >= 1 && id <= t.count && t[id - 1].id == id ? &t[id - 1] : nullptr;
+    return rowOfId(ennemiKinds(), id);
 }

@@ -4,6 +4,7 @@
 
 #include "Audio.h"
 #include "EnnemiKinds.h"
+#include "EnnemiKit.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -78,16 +79,9 @@ void Ennemi::blitPiece(SDL_Surface* screen, int sx, int sy, int sw, int sh, int 
 }
 
 int Ennemi::frame() const {
+    const int tireur = frameTireur(id, anim);
+    if (tireur >= 0) return tireur;
     switch (id) {
-    case 15:
-        return anim < 18 ? anim % 2 : 2;
-    case 16:
-    case 30:
-        return anim / 5;
-    case 27:
-        return anim < 6 ? anim % 2 : (anim <= 7 ? 2 : 3);
-    case 31:
-        return anim < 3 ? anim : 3;
     case 40:
         return anim % 3;
     case 45:

@@ -107,7 +107,3 @@ void Jeu::testAnim() {
         if (e.arret) return;
     }
 }
-
-void Jeu::permuteBloc(int etat) {
-    if (ennemis) ennemis->permute(etat);
-}

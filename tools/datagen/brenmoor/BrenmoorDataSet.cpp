@@ -199,16 +199,11 @@ std::vector<Picture> brenmoorPictures() {
     for (const EnnemiKind& k : ennemiKinds()) {
         const std::string path = "images/ennemi/ennemi" + std::to_string(k.id) + ".png";
         const int cw = k.w >= 8 ? k.w : 8, ch = k.h >= 8 ? k.h : (k.id == 66 ? 124 : 64);
-        const int frames = k.animMax + 2;
-        const int cols = k.disposition == 0 ? 4 : (k.disposition == 2 ? 2 : frames);
-        const int rows = k.disposition == 1 ? 1 : frames;
-        const int w = std::max(cw * cols, 240), h = std::max(ch * rows, 240);
         if (k.id == 70) { // the closing walls: drawn without a colour key
             v.push_back(grid(pic(path, 320, k.h, Look::Cells, false), 16, 16));
             continue;
         }
-        Picture e = grid(pic(path, w, std::max(h, hauteurPieces(k.id)), Look::Enemy), cw, ch,
-                         k.disposition == 1 ? -1 : k.disposition);
+        Picture e = enemySheet(k.id, cw, ch, k.animMax + 2, k.disposition, hauteurPieces(k.id));
         for (const Piece& c : kPieces)
             if (c.kind == k.id)
                 for (int n = 0; n < c.n; n++)

@@ -39,6 +39,9 @@ Rgb crystalColour(int k);
 // The seven crystals in an arch round (cx, cy), alight or dimmed (light 0).
 void drawSevenCrystals(Raster& r, int cx, int cy, int spread, int size, int light);
 
+// The enemies' sheets, one per kind (CaldrithEnnemis.cpp).
+void addCaldrithEnnemis(std::vector<Picture>& v);
+
 // The ground tiles that its maps are laid out from.
 struct CaldrithTiles {
     static constexpr int kSol = 0, kMur = 213, kPorte = 214, kEau = 28;

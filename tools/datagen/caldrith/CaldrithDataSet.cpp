@@ -91,6 +91,7 @@ std::vector<Picture> caldrithPictures() {
     addCaldrithTirs(v);
     addCaldrithCharacterSheets(v);
     addCaldrithBlockSheet(v);
+    addCaldrithEnnemis(v);
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
     addCaldrithCarte(v, kCaldrith.maps());
