@@ -58,11 +58,8 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// The zone's population and its corrections by progress come with the
-// zones' content.
+// The zone's population comes with the zones' content.
 void Monde::initMatrice(int) {}
-
-void Monde::corrigeMap(int) {}
 
 // ---- Rooms ----
 

@@ -69,6 +69,8 @@ class Monde {
     // The zone's content: its actors, and its map as the story left it.
     void initMatrice(int zone);
     void corrigeMap(int zone);
+    // Opens passage kind at cell (i, j): a blown wall, a staircase, a door.
+    void passage(int i, int j, int kind);
 
     // The ground value drawn for stored value v at animation frame f.
     static int tuileAnimee(int v, int f);

@@ -41,6 +41,8 @@ struct CaldrithTiles {
 // Draws the zone's rooms, doors, exits and stairs of the table of places over
 // its map (CaldrithPlaces.cpp).
 void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+// Shuts the zone's passages that the map corrections open (CaldrithPortes.cpp).
+void drawCaldrithPassages(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 
 // Where the maps put the two stair tiles of a pair, in cells, and the hero's
 // landing in pixels when he takes the up tile.
