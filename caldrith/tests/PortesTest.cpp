@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -150,4 +152,89 @@ TEST(RunFolder, LockedDoorsHoldWithoutTheirKeyAndOpenWithItFromEitherRoom) {
         }
     }
     EXPECT_GT(portes, 50);
+}
+
+TEST(RunFolder, BombedWallsAndTheCrackedFloorStayOpenAfterAReload) {
+    int fissures_ = 0;
+    for (const PassageCorrige& p : passagesCorriges()) {
+        if (p.par != Ouvreur::MurDehors && p.par != Ouvreur::MurDonjon) continue;
+        for (const Fissure& f : fissures()) {
+            if (f.kind != p.o.kind || (p.par == Ouvreur::MurDehors) == f.libere) continue;
+            Cartes w;
+            w.va(p.zone, 152, 100);
+            const int x = 16 * (p.o.i - f.dx) + 8, y = 16 * (p.o.j - f.dy) + 8;
+            const int v = w.monde()->motifValue(x, y);
+            if (std::find(std::begin(f.tuiles), std::end(f.tuiles), v) == std::end(f.tuiles)) continue;
+            ASSERT_EQ(w.jeu.exploseMur(x, y), 1) << Cartes::nom(p);
+            fissures_++;
+            EXPECT_EQ(w.audio.getDernierSon(), 9);
+            EXPECT_TRUE(w.ouvert(p)) << Cartes::nom(p);
+            EXPECT_TRUE(w.heros()->getCoffre(w.groupe(p.zone), p.n)) << Cartes::nom(p);
+            w.va(p.zone, 152, 100);
+            EXPECT_TRUE(w.ouvert(p)) << Cartes::nom(p) << " after a reload";
+            if (p.zone == 3 && p.o.kind == 1) {
+                // The second wall's bomb also opens the first wall from then on.
+                EXPECT_TRUE(w.heros()->getCoffre(0, 1));
+                EXPECT_TRUE(w.ouvert(passagesCorriges()[1]));
+            }
+        }
+    }
+    EXPECT_GE(fissures_, 30); // every crack cell of every wall
+    // The cracked floor, hit on any of its cells, breaks into the same hole.
+    for (int k = 0; k < 4; k++) {
+        Cartes w;
+        w.va(kZoneSolFissure, 152, 100);
+        const int x = kSolFissureX + 16 * (k % 2) + 3, y = kSolFissureY + 16 * (k / 2) + 5;
+        ASSERT_EQ(w.monde()->motifValue(x, y), kSolFissure);
+        ASSERT_EQ(w.jeu.exploseMur(x, y), 1);
+        w.va(kZoneSolFissure, 152, 100);
+        for (int c = 0; c < 4; c++) {
+            const int cx = kSolFissureX + 16 * (c % 2), cy = kSolFissureY + 16 * (c / 2);
+            EXPECT_EQ(w.monde()->motifValue(cx, cy), kTrou[c]) << k;
+            EXPECT_EQ(w.monde()->murValue(cx, cy), -1) << k;
+        }
+    }
+}
+
+TEST(RunFolder, TheKeyBlockAndTheHammersStaircaseOpenForGood) {
+    {
+        Cartes w;
+        w.heros()->setCle(8, 3, 1);
+        w.va(kZoneBlocCle, kBlocCleX, kBlocCleY + 16, N);
+        for (int f = 0; f < 20; f++)
+            w.frame({SDLK_UP});
+        EXPECT_EQ(w.heros()->getCle(8, 3), 0);
+        w.va(kZoneBlocCle, 152, 100);
+        EXPECT_EQ(w.monde()->motifValue(kBlocCleX, kBlocCleY), kSolBlocCle);
+        EXPECT_EQ(w.monde()->murValue(kBlocCleX, kBlocCleY), 0);
+    }
+    const PassageCorrige& m = passagesCorriges()[5];
+    ASSERT_EQ(m.par, Ouvreur::Marteau);
+    Cartes w;
+    w.va(m.zone, 152, 100);
+    ASSERT_FALSE(w.ouvert(m));
+    EXPECT_TRUE(w.jeu.applatitBloc(16 * (m.o.i + 2) + 4, 16 * (m.o.j + 2) + 4)); // the right stone
+    EXPECT_TRUE(w.ouvert(m));
+    w.va(m.zone, 152, 100);
+    EXPECT_TRUE(w.ouvert(m));
+}
+
+TEST(RunFolder, EveryDoorAndRoomExitLandsOnFreeGroundThatSendsNowhere) {
+    Cartes w;
+    // Every passage open, as the hero who came through them left them.
+    for (const PassageCorrige& p : passagesCorriges())
+        w.heros()->setCoffre(w.groupe(p.zone), p.n);
+    w.heros()->setAvancement(7);
+    auto arrive = [&w](int zone, int x, int y, const std::string& d) {
+        w.va(zone, x, y);
+        EXPECT_TRUE(w.jeu.isNotFull(x, y + 8, 16, 16)) << d << " lands on a wall";
+        w.jeu.testFin();
+        EXPECT_FALSE(w.jeu.getTransition()) << d << " sends the hero on at once";
+    };
+    for (const Porte& p : portes())
+        arrive(p.cible, p.versX, p.versY,
+               "door of zone " + std::to_string(p.zone) + " to " + std::to_string(p.cible));
+    for (const SortieSalle& s : sortiesSalles())
+        arrive(s.cible, s.versX, s.versY,
+               "exit of zone " + std::to_string(s.zone) + " to " + std::to_string(s.cible));
 }
