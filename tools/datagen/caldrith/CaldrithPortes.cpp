@@ -77,18 +77,33 @@ void fermeDonjon(MapLayers& l, int zone, const PassageCorrige& p, const MapTiles
     }
 }
 
-// An outdoor wall: its 2 by 2 cells solid, the crack on their lower row, in
-// a pocket of rock that only the opened lane leads into.
+void libre(MapLayers& l, int i, int j, int tuile) {
+    l.setMotif(i, j, tuile);
+    for (int q = 0; q < 4; q++)
+        l.setMur(2 * i + q % 2, 2 * j + q / 2, 0);
+}
+
+// An outdoor wall: the crack on the lower row of its 2 by 2 cells, the upper
+// row free behind it (the cave's door lies there), all in a pocket of rock
+// that only the opened lane leads into.
 void fermeDehors(MapLayers& l, const PassageCorrige& p, const MapTiles& t) {
     const Ouverture& o = p.o;
     for (int j = o.j - 1; j <= o.j + 1; j++) {
         solide(l, o.i - 1, j, t.rock);
         solide(l, o.i + 2, j, t.rock);
     }
-    for (int i = o.i; i <= o.i + 1; i++)
-        solide(l, i, o.j - 1, t.rock), solide(l, i, o.j, t.wall);
+    for (int i = o.i; i <= o.i + 1; i++) {
+        const bool porte = l.motif(i, o.j - 1) == CaldrithTiles::kPorte;
+        if (!porte) solide(l, i, o.j - 1, t.rock);
+        if (l.motif(i, o.j) != CaldrithTiles::kPorte) libre(l, i, o.j, t.grass);
+    }
+    // Only the lane's quarters of the crack are solid: the quarter left on
+    // each side is too narrow to pass.
     for (const Fissure& f : fissures())
-        if (!f.libere && f.kind == o.kind) solide(l, o.i - f.dx, o.j - f.dy, f.tuiles[0]);
+        if (!f.libere && f.kind == o.kind) libre(l, o.i - f.dx, o.j - f.dy, f.tuiles[0]);
+    for (int qx = 2 * o.i + 1; qx <= 2 * o.i + 2; qx++)
+        for (int qy = 2 * o.j + 2; qy <= 2 * o.j + 3; qy++)
+            l.setMur(qx, qy, 1);
 }
 
 // The hammer's staircase: rock until its stones are struck.
