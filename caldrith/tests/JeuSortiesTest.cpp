@@ -111,8 +111,11 @@ TEST(JeuSorties, TheCastlesWayOutHoldsWhileThePrincessIsFreeAndNotOut) {
         g.jeu.testFin();
         const bool garde = av == 5 || av == 6;
         EXPECT_EQ(g.jeu.getTransition(), !garde) << av;
-        if (garde) EXPECT_EQ(g.heros()->getY(), y - 4) << av;
-        if (!garde) EXPECT_EQ(g.jeu.getNewZone(), 9) << av;
+        if (garde) {
+            EXPECT_EQ(g.heros()->getY(), y - 4) << av;
+        } else {
+            EXPECT_EQ(g.jeu.getNewZone(), 9) << av;
+        }
     }
 }
 
