@@ -8,6 +8,7 @@
 #include "Monde.h"
 #include "JeuPortes.h"
 #include "MondeCorrections.h"
+#include "MurOuvert.h"
 
 #include <algorithm>
 #include <iterator>
@@ -93,10 +94,7 @@ int Jeu::exploseMur(int x, int y) {
     if (v == kSolFissure) {
         if (zone == kZoneSolFissure) joueur->setCoffre(zone - 11, kDrapeauSolFissure);
         int i = cx, j = cy;
-        while (monde->motifValue(16 * (i - 1), 16 * j) == kSolFissure)
-            i--;
-        while (monde->motifValue(16 * i, 16 * (j - 1)) == kSolFissure)
-            j--;
+        coinDuSolFissure(*monde, kSolFissure, i, j);
         for (int k = 0; k < 4; k++)
             monde->setValeur(16 * (i + k % 2), 16 * (j + k / 2), kTrou[k], -1, -1, 0);
         son(SON_MUR);

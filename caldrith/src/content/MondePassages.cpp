@@ -5,6 +5,7 @@
 
 #include "Jeu.h"
 #include "Monde.h"
+#include "MurOuvert.h"
 
 namespace {
 
@@ -83,8 +84,6 @@ const Tuiles* tuilesDe(int zone, int kind) {
     return nullptr;
 }
 
-// Outdoors: a blown wall (kinds 0 and 1), 2 by 2 from (i, j), its lane free.
-const int MUR_OUVERT[2][4] = {{534, 535, 536, 537}, {534, 535, 792, 793}};
 // The hammer's staircase: 3 by 3, a column of tiles each side of a walkable
 // middle whose upper tile 999 is never drawn.
 const int MARCHES_GAUCHE = 971, MARCHES_MILIEU = 972, MARCHES_DROITE = 973, MARCHES_PAS = 3;
@@ -92,11 +91,7 @@ const int AIR_VIDE = 999;
 
 void passageDehors(EcrivainCarte& c, int i, int j, int kind) {
     if (kind == 0 || kind == 1) {
-        for (int k = 0; k < 4; k++)
-            c.setMap(i + k % 2, j + k / 2, MUR_OUVERT[kind][k]);
-        for (int qi = 2 * i + 1; qi <= 2 * i + 2; qi++)
-            for (int qj = 2 * j + 1; qj <= 2 * j + 3; qj++)
-                c.setMurs(qi, qj, 0);
+        ouvreMurDehors(c, i, j, kind);
     } else if (kind == 2) {
         for (int r = 0; r < 3; r++) {
             c.setMap(i, j + r, MARCHES_GAUCHE + MARCHES_PAS * r);
