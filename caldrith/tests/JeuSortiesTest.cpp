@@ -154,3 +154,20 @@ TEST(JeuSorties, OutsideTheDungeonsThereAreNoKeysToFindOrSpend) {
     EXPECT_EQ(donjon.heros()->getCle(1, 3), 1);
     EXPECT_EQ(donjon.heros()->getCle(1, 2), 1);
 }
+
+TEST(JeuSorties, AnEdgeSplitBetweenTwoZonesGivesItsBoundaryLineToTheSideBelowOrRightOfIt) {
+    const struct {
+        int zone, cols, rows, x, y, vers;
+    } cas[] = {
+        {1, 3, 5, 2, 239, 4},    {1, 3, 5, 2, 240, 2},    {2, 5, 4, 1580, 239, 1},
+        {2, 5, 4, 1580, 240, 6}, {6, 3, 5, 2, 479, 2},    {6, 3, 5, 2, 480, 3},
+        {5, 7, 3, 1599, 700, 9}, {5, 7, 3, 1600, 700, 8},
+    };
+    for (const auto& c : cas) {
+        Garde g(c.zone, c.cols, c.rows);
+        g.place(c.x, c.y);
+        g.jeu.testFin();
+        ASSERT_TRUE(g.jeu.getTransition()) << c.zone << " at " << c.x << "," << c.y;
+        EXPECT_EQ(g.jeu.getNewZone(), c.vers) << c.zone << " at " << c.x << "," << c.y;
+    }
+}
