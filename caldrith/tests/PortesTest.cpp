@@ -237,4 +237,7 @@ TEST(RunFolder, EveryDoorAndRoomExitLandsOnFreeGroundThatSendsNowhere) {
     for (const SortieSalle& s : sortiesSalles())
         arrive(s.cible, s.versX, s.versY,
                "exit of zone " + std::to_string(s.zone) + " to " + std::to_string(s.cible));
+    // The story's ways between the field and the castle.
+    arrive(20, 1432, 136, "the way down from zone 9");
+    arrive(9, 1256, 256, "the castle's stair out");
 }
