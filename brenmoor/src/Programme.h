@@ -104,6 +104,13 @@ constexpr bool kSnipeArreteSansBoite = true;
 // (tidemere: before its centre, then truncated).
 constexpr bool kSnipeBordDuCentreEntier = true;
 
+// The sword level that sends shots back, and the speed sent back taken in
+// single precision (caldrith: level 3, in double); a shot pushes the hero
+// this far.
+constexpr int kEpeeRenvoi = 2;
+constexpr bool kRenvoiSimple = true;
+constexpr int kReculTir = 16;
+
 // Player select: where a slot's first heart stands; the records' best time line.
 constexpr int kCoeursSelectionX = 64;
 constexpr const char* kMeilleurTemps = "BEST TIME : ";

@@ -51,6 +51,8 @@ class Projectile : public Listable {
   private:
     void dessine(SDL_Surface* screen);
     void dessineSprite(SDL_Surface* screen);
+    // The program's own step before the frame is drawn.
+    void avantDessin();
     void casse();
     // The bomb's blast and the breaking object's growth, after a frame step.
     void grandit();

@@ -4,7 +4,7 @@
 #include "Carte.h"
 #include "BrenmoorJeu.h"
 #include "CarteTables.h"
-#include "FeuillesCodees.h"
+#include "CarteCodee.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,6 @@
 
 namespace {
 
-// Each picture of the map screen coded by place: blue tells the picture, red
-// and green the pixel it was taken from.
-enum Image : uint8_t {
-    MONDE = 140,
-    DONJON,
-    NIVEAU,
-    NIVEAU_VIF,
-    HEROS,
-    BOUSSOLE,
-    PLAN,
-    COUVERT,
-    OBJETS_CARTE,
-};
-
-struct Pixel {
-    int image, x, y; // image 0: none of the map's pictures
-};
-
 const char* const kCarte = "brenmoor/data/images/carte/";
 
 // The plans of zones 15 (number 1, floors -1 and 0, 5 by 4 screens each),
@@ -40,12 +22,7 @@ void images(TempDataDir& dir) {
     auto code = [&dir](const std::string& nom, int w, int h, uint8_t image, int echelle = 1) {
         ecritFeuilleCodee(dir, kCarte + nom, w, h, image, echelle);
     };
-    code("monde.png", 320, 240, MONDE, 2);
-    code("donjon.png", 320, 240, DONJON, 2);
-    code("level.png", 32, 80, NIVEAU);
-    code("level2.png", 32, 80, NIVEAU_VIF);
-    code("arlen.png", 14, 12, HEROS);
-    code("boussole.png", 16, 8, BOUSSOLE);
+    ecritFeuillesCarte(dir, kCarte);
     const struct {
         int numero, bas, haut;
     } plans[] = {{1, -1, 0},  {2, -2, 0}, {4, -1, 2}, {12, -2, 2},
@@ -94,10 +71,7 @@ struct CarteWorld : JeuWorld {
     }
     // The pixel of the screen last drawn.
     Pixel lu(int x, int y) {
-        const Rgb c = pixelAt(vue.get(), x, y);
-        if (c.b < MONDE || c.b > OBJETS_CARTE) return {0, 0, 0};
-        const int echelle = (c.b == MONDE || c.b == DONJON) ? 2 : 1;
-        return {c.b, c.r * echelle, c.g * echelle};
+        return pixelCarte(vue.get(), x, y);
     }
     bool blanc(int x, int y) {
         carte.draw(vue.get());

@@ -7,7 +7,9 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
+#include "Picture.h"
 #include "TestEvents.h"
+#include "TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,25 @@ TEST(RunFolder, TheThirdProgramsRanksAreReadThroughItsLink) {
         EXPECT_EQ(kb.getRang(0), 1);
         EXPECT_EQ(kb.getRang(1), 0);
         EXPECT_EQ(kb.getRang(2), 1);
+
+        // The records screen's column of caldrith's flags shows them: the
+        // won mark or the unknown one of the item sheet.
+        jeu.setKeyboard(&kb);
+        Generique g(&jeu);
+        g.initRecord();
+        SurfacePtr ecran = makeScreen();
+        g.draw(ecran.get());
+        SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
+        auto marque = [&](int r, int sx) {
+            return samePiece(ecran.get(), 231, 56 + 48 * r, objets, sx, 0, 17, 16);
+        };
+        const int gagne = 128, perdu = 145;
+        for (int r = 0; r < 3; r++) {
+            EXPECT_TRUE(marque(r, r != 1 ? gagne : perdu)) << r;
+            EXPECT_FALSE(marque(r, r != 1 ? perdu : gagne)) << r;
+        }
+        freePicture(objets);
+        jeu.setKeyboard(nullptr);
     }
     fs::current_path(avant);
     fs::remove(fichier);

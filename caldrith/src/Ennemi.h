@@ -25,6 +25,11 @@ class Ennemi : public Personnage {
     Jeu* jeu;
     int kind;
     bool flag;
+
+  public:
+    // Stand-ins until the enemies land.
+    void setVie(int v) { vie = v; }
+    void permute(int) {}
 };
 
 #endif

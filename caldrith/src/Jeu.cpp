@@ -209,8 +209,6 @@ int Jeu::finTexte(int id) {
     return 0;
 }
 
-void Jeu::testAnim() {}
-
 bool Jeu::isDehors() const {
     return classeDeZone(zone) == Z_DEHORS;
 }

@@ -62,6 +62,8 @@ class Jeu {
     // what the current room has earned comes with the zones' content.
     void testFin();
     void testAnim();
+    // Every colour switch of the enemies takes the colour blocks' state.
+    void permuteBloc(int etat);
 
     // The ground and the hero's moves.
     bool isMarchable(int x, int y, int vide, int eau, int partoutOk);
@@ -95,6 +97,8 @@ class Jeu {
     // The dungeon's map (0), compass (1) or boss key (2) found, or one more
     // small key (3); false outside the dungeons, which have no keys.
     bool trouveCle(int k);
+    // Sends back the first shot over the point that accepts it.
+    bool renvoieProj(int x, int y, Direction d);
     // An attack's box against the hero.
     bool testDegat(int x, int y, int w, int h, int kind, int force, Direction d);
     // Living enemies inside the current room, and over a box.

@@ -14,7 +14,8 @@
 namespace {
 
 const int ARMES_COUPENT[] = {0, 1, 4, 5, 7};
-const int ARME_EPEE = 0, ARME_SPIN = 1, ARME_FEU = 4, ARME_GLACE = 5, ARME_MARTEAU = 8;
+const int ARME_EPEE = 0, ARME_SPIN = 1, ARME_FEU = 4, ARME_GLACE = 5, ARME_BOMBE = 7,
+          ARME_MARTEAU = 8;
 
 // A bush or grass that weapons cut: the tile left, the leaves and the drop's weight.
 struct Plante {
@@ -55,6 +56,8 @@ bool Jeu::testEpee(int x, int y, int w, int h, int kind, int force, Direction d)
             if (kind == ARME_MARTEAU) touche = applatitBloc(i, j);
             if (kind == ARME_FEU) touche = allumeTorche(i, j);
             if (kind == ARME_GLACE) touche = etteintTorche(i, j);
+            if (kind == ARME_BOMBE) touche = exploseMur(i, j) != 0;
+            if (kind == ARME_EPEE || kind == ARME_SPIN) touche = renvoieProj(i, j, d);
             if (touche) return true;
             if (tueEnnemi(i, j, kind, force, d)) return true;
         }

@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "Audio.h"
+#include "Carte.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "KeyboardEngine.h"
@@ -12,6 +13,9 @@
 namespace {
 
 const int kSonCurseur = 3;
+const int kSonOuvre = 1;
+const int kModeCarte = 12;
+const int kObjetCarte = 11;
 
 // The hero's animation types the play keys read and start (walking and
 // walking with a load: Programme.h).
@@ -65,6 +69,7 @@ const Keyboard::Action Keyboard::kActions[] = {
     {11, RETOUR, &Keyboard::avanceTexte},
     // The map's floors and the encyclopedia's pages come with their screens.
     {12, RETOUR, &Keyboard::retourJeu},
+    {12, HAUT_BAS, &Keyboard::etageCarte},
     {13, RETOUR, &Keyboard::retourJeu},
     {14, RETOUR, &Keyboard::retourLogo},
     {15, RETOUR, &Keyboard::choixRecord},
@@ -124,6 +129,7 @@ void Keyboard::pollJeu(const Uint8* keys) {
     if (held(keys, SDLK_SPACE) && !jeu->getStop() && joueur->getVie() != 0 &&
         (type == kAnimImmo || type == kAnimMarche) && !joueur->getImmo())
         jeu->lire();
+    pollCarte(keys);
 }
 
 void Keyboard::marche(const Uint8* keys) {
@@ -229,6 +235,27 @@ void Keyboard::pollSoulever(const Uint8* keys) {
         joueur->setTypeAnim(kAnimLance);
 }
 
+// Outdoors and in dungeons, with the map; never in caves or houses.
+void Keyboard::pollCarte(const Uint8* keys) {
+    if (!held(keys, SDLK_p)) {
+        mapLatch = 0;
+        return;
+    }
+    Joueur* joueur = jeu->getJoueur();
+    if (mapLatch || !carte || !joueur->hasObjet(kObjetCarte) ||
+        !(jeu->isDehors() || jeu->isDonjon()) || jeu->getStop() || joueur->getVie() <= 0)
+        return;
+    mode = kModeCarte;
+    jeu->getAudio()->playSound(kSonOuvre);
+    carte->init();
+    mapLatch = 1;
+}
+
+bool Keyboard::etageCarte(int sens) {
+    if (carte) carte->moveLevel(sens < 0 ? N : S);
+    return true;
+}
+
 // ---- shell
 
 int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
@@ -236,7 +263,11 @@ int runFrame(SDL_Surface* screen, Jeu* jeu, Keyboard* keyboard) {
 }
 
 void createOwnObjects(GameObjects& g, bool) {
-    g.keyboard = new Keyboard(g.jeu, nullptr, nullptr, g.screen, kModeDepart);
+    g.carte = new Carte(g.jeu);
+    g.keyboard = new Keyboard(g.jeu, g.carte, nullptr, g.screen, kModeDepart);
 }
 
-void deleteOwnObjects(GameObjects&) {}
+void deleteOwnObjects(GameObjects& g) {
+    delete g.carte;
+    g.carte = nullptr;
+}

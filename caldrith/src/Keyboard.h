@@ -46,6 +46,9 @@ class Keyboard {
     int getLigneVal() const { return ligneVal; }
     int getIntro() const { return intro; }
     Carte* getCarte() { return carte; }
+    // No teleport choice here (the map's kit asks).
+    int getTelep() const { return -1; }
+    void setTelep(int) {}
     Encyclopedie* getEncyclopedie() { return encyclopedie; }
 
     static const int NB_KEYS = 323;
@@ -80,6 +83,7 @@ class Keyboard {
     void pollMenuGrille(const Uint8* keys);
     void pollObjet(const Uint8* keys);
     void pollSoulever(const Uint8* keys);
+    void pollCarte(const Uint8* keys);
 
     bool suite(int);
     bool choixSelection(int);
@@ -104,6 +108,7 @@ class Keyboard {
     bool aide1(int);
     bool aide2(int);
     bool retourRecords(int);
+    bool etageCarte(int sens);
 
     Jeu* jeu;
     Carte* carte;
@@ -133,6 +138,7 @@ struct GameObjects {
     Jeu* jeu;
     Keyboard* keyboard;
     Generique* generique;
+    Carte* carte = nullptr;
 };
 
 #endif

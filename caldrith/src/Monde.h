@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <istream>
 #include <memory>
+#include <vector>
 
 class Jeu;
 class TileSheet;
@@ -66,6 +67,8 @@ class Monde {
     int etage();
     // The zone's liftable objects back where the map has them.
     void replace();
+    // The zone's raised colour blocks go down and the lowered ones come up.
+    void permuteBlocs();
     // The zone's content: its actors, and its map as the story left it.
     void initMatrice(int zone);
     void corrigeMap(int zone);
@@ -124,6 +127,14 @@ class Monde {
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     Uint32 ticks;
+
+  public:
+    // The passages opened since the zone's map was read, in order (for the
+    // tests and tools).
+    struct PassageDemande {
+        int i, j, kind;
+    };
+    std::vector<PassageDemande> passagesDemandes;
 };
 
 #endif

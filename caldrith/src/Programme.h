@@ -107,4 +107,16 @@ constexpr bool kFeeAvecCle = false;
 constexpr int kHautEtiquetteVie = 7;
 constexpr bool kJaugesMarchentTexte = true;
 
+// ---- Projectiles and shots ----
+
+// A standing shot of a kind whose box turns with the axis of flight keeps the
+// vertical box; a shot's box starts half its size before its centre truncated.
+constexpr bool kSnipeArreteSansBoite = false;
+constexpr bool kSnipeBordDuCentreEntier = true;
+// The tempered sword sends shots back, their speed kept in double precision;
+// the hero's push after a shot is his own (recul unused).
+constexpr int kEpeeRenvoi = 3;
+constexpr bool kRenvoiSimple = false;
+constexpr int kReculTir = 0;
+
 #endif

@@ -29,7 +29,7 @@ struct CaldrithWorld {
     // now false: the test writes files first, then build(). feuilles writes
     // the pictures the game loads as it is made.
     explicit CaldrithWorld(bool now = true, void (*feuilles)(TempDataDir&) = nullptr)
-        : enDossier(entre(feuilles)) {
+        : enDossier(prepare(feuilles)) {
         resetShell();
         if (now) build();
     }
@@ -47,6 +47,14 @@ struct CaldrithWorld {
         jeu.setGenerique(generique.get());
     }
     Keyboard& clavier() { return *keyboard; }
+    // Into zone z at (x, y), its banner closed.
+    void entre(int z, int x, int y) {
+        jeu.setNewZone(z);
+        jeu.setNewX(x);
+        jeu.setNewY(y);
+        jeu.finZone();
+        jeu.setText(false);
+    }
 
     // One frame of the mode machine with exactly these keys held.
     void tenir(std::initializer_list<SDLKey> held) {
@@ -99,7 +107,7 @@ struct CaldrithWorld {
     }
 
   private:
-    bool entre(void (*feuilles)(TempDataDir&)) {
+    bool prepare(void (*feuilles)(TempDataDir&)) {
         std::filesystem::create_directories("data/save");
         image("data/images/texte/font.png", 256, 256, 255, 255, 255);
         if (feuilles) feuilles(dir);

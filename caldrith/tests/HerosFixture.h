@@ -32,14 +32,6 @@ struct Heros : CaldrithWorld {
         heros()->setY(y);
         heros()->setDirection(d);
     }
-    // Into zone z at (x, y), its banner closed.
-    void entre(int z, int x, int y) {
-        jeu.setNewZone(z);
-        jeu.setNewX(x);
-        jeu.setNewY(y);
-        jeu.finZone();
-        jeu.setText(false);
-    }
     // One displayed frame of 20 ms with these keys held (all others up).
     void frame(std::initializer_list<SDLKey> held = {}) {
         tenir(held);

@@ -110,9 +110,9 @@ struct Approche {
 Approche approche(const Ouverture& o, const Verrou& v) {
     if (o.kind == 0)
         return v.cj > 0 ? Approche{16 * o.i + 8, 16 * o.j + 32, N, SDLK_UP}
-                        : Approche{16 * o.i + 8, 16 * o.j - 72, S, SDLK_DOWN};
-    return v.ci > 0 ? Approche{16 * o.i + 48, 16 * o.j + 8, W, SDLK_LEFT}
-                    : Approche{16 * o.i - 56, 16 * o.j + 8, E, SDLK_RIGHT};
+                        : Approche{16 * o.i + 8, 16 * o.j - 56, S, SDLK_DOWN};
+    return v.ci > 0 ? Approche{16 * o.i + 32, 16 * o.j + 8, W, SDLK_LEFT}
+                    : Approche{16 * o.i - 40, 16 * o.j + 8, E, SDLK_RIGHT};
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // the first three words and take the next three.
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "Generique.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "TestEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -54,4 +57,38 @@ TEST(RunFolder, TheRanksThisProgramWritesAreWhereTheSiblingsReadThem) {
     }
     fs::current_path(avant);
     fs::remove(fichier);
+}
+
+// The results screen of a run records its ranks where the siblings look: a
+// new game of no time at all sets the best time 0 and wins the speed rank.
+TEST(RunFolder, TheResultsRanksAreWhereTheSiblingsLook) {
+    const fs::path run = fs::path(CALDRITH_RUN_DIR).parent_path();
+    const fs::path save = fs::path(CALDRITH_RUN_DIR) / "data" / "save";
+    for (const char* f : {"system.dat", "cdr1.dat"})
+        if (fs::exists(save / f)) GTEST_SKIP() << f << " is there: left alone";
+    const fs::path avant = fs::current_path();
+    fs::current_path(CALDRITH_RUN_DIR);
+    int volume = 0, volson = 0;
+    {
+        Audio audio;
+        Jeu jeu(&audio);
+        Keyboard kb(&jeu, nullptr, nullptr, nullptr, 2);
+        Generique g(&jeu);
+        jeu.setKeyboard(&kb);
+        jeu.setGenerique(&g);
+        jeu.init(1);
+        g.initScore();
+        volume = audio.getVolume();
+        volson = audio.getVolson();
+        jeu.setKeyboard(nullptr);
+        jeu.setGenerique(nullptr);
+    }
+    fs::current_path(avant);
+    for (const char* lien : {"cdr", "Seliane Corrindel"}) {
+        std::vector<uint8_t> lu;
+        EXPECT_TRUE(readWholeFile((run / lien / "data" / "save" / "system.dat").string(), lu));
+        EXPECT_EQ(lu, int32Image({volume, volson, 0, 0, 0, 1})) << lien;
+    }
+    for (const char* f : {"system.dat", "cdr1.dat"})
+        fs::remove(save / f);
 }

@@ -8,6 +8,7 @@
 class Jeu;
 struct LieuCarte;
 struct MarqueCarte;
+struct DonjonCarte;
 
 // The map screen: the world map with the hero's place, the plan of a dungeon
 // floor by floor, and the choice of a teleport destination. The mechanics are
@@ -55,6 +56,12 @@ class Carte {
     const MarqueHeros& marqueMonde(const MarqueHeros& usuelle);
     bool encoreLa(const MarqueCarte& m, int donjon);
     bool planSuivi();
+    // Whether the boss mark beside the floor column shows (tidemere, brenmoor:
+    // while the dungeon's heart is not taken; caldrith: while its plan's boss
+    // mark shows), and what a floor key does before the floor changes
+    // (caldrith: sound 3 in a dungeon of several floors; the others nothing).
+    bool bossLa(const DonjonCarte& d);
+    void avantEtage();
 
     Jeu* jeu;
     int etage;

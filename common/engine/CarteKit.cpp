@@ -19,8 +19,8 @@
 // tables (tablesCarte); each program's Carte has the members used here (jeu,
 // etage, image) and its hooks: imageMonde (tidemere: the era's picture by the
 // story; brenmoor: one picture), marqueMonde (tidemere's rabbit form),
-// encoreLa (what each compass mark asks of the hero) and planSuivi (brenmoor's
-// maze floors, shown whole).
+// encoreLa (what each compass mark asks of the hero), planSuivi (brenmoor's
+// maze floors, shown whole), bossLa and avantEtage (caldrith's).
 
 namespace {
 
@@ -189,9 +189,13 @@ void Carte::initCarte() {
     const int px = 128 + 16 * p->ox, py = 48 + 16 * p->oy;
     collePicture(fichierPlan("d", dj->numero, etage).c_str(), px, py);
     if (!planSuivi()) return;
+    // The cover is a file: only its cells that fall inside the explored grid
+    // are read, however large it is.
     SDL_Surface* nd = loadPictureOpaque(fichierPlan("nd", dj->numero, etage).c_str());
-    for (int j = 0; nd && j < nd->h / 16; j++)
-        for (int i = 0; i < nd->w / 16; i++)
+    const int colonnes = nd ? std::min(nd->w / 16, Joueur::EXPLORE_W - p->gx) : 0;
+    const int lignes = nd ? std::min(nd->h / 16, Joueur::EXPLORE_H - p->gy) : 0;
+    for (int j = 0; j < lignes; j++)
+        for (int i = 0; i < colonnes; i++)
             if (!joueur->getExplore(d, p->gx + i, p->gy + j))
                 colle(nd, 16 * i, 16 * j, 16, 16, px + 16 * i, py + 16 * j);
     freePicture(nd);
@@ -204,7 +208,6 @@ void Carte::initCarte() {
 
 void Carte::initBoussole() {
     const int zone = jeu->getZone(), d = indexDonjon();
-    const Joueur* joueur = jeu->getJoueur();
     SDL_Surface* boussole = loadPicture(chemin("boussole.png").c_str());
     for (const MarqueCarte& m : tablesCarte().marques)
         if (m.zone == zone && m.etage == etage && encoreLa(m, d)) {
@@ -212,9 +215,8 @@ void Carte::initBoussole() {
             colle(boussole, f.sx, 0, f.w, f.w, m.x, m.y);
         }
     if (const DonjonCarte* dj = donjon(zone)) {
-        const bool la = dj->coeur < 0 || !joueur->getCoeur(dj->coeur);
         const auto& f = kFormes[FORME_BOSS];
-        if (la) colle(boussole, f.sx, 0, f.w, f.w, 76, 100 - 16 * dj->etageBoss);
+        if (bossLa(*dj)) colle(boussole, f.sx, 0, f.w, f.w, 76, 100 - 16 * dj->etageBoss);
     }
     freePicture(boussole);
 }
@@ -223,6 +225,7 @@ void Carte::moveLevel(Direction dir) {
     Joueur* joueur = jeu->getJoueur();
     if (!joueur || !jeu->getMonde() || !jeu->isDonjon() || !joueur->getCle(indexDonjon(), 0))
         return;
+    avantEtage();
     const int avant = etage;
     if (dir == N)
         etage++;

@@ -220,7 +220,7 @@ void Projectile::attaque() {
     bool touche = false;
     if (arme >= 0 && jeu->testEpee(bx, by, bw, bh, arme, g->force, direction)) touche = true;
     if (g->degat >= 0 &&
-        jeu->testDegat(bx, by, bw, bh, g->degat, g->forceDegat, direction, g->recul))
+        blesseHeros(*jeu, bx, by, bw, bh, g->degat, g->forceDegat, direction, g->recul))
         touche = true;
     if (!touche) return;
     switch (g->suite) {

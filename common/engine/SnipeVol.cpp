@@ -149,20 +149,28 @@ void Snipe::depl() {
     y = ny;
 }
 
+namespace {
+
+double absolu(double v) {
+    return kRenvoiSimple ? std::fabs(static_cast<float>(v)) : std::fabs(v);
+}
+
+} // namespace
+
 bool Snipe::renvoit(Direction d) {
     Joueur* j = jeu->getJoueur();
-    if (renvoye || !renvoyable || !j || j->getEpee() < 2) return false;
+    if (renvoye || !renvoyable || !j || j->getEpee() < kEpeeRenvoi) return false;
     if (d == N || d == S) {
-        dy = std::fabs(static_cast<float>(dy));
+        dy = absolu(dy);
         if (dy == 0) {
-            dy = std::fabs(static_cast<float>(dx));
+            dy = absolu(dx);
             dx = 0;
         }
         if (d == N) dy = -dy;
     } else {
-        dx = std::fabs(static_cast<float>(dx));
+        dx = absolu(dx);
         if (dx == 0) {
-            dx = std::fabs(static_cast<float>(dy));
+            dx = absolu(dy);
             dy = 0;
         }
         if (d == W) dx = -dx;

@@ -5,9 +5,17 @@
 
 #include <SDL.h>
 
+class Jeu;
+
 // What the projectiles and the aimed shots of every program share in flight:
 // the height level over the map's ledges, the leading point of a box, and the
 // pictures that trail behind the ice bolt and the grapple.
+
+// A hit on the hero over the box (Jeu::testDegat), pushed `recul` pixels
+// where the program's hero takes the push from the blow (caldrith's has its
+// own); each program's content/TirTables.cpp.
+bool blesseHeros(Jeu& jeu, int x, int y, int w, int h, int degat, int force, Direction d,
+                 int recul);
 
 // A walk code that stops a flight on the ground.
 bool codeMur(int code);

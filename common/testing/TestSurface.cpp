@@ -30,3 +30,10 @@ bool writeBmp(const char* path, int w, int h, Rgb c) {
     fillSurface(s.get(), c);
     return SDL_SaveBMP(s.get(), path) == 0;
 }
+
+bool samePiece(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by, int w, int h) {
+    for (int i = 0; i < w; i++)
+        for (int j = 0; j < h; j++)
+            if (!(pixelAt(a, ax + i, ay + j) == pixelAt(b, bx + i, by + j))) return false;
+    return true;
+}

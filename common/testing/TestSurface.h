@@ -19,6 +19,8 @@ struct Rgb {
 };
 
 Rgb pixelAt(SDL_Surface* s, int x, int y);
+// Whether the w by h piece of a at (ax, ay) is, pixel for pixel, b's at (bx, by).
+bool samePiece(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by, int w, int h);
 void fillSurface(SDL_Surface* s, Rgb c);
 
 // A 32-bit surface filled with one colour, written as a PNG-less picture

@@ -93,3 +93,9 @@ bool Carte::encoreLa(const MarqueCarte& m, int d) {
 bool Carte::planSuivi() {
     return true;
 }
+
+bool Carte::bossLa(const DonjonCarte& d) {
+    return d.coeur < 0 || !jeu->getJoueur()->getCoeur(d.coeur);
+}
+
+void Carte::avantEtage() {}

@@ -107,6 +107,11 @@ constexpr bool kSnipeArreteSansBoite = false;
 // truncated (brenmoor: before its centre truncated).
 constexpr bool kSnipeBordDuCentreEntier = false;
 
+// The sword level that sends shots back, and the speed sent back taken in
+// single precision (caldrith: level 3, in double).
+constexpr int kEpeeRenvoi = 2;
+constexpr bool kRenvoiSimple = true;
+
 // Player select: where a slot's first heart stands; the records' best time line.
 constexpr int kCoeursSelectionX = 64;
 constexpr const char* kMeilleurTemps = "BEST TIME : ";

@@ -50,25 +50,23 @@ TEST(RunFolder, TheSiblingsRanksAreReadThroughTheirLinks) {
         for (int i = 0; i < 6; i++)
             EXPECT_EQ(kb.getRang(i), attendus[i]) << i;
 
-        // The records screen shows brenmoor's column by what its file says.
+        // The records screen shows caldrith's and brenmoor's columns by what
+        // their files say.
         jeu.setKeyboard(&kb);
         Generique g(&jeu);
         g.initRecord();
         SurfacePtr ecran = makeScreen();
         g.draw(ecran.get());
         SDL_Surface* objets = loadPictureOpaque("data/images/statut/objets.png");
-        auto marque = [&](int r, int sx) {
-            for (int i = 0; i < 17; i++)
-                for (int j = 0; j < 16; j++)
-                    if (!(pixelAt(ecran.get(), 232 + i, 56 + 48 * r + j) ==
-                          pixelAt(objets, sx + i, 16 + j)))
-                        return false;
-            return true;
+        auto marque = [&](int x, int r, int sx, int sy) {
+            return samePiece(ecran.get(), x, 56 + 48 * r, objets, sx, sy, 17, 16);
         };
         const int gagne = 128, perdu = 145;
         for (int r = 0; r < 3; r++) {
-            EXPECT_TRUE(marque(r, attendus[3 + r] ? gagne : perdu)) << r;
-            EXPECT_FALSE(marque(r, attendus[3 + r] ? perdu : gagne)) << r;
+            EXPECT_TRUE(marque(232, r, attendus[3 + r] ? gagne : perdu, 16)) << r;
+            EXPECT_FALSE(marque(232, r, attendus[3 + r] ? perdu : gagne, 16)) << r;
+            EXPECT_TRUE(marque(183, r, attendus[r] ? gagne : perdu, 0)) << "caldrith " << r;
+            EXPECT_FALSE(marque(183, r, attendus[r] ? perdu : gagne, 0)) << "caldrith " << r;
         }
         freePicture(objets);
         jeu.setKeyboard(nullptr);

@@ -324,6 +324,10 @@ Picture withCells(Picture p, std::initializer_list<Cell> cells);
 Picture grid(Picture p, int cw, int ch, int facingLayout = -1);
 // A column of floor labels, "+2" at the top to "-2".
 Picture labels(const std::string& path);
+// The map screen's sheets below images/carte/: the world map (drawn by the
+// program's worldMap), the dungeon backdrop, both floor label columns, the
+// hero mark and the compass marks.
+void addMapScreenSheets(std::vector<Picture>& v);
 // A banner block over a panel block, 48 pixels apart.
 Picture panels(const std::string& path, int w, int h, bool keyed);
 // The tile sheets of a program's layout, every tile with its value.

@@ -122,3 +122,12 @@ ZoneMap zoneOfScreens(int zone, int cols, int rows, bool outdoor) {
     z.outdoor = outdoor;
     return z;
 }
+
+void addMapScreenSheets(std::vector<Picture>& v) {
+    v.push_back(pic("images/carte/monde.png", 320, 240, Look::WorldMap, false));
+    v.push_back(pic("images/carte/donjon.png", 320, 240, Look::Screen, false));
+    v.push_back(labels("images/carte/level.png"));
+    v.push_back(labels("images/carte/level2.png"));
+    v.push_back(withCells(pic("images/carte/arlen.png", 14, 12), {{0, 0, 14, 12}}));
+    v.push_back(withCells(pic("images/carte/boussole.png", 16, 8), {{0, 0, 2, 2}, {2, 0, 8, 8}}));
+}

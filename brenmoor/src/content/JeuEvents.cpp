@@ -3,6 +3,7 @@
 #include "JeuEvents.h"
 #include "Audio.h"
 #include "Ennemi.h"
+#include "FermeturePorte.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Lieux.h"
@@ -116,19 +117,6 @@ void ouvre(Monde* m, const Ouvre& o) {
 
 void marque(Joueur* j, const DrapeauOuverture* d) {
     if (d) j->setCoffre(d->d, d->drapeau, 1);
-}
-
-// A 32 by 32 door shut with its closed picture c; its top 8-pixel row stays
-// walkable.
-void fermePorte(Monde* m, int x, int y, int c) {
-    m->setValeur(x, y, c, -1, 0, 0);
-    m->setValeur(x + 16, y, c + 1, -1, 0, 0);
-    m->setValeur(x, y + 16, c + 2, 0, 0, 0);
-    m->setValeur(x + 16, y + 16, c + 3, 0, 0, 0);
-    const int codes[3] = {1, 4, 2};
-    for (int r = 0; r < 3; r++)
-        for (int i = x / 8; i < x / 8 + 4; i++)
-            m->setMurs(i, y / 8 + 1 + r, codes[r]);
 }
 
 bool battu(Joueur* j, const SalleBoss& b) {
@@ -311,7 +299,7 @@ bool Jeu::testSalleBoss(const SalleBoss& b) {
                 audio->playSpecial(b.musique);
                 if (statut) statut->setJauge(true);
             }
-            fermePorte(monde, b.porteX, b.porteY, b.fermee);
+            fermePorte(monde, porteCarree(b.porteX, b.porteY, b.fermee));
         }
     }
     if (zone == 16 && gauche == 3840 && haut == 960 && joueur->hasObjet(2) &&
@@ -423,7 +411,7 @@ void Jeu::testAnim() {
             audio->playSound(kSonPorte);
             audio->playSpecial(4);
             joueur->moveY(-16);
-            fermePorte(monde, r.x, r.y, r.p.i);
+            fermePorte(monde, porteCarree(r.x, r.y, r.p.i));
             break;
         case E_TELEPORTEUR:
             monde->setValeur(r.x, r.y, r.p.i, 0);

@@ -1,6 +1,7 @@
 // The cells a room change puts back (objects lifted, thrown or broken, pegs
 // flattened, zone 15's switch puzzle) and the two-colour blocks that a colour
 // switch toggles.
+#include "CouleursBlocs.h"
 #include "Jeu.h"
 #include "Monde.h"
 #include "MondeTables.h"
@@ -279,16 +280,11 @@ void Monde::permuteBlocs() {
     int etat = 0;
     for (const Temoin& t : kTemoins) {
         if (t.zone != zone) continue;
-        etat = motifValue(16 * t.c, 16 * t.r) == kBlocAHaut ? 1 : 0;
-        for (const BlocsCouleur& b : kBlocs) {
-            if (b.zone != zone) continue;
-            // State 1: A goes down and B comes up; state 0 the reverse.
-            const bool leve = (b.couleur == COULEUR_B) == (etat == 1);
-            const int tuile = b.couleur == COULEUR_A ? (leve ? kBlocAHaut : kBlocABas)
-                                                     : (leve ? kBlocBHaut : kBlocBBas);
-            pourChaque(b.c,
-                       [&](int x, int y) { setValeur(x, y, tuile, leve ? kCodeBlocLeve : 0); });
-        }
+        etat = permuteCouleurs(*this, 16 * t.c, 16 * t.r, [&](auto f) {
+            for (const BlocsCouleur& b : kBlocs)
+                if (b.zone == zone)
+                    pourChaque(b.c, [&](int x, int y) { f(x, y, b.couleur == COULEUR_B); });
+        });
     }
     jeu->permuteBloc(etat);
 }

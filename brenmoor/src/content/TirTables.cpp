@@ -1,5 +1,8 @@
 #include "TirTables.h"
 
+#include "Jeu.h"
+#include "VolKit.h"
+
 namespace {
 
 const GenreProjectile kProjectiles[] = {
@@ -69,6 +72,11 @@ bool estLance(int kind) {
 
 int armeProjectile(Jeu&, int, int arme) {
     return arme;
+}
+
+bool blesseHeros(Jeu& jeu, int x, int y, int w, int h, int degat, int force, Direction d,
+                 int recul) {
+    return jeu.testDegat(x, y, w, h, degat, force, d, recul) != 0;
 }
 
 Table<GenreSnipe> genresSnipes() {

@@ -1,3 +1,5 @@
+#include "Carte.h"
+#include "Keyboard.h"
 #include "KeyboardEngine.h"
 #include "ModeDrawers.h"
 
@@ -15,7 +17,18 @@ const Dessin kDessinParMode[kNbModes] = {
 
 Table<Dessin> dessinsParMode() { return tableOf(kDessinParMode); }
 
-Table<Dessinateur> dessinateursPropres() { return {nullptr, 0}; }
+namespace {
+
+const Dessinateur kDessinateursPropres[] = {
+    {D_CARTE,
+     [](const GameObjects& g) {
+         if (Carte* c = g.keyboard->getCarte()) c->draw(g.screen);
+     }},
+};
+
+} // namespace
+
+Table<Dessinateur> dessinateursPropres() { return tableOf(kDessinateursPropres); }
 
 // And every mode past the last (kEchapHorsModes).
 const bool kEchapQuitte[kNbModes] = {

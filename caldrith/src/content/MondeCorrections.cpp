@@ -126,7 +126,7 @@ Table<PassageCorrige> passagesCorriges() {
 
 int drapeauDuPassage(int zone, const Ouverture& o, Ouvreur par) {
     for (const PassageCorrige& p : PASSAGES)
-        if (p.zone == zone && p.o == o && p.par == par) return p.n;
+        if (p.zone == zone && memeOuverture(p.o, o) && p.par == par) return p.n;
     return -1;
 }
 
@@ -139,6 +139,7 @@ Table<CoffreCle> coffresCles() {
 }
 
 void Monde::corrigeMap(int zone) {
+    passagesDemandes.clear();
     Joueur* j = jeu->getJoueur();
     if (!j) return;
     const int d = zone - PREMIER_DONJON, g = groupeDe(zone);

@@ -1,6 +1,7 @@
 #ifndef MONDE_CORRECTIONS_H
 #define MONDE_CORRECTIONS_H
 
+#include "JeuEvents.h"
 #include "Table.h"
 
 // What the saved progress rewrites on a zone's freshly read map of caldrith:
@@ -9,11 +10,10 @@
 // of the row whose passage they open, and the data set generator shuts each
 // row's doorway with the lock or crack its opener looks for.
 
-// Passage kind at cell (i, j).
-struct Ouverture {
-    int i, j, kind;
-    bool operator==(const Ouverture& o) const { return i == o.i && j == o.j && kind == o.kind; }
-};
+// Passage kind at cell (i, j) (Ouverture), the same passage.
+inline bool memeOuverture(const Ouverture& a, const Ouverture& b) {
+    return a.i == b.i && a.j == b.j && a.kind == b.kind;
+}
 
 // What opens a passage of the tables below.
 enum class Ouvreur {

@@ -68,6 +68,13 @@ const Tuiles TUILES[] = {
      {2222, 2215}},
     {20, 3, {2401, 2402, 2395, 2396, 2403, 2404, 2397, 2398}, 4, {2405, 2399, 2406, 2400}},
 };
+// A door with a ground tile of its own: the castle's door at (149, 30) shows
+// the tile that the room event shutting it behind the hero reads.
+struct TuilePropre {
+    int zone, i, j, kind, k, tuile;
+};
+const TuilePropre TUILES_PROPRES[] = {{20, 149, 30, 0, 0, 2327}};
+
 // The cave that borrows a dungeon's doors.
 const int ZONE_EMPRUNTE = 23, ZONE_PRETE = 17;
 
@@ -131,8 +138,12 @@ void ecritPassage(EcrivainCarte& c, int zone, int i, int j, int kind) {
     const Forme* f = formeDe(kind);
     const Tuiles* t = tuilesDe(zone, kind);
     if (!f || !t) return;
-    for (int k = 0; k < f->solL * f->solH; k++)
-        c.setMap(i + f->solI + k % f->solL, j + f->solJ + k / f->solL, t->sol[k]);
+    for (int k = 0; k < f->solL * f->solH; k++) {
+        int v = t->sol[k];
+        for (const TuilePropre& p : TUILES_PROPRES)
+            if (p.zone == zone && p.i == i && p.j == j && p.kind == kind && p.k == k) v = p.tuile;
+        c.setMap(i + f->solI + k % f->solL, j + f->solJ + k / f->solL, v);
+    }
     const int lignesAir = t->nbAir / f->airL;
     for (int k = 0; k < t->nbAir; k++)
         c.setAir(i + f->airI + k % f->airL, j + f->airDernier - (lignesAir - 1) + k / f->airL,
@@ -145,12 +156,12 @@ void ecritPassage(EcrivainCarte& c, int zone, int i, int j, int kind) {
 BlocPassage blocFerme(int i, int j, int kind) {
     switch (kind) {
     case 1:
-        return {i - 2, j, i + 1, j + 2, 2 * i - 3, 2 * j, 2 * i + 2, 2 * j + 5};
+        return {i - 2, j, i + 1, j + 2, 2 * i - 3, 2 * j + 1, 2 * i + 2, 2 * j + 4};
     case 3:
         // The low opening shuts the whole doorway of three rows around it.
         return {i - 2, j - 1, i + 1, j + 1, 2 * i - 3, 2 * j - 2, 2 * i + 2, 2 * j + 3};
     default:
-        return {i, j - 2, i + 1, j + 1, 2 * i, 2 * j - 3, 2 * i + 3, 2 * j + 2};
+        return {i, j - 2, i + 1, j + 1, 2 * i + 1, 2 * j - 3, 2 * i + 2, 2 * j + 2};
     }
 }
 
@@ -160,5 +171,6 @@ void ecritPassage(Monde& m, int zone, int i, int j, int kind) {
 }
 
 void Monde::passage(int i, int j, int kind) {
+    passagesDemandes.push_back({i, j, kind});
     ecritPassage(*this, jeu->getZone(), i, j, kind);
 }

@@ -27,9 +27,10 @@ class Monde;
 void ecritPassage(Monde& m, int zone, int i, int j, int kind);
 
 // The shut form of a dungeon door or opening that `ecritPassage` opens:
-// cells i0..i1, j0..j1, and the quarters of that block kept solid. The
-// doorway's outer quarter row (doors in horizontal walls) or column (doors in
-// vertical walls) on each side stays free, so the hero's step reaches the lock.
+// cells i0..i1, j0..j1, and the quarters of that block kept solid: the lane
+// one hero wide through the doorway, less its outer quarter on each side, so
+// the hero's step reaches the lock (the quarters beside the lane are too
+// narrow to pass).
 struct BlocPassage {
     int i0, j0, i1, j1;
     int qx0, qy0, qx1, qy1;

@@ -1,6 +1,7 @@
 #include "Jeu.h"
 #include "ProjectileTables.h"
 #include "SnipeTables.h"
+#include "VolKit.h"
 
 // The kinds of the projectiles and of the aimed enemy shots.
 
@@ -93,6 +94,11 @@ bool estLance(int kind) {
 
 int armeProjectile(Jeu& jeu, int kind, int arme) {
     return kind == kFlecheOr && jeu.getZone() == kZoneFlecheOr ? kArmeFlecheOrZone : arme;
+}
+
+bool blesseHeros(Jeu& jeu, int x, int y, int w, int h, int degat, int force, Direction d,
+                 int recul) {
+    return jeu.testDegat(x, y, w, h, degat, force, d, recul) != 0;
 }
 
 const GenreSnipe* genreSnipe(int kind) {

@@ -73,12 +73,7 @@ PlanEtage planEtage(const PlanCarte& suivi, int colonnes, int lignes) {
 }
 
 void addBrenmoorCarte(std::vector<Picture>& v, void (*taille)(int zone, int& cols, int& rows)) {
-    v.push_back(pic("images/carte/monde.png", 320, 240, Look::WorldMap, false));
-    v.push_back(pic("images/carte/donjon.png", 320, 240, Look::Screen, false));
-    v.push_back(labels("images/carte/level.png"));
-    v.push_back(labels("images/carte/level2.png"));
-    v.push_back(withCells(pic("images/carte/arlen.png", 14, 12), {{0, 0, 14, 12}}));
-    v.push_back(withCells(pic("images/carte/boussole.png", 16, 8), {{0, 0, 2, 2}, {2, 0, 8, 8}}));
+    addMapScreenSheets(v);
     const TablesCarte& t = tablesCarte();
     for (const PlanCarte& p : t.plans)
         for (const DonjonCarte& d : t.donjons) {

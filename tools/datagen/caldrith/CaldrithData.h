@@ -9,6 +9,9 @@ extern const Program kCaldrith;
 // Where its sheets hold the pictures of its items (CaldrithItems.cpp).
 std::vector<ItemCell> caldrithItems();
 
+// The sheets of the projectiles, effects and enemy shots (CaldrithTirs.cpp).
+void addCaldrithTirs(std::vector<Picture>& v);
+
 // The crown of the window icon (CaldrithIcon.cpp).
 void drawCrownIcon(Raster& r);
 
@@ -41,6 +44,10 @@ struct CaldrithTiles {
 // Draws the zone's rooms, doors, exits and stairs of the table of places over
 // its map (CaldrithPlaces.cpp).
 void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+// Then its room events' doors, torches and colour blocks (CaldrithEvents.cpp).
+void drawCaldrithEvents(MapLayers& l, const ZoneMap& z, const MapTiles& t);
+// The torches' and the event doors' tiles: their role, when v is one.
+bool caldrithEventTile(int v, TileKind& k);
 // Shuts the zone's passages that the map corrections open (CaldrithPortes.cpp).
 void drawCaldrithPassages(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 
@@ -54,5 +61,20 @@ PlaceMarches placeMarches(const struct PaireMarches& p);
 
 // The doorway, in pixels, that a room exit opens in its room's wall.
 Box exitDoorway(const struct SortieSalle& s, int largeurCarte);
+
+// The map screen's pictures (CaldrithCarte.cpp): the sheets, and each dungeon
+// floor's plan and cover from the rooms of the zone's map.
+void addCaldrithCarte(std::vector<Picture>& v, const std::vector<ZoneMap>& cartes);
+void drawCaldrithWorldMap(Raster& r, const Picture& p, const Program& prog);
+void drawCaldrithMapMark(Raster& r);
+void drawCaldrithShownFloor(Raster& r);
+void drawCaldrithCompassMarks(Raster& r);
+// A floor's plan: its size in 16-pixel cells, one a cell of the explored grid
+// from the floor's first, and a box per room of the floor.
+struct PlanCaldrith {
+    int w = 0, h = 0;
+    std::vector<Cell> salles;
+};
+PlanCaldrith planCaldrith(const struct PlanCarte& p, int colonnes, int lignes);
 
 #endif

@@ -64,6 +64,8 @@ TileKind caldrithTileKind(int v) {
         if (v >= r.first && v <= r.last) return r.kind;
     for (const Marche& m : marches())
         if (v == m.tuile) return TileKind::Stairs;
+    TileKind k;
+    if (caldrithEventTile(v, k)) return k;
     return TileKind::Plain;
 }
 
@@ -86,8 +88,10 @@ std::vector<Picture> caldrithPictures() {
     addHeroSheets(v, HeroSheets{{{64, 160, 72}}, Rgb{0, 0, 0}, 216, false, false, 5, {}, {}, 3});
     v.push_back(pic("images/arlen/objets.png", 128, 116));
     v.push_back(grid(pic("images/objet/objets.png", 224, 85), 16, 17));
+    addCaldrithTirs(v);
     addTileSheets(v, kLayout);
     v.push_back(labels("images/menu/level.png"));
+    addCaldrithCarte(v, kCaldrith.maps());
     setCaldrithDrawings(v);
     return v;
 }
@@ -181,7 +185,11 @@ std::vector<ZoneMap> caldrithMaps() {
                 for (const Arrival& a : kArrivals)
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
             }
-            z.places = drawCaldrithPlaces;
+            z.places = [](MapLayers& l, const ZoneMap& m, const MapTiles& t) {
+                drawCaldrithPlaces(l, m, t);
+                drawCaldrithEvents(l, m, t);
+                drawCaldrithPassages(l, m, t);
+            };
             v.push_back(z);
         }
     return v;
@@ -196,5 +204,5 @@ const Program kCaldrith = {
                            CaldrithTiles::kArbre, CaldrithTiles::kRocher, CaldrithTiles::kEau},
     caldrithTileKind, caldrithItems,
     kLayout,        drawCrownIcon,
-    nullptr,
+    drawCaldrithWorldMap,
 };

@@ -75,5 +75,4 @@ void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         setGround(l, m.hautX, m.hautY, p.tuileHaut, 0);
         setGround(l, m.basX, m.basY, p.tuileBas, 0);
     }
-    drawCaldrithPassages(l, z, t);
 }

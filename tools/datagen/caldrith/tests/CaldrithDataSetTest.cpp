@@ -6,9 +6,13 @@
 
 #include "Audio.h"
 #include "BinaryFile.h"
+#include "CarteTables.h"
+#include "JeuEvents.h"
 #include "Lieux.h"
+#include "MondeBlocs.h"
 #include "MondeCorrections.h"
 #include "MondePassages.h"
+#include "MondeTables.h"
 #include "Programme.h"
 
 #include <SDL.h>
@@ -89,6 +93,17 @@ void expectFreeLanding(int zone, int x, int y, const char* quoi) {
     for (int i = x / 16; i <= (x + 15) / 16; i++)
         for (int j = (y + 8) / 16; j <= (y + 23) / 16; j++)
             EXPECT_TRUE(c.libre(i, j)) << quoi << ": zone " << zone << " at " << x << "," << y;
+}
+
+// A torch or a raised colour block that the zone's events place: solid on
+// purpose.
+bool soliteVoulue(int zone, int i, int j) {
+    for (const EvenementSalle& e : evenementsSalles())
+        for (int k = 0; e.zone == zone && k < e.nbTorches; k++)
+            if (e.torches[k].x / 16 == i && e.torches[k].y / 16 == j) return true;
+    bool bloc = false;
+    chaqueBloc(zone, [&](int x, int y, bool premier) { bloc = bloc || (!premier && x / 16 == i && y / 16 == j); });
+    return bloc;
 }
 
 } // namespace
@@ -201,7 +216,7 @@ TEST(CaldrithMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
                 int blocked = 0;
                 for (int x = r.gauche / 16 + 2; x < r.droite / 16 - 2; x++)
                     for (int y = r.haut / 16 + 2; y < r.bas / 16 - 2; y++)
-                        blocked += !c.libre(x, y);
+                        blocked += !c.libre(x, y) && !soliteVoulue(zone, x, y);
                 EXPECT_EQ(blocked, 0) << "zone " << zone << " room " << r.gauche << "," << r.haut;
             }
     }
@@ -401,4 +416,76 @@ TEST(CaldrithDataSet, NoFrontEndPictureIsANamedStandIn) {
         }
     }
     EXPECT_EQ(found, drawn.size());
+}
+
+// The cells the room events read hold what the rows expect at the start: the
+// shut doors, the boss rooms' open ones, the torches to light or to put out,
+// the colour blocks with the probe's group raised.
+TEST(CaldrithMaps, EveryRoomEventFindsItsTilesWhereItLooks) {
+    int n = 0;
+    for (const EvenementSalle& e : evenementsSalles()) {
+        const Carte& c = carteDe(e.zone);
+        const bool boss = e.effet == E_ENFERME || (e.effet == E_FERME && e.egal);
+        bool porteBoss = false;
+        for (const EvenementSalle& b : evenementsSalles())
+            porteBoss = porteBoss || (b.zone == e.zone && b.x == e.x && b.y == e.y && b.effet == E_ENFERME);
+        if (boss || ((e.effet == E_OUVRE || e.effet == E_OUVRE_MUET) && !porteBoss)) {
+            EXPECT_EQ(c.motif(e.x / 16, e.y / 16), e.tuile) << e.zone << " " << e.x << "," << e.y;
+            n++;
+        }
+        if (boss) {
+            EXPECT_TRUE(c.libre(e.x / 16, e.y / 16 + 3)) << e.zone << " " << e.x << "," << e.y;
+        }
+        const int torche = e.garde == G_ALLUMEES ? kTorcheEteinte : kTorcheAllumee;
+        for (int k = 0; (e.garde == G_ALLUMEES || e.garde == G_ETEINTES) && k < e.nbTorches; k++)
+            EXPECT_EQ(c.motif(e.torches[k].x / 16, e.torches[k].y / 16), torche) << e.zone;
+    }
+    EXPECT_GT(n, 50);
+    for (const SondeBlocs& s : sondesBlocs()) {
+        EXPECT_EQ(carteDe(s.zone).motif(s.x / 16, s.y / 16), kBloc1346Haut) << s.zone;
+        chaqueBloc(s.zone, [&](int x, int y, bool premier) {
+            EXPECT_EQ(carteDe(s.zone).motif(x / 16, y / 16), premier ? kBloc1345Bas : kBloc1346Haut);
+            EXPECT_EQ(carteDe(s.zone).libre(x / 16, y / 16), premier);
+        });
+    }
+}
+
+// Every dungeon floor's plan and cover: each screen of the floor is a cell of
+// both, drawn apart (room against hidden room); a screen of another floor
+// that falls inside them is the same empty cell in both.
+TEST(CaldrithCarte, EveryDungeonFloorsPlanAndCoverHoldTheRoomsOfThatFloor) {
+    auto rgb = [](SDL_Surface* s, int x, int y) {
+        const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    for (const PlanCarte& p : tablesCarte().plans) {
+        const std::string nom = std::to_string(p.zone - 11) + "e" + std::to_string(p.etage);
+        SDL_Surface* plan = IMG_Load(runPath("data/images/carte/d" + nom + ".png").c_str());
+        SDL_Surface* cover = IMG_Load(runPath("data/images/carte/nd" + nom + ".png").c_str());
+        ASSERT_NE(plan, nullptr) << nom;
+        ASSERT_NE(cover, nullptr) << nom;
+        EXPECT_EQ(plan->w, cover->w) << nom;
+        EXPECT_EQ(plan->h, cover->h) << nom;
+        EXPECT_LE(128 + 16 * p.ox + plan->w, 320) << nom;
+        EXPECT_LE(48 + 16 * p.oy + plan->h, 240) << nom;
+        const Carte& c = carteDe(p.zone);
+        int salles = 0;
+        for (int i = 0; i < c.w / 320; i++)
+            for (int j = 0; j < c.h / 240; j++) {
+                const Rect s = salleDe(p.zone, 320 * i, 240 * j);
+                const bool ici = etageDe(p.zone, s.gauche, s.haut) == p.etage;
+                const int x = 16 * (i - p.gx) + 8, y = 16 * (j - p.gy) + 8;
+                const bool dedans = x > 0 && y > 0 && x < plan->w && y < plan->h;
+                if (ici && i >= p.gx && j >= p.gy) {
+                    ASSERT_TRUE(dedans) << nom << " screen " << i << "," << j;
+                    EXPECT_NE(rgb(plan, x, y), rgb(cover, x, y)) << nom << " " << i << "," << j;
+                    salles++;
+                } else if (dedans) {
+                    EXPECT_EQ(rgb(plan, x, y), rgb(cover, x, y)) << nom << " " << i << "," << j;
+                }
+            }
+        EXPECT_GT(salles, 0) << nom;
+        SDL_FreeSurface(plan);
+        SDL_FreeSurface(cover);
+    }
 }
