@@ -96,6 +96,13 @@ class Jeu {
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
     bool applatitBloc(int x, int y);
+    // A blast at a point opens a cracked wall or floor: 1, else 0.
+    int exploseMur(int x, int y);
+    // The hero's step against a locked dungeon door, with the box's top-left.
+    void ouvrePorteDonjon(int x, int y);
+    // The dungeon's map (0), compass (1) or boss key (2) found, or one more
+    // small key (3); false outside the dungeons, which have no keys.
+    bool trouveCle(int k);
     // Sends back the first shot over the point that accepts it.
     bool renvoieProj(int x, int y, Direction d);
     // An attack's box against the hero.
@@ -171,10 +178,19 @@ class Jeu {
     void jeuDesCoffres(int c);
     // The doors, edges, room exits and stairs of the table of places.
     void sortiesDuLieu();
+    // The story gates of zones 9 and 20, and the castle's stairs.
+    void gardesDuChamp();
+    void sortiesDuChateau();
+    // Turns the hero back by (dx, dy), facing face, with text texte.
+    void refoule(int texte, Direction face, int dx, int dy);
+    // The character who follows the hero, placed at (x, y).
+    void placeSuivante(int x, int y);
     // The point in front of the hero that he lifts from.
     void pointDevant(int& px, int& py);
     // One blow on an enemy at the weapon's point.
     void frappe(Ennemi* e, int kind, int force, Direction d);
+    // The hammer on a stone of the outdoor staircase opens it.
+    bool marchesAuMarteau(int x, int y);
 
     Audio* audio;
     Generique* generique;
@@ -209,10 +225,6 @@ class Jeu {
         else
             tete = nouveau;
     }
-
-  public:
-    // Stand-ins until the walls' events land: no wall opens.
-    int exploseMur(int, int) { return 0; }
 };
 
 #endif

@@ -119,8 +119,9 @@ bool Jeu::etteintTorche(int x, int y) {
     return false;
 }
 
-// The pegs; the hammer's passages come with the zones' passages.
+// The pegs, and the stones of the hammer's staircase.
 bool Jeu::applatitBloc(int x, int y) {
+    if (marchesAuMarteau(x, y)) return true;
     const int sol = monde->motifValue(x, y);
     if (!dans(sol, PIQUETS, std::size(PIQUETS))) return false;
     monde->setValeur(x, y, sol + 1, -1, 0, 0);

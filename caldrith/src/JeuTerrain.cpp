@@ -46,6 +46,7 @@ bool Jeu::isWater(int x, int y, int w, int h) {
 
 bool Jeu::verifZoneJoueur(int x, int y, int w, int h, int n) {
     ouvrePorteMaison(x + 8, y);
+    ouvrePorteDonjon(x, y);
     if (isDangereux(x, y)) return false;
     if (isNotFull(x, y, w, h)) return true;
     const SDL_Rect* b = joueur->getZoneBase()->getZone();

@@ -58,9 +58,6 @@ void Monde::changeZone(int zone) {
     ticks = clockTicks();
 }
 
-// The zone's corrections by progress come with the zones' content.
-void Monde::corrigeMap(int) {}
-
 // ---- Rooms ----
 
 void Monde::detRegion(int zone) {

@@ -72,6 +72,8 @@ class Monde {
     // The zone's content: its actors, and its map as the story left it.
     void initMatrice(int zone);
     void corrigeMap(int zone);
+    // Opens passage kind at cell (i, j): a blown wall, a staircase, a door.
+    void passage(int i, int j, int kind);
 
     // The ground value drawn for stored value v at animation frame f.
     static int tuileAnimee(int v, int f);
@@ -127,12 +129,11 @@ class Monde {
     Uint32 ticks;
 
   public:
-    // Stand-ins until the map corrections and passages land: the passages
-    // asked for, in order, and nothing drawn.
+    // The passages opened since the zone's map was read, in order (for the
+    // tests and tools).
     struct PassageDemande {
         int i, j, kind;
     };
-    void passage(int i, int j, int kind) { passagesDemandes.push_back({i, j, kind}); }
     std::vector<PassageDemande> passagesDemandes;
 };
 

@@ -100,6 +100,7 @@ TEST(JeuEvents, EveryRoomToClearOpensOnceItsEnemiesAreDead) {
         // Entered empty: it opens at once.
         EXPECT_TRUE(w.demande(e.p1));
         w.passages().clear();
+        w.monde()->setMap(e.x / 16, e.y / 16, e.tuile); // shut again
         // Peopled: shut until the last one (zone 17: the last but one) dies.
         const int n = e.garde == G_AU_PLUS_UN ? 3 : 2;
         for (int k = 0; k < n; k++)
@@ -125,6 +126,7 @@ TEST(JeuEvents, AnEnemyOutsideTheRoomKeepsNoDoorShut) {
     EventWorld w;
     w.entre(15, 320 + 150, 960 + 100, {sol(320, 1056, 1601)});
     w.passages().clear();
+    w.monde()->setMap(320 / 16, 1056 / 16, 1601); // shut again
     w.jeu.ajouteEnnemi(1, 100, 100, false); // the room (0, 0)
     w.jeu.testAnim();
     EXPECT_TRUE(w.demande({20, 66, 1}));

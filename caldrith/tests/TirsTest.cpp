@@ -143,6 +143,7 @@ TEST(Tirs, TypesAndKindsWithoutARowAreInert) {
 
 TEST(Tirs, AnArrowFliesStopsAtTheWallSticksAndVanishes) {
     Heros h;
+    h.monde()->setValeur(240, 160, 0, -1, 0, 0); // the home's chest out of the way
     for (int y = 0; y < 480; y += 16)
         h.cellule(256, y, 1);
     h.place(100, 300);

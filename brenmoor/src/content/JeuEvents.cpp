@@ -8,6 +8,7 @@
 #include "Joueur.h"
 #include "Lieux.h"
 #include "Monde.h"
+#include "MurOuvert.h"
 #include "Statut.h"
 
 #include <cstdlib>
@@ -211,10 +212,7 @@ int Jeu::exploseMur(int x, int y) {
     case F_SOL: {
         // From the cracked floor's top-left cell, wherever the blast touched it.
         int i = cx, j = cy;
-        while (monde->motifValue((i - 1) * 16, j * 16) == v)
-            i--;
-        while (monde->motifValue(i * 16, (j - 1) * 16) == v)
-            j--;
+        coinDuSolFissure(*monde, v, i, j);
         monde->passage(i, j, 8);
         break;
     }

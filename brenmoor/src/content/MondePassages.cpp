@@ -3,6 +3,7 @@
 // a passage opens; this file alone knows what it looks like.
 #include "Jeu.h"
 #include "Monde.h"
+#include "MurOuvert.h"
 
 #include <vector>
 
@@ -203,7 +204,6 @@ const int kAir45[2] = {1406, 1407};
 constexpr int kZone45 = 45;
 
 // The outdoor patches.
-const int kSolPorte[2][4] = {{534, 535, 536, 537}, {534, 535, 792, 793}};
 constexpr int kBarriereG = 2018, kBarriereD = 2019;
 constexpr int kChantG = 158, kChantD = 159;
 
@@ -270,11 +270,7 @@ void Monde::passageDehors(int i, int j, int kind) {
     switch (kind) {
     case 0:
     case 1:
-        for (int k = 0; k < 4; k++)
-            setMap(i + k % 2, j + k / 2, kSolPorte[kind][k]);
-        for (int qi = 2 * i + 1; qi <= 2 * i + 2; qi++)
-            for (int qj = 2 * j + 1; qj <= 2 * j + 3; qj++)
-                setMurs(qi, qj, 0);
+        ouvreMurDehors(*this, i, j, kind);
         break;
     case 3:
         setAir(i, j, kBarriereG);

@@ -59,6 +59,8 @@ void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 void drawCaldrithEvents(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 // The torches' and the event doors' tiles: their role, when v is one.
 bool caldrithEventTile(int v, TileKind& k);
+// Shuts the zone's passages that the map corrections open (CaldrithPortes.cpp).
+void drawCaldrithPassages(MapLayers& l, const ZoneMap& z, const MapTiles& t);
 
 // Where the maps put the two stair tiles of a pair, in cells, and the hero's
 // landing in pixels when he takes the up tile.

@@ -192,6 +192,7 @@ std::vector<ZoneMap> caldrithMaps() {
             z.places = [](MapLayers& l, const ZoneMap& m, const MapTiles& t) {
                 drawCaldrithPlaces(l, m, t);
                 drawCaldrithEvents(l, m, t);
+                drawCaldrithPassages(l, m, t);
             };
             v.push_back(z);
         }

@@ -10,6 +10,8 @@
 #include "JeuEvents.h"
 #include "Lieux.h"
 #include "MondeBlocs.h"
+#include "MondeCorrections.h"
+#include "MondePassages.h"
 #include "MondeTables.h"
 #include "Programme.h"
 
@@ -44,6 +46,24 @@ struct Carte {
     bool libre(int x, int y) const { return inside(x, y) && walk[size_t(x) * rows() + y] == 0; }
 };
 
+// The map as a hero who has opened every passage sees it.
+class Ouvreur_ : public EcrivainCarte {
+  public:
+    explicit Ouvreur_(Carte& c) : c(c) {}
+    void setMap(int, int, int) override {} // the doors' cells keep their tiles
+    void setAir(int, int, int) override {}
+    void setMurs(int qx, int qy, int v) override {
+        if (qx % 2 == 0 && qy % 2 == 0 && c.inside(qx / 2, qy / 2))
+            c.walk[size_t(qx / 2) * c.rows() + qy / 2] = v;
+    }
+    void setValeur(int x, int y, int, int, int code, int) override {
+        setMurs(x / 16 * 2, y / 16 * 2, code);
+    }
+
+  private:
+    Carte& c;
+};
+
 const Carte& carteDe(int zone) {
     static std::map<int, Carte> cartes;
     auto it = cartes.find(zone);
@@ -59,6 +79,11 @@ const Carte& carteDe(int zone) {
         c.ground.push_back(g);
         c.walk.push_back(q[0]);
     }
+    // Behind the passages that bombs, keys and the hammer open lie places
+    // the hero reaches: the maps are judged with all of them open.
+    Ouvreur_ o(c);
+    for (const PassageCorrige& p : passagesCorriges())
+        if (p.zone == zone) ecritPassage(o, zone, p.o.i, p.o.j, p.o.kind);
     return cartes.emplace(zone, c).first->second;
 }
 
