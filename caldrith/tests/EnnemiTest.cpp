@@ -752,4 +752,21 @@ TEST(Ennemi, ThreeSwordBlowsOnAHenSetEveryHenOnTheHero) {
     EXPECT_LT(h.heros()->getVie(), 6);
 }
 
+// The boss's own step feeds the gauge that the boss room shows, wherever
+// the boss stands.
+TEST(Ennemi, ABossFeedsTheStatusGaugeThatSlidesIn) {
+    Heros h;
+    h.place(600, 440);
+    Statut* st = h.jeu.getStatut();
+    st->setJauge(true);
+    const int cache = st->getPosJauge();
+    Ennemi* boss = ajoute(h, 24, 2000, 2000); // outside the room
+    boss->setVie(10);
+    partie(h, 5);
+    EXPECT_EQ(st->getPosJauge(), cache - 5);
+    st->setJauge(false);
+    partie(h);
+    EXPECT_EQ(st->getPosJauge(), cache - 4);
+}
+
 }  // namespace
