@@ -630,4 +630,143 @@ TEST(Ennemi, TheCannonBossFiresOneHeavyShotThenAsManyVolleysAsItsHits) {
     EXPECT_EQ(tirs, std::vector<int>({5, 7, 6, 5, 7, 6, 6, 5}));
 }
 
+// Whole game frames of the zone: the lists' steps, the hero's and the traps'.
+void partie(Heros& h, int frames = 1, int ms = 20) {
+    for (int i = 0; i < frames; i++) {
+        fakeClock().advance(ms);
+        h.jeu.draw(h.ecran);
+    }
+}
+
+TEST(Ennemi, AChaserIsStoppedByABlockACharacterOrAnotherEnemy) {
+    enum Obstacle { RIEN, BLOC, PNJ, AUTRE };
+    const struct {
+        Obstacle o;
+        int x;
+    } cas[] = {{RIEN, 101}, {BLOC, 100}, {PNJ, 100}, {AUTRE, 100}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.o);
+        Heros h;
+        h.place(200, 102); // feet level with its hit box's bottom: it only steps right
+        Ennemi* e = ajoute(h, 1, 100, 100); // hit box (100, 110, 16, 16)
+        if (c.o == BLOC) h.jeu.ajouteCaisse(4, 116, 110);
+        if (c.o == PNJ) h.jeu.ajoutePnj(1, 116, 100, 0);
+        if (c.o == AUTRE) ajoute(h, 7, 116, 109);
+        e->bouge();
+        EXPECT_EQ(e->getX(), c.x);
+        EXPECT_EQ(e->getY(), 100);
+    }
+}
+
+// The shot a turret fires at the hero, turned by his sword, flies back and
+// is the one blow that hurts it.
+TEST(Ennemi, ATurretsOwnShotSentBackByTheSwordHurtsIt) {
+    for (int kind : {16, 30, 31}) {
+        SCOPED_TRACE(kind);
+        Heros h;
+        h.heros()->setEpee(3);
+        Ennemi* e = ajoute(h, kind, 96, 96);
+        h.place(96 + e->getW() / 2 - 8, 230, N);
+        const int vie = e->getVie();
+        Snipe* s = nullptr;
+        for (int f = 0; f < 600 && !s; f++) {
+            partie(h);
+            for (Snipe* t = h.jeu.getSnipe()->getSuivant(); t; t = t->getSuivant())
+                if (t->getVie() > 0 && t->getY() > e->getY() + e->getH() + 12) s = t;
+        }
+        ASSERT_NE(s, nullptr) << "no shot came";
+        ASSERT_TRUE(h.jeu.testEpee(s->getX(), s->getY(), 1, 1, ARME_EPEE, 1, N));
+        ASSERT_TRUE(s->isRenvoye());
+        for (int f = 0; f < 200 && e->getVie() == vie; f++)
+            partie(h);
+        EXPECT_LT(e->getVie(), vie);
+    }
+}
+
+TEST(Ennemi, TheFallingTrapLandsOnTheHeroAndCarriesHimBackToTheZonesEntry) {
+    Heros h;
+    h.place(200, 200);
+    h.heros()->saveEmpl();
+    h.place(300, 150);
+    const int vie = h.heros()->getVie();
+    h.jeu.ajoutePiege(51, 96, 96, true);
+    Ennemi* t = dernierDe(h.jeu.getPiege());
+    for (int f = 0; f < 800 && !h.jeu.getTransition(); f++)
+        partie(h);
+    ASSERT_TRUE(h.jeu.getTransition());
+    EXPECT_EQ(t->getX(), 300 - 4);
+    EXPECT_EQ(t->getY(), 150);
+    EXPECT_EQ(h.jeu.getNewZone(), h.jeu.getZone());
+    EXPECT_EQ(h.jeu.getNewX(), 200);
+    EXPECT_EQ(h.jeu.getNewY(), 200);
+    EXPECT_EQ(h.heros()->getVie(), vie) << "it carries, it does not hurt";
+    EXPECT_EQ(h.dernierSon(), 5);
+}
+
+TEST(Ennemi, AStruckDownEnemysDropIsTakenByTheHero) {
+    Heros h;
+    h.place(400, 300);
+    Joueur* j = h.heros();
+    j->setVie(2);
+    j->setBoostVie(-j->getBoostVie());
+    Ennemi* e = ajoute(h, 7, 96, 96); // life 1, drops 4, 1, 2
+    int graine = 0;
+    for (seedRandom(graine); slotTirage(randomScaled(12)) != 0; seedRandom(++graine)) {
+    }
+    seedRandom(graine);
+    const int avant = compte(h.jeu.getObjets());
+    ASSERT_TRUE(h.jeu.tueEnnemi(100, 100, ARME_EPEE, 1, S));
+    ASSERT_EQ(e->getVie(), 0);
+    ASSERT_EQ(compte(h.jeu.getObjets()), avant + 1);
+    Objet* o = dernierDe(h.jeu.getObjets());
+    EXPECT_EQ(o->getType(), 4);
+    h.place(o->getX() + 24, o->getY() - 8, W);
+    for (int f = 0; f < 30 && o->getVie() > 0; f++)
+        h.frame({SDLK_LEFT});
+    EXPECT_EQ(o->getVie(), 0);
+    EXPECT_EQ(j->getVie() + j->getBoostVie(), 4) << "the heart's refill of 2, paid or due";
+}
+
+// Struck by the hero's sword, one hen after another: the third blow that
+// lands angers every hen, which then chases fast, cannot be hurt and hurts.
+TEST(Ennemi, ThreeSwordBlowsOnAHenSetEveryHenOnTheHero) {
+    Heros h;
+    h.place(400, 300);
+    h.heros()->setVie(6);
+    Ennemi* a = ajoute(h, 52, 96, 96);
+    Ennemi* b = ajoute(h, 52, 160, 300);
+    for (int coup = 0; coup < 3; coup++) {
+        a->setInvincible(0);
+        ASSERT_TRUE(h.jeu.tueEnnemi(a->getX() + 8, a->getY() + 8, ARME_EPEE, 1, E));
+    }
+    EXPECT_EQ(a->getVie(), 97);
+    EXPECT_EQ(b->getSpecial1(), 3);
+    a->setInvincible(0);
+    h.jeu.tueEnnemi(a->getX() + 8, a->getY() + 8, ARME_EPEE, 1, E);
+    EXPECT_EQ(a->getVie(), 97) << "angry, it is no longer hurt";
+    const int x = b->getX();
+    partie(h);
+    EXPECT_EQ(b->getX(), x + 2) << "two steps a frame toward the hero";
+    for (int f = 0; f < 200 && h.heros()->getVie() == 6; f++)
+        partie(h);
+    EXPECT_LT(h.heros()->getVie(), 6);
+}
+
+// The boss's own step feeds the gauge that the boss room shows, wherever
+// the boss stands.
+TEST(Ennemi, ABossFeedsTheStatusGaugeThatSlidesIn) {
+    Heros h;
+    h.place(600, 440);
+    Statut* st = h.jeu.getStatut();
+    st->setJauge(true);
+    const int cache = st->getPosJauge();
+    Ennemi* boss = ajoute(h, 24, 2000, 2000); // outside the room
+    boss->setVie(10);
+    partie(h, 5);
+    EXPECT_EQ(st->getPosJauge(), cache - 5);
+    st->setJauge(false);
+    partie(h);
+    EXPECT_EQ(st->getPosJauge(), cache - 4);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Monde.h"
 #include "MondeCorrections.h"
 #include "MondePassages.h"
+#include "Projectile.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,34 @@ TEST(RunFolder, BombedWallsAndTheCrackedFloorStayOpenAfterAReload) {
             EXPECT_EQ(w.monde()->murValue(cx, cy), -1) << k;
         }
     }
+}
+
+TEST(RunFolder, ABombLaidAgainstACrackedWallBlowsItOpen) {
+    for (const PassageCorrige& p : passagesCorriges()) {
+        if (p.par != Ouvreur::MurDehors) continue;
+        for (const Fissure& f : fissures()) {
+            if (f.kind != p.o.kind || f.libere) continue;
+            Cartes w;
+            w.va(p.zone, 152, 100);
+            const int x = 16 * (p.o.i - f.dx) + 8, y = 16 * (p.o.j - f.dy) + 8;
+            const int v = w.monde()->motifValue(x, y);
+            if (std::find(std::begin(f.tuiles), std::end(f.tuiles), v) == std::end(f.tuiles)) continue;
+            w.jeu.ajouteProjectile(4, S, x - 8, y - 8, 0);
+            for (int s = 0; s < 29; s++) {
+                fakeClock().advance(121);
+                w.jeu.getProjectile()->draw(w.ecran);
+            }
+            EXPECT_FALSE(w.ouvert(p)) << "still burning";
+            for (int s = 0; s < 2 && !w.ouvert(p); s++) {
+                fakeClock().advance(121);
+                w.jeu.getProjectile()->draw(w.ecran);
+            }
+            EXPECT_TRUE(w.ouvert(p)) << Cartes::nom(p);
+            EXPECT_TRUE(w.heros()->getCoffre(w.groupe(p.zone), p.n)) << Cartes::nom(p);
+            return;
+        }
+    }
+    FAIL() << "no cracked wall on the maps";
 }
 
 TEST(RunFolder, TheKeyBlockAndTheHammersStaircaseOpenForGood) {

@@ -341,6 +341,34 @@ TEST(Tirs, TheHerosBowAndRodsLaunchAShotThatFlies) {
     }
 }
 
+// The lantern's flame, the bomb and the grapple start as the action begins,
+// each from its own point beside the hero facing right, and cost what they cost.
+TEST(Tirs, TheLanternTheBombAndTheGrappleStartWhereTheHeroStands) {
+    struct Cas {
+        int anim, type, dx, dy;
+        int magie, bombes; // left afterwards, from 32 and 5
+    };
+    const Cas cas[] = {{10, 7, 16, 5, 30, 5}, {7, 4, 0, 8, 32, 4}, {6, 3, 2, 10, 32, 5}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        Heros h;
+        Joueur* j = h.heros();
+        h.place(100, 100, E);
+        j->trouveObjet(2, 1);
+        j->setBombe(5);
+        j->setMagie(32);
+        j->setTypeAnim(c.anim);
+        Projectile* p = premier(h);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getType(), c.type);
+        EXPECT_EQ(p->getDirection(), E);
+        EXPECT_EQ(p->getX(), 100 + c.dx);
+        EXPECT_EQ(p->getY(), 100 + c.dy);
+        EXPECT_EQ(j->getMagie(), c.magie);
+        EXPECT_EQ(j->getBombe(), c.bombes);
+    }
+}
+
 TEST(Tirs, TheGrappleGripsAHookPointAndPullsTheHeroThere) {
     Heros h;
     for (int x = 0; x < 640; x += 16)
