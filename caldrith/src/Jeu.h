@@ -96,6 +96,7 @@ class Jeu {
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
     bool applatitBloc(int x, int y);
+    bool coupeRideau(int x, int y);
     // A blast at a point opens a cracked wall or floor: 1, else 0.
     int exploseMur(int x, int y);
     // The hero's step against a locked dungeon door, with the box's top-left.

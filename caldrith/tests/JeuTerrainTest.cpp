@@ -164,6 +164,27 @@ TEST(JeuTerrain, OnlyTheCuttingWeaponsCutBushesAndTheFirstPointWins) {
     }
 }
 
+// A curtain two cells wide at (96, 96): the sword and the spin open it from
+// either half, anchored on the row above its left half; other weapons pass.
+TEST(JeuTerrain, TheSwordCutsACurtainFromEitherHalf) {
+    const struct {
+        int x, kind;
+        bool coupe;
+    } cas[] = {{100, 0, true}, {120, 0, true}, {120, 1, true}, {100, 2, false}, {100, 8, false}};
+    for (const auto& c : cas) {
+        Heros h;
+        h.monde()->setValeur(96, 96, 2276, 1);
+        h.monde()->setValeur(112, 96, 2276, 1);
+        EXPECT_EQ(h.jeu.testEpee(c.x, 100, 2, 2, c.kind, 1, N), c.coupe) << c.x << " " << c.kind;
+        const auto& p = h.monde()->passagesDemandes;
+        ASSERT_EQ(p.size(), c.coupe ? 1u : 0u) << c.x << " " << c.kind;
+        if (!c.coupe) continue;
+        EXPECT_EQ(p[0].i, 6);
+        EXPECT_EQ(p[0].j, 5);
+        EXPECT_EQ(p[0].kind, 0);
+    }
+}
+
 TEST(JeuTerrain, WaterIsTheRoomsPixelsAndAnEmptyBoxCounts) {
     Heros h;
     for (int x = 64; x < 96; x += 16)
