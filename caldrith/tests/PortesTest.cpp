@@ -11,6 +11,7 @@
 #include "Monde.h"
 #include "MondeCorrections.h"
 #include "MondePassages.h"
+#include "Projectile.h"
 
 #include <gtest/gtest.h>
 
@@ -258,4 +259,20 @@ TEST(RunFolder, TheCastlesCurtainOpensToTheSword) {
     EXPECT_EQ(p.j, 15);
     EXPECT_EQ(p.kind, 0);
     EXPECT_NE(w.monde()->motifValue(784, 256), 2276);
+}
+
+TEST(RunFolder, ABombsBlastBreaksTheCrackedFloor) {
+    Cartes w;
+    w.va(kZoneSolFissure, kSolFissureX + 8, kSolFissureY + 80);
+    ASSERT_EQ(w.monde()->motifValue(kSolFissureX, kSolFissureY), kSolFissure);
+    w.jeu.ajouteProjectile(4, S, kSolFissureX + 8, kSolFissureY + 8, 0);
+    for (int f = 0; f < 32; f++) {
+        fakeClock().advance(121);
+        w.jeu.getProjectile()->draw(w.ecran);
+    }
+    for (int c = 0; c < 4; c++) {
+        const int cx = kSolFissureX + 16 * (c % 2), cy = kSolFissureY + 16 * (c / 2);
+        EXPECT_EQ(w.monde()->motifValue(cx, cy), kTrou[c]) << c;
+    }
+    EXPECT_TRUE(w.heros()->getCoffre(w.groupe(kZoneSolFissure), kDrapeauSolFissure));
 }
