@@ -82,6 +82,8 @@ class Jeu {
     bool verifZoneJoueur(int x, int y, int w, int h, int n);
     bool isDangereux(int x, int y);
     void ouvrePorteMaison(int x, int y);
+    // A floor switch under the point opens its dungeon's passage.
+    void testInterrupteur(int x, int y);
     bool isRamassable(int x, int y, int gants);
     void ramasse();
     int enleve();
