@@ -82,6 +82,8 @@ class Jeu {
     bool verifZoneJoueur(int x, int y, int w, int h, int n);
     bool isDangereux(int x, int y);
     void ouvrePorteMaison(int x, int y);
+    // A floor switch under the point opens its dungeon's passage.
+    void testInterrupteur(int x, int y);
     bool isRamassable(int x, int y, int gants);
     void ramasse();
     int enleve();
@@ -96,6 +98,7 @@ class Jeu {
     bool allumeTorche(int x, int y);
     bool etteintTorche(int x, int y);
     bool applatitBloc(int x, int y);
+    bool coupeRideau(int x, int y);
     // A blast at a point opens a cracked wall or floor: 1, else 0.
     int exploseMur(int x, int y);
     // The hero's step against a locked dungeon door, with the box's top-left.

@@ -39,6 +39,7 @@ struct Bord {
 };
 const Bord BORDS_GELENT[] = {{540, 980, 0}, {543, 981, 1}};
 const int PIQUETS[] = {393, 126, 1761, 987};
+const int RIDEAU = 2276;
 
 bool dans(int v, const int* t, size_t n) {
     return std::find(t, t + n, v) != t + n;
@@ -57,7 +58,8 @@ bool Jeu::testEpee(int x, int y, int w, int h, int kind, int force, Direction d)
             if (kind == ARME_FEU) touche = allumeTorche(i, j);
             if (kind == ARME_GLACE) touche = etteintTorche(i, j);
             if (kind == ARME_BOMBE) touche = exploseMur(i, j) != 0;
-            if (kind == ARME_EPEE || kind == ARME_SPIN) touche = renvoieProj(i, j, d);
+            if (kind == ARME_EPEE || kind == ARME_SPIN)
+                touche = renvoieProj(i, j, d) || coupeRideau(i, j);
             if (touche) return true;
             if (tueEnnemi(i, j, kind, force, d)) return true;
         }
@@ -125,6 +127,16 @@ bool Jeu::applatitBloc(int x, int y) {
     const int sol = monde->motifValue(x, y);
     if (!dans(sol, PIQUETS, std::size(PIQUETS))) return false;
     monde->setValeur(x, y, sol + 1, -1, 0, 0);
+    return true;
+}
+
+// A curtain is two cells wide; its passage is anchored on the row above
+// its left half.
+bool Jeu::coupeRideau(int x, int y) {
+    if (monde->motifValue(x, y) != RIDEAU) return false;
+    int i = x / 16;
+    if (monde->motifValue(x - 16, y) == RIDEAU) i--;
+    monde->passage(i, y / 16 - 1, 0);
     return true;
 }
 

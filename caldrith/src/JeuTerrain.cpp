@@ -16,6 +16,22 @@ const int SON_PORTE = 20, SON_DANGER = 33;
 const int DEGATS_SOL = 4, DEGATS_SOL_DEFENSE = 2, PAS_REPOUSSE = 8;
 const int SOLS_DANGEREUX[] = {830, 1892};
 
+// The dungeons' floor switches: the passage each opens and the content left
+// on the pressed switch. The castle's opens one of two doors by the room's
+// side of the map.
+const int SOL_SWITCH = 1759, SOL_SWITCH_BAS = 1760;
+struct Interrupteur {
+    int zone;
+    int i, j, kind;
+    int iGauche; // the door's column when the room's left is 0; -1: the same
+    int contenu;
+};
+const Interrupteur INTERRUPTEURS[] = {
+    {16, 129, 15, 0, -1, 0},
+    {17, 69, 75, 0, -1, 51},
+    {20, 80, 51, 1, 20, 51},
+};
+
 // A house door's left half (two tiles), the pictures it opens to: the door's
 // row, and the row above when the door is tall.
 struct PorteMaison {
@@ -47,6 +63,7 @@ bool Jeu::isWater(int x, int y, int w, int h) {
 bool Jeu::verifZoneJoueur(int x, int y, int w, int h, int n) {
     ouvrePorteMaison(x + 8, y);
     ouvrePorteDonjon(x, y);
+    testInterrupteur(x + 8, y + 4);
     if (isDangereux(x, y)) return false;
     if (isNotFull(x, y, w, h)) return true;
     const SDL_Rect* b = joueur->getZoneBase()->getZone();
@@ -82,6 +99,18 @@ bool Jeu::isDangereux(int x, int y) {
     }
     testFin();
     return true;
+}
+
+void Jeu::testInterrupteur(int x, int y) {
+    if (monde->motifValue(x, y) != SOL_SWITCH) return;
+    for (const Interrupteur& s : INTERRUPTEURS) {
+        if (s.zone != zone) continue;
+        son(SON_PORTE);
+        const int i = s.iGauche >= 0 && monde->regionValue(0) == 0 ? s.iGauche : s.i;
+        monde->passage(i, s.j, s.kind);
+        monde->setValeur(x, y, SOL_SWITCH_BAS, -1, 0, s.contenu);
+        return;
+    }
 }
 
 // Only the ground pictures change: the door's walls stay as they are.

@@ -7,6 +7,7 @@
 #include "JoueurTables.h"
 #include "Monde.h"
 #include "Picture.h"
+#include "Statut.h"
 #include "ZoneRect.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ void Joueur::revie() {
     boostVie = 0;
     boostMagie = 0;
     lapin = false;
+    if (jeu && jeu->getStatut()) jeu->getStatut()->setJauge(false);
     setTypeAnim(ANIM_IMMO);
     if (!jeu || !jeu->getMonde()) return;
     jeu->videListes();

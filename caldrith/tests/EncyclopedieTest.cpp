@@ -105,6 +105,34 @@ TEST(Encyclopedie, APageShowsItsTitleAndEveryFrameBeatenOrNot) {
     }
 }
 
+// Each kind's sheet one colour: a beaten kind shows in the middle of its
+// cell, an unbeaten one leaves the frame's inside bare.
+TEST(Encyclopedie, ABeatenKindIsPosedInTheMiddleOfItsCell) {
+    const struct {
+        int kind, page, cx, cy; // the cell's centre
+        bool battu;
+        Rgb couleur;
+    } cas[] = {
+        {4, 0, 168, 24, true, {250, 0, 0}},   // a 16 by 17 kind in a 32 by 32 cell
+        {7, 0, 224, 24, false, {0, 250, 0}},  // not beaten
+        {19, 3, 56, 72, true, {0, 0, 120}},   // a master, 64 by 32 in 80 by 48
+        {12, 0, 40, 72, false, {250, 0, 250}}, // not beaten
+    };
+    LivreMonstres w;
+    for (const auto& c : cas) {
+        LivreMonstres::image("data/images/ennemi/ennemi" + std::to_string(c.kind) + ".png", 128,
+                             128, c.couleur.r, c.couleur.g, c.couleur.b);
+        if (c.battu) w.jeu.getJoueur()->setEnnemi(c.kind);
+    }
+    for (const auto& c : cas) {
+        w.livre->setPage(c.page);
+        w.livre->init();
+        SurfacePtr ecran = makeScreen();
+        w.livre->draw(ecran.get());
+        EXPECT_EQ(pixelAt(ecran.get(), c.cx, c.cy), c.battu ? c.couleur : kCadre) << c.kind;
+    }
+}
+
 TEST(Encyclopedie, OpenedFromPlayOnceHeldTurnedAndClosed) {
     struct Cas {
         bool tenu, arrete;

@@ -164,6 +164,73 @@ TEST(JeuTerrain, OnlyTheCuttingWeaponsCutBushesAndTheFirstPointWins) {
     }
 }
 
+// A curtain two cells wide at (96, 96): the sword and the spin open it from
+// either half, anchored on the row above its left half; other weapons pass.
+TEST(JeuTerrain, TheSwordCutsACurtainFromEitherHalf) {
+    const struct {
+        int x, kind;
+        bool coupe;
+    } cas[] = {{100, 0, true}, {120, 0, true}, {120, 1, true}, {100, 2, false}, {100, 8, false}};
+    for (const auto& c : cas) {
+        Heros h;
+        h.monde()->setValeur(96, 96, 2276, 1);
+        h.monde()->setValeur(112, 96, 2276, 1);
+        EXPECT_EQ(h.jeu.testEpee(c.x, 100, 2, 2, c.kind, 1, N), c.coupe) << c.x << " " << c.kind;
+        const auto& p = h.monde()->passagesDemandes;
+        ASSERT_EQ(p.size(), c.coupe ? 1u : 0u) << c.x << " " << c.kind;
+        if (!c.coupe) continue;
+        EXPECT_EQ(p[0].i, 6);
+        EXPECT_EQ(p[0].j, 5);
+        EXPECT_EQ(p[0].kind, 0);
+    }
+}
+
+// A floor switch 96 pixels into the room: in the three dungeons that have
+// one it opens its passage and stays pressed; elsewhere, or pressed already,
+// nothing.
+TEST(JeuTerrain, AFloorSwitchOpensItsDungeonsPassageOnce) {
+    const struct {
+        int zone, gauche, sol;
+        bool ouvre;
+        int i, j, kind, contenu;
+    } cas[] = {
+        {16, 0, 1759, true, 129, 15, 0, 0},  {17, 0, 1759, true, 69, 75, 0, 51},
+        {20, 320, 1759, true, 80, 51, 1, 51}, {20, 0, 1759, true, 20, 51, 1, 51},
+        {15, 0, 1759, false, 0, 0, 0, 7},    {16, 0, 1760, false, 0, 0, 0, 7},
+    };
+    for (const auto& c : cas) {
+        Heros h(1, 1);
+        h.carte(c.zone, 2, 1);
+        h.entre(c.zone, c.gauche + 200, 150);
+        Monde* m = h.monde();
+        ASSERT_EQ(m->regionValue(0), c.gauche) << c.zone;
+        const int x = c.gauche + 96;
+        m->setValeur(x, 96, c.sol, -1, 0, 7);
+        const size_t avant = m->passagesDemandes.size();
+        h.jeu.testInterrupteur(x + 4, 100);
+        const auto& p = m->passagesDemandes;
+        ASSERT_EQ(p.size() - avant, c.ouvre ? 1u : 0u) << c.zone << " " << c.gauche;
+        EXPECT_EQ(m->motifValue(x, 96), c.ouvre ? 1760 : c.sol) << c.zone;
+        EXPECT_EQ(m->contenuValue(x, 96), c.contenu) << c.zone;
+        if (!c.ouvre) continue;
+        EXPECT_EQ(p.back().i, c.i) << c.zone;
+        EXPECT_EQ(p.back().j, c.j) << c.zone;
+        EXPECT_EQ(p.back().kind, c.kind) << c.zone;
+        EXPECT_EQ(h.dernierSon(), 20);
+    }
+    // Walked onto, under the top of the hero's feet.
+    Heros h(1, 1);
+    h.carte(16, 1, 1);
+    h.entre(16, 160, 164);
+    h.monde()->setValeur(160, 160, 1759, 0);
+    const size_t avant = h.monde()->passagesDemandes.size();
+    h.place(160, 164, N);
+    for (int f = 0; f < 4; f++)
+        h.frame({SDLK_UP});
+    EXPECT_EQ(h.monde()->motifValue(160, 160), 1760);
+    EXPECT_EQ(h.monde()->passagesDemandes.size(), avant + 1);
+}
+
 TEST(JeuTerrain, WaterIsTheRoomsPixelsAndAnEmptyBoxCounts) {
     Heros h;
     for (int x = 64; x < 96; x += 16)

@@ -1,5 +1,6 @@
 // The hero's animation types, the step's cadence and its counters.
 #include "HerosFixture.h"
+#include "Statut.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,7 @@ TEST(JoueurAnimation, ReturnRevivesTheDeadHeroAtTheRespawnPoint) {
     j->setYDep(100);
     j->setDirDep(E);
     j->setAvancement(6);
+    h.jeu.getStatut()->setJauge(true); // died in a boss fight
     j->setVie(0);
     h.appui(SDLK_RETURN);
     EXPECT_EQ(j->getTypeAnim(), 0);
@@ -242,6 +244,7 @@ TEST(JoueurAnimation, ReturnRevivesTheDeadHeroAtTheRespawnPoint) {
     EXPECT_EQ(j->getAvancement(), 4);
     EXPECT_EQ(j->getInvincible(), 1);
     EXPECT_FALSE(h.audio.isSpecial());
+    EXPECT_FALSE(h.jeu.getStatut()->getJauge()) << "the boss gauge sinks away";
     EXPECT_FALSE(h.jeu.getMenu());
 }
 

@@ -270,3 +270,37 @@ TEST(RunFolder, EveryDoorAndRoomExitLandsOnFreeGroundThatSendsNowhere) {
     arrive(20, 1432, 136, "the way down from zone 9");
     arrive(9, 1256, 256, "the castle's stair out");
 }
+
+TEST(RunFolder, TheCastlesCurtainOpensToTheSword) {
+    Cartes w;
+    w.va(20, 784, 266, N);
+    ASSERT_EQ(w.monde()->motifValue(784, 256), 2276);
+    w.heros()->setEpee(1);
+    w.frame({SDLK_z});
+    for (int f = 0; f < 12; f++) {
+        fakeClock().advance(21);
+        w.frame({SDLK_z});
+    }
+    ASSERT_FALSE(w.monde()->passagesDemandes.empty());
+    const auto& p = w.monde()->passagesDemandes.back();
+    EXPECT_EQ(p.i, 49);
+    EXPECT_EQ(p.j, 15);
+    EXPECT_EQ(p.kind, 0);
+    EXPECT_NE(w.monde()->motifValue(784, 256), 2276);
+}
+
+TEST(RunFolder, ABombsBlastBreaksTheCrackedFloor) {
+    Cartes w;
+    w.va(kZoneSolFissure, kSolFissureX + 8, kSolFissureY + 80);
+    ASSERT_EQ(w.monde()->motifValue(kSolFissureX, kSolFissureY), kSolFissure);
+    w.jeu.ajouteProjectile(4, S, kSolFissureX + 8, kSolFissureY + 8, 0);
+    for (int f = 0; f < 32; f++) {
+        fakeClock().advance(121);
+        w.jeu.getProjectile()->draw(w.ecran);
+    }
+    for (int c = 0; c < 4; c++) {
+        const int cx = kSolFissureX + 16 * (c % 2), cy = kSolFissureY + 16 * (c / 2);
+        EXPECT_EQ(w.monde()->motifValue(cx, cy), kTrou[c]) << c;
+    }
+    EXPECT_TRUE(w.heros()->getCoffre(w.groupe(kZoneSolFissure), kDrapeauSolFissure));
+}

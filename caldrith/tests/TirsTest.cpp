@@ -1,3 +1,4 @@
+#include "Ennemi.h"
 #include "HerosFixture.h"
 #include "Projectile.h"
 #include "Snipe.h"
@@ -384,4 +385,25 @@ TEST(Tirs, TheGrappleGripsAHookPointAndPullsTheHeroThere) {
     EXPECT_GE(h.heros()->getY(), 100);
     EXPECT_TRUE(h.heros()->verifZone());
     EXPECT_EQ(h.heros()->getTypeAnim(), 0);
+}
+
+// A turret that only its own shots sent back can hurt: the shot flying back
+// into it strikes it as a weapon and ends there.
+TEST(Tirs, AShotSentBackIntoATurretHurtsIt) {
+    for (bool renvoye : {true, false}) {
+        SCOPED_TRACE(renvoye);
+        Heros h;
+        h.heros()->setEpee(3);
+        h.place(300, 300);
+        h.jeu.ajouteEnnemi(16, 96, 96, true);
+        Ennemi* tourelle = h.jeu.getEnnemi()->getSuivant();
+        const int vie = tourelle->getVie();
+        h.jeu.ajouteSnipe(3, 104, 112, 0, 0);
+        if (renvoye) {
+            ASSERT_TRUE(premierTir(h)->renvoit(N));
+        }
+        vole(h);
+        EXPECT_EQ(tourelle->getVie() < vie, renvoye);
+        EXPECT_EQ(vivant(premierTir(h)), !renvoye);
+    }
 }
