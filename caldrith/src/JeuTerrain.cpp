@@ -4,6 +4,7 @@
 #include "HerosKit.h"
 #include "JeuSol.h"
 #include "Joueur.h"
+#include "JeuTables.h"
 #include "JoueurTables.h"
 #include "Monde.h"
 #include "ZoneRect.h"
@@ -15,19 +16,6 @@ namespace {
 const int SON_PORTE = 20, SON_DANGER = 33;
 const int DEGATS_SOL = 4, DEGATS_SOL_DEFENSE = 2, PAS_REPOUSSE = 8;
 const int SOLS_DANGEREUX[] = {830, 1892};
-
-// A house door's left half (two tiles), the pictures it opens to: the door's
-// row, and the row above when the door is tall.
-struct PorteMaison {
-    int gauche, droite;
-    int ouverte[2];
-    int dessus[2];
-};
-const PorteMaison PORTES_MAISON[] = {
-    {610, 611, {602, 603}, {0, 0}},
-    {705, 706, {711, 712}, {0, 0}},
-    {918, 919, {925, 926}, {923, 924}},
-};
 
 } // namespace
 
@@ -87,7 +75,7 @@ bool Jeu::isDangereux(int x, int y) {
 // Only the ground pictures change: the door's walls stay as they are.
 void Jeu::ouvrePorteMaison(int x, int y) {
     const int t = monde->motifValue(x, y);
-    for (const PorteMaison& p : PORTES_MAISON) {
+    for (const PorteMaison& p : portesMaison()) {
         if (t != p.gauche && t != p.droite) continue;
         const int ci = x / 16 - (t == p.droite ? 1 : 0), cj = y / 16;
         son(SON_PORTE);
@@ -120,9 +108,8 @@ const Soulevable SOULEVABLES[] = {
     {34, 1, 43, 43, 4}, {35, 1, 44, 46, 3}, {36, 1, 45, 47, 4}, {37, 1, 44, 44, 5},
     {38, 2, 41, 41, 6}, {39, 2, 44, 46, 6},
 };
-// In a dungeon a switch may lie under a pot: content 51 pressed, 50 not.
+// A switch under a pot: content 51 pressed, 50 not.
 const int CONTENU_PRESSE = 51, CONTENU_INTERRUPTEUR = 50;
-const int SOL_PRESSE = 1760, SOL_INTERRUPTEUR = 1759;
 
 const Soulevable* soulevable(int tuile) {
     for (const Soulevable& s : SOULEVABLES)
@@ -163,8 +150,8 @@ int Jeu::enleve() {
     monde->setValeur(px, py, zone == ZONE_SOLS_SOMBRES ? s->solZone5 : s->sol, 0);
     if (isDonjon()) {
         const int c = monde->contenuValue(px, py);
-        if (c == CONTENU_PRESSE) monde->setValeur(px, py, SOL_PRESSE, 0);
-        if (c == CONTENU_INTERRUPTEUR) monde->setValeur(px, py, SOL_INTERRUPTEUR, 0);
+        if (c == CONTENU_PRESSE) monde->setValeur(px, py, kSolPresse, 0);
+        if (c == CONTENU_INTERRUPTEUR) monde->setValeur(px, py, kSolInterrupteur, 0);
     }
     son(SON_LEVE);
     return s->porte;
