@@ -352,10 +352,10 @@ TEST(CaldrithMaps, TilesOfARoleAreLegible) {
         EXPECT_EQ(kCaldrith.tileKind(c.tile), c.kind) << c.tile;
 }
 
-// Every tile a rule of the game writes, and every tile the indoor maps hold on
-// their ground and upper layers, is drawn as what it is: none is left a
-// stand-in patch.
-TEST(CaldrithMaps, NoTileTheRulesOrTheIndoorMapsWriteIsAStandIn) {
+// Every tile a rule of the game writes, and every tile the maps hold on their
+// ground and upper layers, is drawn as what it is: none is left a stand-in
+// patch.
+TEST(CaldrithMaps, NoTileTheRulesOrTheMapsWriteIsAStandIn) {
     std::map<int, std::string> tuiles; // tile, where it comes from
     auto ajoute = [&](int v, const std::string& d) {
         if (v > 0) tuiles.emplace(v, d);
@@ -392,7 +392,7 @@ TEST(CaldrithMaps, NoTileTheRulesOrTheIndoorMapsWriteIsAStandIn) {
     for (const PorteMaison& p : portesMaison())
         for (int v : {p.gauche, p.droite, p.ouverte[0], p.ouverte[1], p.dessus[0], p.dessus[1]})
             ajoute(v, "house door");
-    for (int zone = 12; zone <= 44; zone++) {
+    for (int zone = 1; zone <= 44; zone++) {
         std::vector<int> air;
         for (int v : carteLue(zone, &air).ground)
             ajoute(v, "ground of zone " + std::to_string(zone));
@@ -402,6 +402,33 @@ TEST(CaldrithMaps, NoTileTheRulesOrTheIndoorMapsWriteIsAStandIn) {
     EXPECT_GT(tuiles.size(), 300u);
     for (const auto& [v, d] : tuiles)
         EXPECT_NE(kCaldrith.tileKind(v), TileKind::Plain) << v << " (" << d << ")";
+}
+
+// The list the pictures are drawn from holds every tile a passage's open
+// form writes, on the ground and above it, the castle's door that opens on
+// every load among them.
+TEST(CaldrithMaps, EveryTileAnOpenPassageWritesIsListed) {
+    struct Releve : EcrivainCarte {
+        std::set<int> tuiles;
+        void setMap(int, int, int v) override { tuiles.insert(v); }
+        void setAir(int, int, int v) override { tuiles.insert(v); }
+        void setMurs(int, int, int) override {}
+        void setValeur(int, int, int t, int air, int, int) override {
+            tuiles.insert(t);
+            if (air >= 0) tuiles.insert(air);
+        }
+    };
+    Releve r;
+    for (const PassageCorrige& p : passagesCorriges())
+        ecritPassage(r, p.zone, p.o.i, p.o.j, p.o.kind);
+    ecritPassage(r, 20, 149, 30, 0);
+    std::set<int> liste;
+    for (const TuilePassage& t : tuilesPassages())
+        liste.insert(t.tuile);
+    EXPECT_GT(r.tuiles.size(), 100u);
+    for (int v : r.tuiles)
+        EXPECT_TRUE(liste.count(v)) << v;
+    EXPECT_TRUE(r.tuiles.count(2327));
 }
 
 // An open dungeon doorway's jambs stand where its block meets the wall: the
