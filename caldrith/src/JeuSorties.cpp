@@ -24,7 +24,7 @@ const struct {
 
 // Zone 9: the way down to the castle, where the princess waits at progress
 // 6, and the barrier that holds until all seven crystals are found.
-const int ZONE_CHAMP = 9, TUILE_PASSAGE = 932, TEXTE_ATTENTE = 96;
+const int ZONE_CHAMP = 9, TEXTE_ATTENTE = 96;
 const int VERS_CHATEAU_X = 1432, VERS_CHATEAU_Y = 136, ZONE_CHATEAU = 20;
 const int BARRIERE_X0 = 992, BARRIERE_X1 = 1071, BARRIERE_Y0 = 496, BARRIERE_Y1 = 511;
 const int CRISTAUX_BARRIERE = 6;
@@ -36,20 +36,9 @@ const Uint32 ATTENTE_BARRIERE = 1500;
 const int AV_PRINCESSE_LIBRE = 5, AV_OUBLIEE = 4;
 const int SORTIE_GARDEE_G = 320, SORTIE_GARDEE_H = 720, TEXTE_MECHANT = 93;
 const int OUBLI_G = 2240, OUBLI_H = 240, OUBLI_X = 2536, TEXTE_OUBLIEE = 95;
-const int TUILE_SORTIE = 2267, TEXTE_ATTENDS = 94, SORTIE_X = 1256, SORTIE_Y = 256;
-// A castle stair: the move to its landing, 16 pixels past its foot; with the
-// princess she stands at the foot and the hero one step further. The up
-// stair's move depends on its room's top (kTrajetSelonHaut).
-const int kTrajetSelonHaut = 0;
-const struct {
-    int tuile;
-    bool monte;
-    int dx, dy;
-} MARCHES_CHATEAU[] = {
-    {2379, true, kTrajetSelonHaut, 0},
-    {2273, false, 1280, -480},
-    {2385, false, 320, 480},
-};
+const int TEXTE_ATTENDS = 94, SORTIE_X = 1256, SORTIE_Y = 256;
+// A castle stair's landing: 16 pixels past its foot; with the princess she
+// stands at the foot and the hero one step further.
 const int HAUT_LOIN = 960, TRAJET_LOIN = 1280, TRAJET_PRES = 320, TRAJET_V = 480;
 
 bool entre(int v, int de, int a) {
@@ -123,7 +112,7 @@ void Jeu::sortiesDuChateau() {
         return;
     }
     const int montee = monde->motifValue(x, y + 15), descente = monde->motifValue(x, y + 16);
-    if (montee == TUILE_SORTIE) {
+    if (montee == kTuileSortieChateau) {
         if (av == AV_PRINCESSE_LIBRE) {
             refoule(TEXTE_ATTENDS, S, 0, RECUL);
         } else {
@@ -132,7 +121,7 @@ void Jeu::sortiesDuChateau() {
         }
         return;
     }
-    for (const auto& m : MARCHES_CHATEAU) {
+    for (const MarcheChateau& m : marchesChateau()) {
         if ((m.monte ? montee : descente) != m.tuile) continue;
         int dx = m.dx, dy = m.dy;
         if (dx == kTrajetSelonHaut) {
@@ -154,7 +143,7 @@ void Jeu::sortiesDuChateau() {
 void Jeu::gardesDuChamp() {
     if (transition) return;
     const int x = joueur->getX(), y = joueur->getY();
-    if (monde->motifValue(x, y + 16) == TUILE_PASSAGE) {
+    if (monde->motifValue(x, y + 16) == kTuilePassageChamp) {
         if (joueur->getAvancement() == AV_ESCORTE) {
             refoule(TEXTE_ATTENTE, N, 0, -RECUL);
             return;

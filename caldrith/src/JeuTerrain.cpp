@@ -4,6 +4,7 @@
 #include "HerosKit.h"
 #include "JeuSol.h"
 #include "Joueur.h"
+#include "JeuTables.h"
 #include "JoueurTables.h"
 #include "Monde.h"
 #include "ZoneRect.h"
@@ -19,7 +20,6 @@ const int SOLS_DANGEREUX[] = {830, 1892};
 // The dungeons' floor switches: the passage each opens and the content left
 // on the pressed switch. The castle's opens one of two doors by the room's
 // side of the map.
-const int SOL_SWITCH = 1759, SOL_SWITCH_BAS = 1760;
 struct Interrupteur {
     int zone;
     int i, j, kind;
@@ -30,19 +30,6 @@ const Interrupteur INTERRUPTEURS[] = {
     {16, 129, 15, 0, -1, 0},
     {17, 69, 75, 0, -1, 51},
     {20, 80, 51, 1, 20, 51},
-};
-
-// A house door's left half (two tiles), the pictures it opens to: the door's
-// row, and the row above when the door is tall.
-struct PorteMaison {
-    int gauche, droite;
-    int ouverte[2];
-    int dessus[2];
-};
-const PorteMaison PORTES_MAISON[] = {
-    {610, 611, {602, 603}, {0, 0}},
-    {705, 706, {711, 712}, {0, 0}},
-    {918, 919, {925, 926}, {923, 924}},
 };
 
 } // namespace
@@ -102,13 +89,13 @@ bool Jeu::isDangereux(int x, int y) {
 }
 
 void Jeu::testInterrupteur(int x, int y) {
-    if (monde->motifValue(x, y) != SOL_SWITCH) return;
+    if (monde->motifValue(x, y) != kSolInterrupteur) return;
     for (const Interrupteur& s : INTERRUPTEURS) {
         if (s.zone != zone) continue;
         son(SON_PORTE);
         const int i = s.iGauche >= 0 && monde->regionValue(0) == 0 ? s.iGauche : s.i;
         monde->passage(i, s.j, s.kind);
-        monde->setValeur(x, y, SOL_SWITCH_BAS, -1, 0, s.contenu);
+        monde->setValeur(x, y, kSolPresse, -1, 0, s.contenu);
         return;
     }
 }
@@ -116,7 +103,7 @@ void Jeu::testInterrupteur(int x, int y) {
 // Only the ground pictures change: the door's walls stay as they are.
 void Jeu::ouvrePorteMaison(int x, int y) {
     const int t = monde->motifValue(x, y);
-    for (const PorteMaison& p : PORTES_MAISON) {
+    for (const PorteMaison& p : portesMaison()) {
         if (t != p.gauche && t != p.droite) continue;
         const int ci = x / 16 - (t == p.droite ? 1 : 0), cj = y / 16;
         son(SON_PORTE);
@@ -149,9 +136,8 @@ const Soulevable SOULEVABLES[] = {
     {34, 1, 43, 43, 4}, {35, 1, 44, 46, 3}, {36, 1, 45, 47, 4}, {37, 1, 44, 44, 5},
     {38, 2, 41, 41, 6}, {39, 2, 44, 46, 6},
 };
-// In a dungeon a switch may lie under a pot: content 51 pressed, 50 not.
+// A switch under a pot: content 51 pressed, 50 not.
 const int CONTENU_PRESSE = 51, CONTENU_INTERRUPTEUR = 50;
-const int SOL_PRESSE = 1760, SOL_INTERRUPTEUR = 1759;
 
 const Soulevable* soulevable(int tuile) {
     for (const Soulevable& s : SOULEVABLES)
@@ -192,8 +178,8 @@ int Jeu::enleve() {
     monde->setValeur(px, py, zone == ZONE_SOLS_SOMBRES ? s->solZone5 : s->sol, 0);
     if (isDonjon()) {
         const int c = monde->contenuValue(px, py);
-        if (c == CONTENU_PRESSE) monde->setValeur(px, py, SOL_PRESSE, 0);
-        if (c == CONTENU_INTERRUPTEUR) monde->setValeur(px, py, SOL_INTERRUPTEUR, 0);
+        if (c == CONTENU_PRESSE) monde->setValeur(px, py, kSolPresse, 0);
+        if (c == CONTENU_INTERRUPTEUR) monde->setValeur(px, py, kSolInterrupteur, 0);
     }
     son(SON_LEVE);
     return s->porte;

@@ -7,6 +7,7 @@
 #include "Paths.h"
 #include "Raster.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -158,7 +159,29 @@ enum class TileKind {
     // BlockLowered (PlaceTiles.cpp).
     BlockRaisedB,
     BlockLoweredB,
+    // An open doorway's floor through a wall gap, its jamb on one side, and
+    // the wall's top over it, clear below (PlaceTiles.cpp).
+    DoorwayW,
+    DoorwayE,
+    DoorwayN,
+    DoorwayS,
+    WallTop,
 };
+
+// A run of tile numbers a program's rules give one role.
+struct TileRole {
+    int first, last;
+    TileKind kind;
+};
+// The role of v among roles: false when none holds it.
+template <std::size_t N> bool roleIn(const TileRole (&roles)[N], int v, TileKind& kind) {
+    for (const TileRole& r : roles)
+        if (v >= r.first && v <= r.last) {
+            kind = r.kind;
+            return true;
+        }
+    return false;
+}
 
 struct EdgeWall {
     char edge;    // 'L', 'R', 'T', 'B'

@@ -378,7 +378,8 @@ void tile(Raster& r, int x, int y, int value, TileKind kind) {
     default:
         break;
     }
-    if (kind == TileKind::Lintel) return; // clear below its beam: no grid edge
+    // Clear below its beam: no grid edge.
+    if (kind == TileKind::Lintel || kind == TileKind::WallTop) return;
     // Top and left edge darker, so the grid of a map reads as tiles.
     r.fill(x, y, 16, 1, darker(base));
     r.fill(x, y, 1, 16, darker(base));

@@ -6,6 +6,7 @@ namespace {
 
 const Rgb kFloor{196, 176, 136};
 const Rgb kStone{120, 112, 108};
+const Rgb kWallStone{96, 88, 84}, kWallLight{144, 136, 128};
 const Rgb kDark{40, 32, 28};
 const Rgb kWood{150, 96, 44};
 const Rgb kGold{240, 208, 64};
@@ -13,6 +14,20 @@ const Rgb kFlame{252, 160, 40};
 // The two colours of the colour blocks: the top and the side of a raised one.
 const Rgb kBlockA{210, 80, 80}, kBlockASide{120, 40, 40};
 const Rgb kBlockB{80, 120, 220}, kBlockBSide{40, 56, 120};
+
+// A doorway's jamb: a strip of wall on one side of the floor, lit on its
+// face towards the gap.
+struct Jamb {
+    TileKind kind;
+    int x, y, w, h;     // the strip
+    int fx, fy, fw, fh; // its lit face
+};
+const Jamb kJambs[] = {
+    {TileKind::DoorwayW, 0, 0, 4, 16, 4, 0, 1, 16},
+    {TileKind::DoorwayE, 12, 0, 4, 16, 11, 0, 1, 16},
+    {TileKind::DoorwayN, 0, 0, 16, 4, 0, 4, 16, 1},
+    {TileKind::DoorwayS, 0, 12, 16, 4, 0, 11, 16, 1},
+};
 
 void block(Raster& r, int x, int y, bool raised, Rgb top, Rgb side) {
     if (!raised) {
@@ -32,6 +47,10 @@ bool placeBase(TileKind kind, Rgb& base) {
     case TileKind::Lock:
         base = kStone;
         return true;
+    case TileKind::DoorwayW:
+    case TileKind::DoorwayE:
+    case TileKind::DoorwayN:
+    case TileKind::DoorwayS:
     case TileKind::SwitchDown:
     case TileKind::StarSwitch:
     case TileKind::PadOff:
@@ -45,6 +64,9 @@ bool placeBase(TileKind kind, Rgb& base) {
     case TileKind::Cracked:
     case TileKind::Lintel:
         base = kStone;
+        return true;
+    case TileKind::WallTop:
+        base = kWallStone;
         return true;
     case TileKind::BlockRaised:
     case TileKind::BlockRaisedB:
@@ -118,6 +140,22 @@ void drawPlaceFigure(Raster& r, int x, int y, TileKind kind) {
         r.line(x + 3, y + 1, x + 8, y + 7, kDark);
         r.line(x + 8, y + 7, x + 5, y + 14, kDark);
         r.line(x + 8, y + 7, x + 13, y + 10, kDark);
+        break;
+    case TileKind::DoorwayW:
+    case TileKind::DoorwayE:
+    case TileKind::DoorwayN:
+    case TileKind::DoorwayS:
+        for (const Jamb& j : kJambs)
+            if (j.kind == kind) {
+                r.fill(x + j.x, y + j.y, j.w, j.h, kWallStone);
+                r.fill(x + j.fx, y + j.fy, j.fw, j.fh, kWallLight);
+            }
+        break;
+    case TileKind::WallTop: // the wall's top over a doorway, clear below
+        r.clear(x, y + 8, 16, 8, kKey);
+        r.fill(x, y, 16, 1, kWallLight);
+        r.fill(x, y + 7, 16, 1, kDark);
+        r.fill(x + 7, y + 1, 1, 6, kDark);
         break;
     case TileKind::Lintel: // the hero walks under it
         r.clear(x, y, 16, 16, kKey);

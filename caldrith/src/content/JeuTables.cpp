@@ -30,6 +30,15 @@ ClasseZone classeDeZone(int zone) {
     return Z_MAISON;
 }
 
+Table<PorteMaison> portesMaison() {
+    static const PorteMaison kPortesMaison[] = {
+        {610, 611, {602, 603}, {0, 0}},
+        {705, 706, {711, 712}, {0, 0}},
+        {918, 919, {925, 926}, {923, 924}},
+    };
+    return tableOf(kPortesMaison);
+}
+
 Table<int> tuilesPanneaux() {
     return tableOf(kPanneaux);
 }

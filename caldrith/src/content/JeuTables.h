@@ -27,6 +27,18 @@ constexpr int kModeLogo = 2;
 // Ground tiles that the hero reads facing up.
 Table<int> tuilesPanneaux();
 
+// A house door's left half (two tiles), the pictures it opens to: the door's
+// row, and the row above when the door is tall.
+struct PorteMaison {
+    int gauche, droite;
+    int ouverte[2];
+    int dessus[2];
+};
+Table<PorteMaison> portesMaison();
+
+// In a dungeon a switch may lie under a pot: its ground, pressed and not.
+constexpr int kSolPresse = 1760, kSolInterrupteur = 1759;
+
 // The chest game of a house: a chest at every (x, y) of xs by ys (world
 // pixels), its content at every cell of cx by cy; the empty chest's keeper
 // message and text, the prize's keeper message, heart piece and item.

@@ -101,6 +101,18 @@ struct Marche {
 };
 Table<Marche> marches();
 
+// Zone 9's way down to the castle, and the castle's way out.
+constexpr int kTuilePassageChamp = 932, kTuileSortieChateau = 2267;
+// A castle stair: its tile, whether it goes up, and the move to its landing;
+// an up stair's move of dx kTrajetSelonHaut depends on its room's top.
+constexpr int kTrajetSelonHaut = 0;
+struct MarcheChateau {
+    int tuile;
+    bool monte;
+    int dx, dy;
+};
+Table<MarcheChateau> marchesChateau();
+
 // Where the maps put a pair of stairs: the up tile at cell (10, 6) of screen
 // (colonne, ligne), the down tile where the up move lands, a row lower.
 struct PaireMarches {

@@ -207,6 +207,15 @@ Table<Marche> marches() {
     return tableOf(kMarches);
 }
 
+Table<MarcheChateau> marchesChateau() {
+    static const MarcheChateau kMarchesChateau[] = {
+        {2379, true, kTrajetSelonHaut, 0},
+        {2273, false, 1280, -480},
+        {2385, false, 320, 480},
+    };
+    return tableOf(kMarchesChateau);
+}
+
 Table<PaireMarches> pairesMarches() {
     return tableOf(kPaires);
 }

@@ -126,6 +126,16 @@ class CarteDuMonde : public EcrivainCarte {
     Monde& m;
 };
 
+// The jamb of ground cell k of a block l wide and h high: a doorway two wide
+// has one each side; a wider one, through a wall two thick between rooms
+// side by side, above and below its middle columns.
+char coteDe(int k, int l, int h) {
+    if (l == 2) return k % 2 ? 'E' : 'W';
+    const int rang = k / l, colonne = k % l;
+    if (colonne == 0 || colonne == l - 1) return 0;
+    return rang == 0 ? 'N' : rang == h - 1 ? 'S' : 0;
+}
+
 const int DERNIER_DEHORS = 11;
 
 } // namespace
@@ -163,6 +173,29 @@ BlocPassage blocFerme(int i, int j, int kind) {
     default:
         return {i, j - 2, i + 1, j + 1, 2 * i + 1, 2 * j - 3, 2 * i + 2, 2 * j + 2};
     }
+}
+
+std::vector<TuilePassage> tuilesPassages() {
+    std::vector<TuilePassage> v;
+    for (const auto& m : kMurOuvert)
+        for (int k = 0; k < 4; k++)
+            v.push_back({m[k], PartiePassage::Seuil, coteDe(k, 2, 2)});
+    for (int r = 0; r < 3; r++)
+        for (int t : {MARCHES_GAUCHE, MARCHES_MILIEU, MARCHES_DROITE})
+            v.push_back({t + MARCHES_PAS * r, PartiePassage::Marche, 0});
+    v.push_back({AIR_VIDE, PartiePassage::Vide, 0});
+    for (const Tuiles& t : TUILES) {
+        const Forme* f = formeDe(t.kind);
+        for (int k = 0; k < f->solL * f->solH; k++)
+            v.push_back({t.sol[k], PartiePassage::Seuil, coteDe(k, f->solL, f->solH)});
+        for (int k = 0; k < t.nbAir; k++)
+            v.push_back({t.air[k], PartiePassage::Dessus, k < f->airL ? 'N' : '\0'});
+    }
+    for (const TuilePropre& p : TUILES_PROPRES) {
+        const Forme* f = formeDe(p.kind);
+        v.push_back({p.tuile, PartiePassage::Seuil, coteDe(p.k, f->solL, f->solH)});
+    }
+    return v;
 }
 
 void ecritPassage(Monde& m, int zone, int i, int j, int kind) {

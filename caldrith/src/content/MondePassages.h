@@ -6,6 +6,8 @@
 // The world writes them when something opens; the data set generator writes
 // the same forms, so a map's doors are where and what the code opens.
 
+#include <vector>
+
 // Where a passage is written: the world's map, or a map being generated.
 class EcrivainCarte {
   public:
@@ -36,5 +38,18 @@ struct BlocPassage {
     int qx0, qy0, qx1, qy1;
 };
 BlocPassage blocFerme(int i, int j, int kind);
+
+// What a tile of an open passage shows, for the data set's pictures of it:
+// the doorway's floor with its jamb on side cote ('W', 'E', 'N', 'S', or 0
+// for none), the wall's top over the doorway (its top row 'N', the rows
+// under it 0), a step of the hammer's staircase, or nothing drawn.
+enum class PartiePassage { Seuil, Dessus, Marche, Vide };
+struct TuilePassage {
+    int tuile;
+    PartiePassage partie;
+    char cote;
+};
+// Every tile that `ecritPassage` writes, in any zone.
+std::vector<TuilePassage> tuilesPassages();
 
 #endif

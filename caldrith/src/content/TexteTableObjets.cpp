@@ -24,7 +24,7 @@ const LigneTexte kLignes[] = {
         .nombre(quartsRestants()),
     // Signposts.
     T(11, "N: Valdoria Castle*S: Fennick Village*E: Valdoria Field"),
-    T(12, "Temple of the Woods*Go in only with a brave heart."),
+    T(12, "Forest Temple*Go in only with a brave heart."),
     T(13, "Fennick Village*N: Valdoria Field"),
     T(14, "N: Harrowpeak*W: Valdoria Forest*E: Lake Elunde"),
     T(15, "W: Fennick Village*E: Sandari Village"),
@@ -35,7 +35,7 @@ const LigneTexte kLignes[] = {
     T(20, "Harrowpeak*Loose rocks. Climb at your own risk."),
     T(21, "Sandari Village*W: Valdoria Field"),
     T(22, "E: Shellcrag*W: Sandari Village"),
-    T(23, "Temple of the Sands*Those who enter leave their footprints."),
+    T(23, "Desert Temple*Those who enter leave their footprints."),
     T(24, "Shellcrag*The sea beyond is closed to all."),
     T(25, "N: the graveyard*S: Sandari Village"),
     T(26, "Valdoria Castle*By order of the king: keep out."),
@@ -47,15 +47,15 @@ const LigneTexte kLignes[] = {
     T(51, "Valdoria Field*E: Lake Elunde*W: Fennick Village"),
     T(52, "Desert map*You are here. So is the sand. Everywhere."),
     T(54, "Graveyard*Let the dead rest."),
-    T(55, "Temple of the Lake*Its halls lie under the water."),
-    T(56, "Temple of the Peak*The steps go up. And up."),
-    T(57, "Temple of the Rock*Bring light: it is dark inside."),
-    T(58, "Temple of the Graves*The spirits watch the door."),
+    T(55, "Water Temple*Its halls lie under the water."),
+    T(56, "Mountain Temple*The steps go up. And up."),
+    T(57, "Dark Temple*Bring light: it is dark inside."),
+    T(58, "Fire Temple*The stones are warm here."),
     T(61, "N: Shellcrag*S: Lake Elunde"),
     T(62, "E: Harrowpeak*W: Valdoria Castle"),
     T(63, "Fennick Village*Home sweet home."),
     T(64, "Sandari Village*Keep the sand out of the houses."),
-    T(65, "Temple of the Frost*Mind your step: the floor is ice. It is also cold."),
+    T(65, "Ice Temple*Mind your step: the floor is ice. It is also cold."),
     T(66, "N: Valdoria Castle*Only the brave go farther."),
     // Dungeon finds.
     T(67, "You find the map of the dungeon!!!*Press SELECT to look at it."),
@@ -95,19 +95,19 @@ const LigneTexte kLignes[] = {
     T(224, "I am the fairy of this spring. Take the pendant of Vireth, you will need it."),
     // Dungeon titles.
     T(206, "                   Level 1:                    **"
-           "               Temple of the Woods             "),
+           "                 Forest Temple                 "),
     T(207, "                   Level 2:                    **"
-           "               Temple of the Sands             "),
+           "                 Water Temple                  "),
     T(208, "                   Level 3:                    **"
-           "               Temple of the Lake              "),
+           "                Mountain Temple                "),
     T(209, "                   Level 4:                    **"
-           "               Temple of the Peak              "),
+           "                 Desert Temple                 "),
     T(210, "                   Level 5:                    **"
-           "               Temple of the Rock              "),
+           "                  Dark Temple                  "),
     T(211, "                   Level 6:                    **"
-           "               Temple of the Graves            "),
+           "                  Fire Temple                  "),
     T(212, "                   Level 7:                    **"
-           "               Temple of the Frost             "),
+           "                  Ice Temple                   "),
     T(213, "                   Level ?:                    **"
            "                 Hidden Temple                 "),
     T(214, "                  Last Level:                  **"

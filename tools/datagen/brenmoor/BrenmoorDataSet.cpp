@@ -76,11 +76,6 @@ struct Arrival {
 const Arrival kInnerArrivals[] = {{27, 472, 2120}, {45, 472, 8}};
 
 // What the tiles the maps use, or the program writes, look like.
-struct TileRole {
-    int first, last;
-    TileKind kind;
-};
-
 const TileRole kTileRoles[] = {
     {0, 0, TileKind::Floor},          {213, 213, TileKind::Wall},
     {kHerbe, kHerbe, TileKind::Grass}, {kArbre, kArbre, TileKind::Tree},
@@ -103,8 +98,8 @@ const TileRole kTileRoles[] = {
 };
 
 TileKind brenmoorTileKind(int v) {
-    for (const TileRole& r : kTileRoles)
-        if (v >= r.first && v <= r.last) return r.kind;
+    TileKind k;
+    if (roleIn(kTileRoles, v, k)) return k;
     for (const Escalier& e : escaliers())
         if (v == e.tuileHaut || v == e.tuileBas) return TileKind::Stairs;
     // The dungeons' doors and cracks, by the tiles their rows name, so that a

@@ -9,11 +9,6 @@
 
 namespace {
 
-struct TileRole {
-    int first, last;
-    TileKind kind;
-};
-
 // What a lifted thing leaves; the plants, cut, and the hole under a bush; the
 // hole of zone 5's lifting puzzle; the star switches and the pad.
 const TileRole kRoles[] = {
@@ -41,8 +36,8 @@ TileKind brenmoorTerrainRole(int v) {
     // Signs first: some of them are lifted too.
     if (isPanneau(v)) return TileKind::Sign;
     if (const Soulevable* s = soulevable(v)) return kPoids[std::clamp(s->force, 0, 2)];
-    for (const TileRole& r : kRoles)
-        if (v >= r.first && v <= r.last) return r.kind;
+    TileKind k;
+    if (roleIn(kRoles, v, k)) return k;
     for (const PorteMaison& p : portesMaison()) {
         if (v == p.tuile) return TileKind::DoorShut;
         if (v == p.ouverte1 || v == p.ouverte2) return TileKind::DoorOpen;

@@ -42,6 +42,9 @@ void drawSevenCrystals(Raster& r, int cx, int cy, int spread, int size, int ligh
 // The enemies' sheets, one per kind (CaldrithEnnemis.cpp).
 void addCaldrithEnnemis(std::vector<Picture>& v);
 
+// What each tile its maps and rules write looks like (CaldrithTileRoles.cpp).
+TileKind caldrithTileKind(int v);
+
 // The ground tiles that its maps are laid out from.
 struct CaldrithTiles {
     static constexpr int kSol = 0, kMur = 213, kPorte = 214, kEau = 28;

@@ -38,37 +38,6 @@ struct Arrival {
 };
 const Arrival kArrivals[] = {{21, 86, 24}, {20, 1432, 136}};
 
-struct TileRole {
-    int first, last;
-    TileKind kind;
-};
-
-const TileRole kTileRoles[] = {
-    {CaldrithTiles::kSol, CaldrithTiles::kSol, TileKind::Floor},
-    {CaldrithTiles::kMur, CaldrithTiles::kMur, TileKind::Wall},
-    {CaldrithTiles::kPorte, CaldrithTiles::kPorte, TileKind::DoorOpen},
-    {CaldrithTiles::kEau, CaldrithTiles::kEau, TileKind::Pond},
-    {CaldrithTiles::kHerbe, CaldrithTiles::kHerbe, TileKind::Grass},
-    {CaldrithTiles::kArbre, CaldrithTiles::kArbre, TileKind::Tree},
-    {CaldrithTiles::kRocher, CaldrithTiles::kRocher, TileKind::Rock},
-    {30, 32, TileKind::Stone},       {33, 34, TileKind::Sign},
-    {35, 35, TileKind::Stone},       {36, 36, TileKind::Sign},
-    {37, 37, TileKind::HeavyStone},  {303, 303, TileKind::Chest},
-    {304, 304, TileKind::ChestOpen}, {1345, 1346, TileKind::BlockLowered},
-    {1347, 1348, TileKind::BlockRaised}, {2435, 2435, TileKind::Sign},
-    {2437, 2437, TileKind::Sign},    {2439, 2439, TileKind::Sign},
-};
-
-TileKind caldrithTileKind(int v) {
-    for (const TileRole& r : kTileRoles)
-        if (v >= r.first && v <= r.last) return r.kind;
-    for (const Marche& m : marches())
-        if (v == m.tuile) return TileKind::Stairs;
-    TileKind k;
-    if (caldrithEventTile(v, k)) return k;
-    return TileKind::Plain;
-}
-
 // Sounds drawn as noise rather than a tone: falls, blasts, flames, blows,
 // splashes, breaking and bushes.
 const std::initializer_list<int> kNoisySounds = {12, 16, 27, 29, 30, 31, 36, 38};

@@ -7,6 +7,8 @@
 #include "Audio.h"
 #include "BinaryFile.h"
 #include "CarteTables.h"
+#include "JeuPortes.h"
+#include "JeuTables.h"
 #include "JeuEvents.h"
 #include "Lieux.h"
 #include "MondeBlocs.h"
@@ -19,6 +21,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -64,10 +67,8 @@ class Ouvreur_ : public EcrivainCarte {
     Carte& c;
 };
 
-const Carte& carteDe(int zone) {
-    static std::map<int, Carte> cartes;
-    auto it = cartes.find(zone);
-    if (it != cartes.end()) return it->second;
+// The zone's map as generated, and the tiles of its upper layer.
+Carte carteLue(int zone, std::vector<int>* air = nullptr) {
     std::vector<uint8_t> bytes;
     readWholeFile(runPath("data/map/carte" + std::to_string(zone) + ".map"), bytes);
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
@@ -79,6 +80,18 @@ const Carte& carteDe(int zone) {
         c.ground.push_back(g);
         c.walk.push_back(q[0]);
     }
+    int n, i, j, v;
+    in >> n;
+    for (int k = 0; air && k < n && in >> i >> j >> v; k++)
+        air->push_back(v);
+    return c;
+}
+
+const Carte& carteDe(int zone) {
+    static std::map<int, Carte> cartes;
+    auto it = cartes.find(zone);
+    if (it != cartes.end()) return it->second;
+    Carte c = carteLue(zone);
     // Behind the passages that bombs, keys and the hammer open lie places
     // the hero reaches: the maps are judged with all of them open.
     Ouvreur_ o(c);
@@ -311,9 +324,148 @@ TEST(CaldrithMaps, TilesOfARoleAreLegible) {
                  {1172, TileKind::Stairs},     {1876, TileKind::Stairs},
                  {2, TileKind::Grass},         {3, TileKind::Tree},
                  {4, TileKind::Rock},
+                 // zone 12's passages: a door's floor and the wall's top
+                 // over it, its locks, its boss door and its cracked walls
+                 {1071, TileKind::DoorwayW},   {1072, TileKind::DoorwayE},
+                 {1163, TileKind::DoorwayN},   {1165, TileKind::DoorwayS},
+                 {1083, TileKind::Floor},      {1164, TileKind::Floor},
+                 {1156, TileKind::WallTop},    {1152, TileKind::Open},
+                 {1132, TileKind::Lock},       {1141, TileKind::Lock},
+                 {1170, TileKind::DoorShut},   {1092, TileKind::Cracked},
+                 {1099, TileKind::Cracked},    {2388, TileKind::Cracked},
+                 {532, TileKind::Cracked},
+                 // outdoors: the blown wall's gap, the hammer's stones and stairs
+                 {534, TileKind::DoorwayW},    {537, TileKind::DoorwayE},
+                 {960, TileKind::Cracked},     {972, TileKind::Stairs},
+                 {999, TileKind::Open},
+                 // the castle's stairs and way out, zone 9's way down
+                 {2379, TileKind::Stairs},     {2273, TileKind::Stairs},
+                 {2267, TileKind::Stairs},     {932, TileKind::Stairs},
+                 {2327, TileKind::DoorwayW},   {2416, TileKind::Lock},
+                 {1894, TileKind::Cracked},    {1997, TileKind::Pit},
+                 {1759, TileKind::Switch},     {1760, TileKind::SwitchDown},
+                 {1455, TileKind::Torch},      {1181, TileKind::TorchLit},
+                 {610, TileKind::DoorShut},    {602, TileKind::DoorOpen},
+                 {923, TileKind::DoorTop},
                  {5, TileKind::Plain}};
     for (const auto& c : cases)
         EXPECT_EQ(kCaldrith.tileKind(c.tile), c.kind) << c.tile;
+}
+
+// Every tile a rule of the game writes, and every tile the maps hold on their
+// ground and upper layers, is drawn as what it is: none is left a stand-in
+// patch.
+TEST(CaldrithMaps, NoTileTheRulesOrTheMapsWriteIsAStandIn) {
+    std::map<int, std::string> tuiles; // tile, where it comes from
+    auto ajoute = [&](int v, const std::string& d) {
+        if (v > 0) tuiles.emplace(v, d);
+    };
+    for (const TuilePassage& t : tuilesPassages())
+        ajoute(t.tuile, "passage");
+    for (const Fissure& f : fissures())
+        for (int v : f.tuiles)
+            ajoute(v, "crack");
+    for (const Verrou& r : verrous())
+        for (int v : r.tuiles)
+            ajoute(v, "lock");
+    for (int k = 0; k < kNbPierres; k++)
+        ajoute(kPierreMarches + k, "hammer's stone");
+    for (int v : {kSolFissure, kBlocCle, kSolBlocCle, kSolPresse, kSolInterrupteur,
+                  kTuilePassageChamp, kTuileSortieChateau, kTorcheAllumee, kTorcheEteinte,
+                  kBloc1345Bas, kBloc1346Haut})
+        ajoute(v, "rule");
+    for (int v : kTrou)
+        ajoute(v, "hole");
+    for (const EvenementSalle& e : evenementsSalles()) {
+        ajoute(e.tuile, "room event");
+        for (int k = 0; e.effet == E_ENFERME && k < 4; k++)
+            ajoute(e.ferme + k, "boss room's door");
+    }
+    for (const PorteFermante& p : portesFermantes())
+        for (const auto& rangee : p.forme.tuiles)
+            for (int v : rangee)
+                ajoute(v, "shutting door");
+    for (const Marche& m : marches())
+        ajoute(m.tuile, "stairs");
+    for (const MarcheChateau& m : marchesChateau())
+        ajoute(m.tuile, "castle stairs");
+    for (const PorteMaison& p : portesMaison())
+        for (int v : {p.gauche, p.droite, p.ouverte[0], p.ouverte[1], p.dessus[0], p.dessus[1]})
+            ajoute(v, "house door");
+    for (int zone = 1; zone <= 44; zone++) {
+        std::vector<int> air;
+        for (int v : carteLue(zone, &air).ground)
+            ajoute(v, "ground of zone " + std::to_string(zone));
+        for (int v : air)
+            ajoute(v, "upper layer of zone " + std::to_string(zone));
+    }
+    EXPECT_GT(tuiles.size(), 300u);
+    for (const auto& [v, d] : tuiles)
+        EXPECT_NE(kCaldrith.tileKind(v), TileKind::Plain) << v << " (" << d << ")";
+}
+
+// The list the pictures are drawn from holds every tile a passage's open
+// form writes, on the ground and above it, the castle's door that opens on
+// every load among them.
+TEST(CaldrithMaps, EveryTileAnOpenPassageWritesIsListed) {
+    struct Releve : EcrivainCarte {
+        std::set<int> tuiles;
+        void setMap(int, int, int v) override { tuiles.insert(v); }
+        void setAir(int, int, int v) override { tuiles.insert(v); }
+        void setMurs(int, int, int) override {}
+        void setValeur(int, int, int t, int air, int, int) override {
+            tuiles.insert(t);
+            if (air >= 0) tuiles.insert(air);
+        }
+    };
+    Releve r;
+    for (const PassageCorrige& p : passagesCorriges())
+        ecritPassage(r, p.zone, p.o.i, p.o.j, p.o.kind);
+    ecritPassage(r, 20, 149, 30, 0);
+    std::set<int> liste;
+    for (const TuilePassage& t : tuilesPassages())
+        liste.insert(t.tuile);
+    EXPECT_GT(r.tuiles.size(), 100u);
+    for (int v : r.tuiles)
+        EXPECT_TRUE(liste.count(v)) << v;
+    EXPECT_TRUE(r.tuiles.count(2327));
+}
+
+// An open dungeon doorway's jambs stand where its block meets the wall: the
+// cell beyond each jamb, on the map with the doorway shut, is solid.
+TEST(CaldrithMaps, EveryOpenDoorwaysJambsMeetItsWall) {
+    struct Releve : EcrivainCarte {
+        std::vector<std::array<int, 3>> sol;
+        void setMap(int i, int j, int v) override { sol.push_back({i, j, v}); }
+        void setAir(int, int, int) override {}
+        void setMurs(int, int, int) override {}
+        void setValeur(int, int, int, int, int, int) override {}
+    };
+    const struct {
+        TileKind kind;
+        int di, dj;
+    } jambages[] = {{TileKind::DoorwayW, -1, 0}, {TileKind::DoorwayE, 1, 0},
+                    {TileKind::DoorwayN, 0, -1}, {TileKind::DoorwayS, 0, 1}};
+    int n = 0;
+    for (const PassageCorrige& p : passagesCorriges()) {
+        if (p.zone < 12 || p.par == Ouvreur::PorteBoss) continue;
+        Releve r;
+        ecritPassage(r, p.zone, p.o.i, p.o.j, p.o.kind);
+        std::set<std::pair<int, int>> bloc;
+        for (const auto& c : r.sol)
+            bloc.insert({c[0], c[1]});
+        const Carte c = carteLue(p.zone); // the doorway shut, as generated
+        for (const auto& cell : r.sol)
+            for (const auto& jb : jambages) {
+                if (kCaldrith.tileKind(cell[2]) != jb.kind) continue;
+                const int i = cell[0] + jb.di, j = cell[1] + jb.dj;
+                if (bloc.count({i, j})) continue;
+                EXPECT_FALSE(c.libre(i, j)) << p.zone << " " << p.o.i << "," << p.o.j << " cell "
+                                            << cell[0] << "," << cell[1];
+                n++;
+            }
+    }
+    EXPECT_GT(n, 100);
 }
 
 // On every map each walkable cell is reached from every other.
