@@ -5,9 +5,11 @@
 #include "LedgerKit.h"
 #include "Objet.h"
 #include "Pnj.h"
+#include "Programme.h"
 #include "Statut.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +24,7 @@ enum Geste {
     PARLE,   // talks to the character whose text is cible
     LIT,     // opens the chest whose content is cible, the first from column x on
     ATTEND,  // waits, playing frames, until someone speaks (or the progress moves)
+    MARCHE,  // steps on (cible, choix) through the exits' test
     RAMASSE, // picks up what lies at his feet
     COMBAT,  // the last blow to every living boss of the zone, or of kind cible
     ARRIVE,  // arrives in the zone at (x, y); nothing more
@@ -81,6 +84,11 @@ struct Partie {
         jeu.setNewY(y);
         jeu.finZone();
         kit.attendArrivee();
+        // The enemies on the way are not the story: the hero arrives whole,
+        // out of any pose a blow left him in.
+        h().setVie(h().getVieMax());
+        for (int n = 0; n < 100 && h().getTypeAnim() > kAnimMarche; n++)
+            frame();
     }
     Pnj* pnj(int message) {
         for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
@@ -104,7 +112,8 @@ struct Partie {
         Pnj* p = pnj(message);
         if (!p) return false;
         const SDL_Rect* b = p->getZoneBase()->getZone();
-        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
+        // From just below the character's box, the hero's own clear of it.
+        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h - 1);
         return true;
     }
     // The cell whose content is c, in the screens from column x0 on, or false.
@@ -149,7 +158,7 @@ struct Partie {
     }
     void ferme(int choix) {
         kit.ferme([choix](const Texte& t) { return !choix || t.getId() == choix; },
-                  [this] { return mode() == 11; }, 11);
+                  [] { return false; }, 11);
     }
 };
 
@@ -216,6 +225,86 @@ template <int I> void cristal(Partie& p) {
     EXPECT_EQ(mot(s, 4), p.jeu.getZone());
 }
 
+// The book: the chest stays open after a reload.
+void livre(Partie& p) {
+    EXPECT_EQ(p.h().hasObjet(9), 1);
+    revient(p);
+}
+void passe(Partie& p) {
+    EXPECT_TRUE(p.pnj(181));
+}
+void garde(Partie& p) {
+    EXPECT_TRUE(p.pnj(39));
+}
+// The princess follows: she moves, with the follower's behaviour.
+void suit(Partie& p) {
+    Pnj* s = p.pnj(89);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->getImmo());
+    EXPECT_EQ(s->getTypeIA(), 5);
+}
+
+// Close enough to talk she only faces the hero: he steps back down, with
+// the arrow key, for her to follow.
+void recule(Partie& p) {
+    for (int n = 0; n < 24; n++)
+        p.kit.marche({SDLK_DOWN}), p.h().setVie(p.h().getVieMax());
+    p.kit.tient({});
+}
+// Pnj::suit: within 128 pixels of the hero the follower counts as close.
+void pres(Partie& p) {
+    Pnj* s = p.pnj(89);
+    ASSERT_TRUE(s);
+    EXPECT_LE(std::abs(s->getX() - p.h().getX()), 128);
+    EXPECT_LE(std::abs(s->getY() - p.h().getY()), 128);
+}
+// On the plain she waits by the way down, and the way is still shut.
+void escorte(Partie& p) {
+    EXPECT_TRUE(p.pnj(90));
+    EXPECT_NE(p.kit.sol(64, 20), 923);
+}
+void tenu(Partie& p) {
+    EXPECT_TRUE(p.h().getImmo());
+}
+// Her walk ends by the passage: the hero free, she gone, the 2 x 2 block
+// open. Nothing keeps those cells: a reload shows the map's own, and the
+// way down is the zone's exit, whatever the cells show.
+void passage(Partie& p) {
+    EXPECT_FALSE(p.h().getImmo());
+    EXPECT_FALSE(p.pnj(90));
+    const int tuiles[4] = {923, 924, 925, 926};
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(p.kit.sol(64 + k % 2, 20 + k / 2), tuiles[k]) << k;
+}
+void versThornbrand(Partie& p) {
+    versObjet(p, 12);
+}
+void thornbrand(Partie& p) {
+    EXPECT_EQ(p.h().getEpee(), 5);
+}
+void chateau(Partie& p) {
+    EXPECT_EQ(p.jeu.getZone(), 20);
+}
+// The ending's last page: the results; the game saved at home, where the
+// slot starts again, with full life; the best time in the system file.
+void fin(Partie& p) {
+    EXPECT_EQ(p.mode(), 14);
+    EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
+    const std::vector<unsigned char> s = slot(p);
+    EXPECT_EQ(s.size(), 7072u);
+    EXPECT_EQ(mot(s, 4), 21);
+    EXPECT_EQ(mot(s, 8), 86);
+    EXPECT_EQ(mot(s, 12), 24);
+    EXPECT_GT(p.world.keyboard->getTemps(), 0);
+    const std::vector<unsigned char> systeme = p.world.dir.read("data/save/system.dat");
+    EXPECT_EQ(mot(systeme, 8), p.world.keyboard->getTemps());
+    p.jeu.init(1);
+    EXPECT_EQ(p.jeu.getZone(), 21);
+    EXPECT_EQ(p.h().getX(), 86);
+    EXPECT_EQ(p.h().getY(), 24);
+    EXPECT_EQ(p.h().getAvancement(), 7);
+}
+
 const Etape ETAPES[] = {
     {"the village chief's briefing", 32, 152, 200, PARLE, 133, 0, 144, 1, nullptr, briefe},
     {"the arms dealer's discount", 31, 152, 200, PARLE, 132, 0, 132, 2, nullptr, remise},
@@ -233,6 +322,21 @@ const Etape ETAPES[] = {
     {"the sixth crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<5>},
     {"the seventh dungeon's boss", 18, 2364, 340, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
     {"the seventh crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<6>},
+    {"the book of ancient texts", 23, 480, 760, LIT, 98, 0, 98, 2, nullptr, livre},
+    {"the spirit chief lets the hero cross", 41, 152, 200, PARLE, 179, 0, 179, 3, nullptr, passe},
+    {"the graveyard's guard lets him by", 6, 472, 520, PARLE, 38, 0, 38, 4, nullptr, garde},
+    {"the princess freed in the castle", 20, 2392, 360, PARLE, 87, 0, 87, 5, nullptr, suit},
+    {"the princess close behind the hero", 0, 0, 0, ATTEND, 0, 0, 0, 6, recule, pres},
+    // The castle's way out to the plain (its stair tiles) is not on the
+    // generated maps: the ledger takes the hero where that stair leads.
+    {"out of the castle with the princess", 9, 1256, 256, ARRIVE, 0, 0, 0, 6, nullptr, escorte},
+    {"the princess asks the hero to follow her", 0, 0, 0, PARLE, 90, 0, 90, 6, nullptr, tenu},
+    {"the princess opens the sealed passage", 0, 0, 0, ATTEND, 0, 0, 0, 7, nullptr, passage},
+    {"the Thornbrand's guardian", 19, 444, 820, COMBAT, 45, 0, 0, 7},
+    {"the Thornbrand", 0, 0, 0, RAMASSE, 0, 0, 86, 7, versThornbrand, thornbrand},
+    {"down the passage into the castle", 9, 1040, 360, MARCHE, 1032, 310, 0, 7, nullptr, chateau},
+    {"Morkan falls", 20, 764, 1300, COMBAT, 50, 0, 0, 7, nullptr, sansJauge},
+    {"the Aethercrown and the ending", 0, 0, 0, RAMASSE, 0, 0, 223, 7, versRelique, fin},
 };
 
 TEST(StoryLedger, ANewGamePlayedToTheEnd) {
@@ -259,13 +363,22 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.litEn(x + 8, y + 12);
             break;
         }
+        case MARCHE:
+            p.h().setX(e.cible);
+            p.h().setY(e.choix);
+            p.m().detRegion(p.jeu.getZone());
+            p.jeu.testFin();
+            p.kit.attendArrivee();
+            break;
         case RAMASSE:
             p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
             break;
         case ATTEND:
             for (int n = 0;
-                 n < 1500 && !p.jeu.getText() && (e.texte || p.h().getAvancement() == a0); n++)
+                 n < 1500 && !p.jeu.getText() && (e.texte || p.h().getAvancement() == a0); n++) {
+                p.h().setVie(p.h().getVieMax());
                 p.frame();
+            }
             break;
         case COMBAT:
             EXPECT_GT(p.combat(e.cible), 0) << "no boss here";
@@ -276,7 +389,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         if (e.geste == PARLE || e.geste == LIT || e.geste == RAMASSE) {
             ASSERT_TRUE(p.jeu.getText() || p.kit.enRoute()) << "nothing opens";
         }
-        p.ferme(e.choix);
+        p.ferme(e.geste == MARCHE ? 0 : e.choix);
         if (e.texte) {
             EXPECT_EQ(p.kit.dernier, e.texte);
         }
@@ -284,7 +397,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         if (e.verifie) e.verifie(p);
         if (::testing::Test::HasFatalFailure()) return;
     }
-    for (int a = 0; a <= 2; a++)
+    for (int a = 0; a <= 7; a++)
         EXPECT_TRUE(p.kit.vus.count(a)) << "the progress never was " << a;
 }
 
