@@ -197,6 +197,22 @@ void remise(Partie& p) {
     revient(p);
     EXPECT_EQ(p.m().contenuValue(17 * 16, 4 * 16), 126);
 }
+// The rubies come from the grass and the pots on the way.
+void rubis(Partie& p) {
+    p.h().setRubis(60);
+}
+// The bow for 50, the purse as the question said, the shelf emptied.
+void arc(Partie& p) {
+    EXPECT_EQ(p.h().getRubis() + p.h().getBoostRubis(), 10);
+    EXPECT_EQ(p.h().hasObjet(0), 2);
+    EXPECT_EQ(p.m().contenuValue(17 * 16, 4 * 16), 0);
+}
+// The key, its chest's flag, the chest still open after a reload.
+void cle(Partie& p) {
+    EXPECT_EQ(p.h().getCle(0, 3), 1);
+    EXPECT_TRUE(p.h().getCoffre(1, 0));
+    revient(p);
+}
 void versObjet(Partie& p, int type) {
     for (Objet* o = p.jeu.getObjets()->getSuivant(); o; o = o->getSuivant())
         if (o->getType() == type && o->getVie() > 0) {
@@ -308,6 +324,8 @@ void fin(Partie& p) {
 const Etape ETAPES[] = {
     {"the village chief's briefing", 32, 152, 200, PARLE, 133, 0, 144, 1, nullptr, briefe},
     {"the arms dealer's discount", 31, 152, 200, PARLE, 132, 0, 132, 2, nullptr, remise},
+    {"the bow at the chief's price", 0, 272, 0, LIT, 126, 126, 130, 2, rubis, arc},
+    {"a small key of the first dungeon", 12, 960, 0, LIT, 70, 0, 70, 2, nullptr, cle},
     {"the first dungeon's boss", 12, 1888, 100, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
     {"the first crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<0>},
     {"the second dungeon's boss", 13, 1104, 1060, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
