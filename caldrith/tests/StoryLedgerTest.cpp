@@ -239,6 +239,12 @@ template <int I> void cristal(Partie& p) {
     const std::vector<unsigned char> s = slot(p);
     EXPECT_EQ(s.size(), 7072u);
     EXPECT_EQ(mot(s, 4), p.jeu.getZone());
+    // A reload brings the boss back no more. (Its room's door opens as the
+    // hero walks in, which a reload in place does not do: no cells compared.)
+    p.entre(p.jeu.getZone(), p.h().getX(), p.h().getY());
+    p.ferme(0);
+    for (Ennemi* e = p.jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
+        EXPECT_FALSE(e->isBoss() && e->getVie() > 0) << "kind " << e->getEnnId();
 }
 
 // The book: the chest stays open after a reload.
@@ -291,12 +297,30 @@ void passage(Partie& p) {
     const int tuiles[4] = {923, 924, 925, 926};
     for (int k = 0; k < 4; k++)
         EXPECT_EQ(p.kit.sol(64 + k % 2, 20 + k / 2), tuiles[k]) << k;
+    // Gone, she says nothing where she stood.
+    for (Pnj* q = p.jeu.getPnj()->getSuivant(); q; q = q->getSuivant()) {
+        if (q->getMessage() != 90) continue;
+        EXPECT_EQ(q->getVie(), 0);
+        const SDL_Rect* b = q->getZoneBase()->getZone();
+        p.litEn(q->getX() + b->x + b->w / 2, q->getY() + b->y + b->h - 1);
+        EXPECT_FALSE(p.jeu.getText());
+    }
 }
 void versThornbrand(Partie& p) {
     versObjet(p, 12);
 }
 void thornbrand(Partie& p) {
     EXPECT_EQ(p.h().getEpee(), 5);
+}
+// Her healing is pending life for the hero's step to add.
+void blesse(Partie& p) {
+    p.h().setVie(2);
+}
+void soigne(Partie& p) {
+    EXPECT_GE(p.h().getVie() + p.h().getBoostVie(), p.h().getVieMax());
+    for (int n = 0; n < 600 && p.h().getBoostVie() > 0; n++)
+        p.frame();
+    EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
 }
 void chateau(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 20);
@@ -352,6 +376,7 @@ const Etape ETAPES[] = {
     {"the princess opens the sealed passage", 0, 0, 0, ATTEND, 0, 0, 0, 7, nullptr, passage},
     {"the Thornbrand's guardian", 19, 444, 820, COMBAT, 45, 0, 0, 7},
     {"the Thornbrand", 0, 0, 0, RAMASSE, 0, 0, 86, 7, versThornbrand, thornbrand},
+    {"the princess heals the hero", 20, 792, 1600, PARLE, 92, 0, 92, 7, blesse, soigne},
     {"down the passage into the castle", 9, 1040, 360, MARCHE, 1032, 310, 0, 7, nullptr, chateau},
     {"Morkan falls", 20, 764, 1300, COMBAT, 50, 0, 0, 7, nullptr, sansJauge},
     {"the Aethercrown and the ending", 0, 0, 0, RAMASSE, 0, 0, 223, 7, versRelique, fin},
