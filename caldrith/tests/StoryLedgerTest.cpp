@@ -322,8 +322,10 @@ void soigne(Partie& p) {
         p.frame();
     EXPECT_EQ(p.h().getVie(), p.h().getVieMax());
 }
+// The passage leads to the castle's hall where the princess waits.
 void chateau(Partie& p) {
     EXPECT_EQ(p.jeu.getZone(), 20);
+    EXPECT_TRUE(p.pnj(92));
 }
 // The ending's last page: the results; the game saved at home, where the
 // slot starts again, with full life; the best time in the system file.
@@ -376,8 +378,8 @@ const Etape ETAPES[] = {
     {"the princess opens the sealed passage", 0, 0, 0, ATTEND, 0, 0, 0, 7, nullptr, passage},
     {"the Thornbrand's guardian", 19, 444, 820, COMBAT, 45, 0, 0, 7},
     {"the Thornbrand", 0, 0, 0, RAMASSE, 0, 0, 86, 7, versThornbrand, thornbrand},
-    {"the princess heals the hero", 20, 792, 1600, PARLE, 92, 0, 92, 7, blesse, soigne},
     {"down the passage into the castle", 9, 1040, 360, MARCHE, 1032, 310, 0, 7, nullptr, chateau},
+    {"the princess heals the hero", 0, 0, 0, PARLE, 92, 0, 92, 7, blesse, soigne},
     {"Morkan falls", 20, 764, 1300, COMBAT, 50, 0, 0, 7, nullptr, sansJauge},
     {"the Aethercrown and the ending", 0, 0, 0, RAMASSE, 0, 0, 223, 7, versRelique, fin},
 };
