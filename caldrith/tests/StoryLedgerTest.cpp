@@ -236,6 +236,9 @@ void sansJauge(Partie& p) {
 template <int I> void cristal(Partie& p) {
     EXPECT_TRUE(p.h().hasCristal(I));
     EXPECT_EQ(p.h().nbCristaux(), I + 1);
+    // Each crystal is also a heart vessel: one heart more.
+    EXPECT_EQ(p.h().getCoeur(I), 1);
+    EXPECT_EQ(p.h().getVieMax(), 6 + 2 * (I + 1));
     const std::vector<unsigned char> s = slot(p);
     EXPECT_EQ(s.size(), 7072u);
     EXPECT_EQ(mot(s, 4), p.jeu.getZone());
@@ -309,8 +312,11 @@ void passage(Partie& p) {
 void versThornbrand(Partie& p) {
     versObjet(p, 12);
 }
+// The legendary sword comes with the last heart vessel.
 void thornbrand(Partie& p) {
     EXPECT_EQ(p.h().getEpee(), 5);
+    EXPECT_EQ(p.h().getCoeur(7), 1);
+    EXPECT_EQ(p.h().getVieMax(), 22);
 }
 // Her healing is pending life for the hero's step to add.
 void blesse(Partie& p) {
