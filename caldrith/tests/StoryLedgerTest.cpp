@@ -213,6 +213,12 @@ void cle(Partie& p) {
     EXPECT_TRUE(p.h().getCoffre(1, 0));
     revient(p);
 }
+// The map, the compass and the boss key of the first dungeon, each chest
+// still open after a reload.
+template <int K> void plan(Partie& p) {
+    EXPECT_EQ(p.h().getCle(0, K), 1);
+    revient(p);
+}
 void versObjet(Partie& p, int type) {
     for (Objet* o = p.jeu.getObjets()->getSuivant(); o; o = o->getSuivant())
         if (o->getType() == type && o->getVie() > 0) {
@@ -358,6 +364,9 @@ const Etape ETAPES[] = {
     {"the arms dealer's discount", 31, 152, 200, PARLE, 132, 0, 132, 2, nullptr, remise},
     {"the bow at the chief's price", 0, 272, 0, LIT, 126, 126, 130, 2, rubis, arc},
     {"a small key of the first dungeon", 12, 960, 0, LIT, 70, 0, 70, 2, nullptr, cle},
+    {"the first dungeon's map", 0, 0, 0, LIT, 67, 0, 67, 2, nullptr, plan<0>},
+    {"the first dungeon's compass", 0, 0, 0, LIT, 68, 0, 68, 2, nullptr, plan<1>},
+    {"the first dungeon's boss key", 0, 0, 0, LIT, 69, 0, 69, 2, nullptr, plan<2>},
     {"the first dungeon's boss", 12, 1888, 100, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
     {"the first crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<0>},
     {"the second dungeon's boss", 13, 1104, 1060, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
