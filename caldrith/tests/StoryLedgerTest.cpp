@@ -256,6 +256,20 @@ template <int I> void cristal(Partie& p) {
         EXPECT_FALSE(e->isBoss() && e->getVie() > 0) << "kind " << e->getEnnId();
 }
 
+// The slot written by the last crystal's question, loaded as the menu would:
+// the zone it was saved in, the story and what was found on the way.
+void charge(Partie& p) {
+    p.jeu.init(1);
+    p.kit.attendArrivee();
+    EXPECT_EQ(p.jeu.getZone(), 18);
+    EXPECT_EQ(p.h().getAvancement(), 2);
+    EXPECT_EQ(p.h().nbCristaux(), 7);
+    EXPECT_EQ(p.h().getVieMax(), 20);
+    EXPECT_EQ(p.h().hasObjet(0), 2);
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(p.h().getCle(0, k), 1) << k;
+    EXPECT_TRUE(p.h().getCoffre(1, 0));
+}
 // The book: the chest stays open after a reload.
 void livre(Partie& p) {
     EXPECT_EQ(p.h().hasObjet(9), 1);
@@ -381,6 +395,7 @@ const Etape ETAPES[] = {
     {"the sixth crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<5>},
     {"the seventh dungeon's boss", 18, 2364, 340, COMBAT, 0, 0, 0, 2, nullptr, sansJauge},
     {"the seventh crystal, saved", 0, 0, 0, RAMASSE, 0, 225, 227, 2, versCristal, cristal<6>},
+    {"the game loaded where it was saved", 0, 0, 0, ARRIVE, 0, 0, 0, 2, nullptr, charge},
     {"the book of ancient texts", 23, 480, 760, LIT, 98, 0, 98, 2, nullptr, livre},
     {"the spirit chief lets the hero cross", 41, 152, 200, PARLE, 179, 0, 179, 3, nullptr, passe},
     {"the graveyard's guard lets him by", 6, 472, 520, PARLE, 38, 0, 38, 4, nullptr, garde},
