@@ -4,11 +4,15 @@
 #include "CaldrithWorld.h"
 #include "ChoixTexte.h"
 #include "JeuTables.h"
+#include "Monde.h"
+#include "MondePopulation.h"
+#include "ObjetGenres.h"
 #include "Joueur.h"
 #include "Programme.h"
 #include "Texte.h"
 #include "TexteMontants.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -313,4 +317,45 @@ TEST_F(Textes, EveryIdTheGameOpensHasAPage) {
             }
         }
     }
+}
+
+// What the world opens: every character's text and every offer and content
+// cell of the zones' rows, the texts of the pickups, and on the generated
+// maps of a new game every sign's and every closed chest's content.
+TEST(TexteRenvois, EveryIdTheWorldOpensHasAPage) {
+    std::set<int> ids;
+    for (Table<Ligne> t : {lignesDehors(), lignesDonjons()})
+        for (const Ligne& l : t)
+            if ((l.acteur == PNJ || l.acteur == ETAL || l.acteur == CONTENU) && l.n != 0)
+                ids.insert(l.n);
+    for (int type = 0; type < 64; type++)
+        if (const GenreObjet* g = genreObjet(type))
+            if (g->texte) ids.insert(g->texte);
+    EXPECT_GT(ids.size(), 50u);
+    for (int id : ids)
+        EXPECT_FALSE(sansPage(id)) << id;
+
+    CaldrithWorld w;
+    std::filesystem::create_directories("data");
+    std::filesystem::create_symlink(std::filesystem::path(CALDRITH_RUN_DIR) / "data" / "map",
+                                    "data/map");
+    w.jeu.init(1);
+    const Table<int> t = tuilesPanneaux();
+    const std::set<int> panneaux(t.begin(), t.end());
+    int lus = 0;
+    for (int zone = 1; zone <= 44; zone++) {
+        w.jeu.setZone(zone);
+        Monde& m = *w.jeu.getMonde();
+        m.changeZone(zone);
+        for (int x = 0; x < m.getLargeur(); x += 16)
+            for (int y = 0; y < m.getHauteur(); y += 16) {
+                const int c = m.contenuValue(x, y), sol = m.motifValue(x, y);
+                const bool coffre = sol == kCoffreFerme && c != kCoffreVide && c != kCoffrePrix;
+                if (c == 0 || !(coffre || panneaux.count(sol))) continue;
+                lus++;
+                EXPECT_FALSE(sansPage(c)) << "zone " << zone << " cell " << x / 16 << ","
+                                          << y / 16 << ": " << c;
+            }
+    }
+    EXPECT_GT(lus, 10) << lus;
 }

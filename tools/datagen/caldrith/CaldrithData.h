@@ -54,6 +54,8 @@ struct CaldrithTiles {
 // The boxes of the actors that have places of their own in a zone
 // (CaldrithPopulation.cpp).
 std::vector<Box> caldrithActorBoxes(const ZoneMap& z);
+// And the counters under the shop's goods.
+void addCaldrithCounters(ZoneMap& z);
 
 // Draws the zone's rooms, doors, exits and stairs of the table of places over
 // its map (CaldrithPlaces.cpp).

@@ -158,6 +158,7 @@ std::vector<ZoneMap> caldrithMaps() {
                     if (a.zone == zone) z.arrivals.push_back(Point{a.x, a.y});
             }
             z.actors = caldrithActorBoxes(z);
+            addCaldrithCounters(z);
             z.places = [](MapLayers& l, const ZoneMap& m, const MapTiles& t) {
                 drawCaldrithPlaces(l, m, t);
                 drawCaldrithEvents(l, m, t);

@@ -17,3 +17,13 @@ std::vector<Box> caldrithActorBoxes(const ZoneMap& z) {
             v.push_back(Box{p.x, p.y, std::min(cote, z.w - p.x), std::min(cote, z.h - p.y)});
     return v;
 }
+
+// The counter under each shop good: a solid sign cell, its offer read from
+// the floor below it.
+void addCaldrithCounters(ZoneMap& z) {
+    const int comptoir = 2435;
+    for (const PlaceFixe& p : placesFixes())
+        if (p.zone == z.zone && p.acteur == ETAL)
+            z.special.push_back(
+                SpecialCell{p.x / 16, (p.y + kSousEtal) / 16, comptoir, 1, 0, 0});
+}

@@ -10,10 +10,12 @@
 #include "JeuPortes.h"
 #include "JeuTables.h"
 #include "JeuEvents.h"
+#include "JeuTables.h"
 #include "Lieux.h"
 #include "MondeBlocs.h"
 #include "MondeCorrections.h"
 #include "MondePassages.h"
+#include "MondePopulation.h"
 #include "MondeTables.h"
 #include "Programme.h"
 
@@ -238,6 +240,24 @@ TEST(CaldrithMaps, EveryRoomOfSeveralScreensIsOneWalkableFloor) {
 
 // Every outdoor door lies at its cells with the door tile, on free ground, and
 // its landing point is free ground of its target.
+// The shop's goods lie on a counter whose offer the hero reads facing up
+// from the free floor below it; every good has one.
+TEST(CaldrithMaps, EveryShopGoodHasACounterReadFromBelow) {
+    const Table<int> t = tuilesPanneaux();
+    const std::set<int> panneaux(t.begin(), t.end());
+    int etals = 0;
+    for (const PlaceFixe& p : placesFixes()) {
+        if (p.acteur != ETAL) continue;
+        etals++;
+        const Carte& c = carteDe(p.zone);
+        const int cx = p.x / 16, cy = (p.y + kSousEtal) / 16;
+        EXPECT_TRUE(panneaux.count(c.motif(cx, cy))) << p.zone << " " << p.x << "," << p.y;
+        EXPECT_FALSE(c.libre(cx, cy)) << p.zone << " " << p.x << "," << p.y;
+        EXPECT_TRUE(c.libre(cx, cy + 1)) << p.zone << " " << p.x << "," << p.y;
+    }
+    EXPECT_GT(etals, 0);
+}
+
 TEST(CaldrithMaps, EveryDoorLiesAtItsCellsAndLandsOnFreeGround) {
     ASSERT_EQ(portes().count, 42);
     for (const Porte& p : portes()) {
