@@ -343,8 +343,8 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
             Monde::litCarte(in, carte, largeur, hauteur);
             w.entre(zone, histoire);
             auto verifie = [&](auto* a, const std::string& qui) {
-                // Until the kinds' boxes come: the placement point and a 16 by 16 box.
-                const int x = a->getX(), y = a->getY(), wd = 16, ht = 16;
+                // The box its kind gives it.
+                const int x = a->getX(), y = a->getY(), wd = a->getW(), ht = a->getH();
                 // Outdoors, at home and in the houses the room is the whole map.
                 const ClasseZone classe = classeDeZone(zone);
                 const Rect s = classe == Z_DONJON || classe == Z_GROTTE
