@@ -57,6 +57,7 @@ const TileRole kTileRoles[] = {
     {304, 304, TileKind::ChestOpen}, {1345, 1346, TileKind::BlockLowered},
     {1347, 1348, TileKind::BlockRaised}, {2435, 2435, TileKind::Sign},
     {2437, 2437, TileKind::Sign},    {2439, 2439, TileKind::Sign},
+    {932, 932, TileKind::Stairs},    {2267, 2267, TileKind::Stairs}, // the field's way to the castle
 };
 
 TileKind caldrithTileKind(int v) {
