@@ -5,6 +5,7 @@
 
 #include "Caisse.h"
 #include "Ennemi.h"
+#include "JeuEvents.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Lieux.h"
@@ -342,9 +343,17 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
             std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
             Monde::litCarte(in, carte, largeur, hauteur);
             w.entre(zone, histoire);
+            // A shop's ware rests on the counter read from below it.
+            auto comptoir = [&](int qx, int qy) {
+                for (const PlaceFixe& p : placesFixes())
+                    if (p.zone == zone && p.acteur == ETAL && qx / 2 == p.x / 16 &&
+                        qy / 2 == (p.y + kSousEtal) / 16)
+                        return true;
+                return false;
+            };
             auto verifie = [&](auto* a, const std::string& qui) {
-                // Until the kinds' boxes come: the placement point and a 16 by 16 box.
-                const int x = a->getX(), y = a->getY(), wd = 16, ht = 16;
+                // The box its kind gives it.
+                const int x = a->getX(), y = a->getY(), wd = a->getW(), ht = a->getH();
                 // Outdoors, at home and in the houses the room is the whole map.
                 const ClasseZone classe = classeDeZone(zone);
                 const Rect s = classe == Z_DONJON || classe == Z_GROTTE
@@ -356,7 +365,7 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
                     << ou;
                 for (int qx = x / 8; qx <= (x + wd - 1) / 8; qx++)
                     for (int qy = y / 8; qy <= (y + ht - 1) / 8; qy++)
-                        EXPECT_EQ(carte.mur.get(qx, qy), 0) << ou;
+                        if (!comptoir(qx, qy)) EXPECT_EQ(carte.mur.get(qx, qy), 0) << ou;
             };
             auto toutes = [&](const char* l, auto* tete) {
                 for (auto* a : liste(tete))
@@ -367,5 +376,51 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
             toutes("P", w.jeu.getPnj());
             toutes("O", w.jeu.getObjets());
             toutes("C", w.jeu.getCaisses());
+        }
+}
+
+TEST(MondePopulation, WhichEnemyKindsAWeaponCanBeat) {
+    const struct {
+        int kind;
+        bool blessable;
+    } cas[] = {
+        {1, true},   // hurt by every weapon
+        {11, true},  // immune while it lies in wait, then the hammer hurts it
+        {12, true},  // only pushed until the last sword; a crushing block strikes it
+        {16, true},  // only a shot sent back hurts it
+        {29, true},  // only fire
+        {50, true},  // the final boss
+        {17, false}, // immune, never wakes
+        {20, false}, // the colour switch flips the blocks
+        {36, false}, {49, false}, {51, false}, {0, false}, {53, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(kindBlessable(c.kind), c.blessable) << "kind " << c.kind;
+    int w = 0, h = 0;
+    EXPECT_TRUE(boiteDeKind(45, w, h));
+    EXPECT_EQ(w, 66);
+    EXPECT_EQ(h, 76);
+    EXPECT_FALSE(boiteDeKind(53, w, h));
+}
+
+// A room that opens once its enemies are beaten never holds one that no
+// weapon beats (one at most where a single enemy may stay).
+TEST(MondePopulation, EveryRoomToClearCanBeCleared) {
+    for (const char* histoire : {"", TOUT})
+        for (int zone = 12; zone <= 23; zone++) {
+            Peuple w;
+            w.entre(zone, histoire);
+            for (const EvenementSalle& e : evenementsSalles()) {
+                if (e.zone != zone || (e.garde != G_NETTOYEE && e.garde != G_AU_PLUS_UN)) continue;
+                int restants = 0;
+                for (Ennemi* a : liste(w.jeu.getEnnemi())) {
+                    const Rect s = salleDe(zone, a->getX() / 320 * 320, a->getY() / 240 * 240);
+                    if (s.gauche < e.gaucheMin || s.gauche > e.gaucheMax || s.haut != e.haut) continue;
+                    if (!kindBlessable(a->getEnnId())) restants++;
+                }
+                EXPECT_LE(restants, e.garde == G_AU_PLUS_UN ? 1 : 0)
+                    << "zone " << zone << " '" << histoire << "' room " << e.gaucheMin << ","
+                    << e.haut;
+            }
         }
 }

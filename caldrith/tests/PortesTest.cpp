@@ -304,3 +304,33 @@ TEST(RunFolder, ABombsBlastBreaksTheCrackedFloor) {
     }
     EXPECT_TRUE(w.heros()->getCoffre(w.groupe(kZoneSolFissure), kDrapeauSolFissure));
 }
+
+// The field's way down to the castle and the castle's stair back out are on
+// the maps, one step from where each other lands the hero.
+TEST(RunFolder, TheFieldAndTheCastleAreJoinedByTheirStairs) {
+    const struct {
+        int zone, avance, x, y, cible;
+    } cas[] = {
+        {9, 7, 1256, 256, 20}, // the field's way down, once the princess has opened it
+        {9, 0, 1256, 256, 20},
+        {20, 7, 1432, 136, 9}, // the castle's stair out
+        {20, 6, 1432, 136, 9}, // with the princess close behind
+    };
+    for (const auto& c : cas) {
+        Cartes w;
+        w.heros()->setAvancement(c.avance);
+        w.va(c.zone, c.x, c.y);
+        for (int k = 0; k < 40 && !w.jeu.getTransition(); k++)
+            w.frame({SDLK_UP});
+        EXPECT_TRUE(w.jeu.getTransition()) << "zone " << c.zone << " at progress " << c.avance;
+        EXPECT_EQ(w.jeu.getNewZone(), c.cible) << "zone " << c.zone;
+    }
+    // At progress 6 the field's tile holds the hero back while the princess waits.
+    Cartes w;
+    w.heros()->setAvancement(6);
+    w.va(9, 1256, 256);
+    for (int k = 0; k < 40; k++)
+        w.frame({SDLK_UP});
+    EXPECT_FALSE(w.jeu.getTransition());
+    EXPECT_GE(w.heros()->getY(), 236);
+}

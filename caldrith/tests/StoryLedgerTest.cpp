@@ -401,8 +401,9 @@ const Etape ETAPES[] = {
     {"the graveyard's guard lets him by", 6, 472, 520, PARLE, 38, 0, 38, 4, nullptr, garde},
     {"the princess freed in the castle", 20, 2392, 360, PARLE, 87, 0, 87, 5, nullptr, suit},
     {"the princess close behind the hero", 0, 0, 0, ATTEND, 0, 0, 0, 6, recule, pres},
-    // The castle's way out to the plain (its stair tiles) is not on the
-    // generated maps: the ledger takes the hero where that stair leads.
+    // The castle's stair out to the plain lies rooms away from the hall: the
+    // ledger takes the hero where it leads (the stair itself is walked by
+    // RunFolder.TheFieldAndTheCastleAreJoinedByTheirStairs).
     {"out of the castle with the princess", 9, 1256, 256, ARRIVE, 0, 0, 0, 6, nullptr, escorte},
     {"the princess asks the hero to follow her", 0, 0, 0, PARLE, 90, 0, 90, 6, nullptr, tenu},
     {"the princess opens the sealed passage", 0, 0, 0, ATTEND, 0, 0, 0, 7, nullptr, passage},

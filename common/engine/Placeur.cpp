@@ -69,6 +69,24 @@ bool Placeur::placeMarquee(int w, int h, int& x, int& y) {
     return false;
 }
 
+bool Placeur::placeHors(int w, int h, int& x, int& y, const std::set<Case>& evitees) {
+    const size_t n = salles.size();
+    auto evitee = [&](size_t k) { return evitees.count({salles[k].gauche, salles[k].haut}) > 0; };
+    for (size_t t = 0; t < n; t++) {
+        const size_t k = (tourMarque + t) % n;
+        if (!marquees[k] || evitee(k) || !dansSalle(k, w, h, x, y)) continue;
+        tourMarque = (k + 1) % n;
+        return true;
+    }
+    for (size_t t = 0; t < n; t++) {
+        const size_t k = (tour + t) % n;
+        if (evitee(k) || !dansSalle(k, w, h, x, y)) continue;
+        tour = (k + 1) % n;
+        return true;
+    }
+    return false;
+}
+
 bool Placeur::ecran(int& x, int& y) {
     while (dernier > 0) {
         const Salle& s = salles[--dernier];

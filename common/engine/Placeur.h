@@ -39,6 +39,8 @@ class Placeur {
     void marque();
     // As place, in the marked rooms only (none marked: false).
     bool placeMarquee(int w, int h, int& x, int& y);
+    // As placeMarquee, else as place, in neither case in a room of evitees.
+    bool placeHors(int w, int h, int& x, int& y, const std::set<Case>& evitees);
     // A plain one-screen room from the end of the round: its top-left
     // corner, 16 pixels above it.
     bool ecran(int& x, int& y);

@@ -81,11 +81,13 @@ int cases(int pixels) {
     return std::max(Placeur::CASE, (pixels + CELLULE - 1) / CELLULE);
 }
 
-bool placeDe(Placeur& p, const Ligne& l, int& x, int& y) {
+bool placeDe(Placeur& p, const Ligne& l, int& x, int& y, const std::set<Placeur::Case>& aNettoyer) {
     int w = Placeur::CASE, h = Placeur::CASE;
     int kw = 0, kh = 0;
     if (ennemiDeFoule(l) && boiteDeKind(l.kind, kw, kh)) w = cases(kw), h = cases(kh);
-    if (imbattable(l)) {
+    if (imbattable(l) && !aNettoyer.empty()) {
+        if (!p.placeHors(w, h, x, y, aNettoyer)) return false;
+    } else if (imbattable(l)) {
         if (!p.placeMarquee(w, h, x, y) && !p.place(w, h, x, y, false)) return false;
     } else {
         if (!p.place(w, h, x, y, false)) return false;
@@ -141,7 +143,8 @@ std::vector<const Ligne*> lignesDe(int zone, std::initializer_list<Table<Ligne>>
 // The enemies no weapon beats are placed after all the others, so they find
 // their rooms. A placed row takes its boxes whether or not it is made.
 std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe, int solLibre,
-                                                     const std::vector<const Ligne*>& lignes) {
+                                                     const std::vector<const Ligne*>& lignes,
+                                                     const std::set<Placeur::Case>& aNettoyer) {
     Placeur p = placeur(m, salleDe, solLibre, lignes);
     std::vector<std::vector<std::pair<int, int>>> v(lignes.size());
     for (int passe = 0; passe < 2; passe++)
@@ -150,7 +153,7 @@ std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& sa
             if (!aUnePlace(l) || l.x != LIBRE || imbattable(l) != (passe == 1)) continue;
             for (int k = 0; k < l.nb; k++) {
                 int x = 0, y = 0;
-                if (!placeDe(p, l, x, y)) x = y = 0;
+                if (!placeDe(p, l, x, y, aNettoyer)) x = y = 0;
                 v[r].push_back({x, y});
             }
         }

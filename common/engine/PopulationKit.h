@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <functional>
+#include <set>
 #include <vector>
 
 class Jeu;
@@ -104,9 +105,12 @@ using SalleDe = std::function<Placeur::Salle(int x, int y)>;
 
 // The crowd's places, row by row and copy by copy (none for a row with
 // places of its own): the crowd keeps out of every room where an enemy or a
-// block has a place of its own, and stands on ground 0 or solLibre.
+// block has a place of its own, and stands on ground 0 or solLibre. The
+// enemies no weapon beats keep out of the rooms aNettoyer too (by top-left
+// corner), which open once their enemies are beaten.
 std::vector<std::vector<std::pair<int, int>>> places(Monde& m, const SalleDe& salleDe, int solLibre,
-                                                     const std::vector<const Ligne*>& lignes);
+                                                     const std::vector<const Ligne*>& lignes,
+                                                     const std::set<Placeur::Case>& aNettoyer = {});
 
 // Makes the actors of the rows whose conditions hold, at their places;
 // garde is the persistent flag of the pieces of heart; propre makes the

@@ -4,12 +4,14 @@
 #include "MondePopulation.h"
 
 #include "Jeu.h"
+#include "JeuEvents.h"
 #include "JeuTables.h"
 #include "Joueur.h"
 #include "Lieux.h"
 #include "Monde.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -237,6 +239,21 @@ Placeur::Salle salleDePixel(int zone, int x, int y) {
     return Placeur::Salle{s.gauche, s.haut, s.droite, s.bas};
 }
 
+// The rooms that open once no enemy, or a single one, is left in them.
+std::set<Placeur::Case> sallesANettoyer(int zone, int largeur, int hauteur) {
+    std::set<Placeur::Case> v;
+    for (const EvenementSalle& e : evenementsSalles()) {
+        if (e.zone != zone || (e.garde != G_NETTOYEE && e.garde != G_AU_PLUS_UN)) continue;
+        for (int y = 0; y < hauteur; y += ECRAN_H)
+            for (int x = 0; x < largeur; x += ECRAN_W) {
+                const Placeur::Salle s = salleDePixel(zone, x, y);
+                if (s.gauche >= e.gaucheMin && s.gauche <= e.gaucheMax && s.haut == e.haut)
+                    v.insert({s.gauche, s.haut});
+            }
+    }
+    return v;
+}
+
 } // namespace
 
 Table<Ligne> lignesDehors() {
@@ -275,7 +292,8 @@ void Monde::initMatrice(int zone) {
     const auto lignes = population::lignesDe(zone, {lignesDehors(), lignesDonjons()});
     if (lignes.empty()) return;
     const auto placees = population::places(
-        *this, [zone](int x, int y) { return salleDePixel(zone, x, y); }, kSolHerbe, lignes);
+        *this, [zone](int x, int y) { return salleDePixel(zone, x, y); }, kSolHerbe, lignes,
+        sallesANettoyer(zone, getLargeur(), getHauteur()));
     // Outdoors a room reset never runs, so their pieces of heart need not stay.
     const int garde = classeDeZone(zone) == Z_DEHORS ? 0 : 1;
     population::peuple(*this, *jeu, *j, lignes, placees, garde,

@@ -24,6 +24,14 @@ void openRoom(MapLayers& l, const Rect& r, const MapTiles& t) {
             setGround(l, x, y, t.floor, 0);
 }
 
+// The way between the field and the castle: the field's tile one cell above
+// where the castle's stair lands the hero, the castle's stair one cell above
+// where the field's tile lands him, so neither landing sends him back.
+struct MarcheRecit {
+    int zone, tuile, x, y;
+};
+const MarcheRecit kMarchesRecit[] = {{9, 932, 1248, 240}, {20, 2267, 1424, 128}};
+
 } // namespace
 
 PlaceMarches placeMarches(const PaireMarches& p) {
@@ -75,4 +83,8 @@ void drawCaldrithPlaces(MapLayers& l, const ZoneMap& z, const MapTiles& t) {
         setGround(l, m.hautX, m.hautY, p.tuileHaut, 0);
         setGround(l, m.basX, m.basY, p.tuileBas, 0);
     }
+    for (const MarcheRecit& m : kMarchesRecit)
+        if (m.zone == z.zone)
+            for (int k = 0; k < 2; k++) // the hero's box takes two columns
+                setGround(l, m.x / 16 + k, m.y / 16, k == 0 ? m.tuile : z.outdoor ? t.grass : t.floor, 0);
 }
