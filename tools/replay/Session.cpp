@@ -73,14 +73,18 @@ bool writePlacedSlot(const std::string& path, int zone, int x, int y, const std:
     // in every program; a program that sends a saved hero home from some
     // zones (caldrith outside its dungeons) would not place him there.
     const int place[] = {zone, x, y, static_cast<int>(S)};
-    if (bytes.size() < 4 * (1 + std::size(place))) return false;
+    if (bytes.size() < 4 * (1 + std::size(place))) {
+        std::fprintf(stderr, "replay: %s's slot is too short to place a hero\n", kNomProgramme);
+        return false;
+    }
     for (size_t w = 0; w < std::size(place); w++)
         for (int i = 0; i < 4; i++)
             bytes[4 * (1 + w) + i] = static_cast<uint8_t>(static_cast<uint32_t>(place[w]) >> (8 * i));
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "replay: cannot write the slot file %s\n", path.c_str());
+    return ok;
 }
 
 // Start-up as main does it, but seeded and on the replay clock.
@@ -217,10 +221,8 @@ bool playReplay(const std::string& runDir, const Replay& replay, const std::stri
     }
     useHeadlessDrivers();
     if (replay.start == "place" &&
-        !writePlacedSlot(slot1, replay.zone, replay.x, replay.y, replay.kit)) {
-        std::fprintf(stderr, "replay: cannot write a slot file in %s\n", folder.path().c_str());
+        !writePlacedSlot(slot1, replay.zone, replay.x, replay.y, replay.kit))
         return false;
-    }
     Session session(replay.seed);
     session.watch = watch;
     if (replay.start != "title" && !session.enterPlay()) {

@@ -44,7 +44,8 @@ void useHeadlessDrivers();
 
 // Writes a slot file that puts the hero at (x, y) of the zone, with the
 // hero's own save code, holding what the program's kit gives him ("" for
-// nothing); false when the program has no such kit. Run inside a working folder.
+// nothing); false, said on stderr, when the program has no such kit or the
+// file cannot be written. Run inside a working folder.
 bool writePlacedSlot(const std::string& path, int zone, int x, int y,
                      const std::string& kit = "");
 
