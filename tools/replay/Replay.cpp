@@ -102,8 +102,7 @@ bool parseReplay(const std::string& text, Replay& out, std::string& error) {
             if (out.start == "place" && !(words >> out.zone >> out.x >> out.y))
                 return fail("place needs a zone, x and y");
             std::string more;
-            if (out.start == "place" && words >> more &&
-                (more != "kit" || !(words >> out.kit)))
+            if (out.start == "place" && words >> more && (more != "kit" || !(words >> out.kit)))
                 return fail("a place ends with kit and its name, or with nothing");
             if (out.start != "title" && out.start != "newgame" && out.start != "slot" &&
                 out.start != "place")

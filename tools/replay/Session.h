@@ -46,8 +46,7 @@ void useHeadlessDrivers();
 // hero's own save code, holding what the program's kit gives him ("" for
 // nothing); false, said on stderr, when the program has no such kit or the
 // file cannot be written. Run inside a working folder.
-bool writePlacedSlot(const std::string& path, int zone, int x, int y,
-                     const std::string& kit = "");
+bool writePlacedSlot(const std::string& path, int zone, int x, int y, const std::string& kit = "");
 
 // The game built as main builds it, on the replay clock with seeded draws,
 // stepped one frame at a time with given keys held.

@@ -65,14 +65,17 @@ struct Kit {
     int cles;
 };
 const Kit kKits[] = {
-    {"sword", 1, false, 0, 0}, {"key", 0, false, 0, 1},    {"bow", 1, true, 0, 2},
-    {"grapple", 1, true, 1, 2}, {"bombs", 1, true, 2, 2},  {"fire", 1, true, 3, 2},
-    {"ice", 1, true, 4, 2},    {"lantern", 1, true, 5, 2}, {"hammer", 1, true, 6, 2},
+    {"sword", 1, false, 0, 0},  {"key", 0, false, 0, 1},    {"bow", 1, true, 0, 2},
+    {"grapple", 1, true, 1, 2}, {"bombs", 1, true, 2, 2},   {"fire", 1, true, 3, 2},
+    {"ice", 1, true, 4, 2},     {"lantern", 1, true, 5, 2}, {"hammer", 1, true, 6, 2},
     {"gloves", 1, true, 8, 2},
 };
-// The items a full kit holds: bow, grapple, bombs, the two rods, lantern,
-// hammer, flippers, gloves.
-const int kObjetsKit[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+// The items a full kit holds, at the levels the game gives them first: the
+// bow (level 2, plain arrows), grapple, bombs, the two rods, lantern, hammer,
+// flippers, gloves.
+const struct {
+    int objet, niveau;
+} kObjetsKit[] = {{0, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}};
 const int kCleSimple = 3;
 
 } // namespace
@@ -83,8 +86,8 @@ bool equipHero(const std::string& kit, Joueur& hero) {
         if (kit != k.name) continue;
         if (k.epee) hero.setEpee(k.epee);
         if (k.objets) {
-            for (int i : kObjetsKit)
-                hero.trouveObjet(i, 1);
+            for (const auto& o : kObjetsKit)
+                hero.trouveObjet(o.objet, o.niveau);
             hero.setFleche(hero.getFlecheMax());
             hero.setBombe(hero.getBombeMax());
             hero.setMagie(hero.getMagieMax());
