@@ -70,6 +70,7 @@ std::string Replay::text() const {
     o << "start " << start;
     if (start == "slot") o << ' ' << slot;
     if (start == "place") o << ' ' << zone << ' ' << x << ' ' << y;
+    if (start == "place" && !kit.empty()) o << " kit " << kit;
     o << "\nseed " << seed << "\nevery " << every << '\n';
     for (const Run& r : runs) {
         o << r.frames;
@@ -100,6 +101,9 @@ bool parseReplay(const std::string& text, Replay& out, std::string& error) {
             if (out.start == "slot" && !(words >> out.slot)) return fail("slot needs a file");
             if (out.start == "place" && !(words >> out.zone >> out.x >> out.y))
                 return fail("place needs a zone, x and y");
+            std::string more;
+            if (out.start == "place" && words >> more && (more != "kit" || !(words >> out.kit)))
+                return fail("a place ends with kit and its name, or with nothing");
             if (out.start != "title" && out.start != "newgame" && out.start != "slot" &&
                 out.start != "place")
                 return fail("unknown start " + out.start);

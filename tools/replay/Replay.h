@@ -14,10 +14,12 @@ struct Replay {
         std::vector<SDLKey> keys;
     };
     // title (the program's start), newgame, slot <file> (relative to the
-    // replay), or place <zone> <x> <y> (a new hero standing there).
+    // replay), or place <zone> <x> <y> [kit <name>] (a new hero standing
+    // there, holding what the program's kit of that name gives him).
     std::string start = "title";
     std::string slot;
     int zone = 0, x = 0, y = 0;
+    std::string kit;
     unsigned seed = 1;
     int every = 50;
     std::vector<Run> runs;

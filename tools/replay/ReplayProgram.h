@@ -5,6 +5,7 @@
 #include <vector>
 
 struct GameObjects;
+class Joueur;
 
 // What the driver asks of the program it is built for. Each program answers in
 // its own folder beside this file (<program>/ReplayProgram.cpp); the run
@@ -16,6 +17,10 @@ struct SoakStart {
     const char* start;
 };
 const std::vector<SoakStart>& soakStarts();
+
+// Gives a placed hero what the named kit holds (items, ammunition, keys...);
+// "" gives nothing. False when the program has no kit of that name.
+bool equipHero(const std::string& kit, Joueur& hero);
 
 // The digest's fields that only this program has, between the hero's life and
 // the story's progress.

@@ -6,6 +6,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
+#include "Programme.h"
 #include "Random.h"
 #include "Shell.h"
 
@@ -54,7 +55,7 @@ void useHeadlessDrivers() {
     unsetenv("SDL_SOUNDFONTS");
 }
 
-bool writePlacedSlot(const std::string& path, int zone, int x, int y) {
+bool writePlacedSlot(const std::string& path, int zone, int x, int y, const std::string& kit) {
     std::unique_ptr<Jeu> jeu(new Jeu(nullptr));
     jeu->setZone(zone);
     // Slot 3 of a fresh folder: a new hero, as the slot screen would make.
@@ -63,19 +64,27 @@ bool writePlacedSlot(const std::string& path, int zone, int x, int y) {
     hero.setXDep(x);
     hero.setYDep(y);
     hero.setDirDep(S);
+    if (!equipHero(kit, hero)) {
+        std::fprintf(stderr, "replay: %s has no kit %s\n", kNomProgramme, kit.c_str());
+        return false;
+    }
     std::vector<uint8_t> bytes = hero.octetsSlot();
     // The slot's first five words are the time, the zone and the entry point
     // in every program; a program that sends a saved hero home from some
     // zones (caldrith outside its dungeons) would not place him there.
     const int place[] = {zone, x, y, static_cast<int>(S)};
-    if (bytes.size() < 4 * (1 + std::size(place))) return false;
+    if (bytes.size() < 4 * (1 + std::size(place))) {
+        std::fprintf(stderr, "replay: %s's slot is too short to place a hero\n", kNomProgramme);
+        return false;
+    }
     for (size_t w = 0; w < std::size(place); w++)
         for (int i = 0; i < 4; i++)
             bytes[4 * (1 + w) + i] = static_cast<uint8_t>(static_cast<uint32_t>(place[w]) >> (8 * i));
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "replay: cannot write the slot file %s\n", path.c_str());
+    return ok;
 }
 
 // Start-up as main does it, but seeded and on the replay clock.
@@ -122,6 +131,10 @@ bool Session::enterPlay(int maxFrames) {
 
 int Session::mode() const {
     return g.keyboard->getMode();
+}
+
+Joueur* Session::hero() const {
+    return g.jeu->getJoueur();
 }
 
 namespace {
@@ -207,10 +220,9 @@ bool playReplay(const std::string& runDir, const Replay& replay, const std::stri
         return false;
     }
     useHeadlessDrivers();
-    if (replay.start == "place" && !writePlacedSlot(slot1, replay.zone, replay.x, replay.y)) {
-        std::fprintf(stderr, "replay: cannot write a slot file in %s\n", folder.path().c_str());
+    if (replay.start == "place" &&
+        !writePlacedSlot(slot1, replay.zone, replay.x, replay.y, replay.kit))
         return false;
-    }
     Session session(replay.seed);
     session.watch = watch;
     if (replay.start != "title" && !session.enterPlay()) {
@@ -218,6 +230,9 @@ bool playReplay(const std::string& runDir, const Replay& replay, const std::stri
                      replay.start.c_str());
         return false;
     }
+    // Again on the hero in play: a slot does not hold all of a kit (the item
+    // in hand).
+    if (replay.start == "place" && session.hero()) equipHero(replay.kit, *session.hero());
     std::string last;
     for (const Replay::Run& run : replay.runs)
         for (int i = 0; i < run.frames && !session.ended(); i++) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct Replay;
+class Joueur;
 
 // A clock that moves only by the waits of the frame loop, so every frame of a
 // replay lasts 20 ms of game time whatever the machine.
@@ -42,8 +43,10 @@ class WorkFolder {
 void useHeadlessDrivers();
 
 // Writes a slot file that puts the hero at (x, y) of the zone, with the
-// hero's own save code. Run inside a working folder.
-bool writePlacedSlot(const std::string& path, int zone, int x, int y);
+// hero's own save code, holding what the program's kit gives him ("" for
+// nothing); false, said on stderr, when the program has no such kit or the
+// file cannot be written. Run inside a working folder.
+bool writePlacedSlot(const std::string& path, int zone, int x, int y, const std::string& kit = "");
 
 // The game built as main builds it, on the replay clock with seeded draws,
 // stepped one frame at a time with given keys held.
@@ -66,6 +69,7 @@ class Session {
     int frame() const { return frames; }
     bool ended() const { return quit; }
     int mode() const;
+    Joueur* hero() const;
     // frame, mode, zone, hero position, facing, animation, life, purses,
     // progress and a hash of the screen.
     std::string digest() const;

@@ -35,6 +35,11 @@ const std::vector<SoakStart>& soakStarts() {
     return starts;
 }
 
+// No kits: placed heroes start as a new game makes them.
+bool equipHero(const std::string& kit, Joueur&) {
+    return kit.empty();
+}
+
 // The money, the magic, and which text is open (0 for none).
 std::string programFields(const GameObjects& g) {
     Joueur* j = g.jeu->getJoueur();

@@ -146,3 +146,52 @@ TEST_F(ReplayDriver, APlacedStartStandsTheHeroThere) {
         EXPECT_NE(end.find(c.want), std::string::npos) << end;
     }
 }
+
+// A placed start may name a kit of the program: the hero holds what it gives
+// from the first frame, the item in hand fires on the item key; a kit the
+// program lacks, or a start line with other words after the place, is
+// refused before any frame runs.
+TEST_F(ReplayDriver, APlacedStartHoldsWhatItsKitGives) {
+    struct Kitted {
+        const char* driver;
+        const char* start;
+        const char* runs;
+        int status;
+        const char* want; // in the last line, or in the error
+    };
+    const Kitted cases[] = {
+        {REPLAY_CALDRITH, "place 1 472 584 kit bow", "5\n", 0,
+         " bombs 10 arrows 30 item 0 magic 32/32 "},
+        {REPLAY_CALDRITH, "place 1 472 584 kit bow", "2 x\n30\n", 0, " arrows 29 item 0 "},
+        {REPLAY_CALDRITH, "place 1 472 584 kit bombs", "2 x\n30\n", 0,
+         " bombs 9 arrows 30 item 2 "},
+        {REPLAY_CALDRITH, "place 1 472 584 kit sword", "5\n", 0, " bombs 0 arrows 0 item 0 "},
+        {REPLAY_CALDRITH, "place 1 472 584 kit crossbow", "5\n", 1, "caldrith has no kit crossbow"},
+        {REPLAY_TIDEMERE, "place 1 1232 480 kit bow", "5\n", 1, "tidemere has no kit bow"},
+        {REPLAY_BRENMOOR, "place 1 472 208 kit bow", "5\n", 1, "brenmoor has no kit bow"},
+        {REPLAY_CALDRITH, "place 1 472 584 bow", "5\n", 2, "a place ends with kit and its name"},
+        {REPLAY_CALDRITH, "place 1 472 584 kit", "5\n", 2, "a place ends with kit and its name"},
+    };
+    for (const Kitted& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " start " + c.start + " then " + c.runs);
+        const std::string file = (fs::path(dir) / "kit.replay").string();
+        std::ofstream(file) << "start " << c.start << "\nseed 1\n" << c.runs;
+        Output r = run(std::string(c.driver) + " " + file, c.status != 0);
+        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_NE((c.status == 0 ? lastLine(r.out) : r.out).find(c.want), std::string::npos)
+            << r.out;
+        if (c.status != 0) {
+            EXPECT_EQ(r.out.find("end frame"), std::string::npos) << r.out;
+        }
+    }
+}
+
+// Every start of caldrith's soak reaches play (a start that cannot, a kit
+// it lacks or a place it refuses, fails the soak at once).
+TEST_F(ReplayDriver, CaldrithsSoakRunsFromEveryStart) {
+    Output r = run(std::string(REPLAY_CALDRITH) + " --soak --frames 3 --seed 5 --out " + dir, true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("soak: start boss12: 3 frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("soak: start gloves20: 3 frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("soak: passed"), std::string::npos) << r.out;
+}

@@ -37,6 +37,11 @@ const std::vector<SoakStart>& soakStarts() {
     return starts;
 }
 
+// No kits: placed heroes start as a new game makes them.
+bool equipHero(const std::string& kit, Joueur&) {
+    return kit.empty();
+}
+
 // The three purses.
 std::string programFields(const GameObjects& g) {
     Joueur* j = g.jeu->getJoueur();
