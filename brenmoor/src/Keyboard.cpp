@@ -214,7 +214,7 @@ void Keyboard::pollObjet(const Uint8* keys) {
     // In demon form the other slots do nothing, yet the press is spent.
     itemLatch = 1;
     if (joueur->getVael() && slot != kSlotMasque) return;
-    const SlotObjet* s = slotObjet(slot);
+    const UsageObjet* s = slotObjet(slot);
     if (!s) return;
     bool ok = false;
     switch (s->besoin) {

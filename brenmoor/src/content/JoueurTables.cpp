@@ -256,7 +256,7 @@ int face(Direction d) {
     return dans(d, 4) ? d : S;
 }
 
-const SlotObjet SLOTS[] = {
+const UsageObjet SLOTS[] = {
     // slot, need, entry, effect, type
     {0, Besoin::OBJET, 0, EffetUsage::ANIMATION, 5},
     {1, Besoin::OBJET, 1, EffetUsage::ANIMATION, 6},
@@ -307,7 +307,7 @@ const LigneSpin* ligneSpin(int f, int frame) {
     return &SPINS[f][frame];
 }
 
-const SlotObjet* slotObjet(int slot) {
+const UsageObjet* slotObjet(int slot) {
     return dans(slot, static_cast<int>(sizeof SLOTS / sizeof SLOTS[0])) ? &SLOTS[slot] : nullptr;
 }
 

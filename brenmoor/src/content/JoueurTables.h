@@ -159,7 +159,7 @@ Decalage departLanterne(Direction d);
 // What the item key needs and does by menu slot.
 enum class Besoin { OBJET, BOMBES, MAGIE, BOUTEILLE, MASQUE };
 enum class EffetUsage { ANIMATION, INSTRUMENT, FORME };
-struct SlotObjet {
+struct UsageObjet {
     int slot;
     Besoin besoin;
     int objet; // inventory entry, or the bottle
@@ -167,7 +167,7 @@ struct SlotObjet {
     int anim;
 };
 // Null for a slot outside 0 to 11.
-const SlotObjet* slotObjet(int slot);
+const UsageObjet* slotObjet(int slot);
 constexpr int kSlotMasque = 8, kObjetMasque = 14, kMasqueDompte = 2;
 constexpr int kTexteMelodies = 16, kTexteRefusForme = 128;
 constexpr int kObjetBottes = 10, kObjetCarte = 11, kObjetEncyclopedie = 12;
