@@ -77,10 +77,6 @@ struct Partie {
     // A full load of the zone, as a door from elsewhere would do it.
     void entre(int zone, int x, int y) { kit.entre(zone, x, y); }
     Pnj* pnj(int message) { return kit.pnj(message); }
-    // Walking to the point from another room made that room his.
-    void litEn(int x, int y) {
-        kit.litEn(x, y, [this] { ferme(0); });
-    }
     bool parle(int message) {
         return kit.parle(message, false, [this] { ferme(0); });
     }
@@ -373,18 +369,12 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
             break;
-        case LIT: {
-            int x, y;
-            ASSERT_TRUE(p.kit.contenu(e.cible, e.x, x, y)) << "no chest holds " << e.cible;
-            p.litEn(x + 8, y + 12);
+        case LIT:
+            ASSERT_TRUE(p.kit.ouvre(e.cible, e.x, [&p] { p.ferme(0); }))
+                << "no chest holds " << e.cible;
             break;
-        }
         case MARCHE:
-            p.h().setX(e.x);
-            p.h().setY(e.y);
-            p.m().detRegion(p.jeu.getZone()); // the rooms on the way scrolled past
-            p.jeu.testFin();
-            p.kit.attendArrivee();
+            p.kit.marcheSur(e.x, e.y);
             break;
         case ENTRE:
             p.h().setX(e.x);
@@ -392,7 +382,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.m().detRegion(p.jeu.getZone());
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             // A step that ends on a text waits for it; the others for the progress.

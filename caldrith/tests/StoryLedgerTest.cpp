@@ -86,10 +86,6 @@ struct Partie {
             frame();
     }
     Pnj* pnj(int message) { return kit.pnj(message); }
-    // Walking to the point from another room made that room his.
-    void litEn(int x, int y) {
-        kit.litEn(x, y, [this] { ferme(0); });
-    }
     // From just below the character's box, the hero's own clear of it.
     bool parle(int message) {
         return kit.parle(message, true, [this] { ferme(0); });
@@ -363,21 +359,15 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
             break;
-        case LIT: {
-            int x, y;
-            ASSERT_TRUE(p.kit.contenu(e.cible, e.x, x, y)) << "no chest holds " << e.cible;
-            p.litEn(x + 8, y + 12);
+        case LIT:
+            ASSERT_TRUE(p.kit.ouvre(e.cible, e.x, [&p] { p.ferme(0); }))
+                << "no chest holds " << e.cible;
             break;
-        }
         case MARCHE:
-            p.h().setX(e.cible);
-            p.h().setY(e.choix);
-            p.m().detRegion(p.jeu.getZone());
-            p.jeu.testFin();
-            p.kit.attendArrivee();
+            p.kit.marcheSur(e.cible, e.choix);
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             for (int n = 0;

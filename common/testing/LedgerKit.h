@@ -132,6 +132,25 @@ class LedgerKit {
                 if (m().contenuValue(x, y) == c) return true;
         return false;
     }
+    // Opens the chest whose content is c, the first from column x0 on, from
+    // below it; false when none holds it.
+    bool ouvre(int c, int x0, const std::function<void()>& salleChangee = {}) {
+        int x, y;
+        if (!contenu(c, x0, x, y)) return false;
+        litEn(x + 8, y + 12, salleChangee);
+        return true;
+    }
+    // Steps on (x, y) through the exits' test, the rooms on the way scrolled
+    // past, and arrives wherever that leads.
+    void marcheSur(int x, int y) {
+        h().setX(x);
+        h().setY(y);
+        m().detRegion(jeu.getZone());
+        jeu.testFin();
+        attendArrivee();
+    }
+    // Picks up what lies at the hero's feet.
+    void ramasse() { jeu.testRamasse(h().getX(), h().getY() + 8, 16, 16); }
     // The fight is the ledgers' shortcut: the enemy is left one life point,
     // then struck with the first of `armes` weapon kinds it fears, through
     // the game's own hit at the middle of its vulnerable box. What the hit

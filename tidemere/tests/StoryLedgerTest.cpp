@@ -1045,7 +1045,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
                 p.frame();
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             for (int n = 0; n < 1500 && !p.jeu.getText(); n++)
