@@ -7,6 +7,7 @@
 #include "Pnj.h"
 #include "Statut.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -74,87 +75,21 @@ struct Partie {
     void frame() { kit.frame(); }
 
     // A full load of the zone, as a door from elsewhere would do it.
-    void entre(int zone, int x, int y) {
-        jeu.setZone(zone == 1 ? 2 : 1);
-        jeu.setNewZone(zone);
-        jeu.setNewX(x);
-        jeu.setNewY(y);
-        jeu.finZone();
-        kit.attendArrivee();
-    }
-    Pnj* pnj(int message) {
-        for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
-            if (p->getMessage() == message && p->getVie() > 0) return p;
-        return nullptr;
-    }
-    // The hero below the point, facing up, presses the read key; walking
-    // there from another room made that room his.
-    void litEn(int x, int y) {
-        h().setX(x - 8);
-        h().setY(y - 3);
-        h().setDirection(N);
-        if (x < m().regionValue(0) || x >= m().regionValue(2) || y < m().regionValue(1) ||
-            y >= m().regionValue(3)) {
-            m().detRegion(jeu.getZone());
-            ferme(0);
-        }
-        kit.touche({SDLK_SPACE});
-    }
+    void entre(int zone, int x, int y) { kit.entre(zone, x, y); }
+    Pnj* pnj(int message) { return kit.pnj(message); }
     bool parle(int message) {
-        Pnj* p = pnj(message);
-        if (!p) return false;
-        const SDL_Rect* b = p->getZoneBase()->getZone();
-        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
-        return true;
+        return kit.parle(message, false, [this] { ferme(0); });
     }
-    // The cell whose content is c, in the screens from column x0 on, or false.
-    bool contenu(int c, int x0, int& x, int& y) {
-        for (x = x0; x < m().getLargeur(); x += 16)
-            for (y = 0; y < m().getHauteur(); y += 16)
-                if (m().contenuValue(x, y) == c) return true;
-        return false;
-    }
-    // The fight is the ledger's shortcut: each boss of the room is left one
-    // life point, then struck with a weapon it fears, through the game's own hit.
-    int frappe(Ennemi& e) {
-
-        if (!e.getZonesVulnerables()) return 0;
-        int arme = 0;
-        while (arme < 32 && e.getEffet(arme) != 2)
-            arme++;
-        if (arme == 32) return 0;
-        e.setVie(1);
-        e.setInvincible(0);
-        const SDL_Rect* r = e.getZonesVulnerables()->getZone();
-        return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
-    }
-    Ennemi* ennemi(int kind) {
-        for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
-            if (e->getEnnId() == kind && e->getVie() > 0) return e;
-        return nullptr;
-    }
+    // Each boss of the room is left one life point, then struck.
+    int frappe(Ennemi& e) { return std::max(kit.frappe(e, 32), 0); }
+    Ennemi* ennemi(int kind) { return kit.ennemi(kind); }
     // Every living boss of the zone, or only those of kind `kind`, or with
-    // `tous` every enemy: struck whenever it can be hurt, the hero's life kept
-    // up, frames played while a boss changes form, what it says read, until
-    // none is left standing for a while. The number of blows that told.
+    // `tous` every enemy, frames played while a boss changes form, what it
+    // says read.
     int combat(int kind, bool tous = false) {
-        int battus = 0, calme = 0;
-        for (int n = 0; n < 4000 && calme < 150; n++) {
-            if (jeu.getText()) ferme(0);
-            bool debout = false;
-            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
-                const bool vise = tous || (kind ? e->getEnnId() == kind : e->isBoss());
-                if (!vise || e->getVie() <= 0) continue;
-                debout = true;
-                // One that comes down from above the room is fought once in it.
-                if (e->getY() < m().regionValue(1)) continue;
-                if (frappe(*e)) battus++;
-            }
-            calme = debout ? 0 : calme + 1;
-            h().setVie(h().getVieMax());
-            frame();
-        }
-        return battus;
+        // One that comes down from above the room is fought once in it.
+        return kit.combat(kind, tous, 32, [this] { ferme(0); },
+                          [this](Ennemi& e) { return e.getY() >= m().regionValue(1); });
     }
     // A song chosen in the menu keeps the box until the flute has played it:
     // a song known before is then neither idle nor unknown.
@@ -189,13 +124,7 @@ void porteBoss(Partie& p) {
 }
 // Where the first lying object of a type fell.
 void versObjet(Partie& p, int type) {
-    for (Objet* o = p.jeu.getObjets()->getSuivant(); o; o = o->getSuivant())
-        if (o->getType() == type && o->getVie() > 0) {
-            p.h().setX(o->getX());
-            p.h().setY(o->getY() - 8);
-            return;
-        }
-    ADD_FAILURE() << "no object of type " << type;
+    p.kit.versObjet(p.jeu.getObjets(), type);
 }
 void versCoeur(Partie& p) {
     versObjet(p, 16);
@@ -218,11 +147,11 @@ void recule(Partie& p) {
 // A reload of the zone as a door from elsewhere would do it, the hero put
 // back where he stood: every cell the step changed reads the same.
 void revient(Partie& p) {
-    const std::vector<int> apres = p.kit.cellules();
     const int x = p.h().getX(), y = p.h().getY();
-    p.entre(p.jeu.getZone(), x, y);
-    p.ferme(0);
-    EXPECT_GT(p.kit.memes(p.avant, apres, p.kit.cellules()), 0) << "the step changed no cell";
+    p.kit.revient(p.avant, [&p, x, y] {
+        p.entre(p.jeu.getZone(), x, y);
+        p.ferme(0);
+    });
 }
 template <int N> void epee(Partie& p) {
     EXPECT_EQ(p.h().getEpee(), N);
@@ -272,13 +201,8 @@ void gardien(Partie& p) {
 void versRelique(Partie& p) {
     versObjet(p, 14);
 }
-// A little-endian word of a saved file.
 int mot(const std::vector<unsigned char>& octets, size_t k) {
-    if (k + 4 > octets.size()) return -1;
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--)
-        v = v << 8 | octets[k + i];
-    return static_cast<int>(v);
+    return LedgerKit::mot(octets, k);
 }
 // The ending's last page: the results; the game saved in zone 29, where the
 // slot starts again; the best time in the system file.
@@ -445,18 +369,12 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
             break;
-        case LIT: {
-            int x, y;
-            ASSERT_TRUE(p.contenu(e.cible, e.x, x, y)) << "no chest holds " << e.cible;
-            p.litEn(x + 8, y + 12);
+        case LIT:
+            ASSERT_TRUE(p.kit.ouvre(e.cible, e.x, [&p] { p.ferme(0); }))
+                << "no chest holds " << e.cible;
             break;
-        }
         case MARCHE:
-            p.h().setX(e.x);
-            p.h().setY(e.y);
-            p.m().detRegion(p.jeu.getZone()); // the rooms on the way scrolled past
-            p.jeu.testFin();
-            p.kit.attendArrivee();
+            p.kit.marcheSur(e.x, e.y);
             break;
         case ENTRE:
             p.h().setX(e.x);
@@ -464,7 +382,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
             p.m().detRegion(p.jeu.getZone());
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             // A step that ends on a text waits for it; the others for the progress.

@@ -78,83 +78,21 @@ struct Partie {
 
     // A full load of the zone, as a door from elsewhere would do it.
     void entre(int zone, int x, int y) {
-        jeu.setZone(zone == 1 ? 2 : 1);
-        jeu.setNewZone(zone);
-        jeu.setNewX(x);
-        jeu.setNewY(y);
-        jeu.finZone();
-        kit.attendArrivee();
+        kit.entre(zone, x, y);
         // The enemies on the way are not the story: the hero arrives whole,
         // out of any pose a blow left him in.
         h().setVie(h().getVieMax());
         for (int n = 0; n < 100 && h().getTypeAnim() > kAnimMarche; n++)
             frame();
     }
-    Pnj* pnj(int message) {
-        for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
-            if (p->getMessage() == message && p->getVie() > 0) return p;
-        return nullptr;
-    }
-    // The hero below the point, facing up, presses the read key; walking
-    // there from another room made that room his.
-    void litEn(int x, int y) {
-        h().setX(x - 8);
-        h().setY(y - 3);
-        h().setDirection(N);
-        if (x < m().regionValue(0) || x >= m().regionValue(2) || y < m().regionValue(1) ||
-            y >= m().regionValue(3)) {
-            m().detRegion(jeu.getZone());
-            ferme(0);
-        }
-        kit.touche({SDLK_SPACE});
-    }
+    Pnj* pnj(int message) { return kit.pnj(message); }
+    // From just below the character's box, the hero's own clear of it.
     bool parle(int message) {
-        Pnj* p = pnj(message);
-        if (!p) return false;
-        const SDL_Rect* b = p->getZoneBase()->getZone();
-        // From just below the character's box, the hero's own clear of it.
-        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h - 1);
-        return true;
+        return kit.parle(message, true, [this] { ferme(0); });
     }
-    // The cell whose content is c, in the screens from column x0 on, or false.
-    bool contenu(int c, int x0, int& x, int& y) {
-        for (x = x0; x < m().getLargeur(); x += 16)
-            for (y = 0; y < m().getHauteur(); y += 16)
-                if (m().contenuValue(x, y) == c) return true;
-        return false;
-    }
-    // The fight is the ledger's shortcut: each boss is left one life point,
-    // then struck with a weapon it fears, through the game's own hit.
-    int frappe(Ennemi& e) {
-        if (!e.getZonesVulnerables()) return 0;
-        int arme = 0;
-        while (arme < 32 && e.getEffet(arme) != 2)
-            arme++;
-        if (arme == 32) return 0;
-        e.setVie(1);
-        e.setInvincible(0);
-        const SDL_Rect* r = e.getZonesVulnerables()->getZone();
-        return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
-    }
-    // Every living boss of the zone, or those of kind `kind`: struck whenever
-    // it can be hurt, the hero's life kept up, until none is left standing
-    // for a while. The number of blows that told.
+    // Every living boss of the zone, or those of kind `kind`.
     int combat(int kind) {
-        int battus = 0, calme = 0;
-        for (int n = 0; n < 4000 && calme < 150; n++) {
-            if (jeu.getText()) ferme(0);
-            bool debout = false;
-            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
-                const bool vise = kind ? e->getEnnId() == kind : e->isBoss();
-                if (!vise || e->getVie() <= 0) continue;
-                debout = true;
-                if (frappe(*e)) battus++;
-            }
-            calme = debout ? 0 : calme + 1;
-            h().setVie(h().getVieMax());
-            frame();
-        }
-        return battus;
+        return kit.combat(kind, false, 32, [this] { ferme(0); });
     }
     void ferme(int choix) {
         kit.ferme([choix](const Texte& t) { return !choix || t.getId() == choix; },
@@ -164,13 +102,8 @@ struct Partie {
 
 // ---- what the steps check
 
-// A little-endian word of a saved file.
 int mot(const std::vector<unsigned char>& octets, size_t k) {
-    if (k + 4 > octets.size()) return -1;
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--)
-        v = v << 8 | octets[k + i];
-    return static_cast<int>(v);
+    return LedgerKit::mot(octets, k);
 }
 std::vector<unsigned char> slot(Partie& p) {
     return p.world.dir.read("data/save/cdr1.dat");
@@ -179,11 +112,11 @@ std::vector<unsigned char> slot(Partie& p) {
 // A reload of the zone as a door from elsewhere would do it, the hero put
 // back where he stood: every cell the step changed reads the same.
 void revient(Partie& p) {
-    const std::vector<int> apres = p.kit.cellules();
     const int x = p.h().getX(), y = p.h().getY();
-    p.entre(p.jeu.getZone(), x, y);
-    p.ferme(0);
-    EXPECT_GT(p.kit.memes(p.avant, apres, p.kit.cellules()), 0) << "the step changed no cell";
+    p.kit.revient(p.avant, [&p, x, y] {
+        p.entre(p.jeu.getZone(), x, y);
+        p.ferme(0);
+    });
 }
 // The chief's briefing: he speaks of it again once told.
 void briefe(Partie& p) {
@@ -220,13 +153,7 @@ template <int K> void plan(Partie& p) {
     revient(p);
 }
 void versObjet(Partie& p, int type) {
-    for (Objet* o = p.jeu.getObjets()->getSuivant(); o; o = o->getSuivant())
-        if (o->getType() == type && o->getVie() > 0) {
-            p.h().setX(o->getX());
-            p.h().setY(o->getY() - 8);
-            return;
-        }
-    ADD_FAILURE() << "no object of type " << type;
+    p.kit.versObjet(p.jeu.getObjets(), type);
 }
 void versCristal(Partie& p) {
     versObjet(p, 11);
@@ -324,8 +251,7 @@ void passage(Partie& p) {
     for (Pnj* q = p.jeu.getPnj()->getSuivant(); q; q = q->getSuivant()) {
         if (q->getMessage() != 90) continue;
         EXPECT_EQ(q->getVie(), 0);
-        const SDL_Rect* b = q->getZoneBase()->getZone();
-        p.litEn(q->getX() + b->x + b->w / 2, q->getY() + b->y + b->h - 1);
+        p.kit.parleA(*q, true, [&p] { p.ferme(0); });
         EXPECT_FALSE(p.jeu.getText());
     }
 }
@@ -433,21 +359,15 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
         case PARLE:
             ASSERT_TRUE(p.parle(e.cible)) << "nobody says " << e.cible;
             break;
-        case LIT: {
-            int x, y;
-            ASSERT_TRUE(p.contenu(e.cible, e.x, x, y)) << "no chest holds " << e.cible;
-            p.litEn(x + 8, y + 12);
+        case LIT:
+            ASSERT_TRUE(p.kit.ouvre(e.cible, e.x, [&p] { p.ferme(0); }))
+                << "no chest holds " << e.cible;
             break;
-        }
         case MARCHE:
-            p.h().setX(e.cible);
-            p.h().setY(e.choix);
-            p.m().detRegion(p.jeu.getZone());
-            p.jeu.testFin();
-            p.kit.attendArrivee();
+            p.kit.marcheSur(e.cible, e.choix);
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             for (int n = 0;

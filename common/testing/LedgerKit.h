@@ -5,18 +5,22 @@
 // keys, frames on the fake clock, pages closed with Return after moving to a
 // wanted option, the progress watched at every frame, and every cell of the
 // map read so that a reload can be compared with what a step left.
-// It is included by one program's tests at a time: Jeu, Joueur, Monde, Texte
-// and Keyboard are that program's own.
+// It is included by one program's tests at a time: Jeu, Joueur, Monde, Texte,
+// Keyboard, Pnj, Ennemi and Objet are that program's own.
 
+#include "Ennemi.h"
 #include "FakeClock.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Monde.h"
+#include "Objet.h"
+#include "Pnj.h"
 #include "Texte.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -70,6 +74,138 @@ class LedgerKit {
     void attendArrivee() {
         for (int n = 0; n < 400 && enRoute(); n++)
             frame();
+    }
+
+    // A full load of the zone, as a door from elsewhere would do it; `aussi`
+    // sets what else the program's doors hand over before the load.
+    void entre(int zone, int x, int y, const std::function<void()>& aussi = {}) {
+        jeu.setZone(zone == 1 ? 2 : 1);
+        jeu.setNewZone(zone);
+        jeu.setNewX(x);
+        jeu.setNewY(y);
+        if (aussi) aussi();
+        jeu.finZone();
+        attendArrivee();
+    }
+
+    Pnj* pnj(int message) {
+        for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
+            if (p->getMessage() == message && p->getVie() > 0) return p;
+        return nullptr;
+    }
+    Ennemi* ennemi(int kind) {
+        for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
+            if (e->getEnnId() == kind && e->getVie() > 0) return e;
+        return nullptr;
+    }
+    // The hero below the point, facing up, presses the read key. With
+    // `salleChangee`, a point outside the hero's room makes that room his
+    // first, as walking there would, and `salleChangee` closes what it opens.
+    void litEn(int x, int y, const std::function<void()>& salleChangee = {}) {
+        h().setX(x - 8);
+        h().setY(y - 3);
+        h().setDirection(N);
+        if (salleChangee && (x < m().regionValue(0) || x >= m().regionValue(2) ||
+                             y < m().regionValue(1) || y >= m().regionValue(3))) {
+            m().detRegion(jeu.getZone());
+            salleChangee();
+        }
+        touche({SDLK_SPACE});
+    }
+    // Talks from below the middle of the character's base box, or with
+    // `dessous` from just below the box, the hero's own box clear of it.
+    void parleA(Pnj& p, bool dessous, const std::function<void()>& salleChangee = {}) {
+        const SDL_Rect* b = p.getZoneBase()->getZone();
+        litEn(p.getX() + b->x + b->w / 2, p.getY() + b->y + (dessous ? b->h - 1 : b->h / 2),
+              salleChangee);
+    }
+    bool parle(int message, bool dessous, const std::function<void()>& salleChangee = {}) {
+        Pnj* p = pnj(message);
+        if (!p) return false;
+        parleA(*p, dessous, salleChangee);
+        return true;
+    }
+    // The cell whose content is c, in the screens from column x0 on, or false.
+    bool contenu(int c, int x0, int& x, int& y) {
+        for (x = x0; x < m().getLargeur(); x += 16)
+            for (y = 0; y < m().getHauteur(); y += 16)
+                if (m().contenuValue(x, y) == c) return true;
+        return false;
+    }
+    // Opens the chest whose content is c, the first from column x0 on, from
+    // below it; false when none holds it.
+    bool ouvre(int c, int x0, const std::function<void()>& salleChangee = {}) {
+        int x, y;
+        if (!contenu(c, x0, x, y)) return false;
+        litEn(x + 8, y + 12, salleChangee);
+        return true;
+    }
+    // Steps on (x, y) through the exits' test, the rooms on the way scrolled
+    // past, and arrives wherever that leads.
+    void marcheSur(int x, int y) {
+        h().setX(x);
+        h().setY(y);
+        m().detRegion(jeu.getZone());
+        jeu.testFin();
+        attendArrivee();
+    }
+    // Picks up what lies at the hero's feet.
+    void ramasse() { jeu.testRamasse(h().getX(), h().getY() + 8, 16, 16); }
+    // The fight is the ledgers' shortcut: the enemy is left one life point,
+    // then struck with the first of `armes` weapon kinds it fears, through
+    // the game's own hit at the middle of its vulnerable box. What the hit
+    // returned, or -1 when nothing can hurt it.
+    int frappe(Ennemi& e, int armes) {
+        if (!e.getZonesVulnerables()) return -1;
+        int arme = 0;
+        while (arme < armes && e.getEffet(arme) != 2)
+            arme++;
+        if (arme == armes) return -1;
+        e.setVie(1);
+        e.setInvincible(0);
+        const SDL_Rect* r = e.getZonesVulnerables()->getZone();
+        return jeu.tueEnnemi(e.getX() + r->x + r->w / 2, e.getY() + r->y + r->h / 2, arme, 1, N);
+    }
+    // Every living boss of the zone, or those of kind `kind`, or with `tous`
+    // every enemy: struck whenever it can be hurt (and `aPortee` lets it be),
+    // the hero's life kept up, what is said closed with `ferme`, until none
+    // is left standing for a while. The number of blows that told.
+    int combat(int kind, bool tous, int armes, const std::function<void()>& ferme,
+               const std::function<bool(Ennemi&)>& aPortee = {}) {
+        int battus = 0, calme = 0;
+        for (int n = 0; n < 4000 && calme < 150; n++) {
+            if (jeu.getText()) ferme();
+            bool debout = false;
+            for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant()) {
+                const bool vise = tous || (kind ? e->getEnnId() == kind : e->isBoss());
+                if (!vise || e->getVie() <= 0) continue;
+                debout = true;
+                if (aPortee && !aPortee(*e)) continue;
+                if (frappe(*e, armes) > 0) battus++;
+            }
+            calme = debout ? 0 : calme + 1;
+            h().setVie(h().getVieMax());
+            frame();
+        }
+        return battus;
+    }
+    // The hero onto the first lying object of a type in the list `objets`.
+    void versObjet(Objet* objets, int type) {
+        for (Objet* o = objets->getSuivant(); o; o = o->getSuivant())
+            if (o->getType() == type && o->getVie() > 0) {
+                h().setX(o->getX());
+                h().setY(o->getY() - 8);
+                return;
+            }
+        ADD_FAILURE() << "no object of type " << type;
+    }
+    // A little-endian word of a saved file.
+    static int mot(const std::vector<unsigned char>& octets, size_t k) {
+        if (k + 4 > octets.size()) return -1;
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; i--)
+            v = v << 8 | octets[k + i];
+        return static_cast<int>(v);
     }
 
     // The id of the last text closed.
@@ -128,6 +264,14 @@ class LedgerKit {
                 << "cell " << cx0 << "," << cy0 << " layer " << k % COUCHES;
         }
         return changees;
+    }
+    // A reload through `recharge`: every cell that changed since `avant`
+    // reads the same after it, but for cell (cx, cy).
+    void revient(const std::vector<int> avant, const std::function<void()>& recharge, int cx = -1,
+                 int cy = -1) {
+        const std::vector<int> apres = cellules();
+        recharge();
+        EXPECT_GT(memes(avant, apres, cellules(), cx, cy), 0) << "the step changed no cell";
     }
 
   private:

@@ -141,52 +141,17 @@ struct Partie {
     void frame() { kit.frame(); }
     // A full load of the zone, as a door from elsewhere would do it.
     void entre(int zone, int x, int y, int dir = -1) {
-        jeu.setZone(zone == 1 ? 2 : 1);
-        jeu.setNewZone(zone);
-        jeu.setNewX(x);
-        jeu.setNewY(y);
-        jeu.setNewDir(dir);
-        jeu.finZone();
-        for (int n = 0; n < 400 && enRoute(); n++)
-            frame();
+        kit.entre(zone, x, y, [this, dir] { jeu.setNewDir(dir); });
     }
-    Pnj* pnj(int message) {
-        for (Pnj* p = jeu.getPnj()->getSuivant(); p; p = p->getSuivant())
-            if (p->getMessage() == message && p->getVie() > 0) return p;
-        return nullptr;
-    }
+    Pnj* pnj(int message) { return kit.pnj(message); }
     // The hero below the point, facing up, presses the read key.
-    void litEn(int x, int y) {
-        h().setX(x - 8);
-        h().setY(y - 3);
-        h().setDirection(N);
-        touche({SDLK_SPACE});
-    }
-    bool parle(int message) {
-        Pnj* p = pnj(message);
-        if (!p) return false;
-        const SDL_Rect* b = p->getZoneBase()->getZone();
-        litEn(p->getX() + b->x + b->w / 2, p->getY() + b->y + b->h / 2);
-        return true;
-    }
-    Ennemi* ennemi(int kind) {
-        for (Ennemi* e = jeu.getEnnemi()->getSuivant(); e; e = e->getSuivant())
-            if (e->getEnnId() == kind && e->getVie() > 0) return e;
-        return nullptr;
-    }
-    // The fight is the ledger's shortcut: the enemy is left one life
-    // point, then struck with a weapon it fears, through the game's own hit.
+    void litEn(int x, int y) { kit.litEn(x, y); }
+    bool parle(int message) { return kit.parle(message, false); }
+    Ennemi* ennemi(int kind) { return kit.ennemi(kind); }
+    // The first living enemy of the kind, struck down by the ledgers' shortcut.
     bool frappe(int kind) {
         Ennemi* e = ennemi(kind);
-        if (!e || !e->getZonesVulnerables()) return false;
-        int arme = 0;
-        while (arme < NB_TYPES_DEGAT && e->getEffet(arme) != 2)
-            arme++;
-        if (arme == NB_TYPES_DEGAT) return false;
-        e->setVie(1);
-        e->setInvincible(0);
-        coup(*e, arme);
-        return true;
+        return e && kit.frappe(*e, NB_TYPES_DEGAT) >= 0;
     }
     // A blow of a weapon kind at the middle of the enemy's vulnerable box.
     void coup(Ennemi& e, int arme) {
@@ -236,13 +201,7 @@ void recharge(Partie& p) {
 }
 // The hero walks onto the first lying object of a type.
 void versObjet(Partie& p, int type) {
-    for (Objet* o = p.jeu.getObjet()->getSuivant(); o; o = o->getSuivant())
-        if (o->getType() == type && o->getVie() > 0) {
-            p.h().setX(o->getX());
-            p.h().setY(o->getY() - 8);
-            return;
-        }
-    ADD_FAILURE() << "no object of type " << type;
+    p.kit.versObjet(p.jeu.getObjet(), type);
 }
 // A boss's heart container, where it fell.
 void versCoeur(Partie& p) {
@@ -1086,7 +1045,7 @@ TEST(StoryLedger, ANewGamePlayedToTheEnd) {
                 p.frame();
             break;
         case RAMASSE:
-            p.jeu.testRamasse(p.h().getX(), p.h().getY() + 8, 16, 16);
+            p.kit.ramasse();
             break;
         case ATTEND:
             for (int n = 0; n < 1500 && !p.jeu.getText(); n++)
