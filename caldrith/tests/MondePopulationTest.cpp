@@ -365,7 +365,9 @@ TEST(MondePopulation, EveryPlacedActorStandsOnFreeFloorInsideItsRoom) {
                     << ou;
                 for (int qx = x / 8; qx <= (x + wd - 1) / 8; qx++)
                     for (int qy = y / 8; qy <= (y + ht - 1) / 8; qy++)
-                        if (!comptoir(qx, qy)) EXPECT_EQ(carte.mur.get(qx, qy), 0) << ou;
+                        if (!comptoir(qx, qy)) {
+                            EXPECT_EQ(carte.mur.get(qx, qy), 0) << ou;
+                        }
             };
             auto toutes = [&](const char* l, auto* tete) {
                 for (auto* a : liste(tete))
