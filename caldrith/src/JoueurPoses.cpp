@@ -91,7 +91,7 @@ const Trouvaille TROUVAILLES[] = {
 // The finds held up in one hand (the others in both).
 const int UNE_MAIN[] = {1, 97, 104};
 // The pendant's row is its cave's: zones 24, 25 and 26 only.
-const int TROUVE_MEDAILLON = 102, ZONE_MEDAILLON = 24, NB_MEDAILLONS = 3, PAS_MEDAILLON = 17;
+const int TROUVE_MEDAILLON = 102, ZONE_MEDAILLON = 24, PAS_MEDAILLON = 17;
 
 } // namespace
 
