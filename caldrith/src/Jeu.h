@@ -58,8 +58,8 @@ class Jeu {
     // The hero reads a sign, opens a chest or talks to the character in front of him.
     void lire();
 
-    // What the hero's new position sets off (the table of places' exits);
-    // what the current room has earned comes with the zones' content.
+    // What the hero's new position sets off (pickups, water, holes, the
+    // table of places' exits); what the current room has earned (its events).
     void testFin();
     void testAnim();
 

@@ -68,7 +68,6 @@ const Keyboard::Action Keyboard::kActions[] = {
     {9, HAUT_BAS, &Keyboard::basculeChoix},
     {10, RETOUR, &Keyboard::debutJeu},
     {11, RETOUR, &Keyboard::avanceTexte},
-    // The map's floors come with its screen.
     {12, RETOUR, &Keyboard::retourJeu},
     {12, HAUT_BAS, &Keyboard::etageCarte},
     {13, RETOUR, &Keyboard::retourJeu},
